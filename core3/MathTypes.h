@@ -46,7 +46,9 @@ struct Vector4 {
     float operator[](int i) const { return (&x)[i]; }
 };
 
-// Vector part x, y, z; scalar part w.
+struct Matrix3;
+
+// Vector part x, y, z; scalar part w. A rotation by angle a about unit axis u is (u·sin(a/2), cos(a/2)).
 struct Quaternion {
     float x = 0.0f;
     float y = 0.0f;
@@ -55,6 +57,19 @@ struct Quaternion {
 
     Quaternion() = default;
     Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+    Quaternion(const Quaternion&) = default;
+    // The axis need not have unit length; a zero axis gives (0, 0, 0, cos(angle/2)).
+    Quaternion(const Vector3& axis, float angle);
+    explicit Quaternion(const Matrix3& r);
+    Quaternion& operator=(const Quaternion&) = default;
+
+    Quaternion Conjugate() const;
+    // Scales to unit length; a zero quaternion stays unchanged.
+    void Normalize();
+    void FromMatrix(const Matrix3& r);
+    Matrix3& ToMatrix(Matrix3& out) const;
+    // *this = *this · q (Hamilton product).
+    Quaternion& operator*=(const Quaternion& q);
 };
 
 // Three groups of three cells; group k is the image of axis k, the last group the translation.
@@ -83,6 +98,10 @@ struct Matrix4 {
     void SetTranslation(const Vector3& t);
     Vector3& GetTranslation(Vector3& out) const;
     Vector4& GetColumn(Vector4& out, const int& c) const;
+    // These two place the rotation of q transposed relative to Quaternion::ToMatrix and the other
+    // SetRotation overloads; they invert each other.
+    void SetRotation(const Quaternion& q);
+    Quaternion& GetRotation(Quaternion& out) const;
 };
 
 extern const Quaternion IdentityQuaternion;
