@@ -8,6 +8,7 @@ find_package(SFML 2.5 REQUIRED COMPONENTS system window audio graphics)
 
 pkg_check_modules(TINYXML REQUIRED IMPORTED_TARGET tinyxml)
 pkg_check_modules(THEORA REQUIRED IMPORTED_TARGET ogg theoradec vorbis)
+pkg_check_modules(THEORAENC REQUIRED IMPORTED_TARGET ogg theoraenc) # the video writer (tests, sample data)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 find_package(JPEG REQUIRED)
