@@ -1,0 +1,18 @@
+#pragma once
+// Engine log sink: single diagnostic lines from the engine.
+//
+// Minimal stand-in until the application's log file exists: lines go to the stream set with
+// Core::SetLogStream, stderr by default. The application's logging replaces the sink when it is built.
+
+#include <iosfwd>
+#include <string>
+
+namespace Core {
+
+// Writes line and a line break to the current sink and flushes it. Main thread only.
+void Log(const std::string& line);
+
+// Sets the stream Log writes to; nullptr restores stderr. The stream must outlive its use as the sink.
+void SetLogStream(std::ostream* stream);
+
+} // namespace Core
