@@ -1,117 +1,81 @@
 #pragma once
-// Key-frame animation as the scene tree uses it: the key-frame store's animation records, the
-// animator that a container binds to its named children, and the per-child key animator.
-//
-// MINIMAL STAND-IN, to be completed with the animation subsystem: the store is an in-memory registry
-// that code (and tests) fill by hand instead of the loader of "AnimFramesData.bin"; the animator has
-// no clock, no finished event and no time range yet, and the key animator's strategy is a plain linear
-// interpolation between the keys around the progress. The names below are the ones the animation
-// subsystem keeps, so it completes these classes in place.
+// The key-frame animator: plays one animation of the key-frame store on a container. Each track of the
+// animation drives one direct child of the container, named like the track, through a key animator
+// (KeyAnimator.h). One clock (time, speed, time range, loop count) serves all tracks; the global updater
+// list steps the animator while it plays.
 
-#include "core3/MathTypes.h"
+#include "core3/Event.h"
 #include "core3/RefCount.h"
 
 #include <cstddef>
-#include <list>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace Core {
 
-class CComponent;
 class CContainer;
-
-// One stored key: eleven floats. Field 0 opacity, 1 time, 2-5 reserved, 6 rotation, 7 x, 8 scale x,
-// 9 y, 10 scale y.
-struct CKeyFrameRecord {
-    float fields[11] = {};
-};
-
-// The keys of one child, named like the child it moves.
-struct CKeyFrameTrack {
-    std::wstring name;
-    std::vector<CKeyFrameRecord> keys;
-};
-
-struct CKeyFrameAnimation {
-    std::wstring name;
-    std::vector<CKeyFrameTrack> tracks; // in binding order
-};
-
-// The key-frame store (minimal stand-in: filled by hand, not yet from "AnimFramesData.bin").
-class CAnimFramesData {
-public:
-    // Adds the animation under its name, replacing one of the same name.
-    static void AddAnimation(const CKeyFrameAnimation& animation);
-    // Null when the store has no animation of that name (exact, case-sensitive).
-    static const CKeyFrameAnimation* FindAnimation(const std::wstring& name);
-    static void Clear();
-};
-
-// One pose of a child.
-struct CTransformKey {
-    Vector2 position;
-    Vector2 scale;
-    float rotation = 0.0f;
-    float opacity = 0.0f;
-
-    CTransformKey() = default;
-    CTransformKey(const Vector2& position_, const Vector2& scale_, float rotation_, float opacity_)
-        : position(position_)
-        , scale(scale_)
-        , rotation(rotation_)
-        , opacity(opacity_)
-    {
-    }
-
-    friend bool operator==(const CTransformKey&, const CTransformKey&) = default;
-};
-
-// Moves one component through a list of (time, pose) keys as the progress runs from 0 to 1.
-class CKeyAnimator : public IUpdateble {
-public:
-    using KeyList = std::vector<std::pair<float, CTransformKey>>;
-
-    static THolder<CKeyAnimator> Create(THolder<CComponent> target, const KeyList& keys);
-
-    CKeyAnimator(THolder<CComponent> target, const KeyList& keys);
-    ~CKeyAnimator() override;
-
-    // progress from 0 to 1: poses the target between the keys around it (minimal stand-in strategy).
-    void Update(const float& progress) override;
-
-private:
-    bool Calc(CTransformKey& value, float progress) const;
-
-    THolder<CComponent> m_target;
-    KeyList m_keys;
-};
+struct CKeyFrameAnimation;
 
 class CAnimator : public IUpdateble {
 public:
-    // Empty holder when the store has no animation of that name.
+    // A new animator over the store's animation of that name; empty when the store has none.
     static THolder<CAnimator> Create(const std::wstring& name);
 
-    CAnimator() = default;
+    // An animator without a store animation; tracks are added with AddTrack.
+    CAnimator();
     ~CAnimator() override;
 
-    // Minimal stand-in: the animator's clock is not built yet, so a frame step does nothing.
+    // Raised with the animator at every end of the time range: at each wrap of a looping animator and
+    // at the final stop.
+    CEvent1<THolder<CAnimator>> OnFinished;
+
+    // One frame step while playing: advances the time by dt x speed; at an end of the range raises
+    // OnFinished and then plays the next loop or stops; then poses every track at time / duration,
+    // clamped to 0..1.
     void Update(const float& dt) override;
 
+    // Plain setters, in seconds of the animation's time line. The duration turns time into progress;
+    // start and end bound the played range. Set the duration before starting: an animator started with
+    // duration 0 is marked playing but never stepped.
+    void SetDuration(float duration) { m_duration = duration; }
+    void SetStartTime(float time) { m_startTime = time; }
+    void SetEndTime(float time) { m_endTime = time; }
+    void SetTime(float time) { m_time = time; }
+    void SetSpeed(float speed) { m_speed = speed; }
+    // Further plays after the current one; a negative count repeats for ever.
+    void SetLoopCount(int count) { m_loopCount = count; }
+    // Keeps the speed's magnitude and makes it negative when reversed.
+    void SetReversed(bool reversed);
+    // With auto-remove, the final stop also resets the animator and removes its container.
+    THolder<CAnimator> SetAutoRemove(bool autoRemove);
+
+    // Enters the updater list (when the duration is above 0) or leaves it when the flag changes.
+    void SetPlaying(bool playing);
+    // Starts playing and rewinds: to the end time for a negative speed, else to the start time.
+    THolder<CAnimator> Play();
+    // Stops playing; with auto-remove also Reset.
+    void Stop();
+    // Drops the event handlers and the tracks and stops; with auto-remove also removes the container
+    // (Remove(false)) and lets it go.
+    void Reset();
+
     void AddTrack(THolder<IUpdateble> track);
-    // Updates every track with the progress, in list order, and stores it.
+    // Poses every track at the progress, in list order, and stores it. The time is left as it is and
+    // the progress is not clamped.
     THolder<CAnimator> SetProgress(float progress);
     float GetProgress() const { return m_progress; }
-    THolder<CAnimator> SetAutoRemove(bool autoRemove);
-    // Minimal stand-in: enters or leaves the updater list when the flag changes.
-    void SetPlaying(bool playing);
-    bool IsPlaying() const { return m_playing; }
-    // Stops playing (leaving the updater list); with auto-remove also drops the tracks and removes
-    // the target container.
-    void Stop();
 
+    bool IsPlaying() const { return m_playing; }
+    bool IsReversed() const { return m_reversed; }
+    bool IsAutoRemove() const { return m_autoRemove; }
+    float GetTime() const { return m_time; }
+    float GetSpeed() const { return m_speed; }
+    float GetDuration() const { return m_duration; }
+    float GetStartTime() const { return m_startTime; }
+    float GetEndTime() const { return m_endTime; }
+    int GetLoopCount() const { return m_loopCount; }
     THolder<CContainer> GetTarget() const;
+    // The store's record (the store owns it); null for an animator made without one.
     const CKeyFrameAnimation* GetAnimation() const { return m_animation; }
     std::size_t GetTrackCount() const { return m_tracks.size(); }
 
@@ -120,10 +84,17 @@ private:
 
     THolder<CContainer> m_target;
     bool m_autoRemove = false;
-    std::list<THolder<IUpdateble>> m_tracks;
+    std::vector<THolder<IUpdateble>> m_tracks;
+    bool m_reversed = false;
+    float m_speed = 1.0f;
     bool m_playing = false;
+    float m_startTime = 0.0f;
+    float m_endTime = 0.0f;
+    float m_duration = 0.0f;
+    float m_time = 0.0f;
+    int m_loopCount = 0;
     float m_progress = 0.0f;
-    const CKeyFrameAnimation* m_animation = nullptr; // owned by the store
+    const CKeyFrameAnimation* m_animation = nullptr;
 };
 
 } // namespace Core

@@ -1,6 +1,8 @@
 #include "core3/Container.h"
 
 #include "core3/Animator.h"
+#include "core3/KeyAnimator.h"
+#include "core3/KeyFrameStore.h"
 #include "core3/Scene.h"
 
 #include <algorithm>
@@ -163,15 +165,16 @@ void CContainer::SetAnimator(THolder<CAnimator> animator)
     const CKeyFrameAnimation* animation = animator->m_animation;
     if (!animation)
         return;
-    for (const CKeyFrameTrack& track : animation->tracks) {
+    for (const auto& entry : animation->tracks) {
+        const CKeyFrameTrack& track = entry.second;
         THolder<CComponent> child = FindChild(track.name);
         if (!child.IsValid())
             continue;
         CKeyAnimator::KeyList keys;
         keys.reserve(track.keys.size());
-        for (const CKeyFrameRecord& record : track.keys) {
-            const float* f = record.fields;
-            keys.emplace_back(f[1], CTransformKey(Vector2(f[7], f[9]), Vector2(f[8], f[10]), f[6], f[0]));
+        for (const CKeyFrameRecord& r : track.keys) {
+            keys.emplace_back(
+                r.time, CTransformKey(Vector2(r.x, r.y), Vector2(r.scaleX, r.scaleY), r.rotation, r.opacity));
         }
         animator->AddTrack(CKeyAnimator::Create(child, keys));
     }

@@ -1,6 +1,8 @@
 #include "core3/Container.h"
 
 #include "core3/Animator.h"
+#include "core3/DataStream.h"
+#include "core3/KeyFrameStore.h"
 #include "core3/Scene.h"
 #include "core3/UpdaterList.h"
 #include "tests/core3/TreeTestHelpers.h"
@@ -320,35 +322,45 @@ namespace {
 CKeyFrameRecord Key(float time, float x, float y, float sx, float sy, float rotation, float opacity)
 {
     CKeyFrameRecord r;
-    r.fields[0] = opacity;
-    r.fields[1] = time;
-    r.fields[2] = r.fields[3] = r.fields[4] = r.fields[5] = 99.0f; // never read
-    r.fields[6] = rotation;
-    r.fields[7] = x;
-    r.fields[8] = sx;
-    r.fields[9] = y;
-    r.fields[10] = sy;
+    r.opacity = opacity;
+    r.time = time;
+    r.reserved[0] = r.reserved[1] = r.reserved[2] = r.reserved[3] = 99.0f; // never read
+    r.rotation = rotation;
+    r.x = x;
+    r.scaleX = sx;
+    r.y = y;
+    r.scaleY = sy;
     return r;
+}
+
+// Fills the key-frame store the way start-up does: from the bytes of a store file.
+void LoadStore(const std::vector<CKeyFrameAnimation>& animations)
+{
+    THolder<CMemoryOutputStream> out = CMemoryOutputStream::Create();
+    SaveAnimFramesData(*out, animations, {}, {});
+    CAnimFramesData::Instance().Load(CMemoryInputStream::Create(out->Bytes()));
+}
+
+CKeyFrameAnimation PanelAnimation()
+{
+    CKeyFrameAnimation animation;
+    animation.name = L"Panel";
+    animation.tracks[L"a"] = { { Key(0.0f, 10.0f, 20.0f, 2.0f, 3.0f, 0.5f, 0.25f),
+                                   Key(1.0f, 30.0f, 40.0f, 4.0f, 5.0f, 1.5f, 0.75f) },
+        L"a" };
+    animation.tracks[L"b"] = { { Key(0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 1.0f) }, L"b" };
+    return animation;
 }
 } // namespace
 
 class ContainerAnimatorTest : public ContainerTest {
 protected:
-    void SetUp() override
-    {
-        CKeyFrameAnimation animation;
-        animation.name = L"Panel";
-        animation.tracks.push_back({ L"a",
-            { Key(0.0f, 10.0f, 20.0f, 2.0f, 3.0f, 0.5f, 0.25f),
-                Key(1.0f, 30.0f, 40.0f, 4.0f, 5.0f, 1.5f, 0.75f) } });
-        animation.tracks.push_back({ L"b", { Key(0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 1.0f) } });
-        CAnimFramesData::AddAnimation(animation);
-    }
+    void SetUp() override { LoadStore({ PanelAnimation() }); }
 
     void TearDown() override
     {
         ContainerTest::TearDown();
-        CAnimFramesData::Clear();
+        LoadStore({});
     }
 };
 
@@ -405,8 +417,7 @@ TEST_F(ContainerAnimatorTest, GetAnimatorWithoutAnEmptyNamedAnimationStaysEmpty)
     EXPECT_FALSE(root->GetAnimator().IsValid());
     EXPECT_FALSE(root->GetAnimator().IsValid());
 
-    CKeyFrameAnimation unnamed;
-    CAnimFramesData::AddAnimation(unnamed);
+    LoadStore({ PanelAnimation(), CKeyFrameAnimation() });
     THolder<CAnimator> made = root->GetAnimator();
     ASSERT_TRUE(made.IsValid());
     EXPECT_EQ(root->GetAnimator(), made); // stored, not made again
@@ -419,6 +430,7 @@ TEST_F(ContainerAnimatorTest, RemoveStopsTheAnimatorAndFreesTheContainer)
         THolder<CTestContainer> c = MakeContainer(&log);
         c->AddChild(CTestDrawable::Create(&log, L"a"));
         c->SetAnimator(animator);
+        animator->SetDuration(1.0f); // only an animator with a duration enters the updater list
         animator->SetPlaying(true);
         EXPECT_EQ(CUpdaterList::Instance().GetCount(), 1u);
         animator->SetAutoRemove(true);
@@ -445,7 +457,9 @@ TEST_F(ContainerAnimatorTest, AutoRemovingStopRemovesTheTarget)
         c->AddChild(CTestDrawable::Create(&log, L"a"));
         c->SetAnimator(animator);
     }
+    animator->SetDuration(1.0f);
     animator->SetPlaying(true);
+    EXPECT_EQ(CUpdaterList::Instance().GetCount(), 1u);
     animator->SetAutoRemove(true)->Stop();
     EXPECT_TRUE(root->GetChildren().empty());
     EXPECT_EQ(animator->GetTrackCount(), 0u);

@@ -1,0 +1,16 @@
+// Settings every test process starts with, compiled into each test program so that they hold however
+// the test is started (ctest, the binary itself, a debugger).
+
+#include <cstdlib>
+
+extern "C" {
+const char* __asan_default_options() { return "detect_leaks=1:strict_string_checks=1"; }
+// Leaks inside the system's OpenGL, X11 and audio libraries are not ours to fix.
+const char* __lsan_default_options() { return "suppressions=" MD3_LSAN_SUPPRESSIONS ":print_suppressions=0"; }
+const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
+}
+
+namespace {
+// Sound tests use OpenAL Soft's null output, so "an output device exists" does not depend on the machine.
+const int g_audio = setenv("ALSOFT_DRIVERS", "null", 0);
+} // namespace
