@@ -1,0 +1,5 @@
+#include "app/Profile.h"
+
+#include "app/RecordIO.h"
+
+MD3_RECORD_IO(PlayerProfile)
