@@ -1,11 +1,17 @@
 #pragma once
-// Multicast events: an ordered list of handlers, all called in the order in which they were added when
-// the event fires. A handler may add or remove handlers of the same event, itself included, or clear
-// the event while it fires:
+// Multicast events: an ordered list of handlers (delegates, Delegate.h), all called in the order in which
+// they were added when the event fires. The event owns one reference to each handler. A handler may add
+// or remove handlers of the same event, itself included, or clear the event while it fires:
 // - a removed handler that has not been called yet is not called; none is called twice in one firing;
+// - a handler that is removed during its own call completes that call;
 // - a handler added during a firing is called in the same firing unless the last handler added it;
+// - the last handler is called after the event has finished its own bookkeeping, so it may destroy the
+//   event together with its owner;
 // - clearing ends the firing when the current handler returns.
-// Firing an event from one of its own handlers is not supported (the firings share the cursor).
+// Firing an event from one of its own handlers is not supported (the firings share the firing position).
+//
+// CResultEvent0 is the event of getters: its handlers return a value and its Invoke returns the result of
+// the last handler called (an empty value when none is).
 
 #include "core3/Delegate.h"
 
@@ -39,8 +45,8 @@ namespace Detail {
             return static_cast<TEvent&>(*this);
         }
 
-        // Removes the first listed handler that is equal to the given one (the delegate's IsEqual).
-        void Remove(Handler handler)
+        // Removes the first listed handler whose IsEqual accepts the given one; at most one subscription.
+        void Remove(const Handler& handler)
         {
             for (auto it = m_handlers.begin(); it != m_handlers.end(); ++it) {
                 if (!(*it)->IsEqual(handler))
@@ -56,11 +62,13 @@ namespace Detail {
             }
         }
 
-        TEvent& operator-=(Handler handler)
+        TEvent& operator-=(const Handler& handler)
         {
-            Remove(std::move(handler));
+            Remove(handler);
             return static_cast<TEvent&>(*this);
         }
+
+        bool IsEmpty() const { return m_handlers.empty(); }
 
         void Clear()
         {
@@ -153,6 +161,22 @@ public:
     void Invoke(A1 a1, A2 a2, A3 a3, A4 a4)
     {
         this->Fire([&](IDelegate4<void, A1, A2, A3, A4>& d) { d.Invoke(a1, a2, a3, a4); });
+    }
+};
+
+// The getter event: handlers return a value (a holder, for the getter-driven actions). Invoke returns
+// the result of the last handler called and an empty value when none is called; the result of every
+// other handler is dropped before the next handler runs.
+template <class R> class CResultEvent0 : public Detail::CEventBase<CResultEvent0<R>, IDelegate0<R>> {
+public:
+    R Invoke()
+    {
+        R result {};
+        this->Fire([&](IDelegate0<R>& d) {
+            result = R {};
+            result = d.Invoke();
+        });
+        return result;
     }
 };
 

@@ -9,7 +9,8 @@
 
 namespace Core {
 
-// Writes line and a line break to the current sink and flushes it. Main thread only.
+// Writes line and a line break to the current sink and flushes it. Safe from any thread (the loader
+// threads and the scene-loading worker log too); lines are never interleaved.
 void Log(const std::string& line);
 
 // Sets the stream Log writes to; nullptr restores stderr. The stream must outlive its use as the sink.

@@ -2,10 +2,10 @@
 
 #include "core3/Log.h"
 #include "core3/StringUtils.h"
+#include "core3/Xml/XmlDepth.h"
 
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -84,58 +84,10 @@ namespace {
         return true;
     }
 
-    // The XML parser descends recursively, one level per nested element, so a hostile nesting depth would
-    // overflow the stack. The list and the documents need three levels.
-    constexpr int kMaxXmlNesting = 256;
-
-    const char* SkipPast(const char* text, const char* marker)
-    {
-        const char* found = std::strstr(text, marker);
-        return found ? found + std::strlen(marker) : text + std::strlen(text);
-    }
-
-    // True when elements in the zero-terminated XML text nest deeper than limit. Counts as the parser
-    // nests: start tags open a level, end tags and "/>" close one; comments, CDATA sections, declarations
-    // and processing instructions open none, and quoted attribute values are skipped.
-    bool NestsDeeperThan(const char* text, int limit)
-    {
-        int depth = 0;
-        const char* p = text;
-        while (*p) {
-            if (*p++ != '<')
-                continue;
-            if (*p == '/') {
-                --depth;
-            } else if (*p == '?') {
-                p = SkipPast(p, "?>");
-            } else if (std::strncmp(p, "!--", 3) == 0) {
-                p = SkipPast(p + 3, "-->");
-            } else if (std::strncmp(p, "![CDATA[", 8) == 0) {
-                p = SkipPast(p + 8, "]]>");
-            } else if (*p != '!') {
-                char quote = 0;
-                while (*p && (quote || *p != '>')) {
-                    if (quote) {
-                        if (*p == quote)
-                            quote = 0;
-                    } else if (*p == '"' || *p == '\'') {
-                        quote = *p;
-                    }
-                    ++p;
-                }
-                if (!*p)
-                    break;
-                if (p[-1] != '/' && ++depth > limit)
-                    return true;
-            }
-        }
-        return false;
-    }
-
     // Parses the buffer into the document; nesting too deep for the parser counts as malformed XML.
     void ParseXml(rapidxml::xml_document<>& document, std::vector<char>& buffer, const std::string& path)
     {
-        if (NestsDeeperThan(buffer.data(), kMaxXmlNesting))
+        if (Xml::NestsDeeperThan(buffer.data(), Xml::kMaxXmlNesting))
             throw std::runtime_error("\"" + path + "\" nests its elements too deeply");
         document.parse<rapidxml::parse_default>(buffer.data());
     }

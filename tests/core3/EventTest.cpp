@@ -77,6 +77,9 @@ public:
         ++m_calls;
     }
     bool IsEqual(THolder<IDelegate0<void>> other) override { return other.Get() == this; }
+    void* GetObject() const override { return const_cast<CountedDelegate*>(this); }
+    const void* GetMethod() const override { return nullptr; }
+    int GetMethodSize() const override { return 0; }
 
     int m_calls = 0;
     std::function<void()> m_onDestroy;
@@ -450,4 +453,110 @@ TEST(Delegate, MethodDelegateEquality)
     // Invoke calls the bound operation on the bound object.
     d->Invoke(5);
     EXPECT_EQ(a.calls, (std::vector<std::string> { "key 5" }));
+}
+
+namespace {
+// An owner that a handler may destroy while the owner's event fires.
+struct Owner {
+    CEvent0 changed;
+    CResultEvent0<THolder<Payload>> getter;
+};
+
+struct Destroyer {
+    Owner* owner = nullptr;
+    int calls = 0;
+    THolder<Payload> result { new Payload };
+
+    void Destroy()
+    {
+        ++calls;
+        delete owner;
+        owner = nullptr;
+    }
+    THolder<Payload> DestroyAndGet()
+    {
+        Destroy();
+        return result;
+    }
+    void Count() { ++calls; }
+};
+} // namespace
+
+TEST(Event, TheLastHandlerMayDestroyTheEventsOwner)
+{
+    Destroyer before;
+    Destroyer last;
+    last.owner = new Owner;
+    Owner* owner = last.owner;
+    owner->changed += CMethodDelegate0<Destroyer, void>::Create(&before, &Destroyer::Count);
+    owner->changed += CMethodDelegate0<Destroyer, void>::Create(&last, &Destroyer::Destroy);
+    owner->changed.Invoke(); // the address sanitizer checks that the event is not touched afterwards
+    EXPECT_EQ(before.calls, 1);
+    EXPECT_EQ(last.calls, 1);
+
+    last.owner = new Owner;
+    last.owner->getter
+        += CMethodDelegate0<Destroyer, THolder<Payload>>::Create(&last, &Destroyer::DestroyAndGet);
+    EXPECT_EQ(last.owner->getter.Invoke(), last.result);
+}
+
+namespace {
+struct Getter {
+    THolder<Payload> value { new Payload };
+    std::function<void()> action;
+    int calls = 0;
+
+    THolder<Payload> Get()
+    {
+        ++calls;
+        if (action)
+            action();
+        return value;
+    }
+};
+
+THolder<IDelegate0<THolder<Payload>>> BindGetter(Getter& g)
+{
+    return CMethodDelegate0<Getter, THolder<Payload>>::Create(&g, &Getter::Get);
+}
+} // namespace
+
+TEST(ResultEvent, ReturnsTheResultOfTheLastHandlerCalled)
+{
+    CResultEvent0<THolder<Payload>> event;
+    EXPECT_TRUE(event.IsEmpty());
+    EXPECT_FALSE(event.Invoke().IsValid());
+
+    Getter first;
+    Getter second;
+    // By the time the second handler runs, the first one's result has been released.
+    second.action = [&] { EXPECT_EQ(first.value->GetRefCount(), 1); };
+    event += BindGetter(first);
+    event += BindGetter(second);
+    EXPECT_FALSE(event.IsEmpty());
+
+    THolder<Payload> result = event.Invoke();
+    EXPECT_EQ(result, second.value);
+    EXPECT_EQ(first.calls, 1);
+    EXPECT_EQ(second.calls, 1);
+    EXPECT_EQ(first.value->GetRefCount(), 1);
+    EXPECT_EQ(second.value->GetRefCount(), 2);
+}
+
+TEST(ResultEvent, AHandlerThatEndsTheFiringGivesTheResult)
+{
+    CResultEvent0<THolder<Payload>> event;
+    Getter first;
+    Getter second;
+    first.action = [&] { event -= BindGetter(second); };
+    event += BindGetter(first);
+    event += BindGetter(second);
+    EXPECT_EQ(event.Invoke(), first.value);
+    EXPECT_EQ(second.calls, 0);
+
+    first.action = [&] { event.Clear(); };
+    event += BindGetter(second);
+    EXPECT_EQ(event.Invoke(), first.value);
+    EXPECT_EQ(second.calls, 0);
+    EXPECT_TRUE(event.IsEmpty());
 }

@@ -1,0 +1,40 @@
+#pragma once
+// Reading picture files into memory: DXT5 block files (".dds"), the formats the image decoder reads
+// (PNG, JPEG, BMP, TGA, ...), and a colour JPEG with a separate mask whose red channel is the alpha.
+// Every reader checks sizes against the bytes present and caps what it allocates; a missing file fails
+// quietly, a damaged one is logged.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sf {
+class Image;
+}
+
+namespace Core {
+
+// Largest side, in pixels, that a picture file may declare.
+constexpr unsigned kMaxPictureSide = 16384;
+
+// The top level of a DXT5 block file: 16-byte 4 x 4 blocks, rows of blocks top to bottom.
+struct CompressedPicture {
+    unsigned width = 0;
+    unsigned height = 0;
+    std::vector<std::uint8_t> blocks;
+};
+
+// Bytes the top level of a width x height DXT5 picture takes.
+std::uint64_t Dxt5ByteCount(unsigned width, unsigned height);
+
+// A "DDS " file: the height and width from its header, then the top level's blocks.
+bool ReadCompressedPicture(const std::string& path, CompressedPicture& out);
+
+// A picture the image decoder reads, as RGBA.
+bool ReadPicture(const std::string& path, sf::Image& out);
+
+// A colour picture whose alpha comes from the red channel of a mask picture. A missing or unreadable
+// mask leaves the picture opaque; a mask smaller than the picture gives alpha only where it has pixels.
+bool ReadPictureWithMask(const std::string& picturePath, const std::string& maskPath, sf::Image& out);
+
+} // namespace Core
