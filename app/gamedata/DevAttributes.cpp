@@ -5,8 +5,6 @@
 
 #include <vector>
 
-std::string g_devAttributesFile = "devattributes.xml";
-
 CDevAttributes& CDevAttributes::Instance()
 {
     static CDevAttributes instance;

@@ -3,12 +3,10 @@
 // asks whether a switch has a value (so far only "MaskParticles", compared with "Off"); a switch that
 // the file does not name reads as an empty text, so a missing file leaves every feature on.
 
+#include "app/gamedata/StaticDefaults.h" // g_devAttributesFile, the name of the attribute file
+
 #include <string>
 #include <unordered_map>
-
-// Name of the attribute file, relative to the working directory (the program folder at run time).
-// Minimal stand-in: defined here until the program's shared constants exist, which then own it.
-extern std::string g_devAttributesFile;
 
 class CDevAttributes {
 public:

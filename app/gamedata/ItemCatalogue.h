@@ -1,0 +1,32 @@
+#pragma once
+// The hidden-object item catalogue: the price and size of every hidden-object item, read from
+// "Data/HOItemsData.xml" at start-up.
+//
+// Minimal stand-in, to be completed with the hidden-object game: only the item table and its reader;
+// the market and the progress operations that belong to the catalogue come with that subsystem.
+
+#include <string>
+#include <unordered_map>
+
+class CItemCatalogue {
+public:
+    struct Item {
+        int price = 0;
+        int size = 0;
+    };
+
+    static CItemCatalogue& Instance();
+
+    // Reads the item file: the document's first element (any name) holds one child element per item
+    // with the required attributes "name", "price" and "size" (integers); a later item of a name
+    // replaces the earlier one. Errors are not handled here: a file that is missing or not XML, a
+    // missing root, attribute or integer throws ticpp::Exception, keeping the items read before.
+    void Load(const std::string& path);
+
+    // Null for a name the catalogue lacks.
+    const Item* Find(const std::string& name) const;
+    void Clear() { m_items.clear(); }
+
+private:
+    std::unordered_map<std::string, Item> m_items;
+};

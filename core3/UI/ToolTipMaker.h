@@ -1,0 +1,38 @@
+#pragma once
+// How a control puts up its tool tip: the tool-tip control makes the tool tip from the control's
+// factory, places it and carries its text. Without a maker installed no tool tip is shown.
+//
+// Minimal stand-in, to be completed with the tool-tip control, which installs its maker here.
+
+#include "core3/RefCount.h"
+
+#include <string>
+
+namespace Core {
+class IContainerR;
+}
+
+namespace Core::UI {
+
+class CControlBase;
+class CScreenBase;
+
+class IToolTipMaker {
+public:
+    virtual ~IToolTipMaker() = default;
+    // A new tool tip from the factory, added to the screen as a scene child and a child control. It
+    // waits showDelay seconds, then fades in over fadeTime seconds.
+    virtual THolder<CControlBase> Create(THolder<IContainerR> factory, THolder<CScreenBase> screen,
+        const std::wstring& text, float showDelay, float fadeTime)
+        = 0;
+    // Where the tool tip places itself relative to the pointer.
+    virtual void SetPlacement(CControlBase& toolTip, int placement) = 0;
+    virtual std::wstring GetText(CControlBase& toolTip) = 0;
+    virtual void SetText(CControlBase& toolTip, const std::wstring& text) = 0;
+};
+
+// The maker is not owned; null removes it.
+void SetToolTipMaker(IToolTipMaker* maker);
+IToolTipMaker* GetToolTipMaker();
+
+} // namespace Core::UI
