@@ -89,27 +89,30 @@ struct NodeTreeData {
     MD3_RECORD_OPERATIONS(NodeTreeData);
 };
 
+// One deform frame: a full grid of vertex positions for the deform grid and the ripple buttons, which
+// take the column and row counts from an animation's first frame (core3/DeformGrid.h).
 struct RippleMeshFrameData {
-    std::vector<std::vector<uint32_t>> indexLists;
-    std::vector<std::vector<Core::Vector2>> pointLists;
-    std::string name;
-    int32_t value1 = 0;
-    float value2 = 0;
-    int32_t value3 = 0;
+    std::vector<std::vector<uint32_t>> indexLists; // not read by the deform players
+    std::vector<std::vector<Core::Vector2>> grid; // one list per column, one point per row, in texture pixels
+    std::string name; // not interpreted
+    int32_t rows = 0;
+    float time = 0; // fraction of the animation's duration, 0 to 1
+    int32_t columns = 0;
 
     template <class Self, class F> static void Fields(Self& s, F& f)
     {
         f(s.indexLists);
-        f(s.pointLists);
+        f(s.grid);
         f(s.name);
-        f(s.value1);
-        f(s.value2);
-        f(s.value3);
+        f(s.rows);
+        f(s.time);
+        f(s.columns);
     }
     MD3_RECORD_OPERATIONS(RippleMeshFrameData);
 };
 
-// Section 3, keyed by name: the distortion meshes of the ripple buttons ("RippleButton").
+// Section 3, keyed by name: the deform animations of the main menu's decorations ("MainMenuHair",
+// "MainMenuTail", ...) and of the ripple buttons ("RippleButton"); frames ascend in time.
 struct RippleMeshData {
     std::vector<RippleMeshFrameData> frames;
     std::string name;

@@ -120,7 +120,7 @@ struct QuestEntry {
     MD3_RECORD_OPERATIONS(QuestEntry);
 };
 
-// A named frame sequence of a frame-animation description.
+// The stored form of a flip-book animation's sequence (the engine's FrameSequenceInfo).
 struct FrameAnimationEntry {
     std::string name;
     float mirrorX = 0; // -1 or 1
@@ -139,7 +139,7 @@ struct FrameAnimationEntry {
     MD3_RECORD_OPERATIONS(FrameAnimationEntry);
 };
 
-// A named frame and its rectangle on the sheet.
+// The stored form of one frame's rectangle on the sheet (the engine's FrameRectInfo).
 struct FrameAnimationRect {
     std::string name;
     uint32_t bottom = 0;
@@ -158,8 +158,9 @@ struct FrameAnimationRect {
     MD3_RECORD_OPERATIONS(FrameAnimationRect);
 };
 
-// One parsed frame-animation description file, keyed by its file name: the profile's cache of the
-// frame animations. A minimal stand-in that carries the bytes until the frame-animation loader is built.
+// The stored form of one parsed frame-list file (the engine's FramedAnimationInfo in
+// core3/FrameAnimationFiles.h), keyed by the frame-list file's path: the profile's cache of flip-book
+// animations, filled by the engine and never pruned.
 struct FrameAnimationSet {
     std::string fileName;
     std::map<std::string, FrameAnimationEntry> sequences; // keyed by the entry's name

@@ -9,7 +9,14 @@
 #include <memory>
 #include <vector>
 
+class CTransitionEffect;
+
 namespace Core {
+
+class IContainerR;
+namespace UI {
+    class CScreenBase;
+}
 
 class CActionBase : public CRefCount {
 public:
@@ -63,6 +70,25 @@ public:
     void CancelActions();
     void SetActionsPaused(bool paused);
     const std::list<THolder<CActionBase>>& GetActions() const { return m_actions; }
+
+    // Screen changes, called on the global transition worker (defined in TransitionQueue.cpp). Each
+    // builds a transition action, which begins at once, and queues it; StartTransitionOut runs its
+    // transition at once, beside the queue. An empty screen holder means no such screen.
+    void QueueTransition(THolder<UI::CScreenBase> from, THolder<UI::CScreenBase> to,
+        THolder<CTransitionEffect> effect, bool removeFrom, bool fadeTo);
+    void QueueTransitionOut(
+        THolder<UI::CScreenBase> from, THolder<CTransitionEffect> effect, bool removeFrom);
+    void QueueTransitionToNew(THolder<UI::CScreenBase> from, THolder<IContainerR> factory,
+        THolder<UI::CScreenBase> parent, THolder<CTransitionEffect> effect, bool removeFrom);
+    void QueueTransitionToNew(THolder<UI::CScreenBase> from, THolder<IContainerR> factory,
+        THolder<CTransitionEffect> effect, bool removeFrom);
+    // The new screen takes input from the start of its in half; the leading value plays no part.
+    void QueueTransitionToNew(int unused, THolder<UI::CScreenBase> from, THolder<IContainerR> factory,
+        THolder<UI::CScreenBase> parent, THolder<CTransitionEffect> effect, bool removeFrom);
+    void QueueShowNew(THolder<IContainerR> factory, THolder<CTransitionEffect> effect);
+    void QueueShowNew(
+        THolder<IContainerR> factory, THolder<UI::CScreenBase> parent, THolder<CTransitionEffect> effect);
+    void StartTransitionOut(THolder<UI::CScreenBase> from, THolder<CTransitionEffect> effect);
 
 private:
     THolder<CActionBase> m_lastQueued;

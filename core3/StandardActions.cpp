@@ -2,6 +2,11 @@
 
 #include "core3/Animator.h"
 #include "core3/Container.h"
+#include "core3/Format.h"
+#include "core3/Label.h"
+#include "core3/UI/ControlBase.h"
+
+#include <algorithm>
 
 namespace Core {
 
@@ -90,6 +95,49 @@ void CInstanceExistsWaitAction::Update(const float&)
         m_finished = true;
 }
 
+namespace {
+    using ClickHandler = CMethodDelegate3<CWaitClickAction, void, THolder<UI::CControlBase>, const Vector2&,
+        sf::Mouse::Button>;
+}
+
+THolder<CActionBase> CWaitClickAction::Create(THolder<UI::CControlBase> control)
+{
+    return THolder<CActionBase>(new CWaitClickAction(std::move(control)));
+}
+
+CWaitClickAction::CWaitClickAction(THolder<UI::CControlBase> control)
+    : m_control(std::move(control))
+{
+}
+
+// The click event keeps only a plain pointer to this action: an action released without End (never
+// started by a worker, or dropped while subscribed) must not stay on it.
+CWaitClickAction::~CWaitClickAction() { Unsubscribe(); }
+
+void CWaitClickAction::Start()
+{
+    if (!m_control || m_subscribed)
+        return;
+    m_control->GetClickEvent().Add(ClickHandler::Create(this, &CWaitClickAction::OnClick));
+    m_subscribed = true;
+}
+
+void CWaitClickAction::End() { Unsubscribe(); }
+
+void CWaitClickAction::OnClick(THolder<UI::CControlBase>, const Vector2&, sf::Mouse::Button)
+{
+    m_finished = true;
+    Unsubscribe();
+}
+
+void CWaitClickAction::Unsubscribe()
+{
+    if (m_subscribed && m_control)
+        m_control->GetClickEvent().Remove(ClickHandler::Create(this, &CWaitClickAction::OnClick));
+    m_subscribed = false;
+    m_control = THolder<UI::CControlBase>();
+}
+
 THolder<CActionBase> CAssertAction::Create(const std::string& message)
 {
     return THolder<CActionBase>(new CAssertAction(message));
@@ -111,6 +159,56 @@ void CExecuteAction::Update(const float&)
 THolder<CActionBase> Execute(THolder<IDelegate0<void>> delegate)
 {
     return CExecuteAction::Create(std::move(delegate));
+}
+
+THolder<CActionBase> CSetNumberAction::Create(
+    THolder<CLabel> label, int from, int to, float duration, const std::wstring& format)
+{
+    return THolder<CActionBase>(new CSetNumberAction(std::move(label), from, to, duration, format));
+}
+
+CSetNumberAction::CSetNumberAction(
+    THolder<CLabel> label, int from, int to, float duration, std::wstring format)
+    : m_label(std::move(label))
+    , m_from(from)
+    , m_to(to)
+    , m_duration(duration)
+    , m_format(std::move(format))
+{
+}
+
+CSetNumberAction::~CSetNumberAction() = default;
+
+void CSetNumberAction::Update(const float& dt)
+{
+    m_elapsed += dt;
+    if (m_elapsed >= m_duration) {
+        m_elapsed = m_duration;
+        m_finished = true;
+        // Exactly the final value, also where single precision cannot hold it or the duration is 0.
+        Show(m_to);
+        return;
+    }
+    const float t = m_elapsed / m_duration;
+    const float value = float(m_from) + (float(m_to) - float(m_from)) * t;
+    // Kept between the two ends before the conversion: near the ends of the int range the float may
+    // round past them.
+    const int low = std::min(m_from, m_to);
+    const int high = std::max(m_from, m_to);
+    if (value >= float(high))
+        Show(high);
+    else if (value <= float(low))
+        Show(low);
+    else
+        Show(static_cast<int>(value));
+}
+
+void CSetNumberAction::End() { Show(m_to); }
+
+void CSetNumberAction::Show(int value)
+{
+    if (m_label)
+        m_label->SetText(Format(m_format, value));
 }
 
 THolder<CActionBase> CNullAction::Create() { return THolder<CActionBase>(new CNullAction()); }

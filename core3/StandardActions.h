@@ -1,12 +1,13 @@
 #pragma once
 // The ready-made actions that game code strings together on its action workers: waiting for a time,
-// for a worker to fall idle or for an object to go away; calling a function; attaching, detaching,
-// showing or deleting components; writing a value. Each is made by a static Create that returns a
-// holder of CActionBase; the instant actions do all their work in Start.
+// for a worker to fall idle, for an object to go away or for a click; calling a function; attaching,
+// detaching, showing or deleting components; counting a number up in a label; writing a value. Each is made
+// by a static Create that returns a holder of CActionBase; the instant actions do all their work in Start.
 
 #include "core3/Action.h"
 #include "core3/Delegate.h"
 #include "core3/Event.h"
+#include "sfgfx/Mouse.h"
 
 #include <functional>
 #include <string>
@@ -17,6 +18,11 @@ namespace Core {
 class CAnimator;
 class CComponent;
 class CContainer;
+class CLabel;
+struct Vector2;
+namespace UI {
+    class CControlBase;
+}
 
 // Counts the seconds down; finishes in the update that brings them to 0 or below.
 class CWaitAction : public CActionBase {
@@ -94,6 +100,26 @@ public:
 
 private:
     std::function<bool()> m_exists;
+};
+
+// Finishes at the control's next click. Subscribed to the click event from Start until the click, End
+// or its destruction, whichever comes first.
+class CWaitClickAction : public CActionBase {
+public:
+    static THolder<CActionBase> Create(THolder<UI::CControlBase> control);
+
+    explicit CWaitClickAction(THolder<UI::CControlBase> control);
+    ~CWaitClickAction() override;
+    void Start() override;
+    void End() override;
+
+private:
+    void OnClick(THolder<UI::CControlBase> control, const Vector2& position, sf::Mouse::Button button);
+    // Takes the handler off the click event (when it is on) and drops the control.
+    void Unsubscribe();
+
+    THolder<UI::CControlBase> m_control;
+    bool m_subscribed = false;
 };
 
 // Never finishes: a queue behind it waits until its worker is cleared.
@@ -255,6 +281,30 @@ public:
 
 private:
     THolderType m_component;
+};
+
+// Counts the label's number from one value to another over a time: each update writes the format with
+// "{0}" replaced by the value reached, truncated toward zero; the update that uses up the time and End
+// write the final value.
+class CSetNumberAction : public CActionBase {
+public:
+    static THolder<CActionBase> Create(
+        THolder<CLabel> label, int from, int to, float duration, const std::wstring& format);
+
+    CSetNumberAction(THolder<CLabel> label, int from, int to, float duration, std::wstring format);
+    ~CSetNumberAction() override;
+    void Update(const float& dt) override;
+    void End() override;
+
+private:
+    void Show(int value);
+
+    THolder<CLabel> m_label;
+    int m_from;
+    int m_to;
+    float m_duration;
+    float m_elapsed = 0.0f;
+    std::wstring m_format;
 };
 
 // Writes the value into the variable in Start.

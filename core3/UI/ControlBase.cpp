@@ -1,9 +1,10 @@
 #include "core3/UI/ControlBase.h"
 
 #include "core3/Animator.h"
-#include "core3/UI/ContainerR.h"
+#include "core3/Registry/ContainerR.h"
 #include "core3/UI/InputManager.h"
 #include "core3/UI/ScreenBase.h"
+#include "core3/UI/ToolTip.h"
 #include "core3/UI/ToolTipMaker.h"
 
 #include <iterator>
@@ -17,7 +18,8 @@ namespace {
 
 void SetToolTipMaker(IToolTipMaker* maker) { g_toolTipMaker = maker; }
 
-IToolTipMaker* GetToolTipMaker() { return g_toolTipMaker; }
+// Without an installed maker, tool tips are the tool-tip control's own.
+IToolTipMaker* GetToolTipMaker() { return g_toolTipMaker ? g_toolTipMaker : &CToolTip::GetMaker(); }
 
 CControlBase::CControlBase()
     : m_walk(m_childControls.end())
@@ -187,6 +189,7 @@ THolder<CScreenBase> CControlBase::GetOwnerScreen() const
 
 void CControlBase::Init()
 {
+    m_initialised = true;
     CContainer::Init();
     // A copy: attaching runs handlers, which may change the scene children.
     const std::list<THolder<CComponent>> children = GetChildren();

@@ -53,6 +53,8 @@ public:
     // Registers the direct scene children that are controls as child controls, then applies the
     // enabled state once.
     void Init() override;
+    // True once Init has run: objects made by a factory of the generated scene registry arrive initialised.
+    bool IsInitialised() const { return m_initialised; }
 
     virtual void OnAttached();
     virtual void OnUpdate(const float& dt);
@@ -143,6 +145,7 @@ private:
     bool m_leftPressedHere = false;
     bool m_rightPressedHere = false;
     bool m_leaveOnDisable = false;
+    bool m_initialised = false;
     bool m_suppressNextLeave = false;
     HitRect m_hitRect;
     THolder<CControlBase> m_parentControl;

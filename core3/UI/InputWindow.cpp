@@ -50,6 +50,11 @@ namespace {
             return Window() && sf::Keyboard::isKeyPressed(key);
         }
 
+        bool IsMouseButtonDown(sf::Mouse::Button button) override
+        {
+            return Window() && sf::Mouse::isButtonPressed(button);
+        }
+
         bool IsFullscreen() override { return CDevice::Instance().IsFullscreen(); }
 
         void SetFullscreenMode() override

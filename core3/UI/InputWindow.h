@@ -6,6 +6,7 @@
 
 #include "core3/MathTypes.h"
 #include "core3/RefCount.h"
+#include "sfgfx/Mouse.h"
 
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/Keyboard.hpp>
@@ -29,6 +30,9 @@ public:
     virtual void SetSystemPointerVisible(bool visible) = 0;
     // Whether the key is held down right now; false without a window.
     virtual bool IsKeyDown(sf::Keyboard::Key key) = 0;
+    // Whether the mouse button is held down right now, as the window system reports it (not the event
+    // state); false without a window.
+    virtual bool IsMouseButtonDown(sf::Mouse::Button) { return false; }
     virtual bool IsFullscreen() = 0;
     virtual void SetFullscreenMode() = 0;
     virtual void SetWindowedMode() = 0;

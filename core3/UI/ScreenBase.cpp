@@ -5,7 +5,7 @@
 #include "core3/Device.h"
 #include "core3/Scene.h"
 #include "core3/StandardActions.h"
-#include "core3/UI/ContainerR.h"
+#include "core3/Registry/ContainerR.h"
 #include "core3/UI/InputManager.h"
 #include "core3/UI/ScreenManager.h"
 
@@ -25,7 +25,10 @@ namespace {
     void Open(const THolder<CScreenBase>& screen)
     {
         CScreenManager::Instance().AddScreen(screen);
-        screen->Init();
+        // A generated screen class's factory has already run Init; running it again would attach its
+        // child controls twice.
+        if (!screen->IsInitialised())
+            screen->Init();
         screen->OnAttached();
     }
 } // namespace

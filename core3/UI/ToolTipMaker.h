@@ -1,8 +1,7 @@
 #pragma once
-// How a control puts up its tool tip: the tool-tip control makes the tool tip from the control's
-// factory, places it and carries its text. Without a maker installed no tool tip is shown.
-//
-// Minimal stand-in, to be completed with the tool-tip control, which installs its maker here.
+// How a control puts up its tool tip: the tool-tip control (CToolTip) makes the tool tip from the
+// control's factory, places it and carries its text. Its maker is used unless another one is installed
+// (tests install recording makers).
 
 #include "core3/RefCount.h"
 
@@ -31,8 +30,9 @@ public:
     virtual void SetText(CControlBase& toolTip, const std::wstring& text) = 0;
 };
 
-// The maker is not owned; null removes it.
+// The maker is not owned; null restores the tool-tip control's own maker.
 void SetToolTipMaker(IToolTipMaker* maker);
+// Never null.
 IToolTipMaker* GetToolTipMaker();
 
 } // namespace Core::UI

@@ -2,7 +2,11 @@
 
 #include "core3/Animator.h"
 #include "core3/Container.h"
+#include "core3/Label.h"
+#include "core3/Registry/ContainerR.h"
+#include "tests/core3/FontTestHelpers.h"
 #include "tests/core3/TreeTestHelpers.h"
+#include "tests/core3/UI/UiTestHelpers.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -267,4 +271,212 @@ TEST(StandardActions, AnimationWaitWithAStartHandlerOrAGetter)
         THolder<IDelegate0<void>>(), false, false, 1.0f));
     worker.UpdateActions(0.1f);
     EXPECT_TRUE(none->IsFinished());
+}
+
+namespace {
+
+// A screen of the screen stack with one control "pad" over the world rectangle 100..200 x 100..150,
+// clicked through the input manager as a player clicks it.
+class WaitClickTest : public UiTest::UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        UiTest::CTestScreen::s_build = [this](UiTest::CTestScreen& s) {
+            control = UiTest::AddControl<UI::CControlBase>(s, L"pad", 150, 125, 100, 50);
+        };
+        screen = UI::CScreenBase::Create(new ContainerRImplement<UiTest::CTestScreen>());
+    }
+
+    void TearDown() override
+    {
+        control = THolder<UI::CControlBase>();
+        screen = THolder<UI::CScreenBase>();
+        UiFixture::TearDown();
+    }
+
+    void Over() { MoveTo(150, 125); }
+    void Away() { MoveTo(500, 500); }
+
+    THolder<UI::CScreenBase> screen;
+    THolder<UI::CControlBase> control;
+    CActionWorker worker;
+    CCallee callee;
+};
+
+} // namespace
+
+TEST_F(WaitClickTest, FinishesAtTheControlsNextClickOnly)
+{
+    THolder<CActionBase> wait = worker.QueueAction(CWaitClickAction::Create(control));
+    worker.QueueAction(Execute(CallOf(&callee)));
+    EXPECT_FALSE(control->GetClickEvent().IsEmpty()) << "subscribed in Start";
+
+    Away();
+    Click(); // a click outside the control
+    worker.UpdateActions(0.02f);
+    Over();
+    Frame({ UiTest::Press() }); // pressed, not yet released
+    worker.UpdateActions(0.02f);
+    EXPECT_FALSE(wait->IsFinished());
+
+    Frame({ UiTest::Release() });
+    EXPECT_TRUE(wait->IsFinished());
+    EXPECT_TRUE(control->GetClickEvent().IsEmpty()) << "the handler leaves the event at the click";
+    worker.UpdateActions(0.02f); // ends the wait, starts the follow-up, which calls in its first update
+    EXPECT_EQ(callee.calls, std::vector<std::string> { "call" });
+
+    Click(); // later clicks reach nothing of the action
+    worker.UpdateActions(0.02f);
+    EXPECT_EQ(callee.calls.size(), 1u);
+    EXPECT_TRUE(worker.GetActions().empty());
+}
+
+TEST_F(WaitClickTest, LeavesTheClickEventWhenEndedOrReleasedBeforeAClick)
+{
+    // Ended by a cleared worker.
+    THolder<CActionBase> wait = worker.AddAction(CWaitClickAction::Create(control));
+    wait->Then(Execute(CallOf(&callee)));
+    worker.ClearActions();
+    EXPECT_TRUE(control->GetClickEvent().IsEmpty());
+    EXPECT_FALSE(wait->IsFinished());
+
+    // Started and then released without End: nothing may stay behind on the event.
+    THolder<CActionBase> dropped = CWaitClickAction::Create(control);
+    dropped->Start();
+    EXPECT_FALSE(control->GetClickEvent().IsEmpty());
+    dropped = THolder<CActionBase>();
+    EXPECT_TRUE(control->GetClickEvent().IsEmpty());
+
+    Over();
+    Click();
+    worker.UpdateActions(0.02f);
+    EXPECT_FALSE(wait->IsFinished());
+    EXPECT_TRUE(callee.calls.empty());
+}
+
+namespace {
+class CClickCounter {
+public:
+    using Handler
+        = CMethodDelegate3<CClickCounter, void, THolder<UI::CControlBase>, const Vector2&, sf::Mouse::Button>;
+    void OnClick(THolder<UI::CControlBase>, const Vector2&, sf::Mouse::Button) { ++clicks; }
+    int clicks = 0;
+};
+} // namespace
+
+TEST_F(WaitClickTest, OtherHandlersOfTheClickStay)
+{
+    CClickCounter before;
+    CClickCounter after;
+    control->GetClickEvent().Add(CClickCounter::Handler::Create(&before, &CClickCounter::OnClick));
+    THolder<CActionBase> wait = worker.AddAction(CWaitClickAction::Create(control));
+    control->GetClickEvent().Add(CClickCounter::Handler::Create(&after, &CClickCounter::OnClick));
+    Over();
+    Click();
+    EXPECT_TRUE(wait->IsFinished());
+    Click();
+    EXPECT_EQ(before.clicks, 2);
+    EXPECT_EQ(after.clicks, 2)
+        << "the handler after the action's is still called in the click that removes it";
+    control->GetClickEvent().Remove(CClickCounter::Handler::Create(&before, &CClickCounter::OnClick));
+    control->GetClickEvent().Remove(CClickCounter::Handler::Create(&after, &CClickCounter::OnClick));
+    EXPECT_TRUE(control->GetClickEvent().IsEmpty());
+}
+
+namespace {
+
+// Labels laid out with a small font of digits, 'x' and '-', each glyph 8 x 10.
+class SetNumberTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Core::BitmapFontRecord record;
+        const std::wstring chars = L"0123456789x-";
+        for (size_t i = 0; i < chars.size(); ++i)
+            record.glyphs.push_back(FontTest::Glyph(chars[i], int(i) * 8, 0, 8, 10));
+        font = folder.Load("Fonts/Digits.bin", record);
+        ASSERT_TRUE(font);
+        label = CLabel::Create(font, L"", 0, sf::Color::White, 0, 0, 0.0f, false, false);
+    }
+
+    // Cuts the label's link with its laid-out text.
+    void TearDown() override { label->Remove(false); }
+
+    // The label's text after each pass of the worker, until the worker has ended the action.
+    std::vector<std::wstring> Run(int from, int to, float duration, float dt, const std::wstring& format)
+    {
+        CActionWorker worker;
+        worker.AddAction(CSetNumberAction::Create(label, from, to, duration, format));
+        std::vector<std::wstring> shown;
+        for (int pass = 0; pass < 20 && !worker.GetActions().empty(); ++pass) {
+            worker.UpdateActions(dt);
+            shown.push_back(label->GetText());
+        }
+        return shown;
+    }
+
+    FontTest::FontFolder folder;
+    THolder<CFontBase> font;
+    THolder<CLabel> label;
+};
+
+size_t GlyphCount(const THolder<CLabel>& label)
+{
+    size_t count = 0;
+    if (label->GetTextContainer()) {
+        for (const THolder<CComponent>& line : label->GetTextContainer()->GetChildren())
+            count += line.Cast<CContainer>()->GetChildren().size();
+    }
+    return count;
+}
+
+} // namespace
+
+TEST_F(SetNumberTest, ShowsTruncatedIntermediateValuesAndExactlyTheEnd)
+{
+    struct Case {
+        const char* name;
+        int from;
+        int to;
+        float duration;
+        float dt;
+        std::wstring format;
+        // The text after each pass; the last pass is the one that ends the action.
+        std::vector<std::wstring> shown;
+    };
+    const std::vector<Case> cases {
+        { "0 to 100 over 1 s", 0, 100, 1.0f, 0.3f, L"{0}", { L"30", L"60", L"90", L"100", L"100" } },
+        { "counting down truncates toward zero", 10, 0, 1.0f, 0.63f, L"{0}", { L"3", L"0", L"0" } },
+        { "negative values truncate toward zero", 0, -10, 1.0f, 0.37f, L"{0}",
+            { L"-3", L"-7", L"-10", L"-10" } },
+        { "every placeholder is filled", 0, 8, 1.0f, 0.5f, L"{0}x{0}", { L"4x4", L"8x8", L"8x8" } },
+        { "a duration of 0 shows the end at once", 5, 9, 0.0f, 0.1f, L"{0}", { L"9", L"9" } },
+        // The single-precision value rounds up to 2^31 here; it may not wrap to a negative number.
+        { "near the end of the int range", 2147483000, 2147483647, 1.0f, 0.9f, L"{0}",
+            { L"2147483647", L"2147483647", L"2147483647" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        label->SetText(L"");
+        EXPECT_EQ(Run(c.from, c.to, c.duration, c.dt, c.format), c.shown);
+    }
+}
+
+TEST_F(SetNumberTest, EndWritesTheFinalValueAndTheLabelLaysItOut)
+{
+    CActionWorker worker;
+    worker.AddAction(CSetNumberAction::Create(label, 100, 250, 2.0f, L"x{0}"));
+    worker.UpdateActions(0.5f);
+    EXPECT_EQ(label->GetText(), L"x137"); // 100 + 150 * 0.25 = 137.5
+    EXPECT_EQ(GlyphCount(label), 4u);
+    worker.ClearActions(); // cut short: End still writes the final value
+    EXPECT_EQ(label->GetText(), L"x250");
+    EXPECT_EQ(GlyphCount(label), 4u);
+
+    // Without a label the count runs its time and does nothing else.
+    worker.AddAction(CSetNumberAction::Create(THolder<CLabel>(), 0, 5, 0.1f, L"{0}"));
+    worker.UpdateActions(0.1f);
+    worker.UpdateActions(0.1f);
+    EXPECT_TRUE(worker.GetActions().empty());
 }

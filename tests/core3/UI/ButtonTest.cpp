@@ -5,7 +5,7 @@
 #include "UiTestHelpers.h"
 #include "core3/Animator.h"
 #include "core3/UI/CheckBox.h"
-#include "core3/UI/ContainerR.h"
+#include "core3/Registry/ContainerR.h"
 
 #include <gtest/gtest.h>
 #include <string>

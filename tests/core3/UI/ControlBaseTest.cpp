@@ -3,7 +3,7 @@
 #include "UiTestHelpers.h"
 #include "core3/Animator.h"
 #include "core3/Container.h"
-#include "core3/UI/ContainerR.h"
+#include "core3/Registry/ContainerR.h"
 #include "core3/UI/ToolTipMaker.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "core3/Device.h"
 #include "core3/StandardActions.h"
 #include "core3/UI/Button.h"
-#include "core3/UI/ContainerR.h"
+#include "core3/Registry/ContainerR.h"
 #include "core3/UI/DialogScreen.h"
 
 #include <algorithm>
@@ -270,3 +270,42 @@ TEST_F(ScreenTest, CloseAllScreensRemovesEveryScreenNewestFirst)
 }
 
 } // namespace
+
+namespace {
+
+class CCountingButton : public CButton {
+public:
+    void OnAttached() override
+    {
+        ++attached;
+        CButton::OnAttached();
+    }
+    int attached = 0;
+};
+
+// A screen class with its own creator, as every generated scene class has: it arrives initialised.
+class CMadeScreen : public CScreenBase {
+public:
+    static THolder<CMadeScreen> New()
+    {
+        THolder<CMadeScreen> screen(new CMadeScreen());
+        screen->Init();
+        return screen;
+    }
+    CMadeScreen() { button = AddControl<CCountingButton>(*this, L"b", 100, 100, 50, 50); }
+    THolder<CCountingButton> button;
+};
+
+} // namespace
+
+TEST_F(ScreenTest, ScreenFromAFactoryThatInitialisesIsNotInitialisedAgain)
+{
+    const THolder<CScreenBase> screen
+        = CScreenBase::Create(new Core::ContainerRImplement<CMadeScreen>());
+    ASSERT_TRUE(screen.IsValid());
+    const THolder<CMadeScreen> made = screen;
+    ASSERT_TRUE(made.IsValid());
+    EXPECT_EQ(made->button->attached, 1);
+    EXPECT_EQ(screen->GetChildControls().size(), 1u);
+    screen->Remove(false);
+}

@@ -1,0 +1,75 @@
+# md3_generate_anims(<prefix> OUT <dir> BASES <bases.anim> TABLES <family>/<table>.anim...)
+#
+# Runs the generator of the scene classes over the tables; the family of a table is the name of the
+# folder it lies in. Sets in the caller's scope:
+#   <prefix>_GAME_SOURCES         sources of the classes of both programs, and of the resource folders
+#   <prefix>_SCREENSAVER_SOURCES  sources of the screensaver-only classes
+#   <prefix>_INDEX_SOURCES        the list of all generated folders (index/FolderIndex.h), for tests
+#   <prefix>_HEADERS              the generated headers
+#   <prefix>_INCLUDE_DIR          the folder to add to the include path ("anims/<family>/<Key>.h")
+# The set of generated files follows from the tables, so CMake configures again when a table or the
+# generator changes; the build reruns the generator, which rewrites only the files whose text changed.
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(MD3_ANIMS_GENERATOR ${CMAKE_CURRENT_LIST_DIR}/generator/generate_anims.py)
+
+function(md3_generate_anims prefix)
+  cmake_parse_arguments(G "" "OUT;BASES" "TABLES" ${ARGN})
+  set(family_args)
+  set(families)
+  foreach(table IN LISTS G_TABLES)
+    get_filename_component(abs ${table} ABSOLUTE)
+    get_filename_component(dir ${abs} DIRECTORY)
+    get_filename_component(family ${dir} NAME)
+    if(NOT family IN_LIST families)
+      list(APPEND families ${family})
+    endif()
+    list(APPEND tables_of_${family} ${abs})
+    list(APPEND all_tables ${abs})
+  endforeach()
+  foreach(family IN LISTS families)
+    list(APPEND family_args --family ${family} ${tables_of_${family}})
+  endforeach()
+  get_filename_component(bases ${G_BASES} ABSOLUTE)
+  set(command ${Python3_EXECUTABLE} ${MD3_ANIMS_GENERATOR} --bases ${bases} --out ${G_OUT} ${family_args})
+
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${all_tables} ${bases} ${MD3_ANIMS_GENERATOR})
+  execute_process(COMMAND ${command} --list
+    OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "The scene class tables have errors:\n${errors}")
+  endif()
+
+  string(REPLACE "\n" ";" lines "${listing}")
+  set(game)
+  set(screensaver)
+  set(headers)
+  set(index)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^header:(.*)$")
+      list(APPEND headers ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^game:(.*)$")
+      list(APPEND game ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^screensaver:(.*)$")
+      list(APPEND screensaver ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^index:(.*)$")
+      list(APPEND index ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+
+  set(stamp ${G_OUT}/generated.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    BYPRODUCTS ${game} ${screensaver} ${index} ${headers} ${G_OUT}/waiting.txt
+    COMMAND ${command} --stamp ${stamp}
+    DEPENDS ${all_tables} ${bases} ${MD3_ANIMS_GENERATOR}
+    COMMENT "Generating scene classes (${prefix})"
+    VERBATIM)
+  add_custom_target(${prefix}_generate DEPENDS ${stamp})
+
+  set(${prefix}_GAME_SOURCES ${game} PARENT_SCOPE)
+  set(${prefix}_SCREENSAVER_SOURCES ${screensaver} PARENT_SCOPE)
+  set(${prefix}_INDEX_SOURCES ${index} PARENT_SCOPE)
+  set(${prefix}_HEADERS ${headers} PARENT_SCOPE)
+  set(${prefix}_INCLUDE_DIR ${G_OUT} PARENT_SCOPE)
+endfunction()

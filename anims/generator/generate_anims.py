@@ -1,0 +1,963 @@
+#!/usr/bin/env python3
+"""Produces the C++ of the generated scene classes and their resource folders from the class tables.
+
+The table format is described in anims/README.md. Usage:
+
+    generate_anims.py --bases BASES.anim --out DIR [--stamp FILE] [--list]
+                      --family NAME TABLE... [--family NAME TABLE...]
+
+Without --list it writes the headers and sources under DIR (a file is rewritten only when its text
+changes) and DIR/waiting.txt, the classes and folders left out because a base or a class they need does
+not exist yet. With --list it only prints the files it would write, one "kind:path" a line (kinds:
+header, game, screensaver), for the build to know its outputs.
+"""
+
+import argparse
+import os
+import re
+import shlex
+import sys
+
+CLASSES_PER_SOURCE = 50
+IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
+QUALIFIED = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*(<[A-Za-z0-9_:, ]+>)?$")
+KEY = re.compile(r"^[A-Za-z0-9_]+$")
+TEMP = re.compile(r"^tempComponent([0-9]+)$")
+
+HOLDER_KINDS = {
+    "sprite": "Core::CSprite",
+    "label": "Core::CLabel",
+    "cliprect": "Core::CClipRect",
+    "component": "Core::CComponent",
+}
+COMPONENT_VECTOR = "std::vector<Core::THolder<Core::CComponent>>"
+COMPONENT_MAP = "std::unordered_map<std::string, Core::THolder<Core::CComponent>>"
+
+
+class TableError(Exception):
+    pass
+
+
+class Where:
+    def __init__(self, path, line):
+        self.path = path
+        self.line = line
+
+    def __str__(self):
+        return f"{self.path}:{self.line}"
+
+
+def fail(where, message):
+    raise TableError(f"{where}: {message}")
+
+
+# ---------------------------------------------------------------------------------------------------
+# Reading
+
+
+def split_line(text, where):
+    lexer = shlex.shlex(text, posix=True)
+    lexer.whitespace_split = True
+    lexer.commenters = "#"
+    try:
+        return list(lexer)
+    except ValueError as error:
+        fail(where, f"cannot split the line ({error})")
+
+
+def parse_options(tokens, where, allowed):
+    """Splits tokens into plain words and key=value options."""
+    words, options = [], {}
+    for token in tokens:
+        if "=" in token:
+            key, value = token.split("=", 1)
+            if key not in allowed:
+                fail(where, f"unknown option '{key}'")
+            if key in options:
+                fail(where, f"option '{key}' given twice")
+            options[key] = value
+        else:
+            words.append(token)
+    return words, options
+
+
+def read_blocks(path):
+    """Yields (where, tokens, [(where, tokens) of the indented lines])."""
+    blocks = []
+    with open(path, encoding="utf-8") as f:
+        for number, raw in enumerate(f, 1):
+            where = Where(path, number)
+            if "\t" in raw[: len(raw) - len(raw.lstrip())]:
+                fail(where, "indent with spaces, not tabs")
+            tokens = split_line(raw, where)
+            if not tokens:
+                continue
+            if raw[0] in " ":
+                if not blocks:
+                    fail(where, "indented line outside a block")
+                blocks[-1][2].append((where, tokens))
+            else:
+                blocks.append((where, tokens, []))
+    return blocks
+
+
+def number(text, where, what):
+    try:
+        return float(text)
+    except ValueError:
+        fail(where, f"{what}: '{text}' is not a number")
+
+
+def integer(text, where, what):
+    try:
+        return int(text)
+    except ValueError:
+        fail(where, f"{what}: '{text}' is not an integer")
+
+
+def numbers(text, count, where, what, convert=number):
+    parts = text.split(",")
+    if len(parts) != count:
+        fail(where, f"{what} takes {count} comma-separated values")
+    return [convert(p, where, what) for p in parts]
+
+
+class Base:
+    def __init__(self, name, where):
+        self.name = name
+        self.where = where
+        self.header = None
+        self.pending = False
+        self.inherits = None
+        self.operations = {}  # name -> kind (a member kind, "group", "namedgroup", "clip" or a C++ class)
+
+
+class Member:
+    def __init__(self, where):
+        self.where = where
+        self.child = None  # child name, None for groups
+        self.kind = None  # sprite, label, cliprect, component, group, namedgroup or a generated class
+        self.accessor = None
+        self.override = False
+
+
+class Child:
+    def __init__(self, where, name, kind, options):
+        self.where = where
+        self.name = name
+        self.kind = kind
+        self.options = options
+
+
+class Clip:
+    def __init__(self, where, name, start, end, loop):
+        self.where = where
+        self.name = name
+        self.start = start
+        self.end = end
+        self.loop = loop
+
+
+class Class:
+    def __init__(self, name, base, family, where):
+        self.name = name
+        self.base = base
+        self.family = family
+        self.where = where
+        self.screensaver = False
+        self.members = []
+        self.children = []
+        self.clips = []
+        self.animator = None
+        self.waits = None  # why the class is left out, when it is
+
+    @property
+    def key(self):
+        return self.name[1:]
+
+
+class Folder:
+    def __init__(self, name, family, where):
+        self.name = name
+        self.family = family
+        self.where = where
+        self.count = None
+        self.keys = []
+        self.waits = None
+
+
+MEMBER_OPTIONS = {"accessor"}
+CHILD_OPTIONS = {
+    "image", "entry", "colour", "blend", "font", "key", "text", "align", "box", "wrap", "plain", "tag",
+    "pos", "scale", "size", "rot", "opacity", "depth", "visible", "groups", "in",
+}
+ANIMATOR_OPTIONS = {"duration", "speed", "start", "end", "loop"}
+
+
+def read_bases(path):
+    bases = {}
+    for where, tokens, body in read_blocks(path):
+        words, options = parse_options(tokens, where, {"header", "inherits"})
+        if len(words) < 2 or words[0] != "base":
+            fail(where, "expected: base NAME header=PATH [inherits=BASE] | base NAME pending")
+        base = Base(words[1], where)
+        if not QUALIFIED.match(base.name):
+            fail(where, f"'{base.name}' is not a class name")
+        flags = words[2:]
+        base.pending = "pending" in flags
+        if any(flag != "pending" for flag in flags):
+            fail(where, f"unknown words {flags}")
+        base.header = options.get("header")
+        base.inherits = options.get("inherits")
+        if base.pending == (base.header is not None):
+            fail(where, "a base has either a header or the mark pending")
+        for line_where, line in body:
+            if line[0] == "accessor" and len(line) == 3:
+                kind = line[2]
+                # A qualified class name (Core::UI::CSlider) is a holder of a type that no member kind
+                # gives: a member with that accessor is refused.
+                if kind not in HOLDER_KINDS and kind not in ("group", "namedgroup") and "::" not in kind:
+                    fail(line_where, f"unknown accessor kind '{kind}'")
+                if "::" in kind and not QUALIFIED.match(kind):
+                    fail(line_where, f"'{kind}' is not a class name")
+                base.operations[line[1]] = kind
+            elif line[0] == "clips" and len(line) > 1:
+                for name in line[1:]:
+                    base.operations[name] = "clip"
+            else:
+                fail(line_where, "expected: accessor NAME KIND | clips NAME...")
+        if base.name in bases:
+            fail(where, f"base {base.name} listed twice")
+        bases[base.name] = base
+    for base in bases.values():
+        if base.inherits and base.inherits not in bases:
+            fail(base.where, f"inherits unknown base {base.inherits}")
+    return bases
+
+
+def read_class(where, tokens, body, family):
+    words, _ = parse_options(tokens, where, set())
+    if len(words) < 4 or words[2] != ":":
+        fail(where, "expected: class NAME : BASE [screensaver]")
+    name, base = words[1], words[3]
+    if not IDENT.match(name) or not name.startswith("C") or len(name) < 2:
+        fail(where, f"class name '{name}' must be an identifier that begins with C")
+    cls = Class(name, base, family, where)
+    for flag in words[4:]:
+        if flag != "screensaver":
+            fail(where, f"unknown class mark '{flag}'")
+        cls.screensaver = True
+    for line_where, line in body:
+        head = line[0]
+        if head == "member":
+            words, options = parse_options(line[1:], line_where, MEMBER_OPTIONS)
+            if len(words) < 2:
+                fail(line_where, "expected: member CHILD KIND [accessor=NAME] [override]")
+            member = Member(line_where)
+            member.child, member.kind = words[0], words[1]
+            if not IDENT.match(member.child):
+                fail(line_where, f"child name '{member.child}' is not an identifier")
+            if member.kind not in HOLDER_KINDS and not (IDENT.match(member.kind) and member.kind[0] == "C"):
+                fail(line_where, f"unknown member kind '{member.kind}'")
+            member.accessor = options.get("accessor") or "Get" + member.child[0].upper() + member.child[1:]
+            member.override = read_override(words[2:], line_where)
+            cls.members.append(member)
+        elif head in ("group", "namedgroup"):
+            words, _ = parse_options(line[1:], line_where, set())
+            if not words:
+                fail(line_where, f"expected: {head} ACCESSOR [override]")
+            member = Member(line_where)
+            member.kind = head
+            member.accessor = words[0]
+            member.override = read_override(words[1:], line_where)
+            cls.members.append(member)
+        elif head == "child":
+            words, options = parse_options(line[1:], line_where, CHILD_OPTIONS)
+            if len(words) != 2:
+                fail(line_where, "expected: child NAME KIND option=value...")
+            cls.children.append(Child(line_where, words[0], words[1], options))
+        elif head == "clip":
+            words, options = parse_options(line[1:], line_where, {"loop"})
+            if len(words) != 3:
+                fail(line_where, "expected: clip NAME START END [loop=N]")
+            cls.clips.append(
+                Clip(line_where, words[0], number(words[1], line_where, "clip start"),
+                     number(words[2], line_where, "clip end"),
+                     integer(options.get("loop", "0"), line_where, "loop")))
+        elif head == "animator":
+            words, options = parse_options(line[1:], line_where, ANIMATOR_OPTIONS)
+            if words or cls.animator is not None:
+                fail(line_where, "expected one line: animator option=value...")
+            cls.animator = {
+                "duration": number(options.get("duration", "1"), line_where, "duration"),
+                "speed": number(options.get("speed", "1"), line_where, "speed"),
+                "start": number(options.get("start", "0"), line_where, "start"),
+                "end": number(options.get("end", options.get("duration", "1")), line_where, "end"),
+                "loop": integer(options.get("loop", "0"), line_where, "loop"),
+            }
+        else:
+            fail(line_where, f"unknown class line '{head}'")
+    return cls
+
+
+def read_override(words, where):
+    if words == ["override"]:
+        return True
+    if words:
+        fail(where, f"unexpected words {words}")
+    return False
+
+
+def read_folder(where, tokens, body, family):
+    words, options = parse_options(tokens, where, {"count"})
+    if len(words) != 2 or "count" not in options:
+        fail(where, "expected: folder NAME count=N")
+    folder = Folder(words[1], family, where)
+    if not IDENT.match(folder.name):
+        fail(where, f"folder name '{folder.name}' is not an identifier")
+    folder.count = integer(options["count"], where, "count")
+    for line_where, line in body:
+        for key in line:
+            if not KEY.match(key):
+                fail(line_where, f"key '{key}' has characters other than letters, digits and '_'")
+            if key in folder.keys:
+                fail(line_where, f"key '{key}' listed twice")
+            folder.keys.append(key)
+    if len(folder.keys) != folder.count:
+        fail(where, f"folder {folder.name} lists {len(folder.keys)} keys, count says {folder.count}")
+    return folder
+
+
+def read_tables(families):
+    classes, folders = {}, {}
+    for family, paths in families:
+        for path in paths:
+            for where, tokens, body in read_blocks(path):
+                if tokens[0] == "class":
+                    cls = read_class(where, tokens, body, family)
+                    if cls.name in classes:
+                        fail(where, f"class {cls.name} defined twice (also {classes[cls.name].where})")
+                    classes[cls.name] = cls
+                elif tokens[0] == "folder":
+                    folder = read_folder(where, tokens, body, family)
+                    if folder.name in folders:
+                        fail(where, f"folder {folder.name} defined twice")
+                    folders[folder.name] = folder
+                else:
+                    fail(where, f"unknown block '{tokens[0]}' (class or folder)")
+    return classes, folders
+
+
+# ---------------------------------------------------------------------------------------------------
+# Checking
+
+
+def collation_key(key):
+    """Registration order: descending, '_' lowest, then digits, then letters regardless of case, and a
+    key that begins a longer one after it. Sorting ascending by this key with reverse=True gives it."""
+    weights = []
+    for ch in key:
+        if ch == "_":
+            weights.append((0, 0))
+        elif ch.isdigit():
+            weights.append((1, ord(ch)))
+        else:
+            weights.append((2, ord(ch.lower())))
+    # A prefix compares lower than the longer key, as tuples do; exact ties fall back to the raw text.
+    return (weights, key)
+
+
+def registration_order(keys):
+    return sorted(keys, key=collation_key, reverse=True)
+
+
+def base_operation(bases, base_name, operation):
+    name = base_name
+    while name:
+        base = bases[name]
+        if operation in base.operations:
+            return base.operations[operation]
+        name = base.inherits
+    return None
+
+
+def base_pending(bases, base_name):
+    name = base_name
+    while name:
+        if bases[name].pending:
+            return name
+        name = bases[name].inherits
+    return None
+
+
+def check_class(cls, bases, classes):
+    if cls.base not in bases:
+        fail(cls.where, f"base {cls.base} is not in the bases table")
+    accessors = set()
+    children_of_members = {}
+    for member in cls.members:
+        if member.accessor in accessors:
+            fail(member.where, f"accessor {member.accessor} declared twice")
+        accessors.add(member.accessor)
+        if member.child is not None:
+            if member.child in children_of_members:
+                fail(member.where, f"member {member.child} declared twice")
+            children_of_members[member.child] = member
+            if member.kind not in HOLDER_KINDS and member.kind not in classes:
+                fail(member.where, f"member kind {member.kind} is no generated class")
+    clip_names = set()
+    for clip in cls.clips:
+        if clip.name in clip_names or clip.name in accessors:
+            fail(clip.where, f"operation {clip.name} declared twice")
+        if base_operation(bases, cls.base, clip.name) not in (None, "clip"):
+            fail(clip.where, f"{clip.name} of {cls.base} is an accessor, not a clip")
+        clip_names.add(clip.name)
+    if cls.children:
+        check_children(cls, classes, children_of_members)
+
+
+def check_children(cls, classes, children_of_members):
+    groups = {m.accessor for m in cls.members if m.kind == "group"}
+    named_groups = {m.accessor for m in cls.members if m.kind == "namedgroup"}
+    seen = set()
+    for index, child in enumerate(cls.children):
+        where = child.where
+        temp = TEMP.match(child.name)
+        if child.name in children_of_members:
+            if child.name in seen:
+                fail(where, f"child {child.name} created twice")
+            seen.add(child.name)
+            member = children_of_members[child.name]
+            typed = HOLDER_KINDS.get(member.kind)
+            if member.kind in classes and member.kind != child.kind:
+                fail(where, f"member {child.name} holds {member.kind}, the child is {child.kind}")
+            if typed and member.kind != "component" and member.kind != child.kind:
+                fail(where, f"member {child.name} holds a {member.kind}, the child is a {child.kind}")
+        elif temp:
+            if int(temp.group(1)) != index:
+                fail(where, f"an unkept child is named tempComponent{index} (its position), not {child.name}")
+        else:
+            fail(where, f"child {child.name} has no member; unkept children are named tempComponentN")
+        options = child.options
+        if child.kind == "sprite":
+            if "image" not in options:
+                fail(where, "a sprite needs image=PATH")
+            if any(k in options for k in ("font", "key", "text", "align", "box", "wrap", "plain", "tag")):
+                fail(where, "label options on a sprite")
+        elif child.kind == "label":
+            if "font" not in options or ("key" in options) == ("text" in options):
+                fail(where, "a label needs font=PATH and one of key=TEXTKEY or text=TEXT")
+            if any(k in options for k in ("image", "entry", "blend", "size")):
+                fail(where, "sprite options on a label")
+        elif child.kind == "cliprect":
+            if any(k in options for k in ("image", "entry", "blend", "font", "key", "text", "colour")):
+                fail(where, "a clip rectangle takes only transform, depth and group options")
+        elif child.kind in classes:
+            nested = classes[child.kind]
+            if nested.screensaver and not cls.screensaver:
+                fail(where, f"{cls.name} is in both programs but nests the screensaver-only {nested.name}")
+            if any(k not in ("pos", "scale", "rot", "opacity", "depth", "visible", "groups", "in")
+                   for k in options):
+                fail(where, "a nested class takes only transform, depth and group options")
+        else:
+            fail(where, f"unknown child kind '{child.kind}' (sprite, label, cliprect or a generated class)")
+        if "scale" in options and "size" in options:
+            fail(where, "give size or scale, not both")
+        for group in filter(None, options.get("groups", "").split(",")):
+            if group not in groups:
+                fail(where, f"no group with the accessor {group}")
+        if "in" in options and options["in"] not in named_groups:
+            fail(where, f"no named group with the accessor {options['in']}")
+    missing = [name for name in children_of_members if name not in seen]
+    if missing:
+        fail(cls.where, f"members without a child: {', '.join(missing)}")
+
+
+def settle_waiting(classes, folders, bases):
+    """Marks the classes that cannot be built yet, and the folders that need one of them."""
+    for cls in classes.values():
+        pending = base_pending(bases, cls.base)
+        if pending:
+            cls.waits = f"base {pending} does not exist yet"
+            continue
+        for member in cls.members:
+            declared = base_operation(bases, cls.base, member.accessor)
+            if member.override and declared is None:
+                cls.waits = f"{cls.base} does not declare {member.accessor} yet"
+            elif declared is not None and declared != member.kind:
+                fail(member.where, f"{member.accessor} of {cls.base} is a {declared} accessor")
+    changed = True
+    while changed:  # a class that nests a waiting class waits too
+        changed = False
+        for cls in classes.values():
+            if cls.waits:
+                continue
+            nested = [c.kind for c in cls.children if c.kind in classes] + [
+                m.kind for m in cls.members if m.kind in classes]
+            for name in nested:
+                if classes[name].waits:
+                    cls.waits = f"it nests {name}, which waits"
+                    changed = True
+                    break
+    for folder in folders.values():
+        for key in folder.keys:
+            cls = classes.get("C" + key)
+            if cls is None:
+                folder.waits = f"class C{key} is not in the tables yet"
+                break
+            if cls.screensaver:
+                fail(folder.where, f"folder {folder.name} registers the screensaver-only C{key}")
+            if cls.waits:
+                folder.waits = f"class C{key} waits"
+                break
+
+
+# ---------------------------------------------------------------------------------------------------
+# Writing
+
+
+def cpp_float(value):
+    text = repr(float(value))
+    if "e" in text or "inf" in text or "nan" in text:
+        raise ValueError(value)
+    return text + "f"
+
+
+def cpp_narrow(text):
+    out = []
+    for byte in text.encode("utf-8"):
+        ch = chr(byte)
+        if ch in '"\\':
+            out.append("\\" + ch)
+        elif 32 <= byte < 127:
+            out.append(ch)
+        else:
+            out.append(f"\\{byte:03o}")
+    return '"' + "".join(out) + '"'
+
+
+def cpp_wide(text):
+    out = []
+    for ch in text:
+        if ch in '"\\':
+            out.append("\\" + ch)
+        elif 32 <= ord(ch) < 127:
+            out.append(ch)
+        else:
+            out.append(f"\\U{ord(ch):08x}")
+    return 'L"' + "".join(out) + '"'
+
+
+def holder_type(kind, classes):
+    if kind in HOLDER_KINDS:
+        return f"Core::THolder<{HOLDER_KINDS[kind]}>"
+    return f"Core::THolder<Anims::{kind}>"
+
+
+def member_field(member):
+    return "m_" + (member.child if member.child is not None else member.accessor)
+
+
+def member_type(member, classes):
+    if member.kind == "group":
+        return COMPONENT_VECTOR
+    if member.kind == "namedgroup":
+        return COMPONENT_MAP
+    return holder_type(member.kind, classes)
+
+
+def accessor_is_virtual(member):
+    return member.kind in ("component", "group", "namedgroup")
+
+
+def accessor_return(member, classes):
+    if member.kind in ("group", "namedgroup"):
+        return member_type(member, classes) + "&"
+    return member_type(member, classes)
+
+
+def class_header_path(cls):
+    return f"anims/{cls.family}/{cls.key}.h"
+
+
+def folder_header_path(folder):
+    return f"anims/{folder.family}/folders/{folder.name}.h"
+
+
+def write_class_header(cls, bases, classes, source):
+    lines = ["#pragma once", f"// Generated from {source}. Do not edit: change the table instead.", ""]
+    lines.append(f'#include "{bases[cls.base].header}"')
+    lines.append('#include "core3/RefCount.h"')
+    system = set()
+    if any(m.kind == "group" for m in cls.members):
+        system.add("vector")
+    if any(m.kind == "namedgroup" for m in cls.members):
+        system.update(("string", "unordered_map"))
+    if system:
+        lines.append("")
+        lines.extend(f"#include <{name}>" for name in sorted(system))
+    core_types = sorted({HOLDER_KINDS[m.kind] for m in cls.members if m.kind in HOLDER_KINDS}
+                        - {"Core::CComponent"})
+    nested = sorted({m.kind for m in cls.members if m.kind in classes})
+    if core_types or any(m.kind in ("component", "group", "namedgroup") for m in cls.members):
+        lines += ["", "namespace Core {", "class CComponent;"]
+        lines += [f"class {t.split('::')[1]};" for t in core_types]
+        lines.append("}")
+    lines += ["", "namespace Anims {", ""]
+    lines += [f"class {name};" for name in nested]
+    if nested:
+        lines.append("")
+    # Game bases live in the global namespace; qualify them so that no name in Anims can shadow them.
+    base = cls.base if cls.base.startswith("Core::") else "::" + cls.base
+    lines.append(f"class {cls.name} : public {base} {{")
+    lines.append("public:")
+    lines.append(f"    static Core::THolder<{cls.name}> New();")
+    lines.append("")
+    lines.append(f"    {cls.name}();")
+    lines.append(f"    ~{cls.name}() override;")
+    lines.append("")
+    lines.append("    void Build() override;")
+    for member in cls.members:
+        declared = base_operation(bases, cls.base, member.accessor) is not None
+        result = accessor_return(member, classes)
+        if declared:
+            lines.append(f"    {result} {member.accessor}() override;")
+        elif accessor_is_virtual(member):
+            lines.append(f"    virtual {result} {member.accessor}();")
+        else:
+            lines.append(f"    {result} {member.accessor}();")
+    for clip in cls.clips:
+        if base_operation(bases, cls.base, clip.name) == "clip":
+            lines.append(f"    void {clip.name}() override;")
+        else:
+            lines.append(f"    virtual void {clip.name}();")
+    if cls.members:
+        lines += ["", "private:"]
+        for member in cls.members:
+            lines.append(f"    {member_type(member, classes)} {member_field(member)};")
+    lines += ["};", "", "} // namespace Anims", ""]
+    return "\n".join(lines)
+
+
+def transform_code(child):
+    o, w = child.options, child.where
+    x, y = numbers(o.get("pos", "0,0"), 2, w, "pos")
+    sx, sy = numbers(o.get("size", o.get("scale", "1,1")), 2, w, "size/scale")
+    rot = number(o.get("rot", "0"), w, "rot")
+    opacity = number(o.get("opacity", "1"), w, "opacity")
+    args = ", ".join(cpp_float(v) for v in (x, y, sx, sy, rot, opacity))
+    return f"child->SetTransform({args});"
+
+
+def colour_code(child):
+    r, g, b, a = numbers(child.options.get("colour", "255,255,255,255"), 4, child.where, "colour", integer)
+    if not all(0 <= v <= 255 for v in (r, g, b, a)):
+        fail(child.where, "colour values lie between 0 and 255")
+    return f"sf::Color({r}, {g}, {b}, {a})"
+
+
+def flag(child, name):
+    value = child.options.get(name, "0")
+    if value not in ("0", "1"):
+        fail(child.where, f"{name} is 0 or 1")
+    return "true" if value == "1" else "false"
+
+
+def image_accessor(path, entry, where):
+    """The image catalogue's accessor of a path: Img_, the path less its first folder with every character
+    other than a letter or a digit made '_', and _2 for the second entry of a path declared twice."""
+    if "/" not in path or entry not in (1, 2):
+        fail(where, f"image '{path}' entry {entry}: a path has a first folder, and entry is 1 or 2")
+    name = "Img_" + re.sub(r"[^A-Za-z0-9]", "_", path.split("/", 1)[1])
+    return name + ("_2" if entry == 2 else "")
+
+
+def child_code(cls, child, classes):
+    o, w = child.options, child.where
+    body = []
+    if child.kind == "sprite":
+        entry = integer(o.get("entry", "1"), w, "entry")
+        blend = integer(o.get("blend", "0"), w, "blend")
+        if blend not in range(5):
+            fail(w, "blend is 0 to 4")
+        body.append(f"const Core::THolder<Core::CSprite> child = Core::CSprite::Create("
+                    f"Anims::Images::{image_accessor(o['image'], entry, w)}(), {colour_code(child)}, {blend});")
+    elif child.kind == "label":
+        h, v = numbers(o.get("align", "0,0"), 2, w, "align", integer)
+        box = numbers(o["box"], 2, w, "box") if "box" in o else None
+        box_width = cpp_float(box[0]) if box else "0.0f"
+        tag = integer(o.get("tag", "0"), w, "tag")
+        font = f"Core::GetFont({cpp_narrow(o['font'])})"
+        tail = f"{tag}, {colour_code(child)}, {h}, {v}, {box_width}, {flag(child, 'plain')}, {flag(child, 'wrap')}"
+        if "key" in o:
+            body.append(f"const Core::THolder<Core::CLabel> child = Core::CLabel::CreateFromEntry({font}, "
+                        f"Core::GetTextEntry({cpp_wide(o['key'])}), {tail});")
+        else:
+            body.append(f"const Core::THolder<Core::CLabel> child = Core::CLabel::Create({font}, "
+                        f"{cpp_wide(o['text'])}, {tail});")
+    elif child.kind == "cliprect":
+        body.append("const Core::THolder<Core::CClipRect> child = Core::CClipRect::Create();")
+    else:
+        body.append(f"const Core::THolder<Anims::{child.kind}> child = Anims::{child.kind}::New();")
+    member = next((m for m in cls.members if m.child == child.name), None)
+    if member is not None:
+        body.append(f"{member_field(member)} = child;")
+    if child.kind == "label" and "box" in o:
+        bw, bh = numbers(o["box"], 2, w, "box")
+        body.append(f"child->SetBoxSize({cpp_float(bw)}, {cpp_float(bh)});")
+    body.append(transform_code(child))
+    body.append(f"child->SetDepth({integer(o.get('depth', '0'), w, 'depth')});")
+    if flag(child, "visible") == "false" and "visible" in o:
+        body.append("child->SetVisible(false);")
+    body.append(f"child->SetName({cpp_wide(child.name)});")
+    for group in filter(None, o.get("groups", "").split(",")):
+        body.append(f"m_{group}.push_back(child);")
+    if "in" in o:
+        body.append(f"m_{o['in']}[{cpp_narrow(child.name)}] = child;")
+    body.append("AddChild(child);")
+    return ["    {"] + ["        " + line for line in body] + ["    }"]
+
+
+def write_class_source(cls, bases, classes):
+    name = cls.name
+    out = [f"// {name}", f"Core::THolder<{name}> {name}::New()", "{",
+           f"    const Core::THolder<{name}> object(new {name}());", "    object->Init();",
+           "    return object;", "}", ""]
+    out += [f"{name}::{name}()", "{", f"    GetAnimationName() = {cpp_wide(cls.key)};",
+            f"    {name}::Build();", "}", "", f"{name}::~{name}() = default;", ""]
+    out += [f"void {name}::Build()", "{"]
+    for child in cls.children:
+        out += child_code(cls, child, classes)
+    if cls.animator:
+        a = cls.animator
+        out += ["    SetAnimator(Core::CAnimator::Create(GetAnimationName()));",
+                "    if (const Core::THolder<Core::CAnimator> animator = GetAnimator()) {",
+                f"        animator->SetDuration({cpp_float(a['duration'])});",
+                f"        animator->SetSpeed({cpp_float(a['speed'])});",
+                f"        animator->SetStartTime({cpp_float(a['start'])});",
+                f"        animator->SetEndTime({cpp_float(a['end'])});",
+                f"        animator->SetLoopCount({a['loop']});",
+                "    }"]
+    out += ["}", ""]
+    for member in cls.members:
+        out += [f"{accessor_return(member, classes)} {name}::{member.accessor}() {{ return {member_field(member)}; }}",
+                ""]
+    for clip in cls.clips:
+        out += [f"void {name}::{clip.name}() {{ PlayClip(*this, {cpp_float(clip.start)}, "
+                f"{cpp_float(clip.end)}, {clip.loop}); }}", ""]
+    return out
+
+
+SOURCE_PRELUDE = """namespace {
+    // Plays start..end of the object's animation, forward, loop times (0 once, -1 without end).
+    [[maybe_unused]] void PlayClip(Core::CContainer& object, float start, float end, int loop)
+    {
+        const Core::THolder<Core::CAnimator> animator = object.GetAnimator();
+        if (!animator)
+            return;
+        animator->SetStartTime(start);
+        animator->SetEndTime(end);
+        animator->SetLoopCount(loop);
+        animator->SetReversed(false);
+        animator->Play();
+    }
+} // namespace
+"""
+
+
+def write_source(group, bases, classes, header_comment):
+    includes = {class_header_path(cls) for cls in group}
+    engine = {"core3/Animator.h"}
+    for cls in group:
+        for child in cls.children:
+            if child.kind == "sprite":
+                engine.update(("core3/Sprite.h", "core3/TextureResource.h", "anims/images/ImageHandles.h"))
+            elif child.kind == "label":
+                engine.update(("core3/Label.h", "core3/BitmapFont.h", "core3/TextTable.h"))
+            elif child.kind == "cliprect":
+                engine.add("core3/ClipRect.h")
+            else:
+                includes.add(class_header_path(classes[child.kind]))
+        for member in cls.members:
+            if member.kind in HOLDER_KINDS and member.kind != "component":
+                engine.add({"sprite": "core3/Sprite.h", "label": "core3/Label.h",
+                            "cliprect": "core3/ClipRect.h"}[member.kind])
+            elif member.kind in classes:
+                includes.add(class_header_path(classes[member.kind]))
+    lines = [f"// {header_comment}. Do not edit: change the tables instead.", ""]
+    lines += [f'#include "{path}"' for path in sorted(includes | engine)]
+    if any(child.kind in ("sprite", "label") for cls in group for child in cls.children):
+        lines += ["", "#include <SFML/Graphics/Color.hpp>"]
+    lines += ["", "namespace Anims {", "", SOURCE_PRELUDE]
+    for cls in group:
+        lines += write_class_source(cls, bases, classes)
+    lines += ["} // namespace Anims", ""]
+    return "\n".join(lines)
+
+
+def write_folder_header(folder, source):
+    return "\n".join([
+        "#pragma once", f"// Generated from {source}. Do not edit: change the table instead.", "",
+        '#include "core3/Registry/ResourceFolder.h"', "", "namespace Anims {", "",
+        f"// Registers {folder.count} classes, in registration order.",
+        f"class {folder.name} : public Core::CResourceFolder<{folder.name}> {{", "public:",
+        "    void RegisterAll() override;", "};", "", "} // namespace Anims", ""])
+
+
+def write_folder_source(folders, classes):
+    includes = set()
+    for folder in folders:
+        includes.add(folder_header_path(folder))
+        includes.update(class_header_path(classes["C" + key]) for key in folder.keys)
+    lines = ["// Resource folders of the generated scene classes. Do not edit: change the tables instead.", ""]
+    lines += [f'#include "{path}"' for path in sorted(includes)]
+    lines += ["", "namespace Anims {", ""]
+    for folder in folders:
+        lines += [f"void {folder.name}::RegisterAll()", "{"]
+        for key in registration_order(folder.keys):
+            lines.append(f"    Register<C{key}>({cpp_narrow(key)});")
+        lines += ["}", ""]
+    lines += ["} // namespace Anims", ""]
+    return "\n".join(lines)
+
+
+INDEX_HEADER = """#pragma once
+// Every generated resource folder with its keys in registration order and the class name each key
+// stands for; for tests that walk all folders. Generated: do not edit.
+
+#include "core3/Registry/ContainerR.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Anims {
+
+struct FolderIndexEntry {
+    const char* folder;
+    std::vector<std::string> keys;
+    const std::unordered_map<std::string, Core::THolder<Core::IContainerR>>& (*getMap)();
+    const std::vector<Core::THolder<Core::IContainerR>>& (*getList)();
+};
+
+const std::vector<FolderIndexEntry>& GetFolderIndex();
+
+} // namespace Anims
+"""
+
+
+def write_index_source(folders, classes):
+    lines = ["// Index of the generated resource folders. Do not edit: change the tables instead.", "",
+             '#include "index/FolderIndex.h"', ""]
+    lines += [f'#include "{folder_header_path(folder)}"' for folder in folders]
+    lines += ["", "namespace Anims {", "", "const std::vector<FolderIndexEntry>& GetFolderIndex()", "{",
+              "    static const std::vector<FolderIndexEntry> index {"]
+    for folder in folders:
+        keys = ", ".join(cpp_narrow(k) for k in registration_order(folder.keys))
+        lines.append(f"        {{ {cpp_narrow(folder.name)}, {{ {keys} }}, &{folder.name}::GetMap, "
+                     f"&{folder.name}::GetList }},")
+    lines += ["    };", "    return index;", "}", "", "} // namespace Anims", ""]
+    return "\n".join(lines)
+
+
+def plan(families, classes, folders):
+    """The files to write: (kind, relative path, producer)."""
+    files = []
+    family_names = [name for name, _ in families]
+    for family in family_names:
+        built = [c for c in classes.values() if c.family == family and not c.waits]
+        for cls in built:
+            files.append(("header", class_header_path(cls), ("class", cls)))
+        for variant, screensaver in (("game", False), ("screensaver", True)):
+            group = sorted((c for c in built if c.screensaver == screensaver), key=lambda c: c.name)
+            suffix = "" if variant == "game" else "_screensaver"
+            for start in range(0, len(group), CLASSES_PER_SOURCE):
+                index = start // CLASSES_PER_SOURCE
+                files.append((variant, f"src/{family}{suffix}_{index}.cpp",
+                              ("source", group[start:start + CLASSES_PER_SOURCE])))
+        ready = sorted((f for f in folders.values() if f.family == family and not f.waits),
+                       key=lambda f: f.name)
+        for folder in ready:
+            files.append(("header", folder_header_path(folder), ("folder", folder)))
+        if ready:
+            files.append(("game", f"src/{family}_folders.cpp", ("folders", ready)))
+    ready = sorted((f for f in folders.values() if not f.waits), key=lambda f: f.name)
+    files.append(("header", "index/FolderIndex.h", ("index_header", None)))
+    files.append(("index", "index/FolderIndex.cpp", ("index", ready)))
+    return files
+
+
+def write_if_changed(path, text):
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            if f.read() == text:
+                return
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def remove_stale(out, planned):
+    """Deletes the generated files that the tables no longer give (a class that waits again, a removed
+    row), so that nothing can include a class that is not built."""
+    for folder in ("anims", "src", "index"):
+        for root, _, names in os.walk(os.path.join(out, folder)):
+            for name in names:
+                path = os.path.join(root, name)
+                if name.endswith((".h", ".cpp")) and os.path.relpath(path, out) not in planned:
+                    os.remove(path)
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--bases", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--stamp")
+    parser.add_argument("--list", action="store_true")
+    parser.add_argument("--family", nargs="+", action="append", metavar=("NAME", "TABLE"), required=True)
+    args = parser.parse_args(argv)
+    families = []
+    for entry in args.family:
+        if not IDENT.match(entry[0]):
+            parser.error(f"family name '{entry[0]}' is not an identifier")
+        families.append((entry[0], entry[1:]))
+    try:
+        bases = read_bases(args.bases)
+        classes, folders = read_tables(families)
+        for cls in classes.values():
+            check_class(cls, bases, classes)
+        settle_waiting(classes, folders, bases)
+        files = plan(families, classes, folders)
+        if args.list:
+            for kind, path, _ in files:
+                print(f"{kind}:{os.path.join(args.out, path)}")
+            return 0
+        for kind, path, (what, item) in files:
+            if what == "class":
+                text = write_class_header(item, bases, classes, os.path.basename(item.where.path))
+            elif what == "folder":
+                text = write_folder_header(item, os.path.basename(item.where.path))
+            elif what == "folders":
+                text = write_folder_source(item, classes)
+            elif what == "index_header":
+                text = INDEX_HEADER
+            elif what == "index":
+                text = write_index_source(item, classes)
+            else:
+                text = write_source(item, bases, classes, f"Generated scene classes of the family {item[0].family}")
+            write_if_changed(os.path.join(args.out, path), text)
+        remove_stale(args.out, {os.path.normpath(path) for _, path, _ in files})
+        waiting = [f"class {c.name} ({c.family}): {c.waits}" for c in classes.values() if c.waits]
+        waiting += [f"folder {f.name} ({f.family}): {f.waits}" for f in folders.values() if f.waits]
+        write_if_changed(os.path.join(args.out, "waiting.txt"), "".join(line + "\n" for line in sorted(waiting)))
+        if args.stamp:
+            with open(args.stamp, "w", encoding="utf-8") as f:
+                f.write("")
+    except TableError as error:
+        print(f"generate_anims: {error}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,72 @@
+// CProfileManager: the save folder and the settings file.
+
+#include "app/ProfileCollection.h"
+#include "app/gamedata/StoryDataReaders.h"
+#include "app/profiles/ProfileManager.h"
+#include "app/profiles/ProfileServices.h"
+#include "app/profiles/SaveFolder.h"
+#include "core3/Log.h"
+
+#include <exception>
+#include <utility>
+#include <vector>
+
+std::wstring CProfileManager::GetSaveFolder() const
+{
+    if (m_saveFolder)
+        return m_saveFolder->empty() || CreateDirectoryPath(*m_saveFolder) ? *m_saveFolder : std::wstring();
+    return MakeSaveFolder(QueryLocalDataFolder());
+}
+
+std::wstring CProfileManager::GetSettingsPath() const { return GetSaveFolder() + kSettingsFileName; }
+
+bool CProfileManager::SaveSettings()
+{
+    // The file keys every profile by the profile's own name: keep the two equal.
+    for (auto& [name, profile] : m_collection.profiles)
+        profile.name = name;
+
+    // While the music is ducked a profile holds the lowered level; the file gets the player's own.
+    std::vector<std::pair<PlayerProfile*, float>> lowered;
+    for (const auto& [name, own] : m_ownMusicVolumes) {
+        if (const auto it = m_collection.profiles.find(name); it != m_collection.profiles.end()) {
+            lowered.emplace_back(&it->second, it->second.musicVolume);
+            it->second.musicVolume = own;
+        }
+    }
+    const bool saved = WriteSettingsFile(GetSettingsPath(), m_collection);
+    for (const auto& [profile, volume] : lowered)
+        profile->musicVolume = volume;
+    return saved;
+}
+
+SettingsReadResult CProfileManager::LoadSettings()
+{
+    const std::wstring path = GetSettingsPath();
+    const SettingsFileStatus status = ReadSettingsFile(path, m_collection);
+    switch (status.result) {
+    case SettingsReadResult::Read:
+        m_ownMusicVolumes.clear();
+        break;
+    case SettingsReadResult::Missing:
+        break;
+    case SettingsReadResult::Empty:
+        Core::Log("Settings:\tthe settings file is empty; nothing was read");
+        break;
+    case SettingsReadResult::ForeignFormat:
+        Core::Log("Settings:\tthe settings file has format " + std::to_string(status.format) + ", not "
+            + std::to_string(kSettingsFormat) + "; nothing was read");
+        break;
+    case SettingsReadResult::Damaged:
+        Core::Log("Settings:\tthe settings file is damaged; nothing was read");
+        break;
+    }
+    ApplyOptions(1);
+    try {
+        LoadQuestDefinitionsOnce("Data/quests.xml", m_database);
+    } catch (const std::exception&) {
+        // An unreadable quest file leaves the definitions empty; play goes on without quests.
+    }
+    Services().ResetMarket();
+    return status.result;
+}

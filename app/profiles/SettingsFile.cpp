@@ -1,0 +1,184 @@
+#include "app/profiles/SettingsFile.h"
+
+#include "app/ProfileCollection.h"
+#include "app/profiles/SaveFolder.h"
+#include "core3/DataStream.h"
+#include "core3/Log.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kMaxBackupNames = 100;
+
+void LogFailure(const std::string& what, const std::string& path, int error)
+{
+    std::string line = "Settings:\t" + what + " " + path;
+    if (error != 0)
+        line += ": " + std::string(std::strerror(error));
+    Core::Log(line);
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Flushes a file or folder to disk; folders are synced so that a rename inside them lasts.
+bool SyncPath(const std::string& path, bool folder)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool WriteAll(int fd, const std::vector<uint8_t>& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Copies the file at path to the first free name of "<path><suffix>.bak", "<path><suffix>.2.bak", ...
+bool KeepAside(const std::string& path, const std::string& suffix)
+{
+    for (int i = 1; i <= kMaxBackupNames; ++i) {
+        const std::string backup = path + suffix + (i == 1 ? "" : "." + std::to_string(i)) + ".bak";
+        std::error_code ec;
+        if (std::filesystem::exists(backup, ec) || ec)
+            continue;
+        if (!std::filesystem::copy_file(path, backup, std::filesystem::copy_options::none, ec)) {
+            LogFailure("could not keep a copy of", path, ec.value());
+            return false;
+        }
+        if (!SyncPath(backup, false) || !SyncPath(FolderOf(backup), true)) {
+            LogFailure("could not flush the copy", backup, errno);
+            return false;
+        }
+        Core::Log("Settings:\tkept the unreadable file " + path + " as " + backup);
+        return true;
+    }
+    LogFailure("no free name to keep a copy of", path, 0);
+    return false;
+}
+
+std::vector<uint8_t> Encode(const ProfileCollection& collection)
+{
+    Core::THolder<Core::CMemoryOutputStream> out = Core::CMemoryOutputStream::Create();
+    out->WriteUInt32(kSettingsFormat);
+    collection.Serialize(out);
+    return out->Bytes();
+}
+
+// Writes bytes to a fresh temporary file beside path, flushes it and renames it over path.
+bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes, mode_t mode)
+{
+    std::string temp = path + ".tmp.XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        LogFailure("could not create a temporary file for", path, errno);
+        return false;
+    }
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        LogFailure("could not write", path, error);
+        return false;
+    }
+    // The new file is in place; flushing the folder only makes the rename survive a power cut.
+    SyncPath(FolderOf(path), true);
+    return true;
+}
+
+} // namespace
+
+SettingsFileStatus ReadSettingsFile(const std::wstring& path, ProfileCollection& target)
+{
+    SettingsFileStatus status;
+    Core::THolder<Core::CDataInputStream> stream = Core::CDataInputStream::Create();
+    if (!stream->Open(path))
+        return status;
+    if (stream->BytesLeft() == 0) {
+        status.result = SettingsReadResult::Empty;
+        return status;
+    }
+    status.format = stream->ReadUInt32();
+    if (stream->Failed()) {
+        status.result = SettingsReadResult::Damaged;
+        return status;
+    }
+    if (status.format != kSettingsFormat) {
+        status.result = SettingsReadResult::ForeignFormat;
+        return status;
+    }
+    ProfileCollection fresh;
+    if (!fresh.Deserialize(stream)) {
+        status.result = SettingsReadResult::Damaged;
+        return status;
+    }
+    target = std::move(fresh);
+    status.result = SettingsReadResult::Read;
+    return status;
+}
+
+bool WriteSettingsFile(const std::wstring& path, const ProfileCollection& collection)
+{
+    const std::optional<std::string> native = ToNativePath(path);
+    if (!native) {
+        Core::Log("Settings:\tthe settings path cannot be named on this system");
+        return false;
+    }
+
+    mode_t mode = 0644;
+    struct stat info { };
+    if (::stat(native->c_str(), &info) == 0) {
+        if ((info.st_mode & 0222) == 0) {
+            LogFailure("not replacing the read-only file", *native, 0);
+            return false;
+        }
+        mode = info.st_mode & 0777;
+        // A file this version cannot read may still be a player's save: keep it before replacing it.
+        ProfileCollection scratch;
+        const SettingsFileStatus existing = ReadSettingsFile(path, scratch);
+        if (existing.result == SettingsReadResult::ForeignFormat
+            && !KeepAside(*native, ".v" + std::to_string(existing.format)))
+            return false;
+        if (existing.result == SettingsReadResult::Damaged && !KeepAside(*native, ".damaged"))
+            return false;
+    }
+    return ReplaceFile(*native, Encode(collection), mode);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The settings file "Setting": an unsigned 32-bit format number (little-endian, always 20), then the
+// profile collection body. Reading is all-or-nothing; writing replaces the file atomically and never
+// overwrites a file this version cannot read without keeping a copy of it first.
+
+#include <cstdint>
+#include <string>
+
+struct ProfileCollection;
+
+inline constexpr uint32_t kSettingsFormat = 20;
+inline constexpr const wchar_t* kSettingsFileName = L"Setting";
+
+enum class SettingsReadResult {
+    Read, // the whole body was read into the target
+    Missing, // no file, or it does not open
+    Empty, // a file of no bytes
+    ForeignFormat, // a format number other than kSettingsFormat
+    Damaged, // a format-20 file whose body is short or broken
+};
+
+struct SettingsFileStatus {
+    SettingsReadResult result = SettingsReadResult::Missing;
+    uint32_t format = 0; // the file's format number, when it has one
+};
+
+// Reads the file at path into target. Only a complete, well-formed body of format 20 changes target;
+// anything else leaves it exactly as it was.
+SettingsFileStatus ReadSettingsFile(const std::wstring& path, ProfileCollection& target);
+
+// Writes format 20 and the collection to path: the bytes go to a temporary file in the same folder,
+// which is flushed to disk and then renamed over the old file, so an interrupted save leaves either
+// the old file or the new one. A file at path that this version cannot read (another format number,
+// or a damaged body) is first copied aside as "<path>.v<N>.bak" or "<path>.damaged.bak" (a free name
+// is chosen when one exists already); when the copy cannot be made the file is left alone and nothing
+// is written. A file without any write permission bit is read-only and is not replaced. Returns true
+// when the new file is in place; every failure is written to the log and leaves the old file as it was.
+bool WriteSettingsFile(const std::wstring& path, const ProfileCollection& collection);

@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""The generator refuses tables with transcription mistakes, naming the file and line."""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+GENERATOR, BASES = sys.argv[1], sys.argv[2]
+
+CASES = [
+    ("unkept child not named by its position",
+     "class CA : Core::CContainer\n    child tempComponent3 sprite image=\"Images/ui/OkTop.png\"\n",
+     "fix.anim:2: an unkept child is named tempComponent0"),
+    ("member left without its child",
+     "class CA : Core::CContainer\n    member Label label\n    member Top sprite\n"
+     "    child Label label font=F.bin text=x\n",
+     "fix.anim:1: members without a child: Top"),
+    ("child of the wrong kind for its member",
+     "class CA : Core::CContainer\n    member Top sprite\n    child Top label font=F.bin text=x\n",
+     "fix.anim:3: member Top holds a sprite, the child is a label"),
+    ("folder count that does not match its keys",
+     "class CA : Core::CContainer\nfolder F count=2\n    A\n",
+     "fix.anim:2: folder F lists 1 keys, count says 2"),
+    ("base missing from the bases table",
+     "class CA : CNoSuchBase\n",
+     "fix.anim:1: base CNoSuchBase is not in the bases table"),
+    ("folder that registers a screensaver-only class",
+     "class CA : Core::CContainer screensaver\nfolder F count=1\n    A\n",
+     "fix.anim:2: folder F registers the screensaver-only CA"),
+    ("accessor that the base declares with another kind",
+     "class CA : CTrainPipeAnim\n    member Glow1 sprite\n",
+     "fix.anim:2: GetGlow1 of CTrainPipeAnim is a component accessor"),
+    ("member on an accessor whose type no member kind gives",
+     "class CA : Core::UI::CSlider\n    member Thumb component\n",
+     "fix.anim:2: GetThumb of Core::UI::CSlider is a Core::UI::CControlBase accessor"),
+    ("label without its text",
+     "class CA : Core::CContainer\n    child tempComponent0 label font=F.bin\n",
+     "fix.anim:2: a label needs font=PATH and one of key=TEXTKEY or text=TEXT"),
+    ("class defined twice",
+     "class CA : Core::CContainer\nclass CA : Core::CContainer\n",
+     "fix.anim:2: class CA defined twice"),
+]
+
+passed = failed = 0
+with tempfile.TemporaryDirectory() as work:
+    table = os.path.join(work, "fam", "fix.anim")
+    os.makedirs(os.path.dirname(table))
+    for name, text, expected in CASES:
+        with open(table, "w", encoding="utf-8") as f:
+            f.write(text)
+        run = subprocess.run([sys.executable, GENERATOR, "--bases", BASES, "--out", os.path.join(work, "out"),
+                              "--family", "fam", table], capture_output=True, text=True)
+        if run.returncode != 0 and expected in run.stderr:
+            passed += 1
+        else:
+            failed += 1
+            print(f"FAILED: {name}: exit {run.returncode}, stderr: {run.stderr.strip()}")
+print(f"{passed} passed, {failed} failed")
+sys.exit(1 if failed else 0)

@@ -1,0 +1,235 @@
+#include "app/profiles/SettingsFile.h"
+
+#include "ProfileTestSupport.h"
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+
+using namespace ProfileTest;
+namespace fs = std::filesystem;
+
+namespace {
+
+const Bytes kFormat19 { 19, 0, 0, 0 };
+const Bytes kFormat21 { 21, 0, 0, 0, 7, 7 };
+
+class SettingsFile : public ManagerFixture {
+protected:
+    // Two players with everything a new player has, "Ann" current, and a few values of their own.
+    void MakePlayers()
+    {
+        ASSERT_TRUE(manager.CreateProfile(L"Ann", false));
+        ASSERT_TRUE(manager.CreateProfile(L"Bo\u00e9 \U0001F600", false));
+        collection.currentPlayerName = L"Ann";
+        collection.gameFolder = L"/opt/game";
+        collection.screensaverVolume = 40;
+        manager.GetCurrentProfile().coins = 1234.5f;
+    }
+
+    // A second manager over a collection of its own, reading the same folder.
+    ProfileCollection LoadedAgain(SettingsReadResult expected = SettingsReadResult::Read)
+    {
+        ProfileCollection loaded;
+        GameDatabase otherDatabase;
+        CProfileManager other(loaded, otherDatabase);
+        other.SetSaveFolder(manager.GetSaveFolder());
+        EXPECT_EQ(other.LoadSettings(), expected);
+        return loaded;
+    }
+
+    // Profiles as ApplyOptions leaves a collection that held none: the unnamed profile alone.
+    static bool HoldsOnlyTheUnnamedProfile(const ProfileCollection& c)
+    {
+        return c.profiles.size() == 1 && c.profiles.contains(L"");
+    }
+};
+
+} // namespace
+
+TEST_F(SettingsFile, ASaveStartsWithFormat20AndLoadsBackTheSameCollection)
+{
+    MakePlayers();
+    ASSERT_TRUE(manager.SaveSettings());
+    const Bytes bytes = SettingBytes();
+    ASSERT_GE(bytes.size(), 4u);
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 4), (Bytes { 0x14, 0, 0, 0 }));
+    EXPECT_EQ(LoadedAgain(), collection);
+    EXPECT_EQ(folder.Files(), std::vector<std::string> { "Setting" }); // no temporary file is left
+}
+
+TEST_F(SettingsFile, AFileOfAnotherFormatLoadsNothingAndIsKeptAsideBeforeTheSave)
+{
+    for (const Bytes& foreign : { kFormat19, kFormat21 }) {
+        WriteBytes(SettingPath(), foreign);
+        const ProfileCollection loaded = LoadedAgain(SettingsReadResult::ForeignFormat);
+        EXPECT_TRUE(HoldsOnlyTheUnnamedProfile(loaded));
+    }
+    EXPECT_EQ(LogLinesWith("format 21"), 1);
+
+    // Only the last foreign file is on disk now; saving keeps it first, under its format number.
+    MakePlayers();
+    ASSERT_TRUE(manager.SaveSettings());
+    EXPECT_EQ(ReadBytes(folder.Path() / "Setting.v21.bak"), kFormat21);
+    const Bytes saved = SettingBytes();
+    ASSERT_GE(saved.size(), 4u);
+    EXPECT_EQ(Bytes(saved.begin(), saved.begin() + 4), (Bytes { 0x14, 0, 0, 0 }));
+
+    // Another foreign file of the same number never replaces the earlier copy.
+    WriteBytes(SettingPath(), { 21, 0, 0, 0, 9 });
+    ASSERT_TRUE(manager.SaveSettings());
+    EXPECT_EQ(ReadBytes(folder.Path() / "Setting.v21.bak"), kFormat21);
+    EXPECT_EQ(ReadBytes(folder.Path() / "Setting.v21.2.bak"), (Bytes { 21, 0, 0, 0, 9 }));
+    EXPECT_EQ(LoadedAgain(), collection);
+}
+
+TEST_F(SettingsFile, EveryTruncationLoadsNothingAndTheDamagedFileIsKeptAside)
+{
+    MakePlayers();
+    ASSERT_TRUE(manager.SaveSettings());
+    const Bytes whole = SettingBytes();
+
+    ProfileCollection target;
+    target.gameFolder = L"untouched";
+    const ProfileCollection before = target;
+    // Every cut near both ends, and cuts spread over the middle (each member boundary is met by the
+    // record tests already).
+    for (std::size_t size = 0; size < whole.size();
+         size += (size < 64 || size + 64 > whole.size()) ? 1 : 11) {
+        WriteBytes(SettingPath(), Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size)));
+        const SettingsFileStatus status = ReadSettingsFile(SettingPath().wstring(), target);
+        ASSERT_NE(status.result, SettingsReadResult::Read) << size;
+        ASSERT_EQ(target, before) << size;
+    }
+
+    // The last cut file is a save with its end missing: loading it changes nothing, and the next
+    // save keeps it before writing the whole file again.
+    const Bytes cut = SettingBytes();
+    EXPECT_TRUE(HoldsOnlyTheUnnamedProfile(LoadedAgain(SettingsReadResult::Damaged)));
+    ASSERT_TRUE(manager.SaveSettings());
+    EXPECT_EQ(ReadBytes(folder.Path() / "Setting.damaged.bak"), cut);
+    EXPECT_EQ(SettingBytes(), whole);
+}
+
+TEST_F(SettingsFile, CorruptedBytesNeverCrashAndNeverHalfLoad)
+{
+    MakePlayers();
+    ASSERT_TRUE(manager.SaveSettings());
+    const Bytes whole = SettingBytes();
+    for (std::size_t at = 4; at < whole.size(); at += 23) {
+        for (const uint8_t value : { uint8_t(0xFF), uint8_t(0x80), uint8_t(0x00) }) {
+            Bytes bytes = whole;
+            bytes[at] = value;
+            WriteBytes(SettingPath(), bytes);
+            ProfileCollection target;
+            const ProfileCollection before = target;
+            const SettingsFileStatus status = ReadSettingsFile(SettingPath().wstring(), target);
+            if (status.result != SettingsReadResult::Read) {
+                ASSERT_EQ(target, before) << at;
+            }
+        }
+    }
+}
+
+TEST_F(SettingsFile, AnEmptyFileLoadsNothingAndIsSimplyReplaced)
+{
+    WriteBytes(SettingPath(), {});
+    EXPECT_TRUE(HoldsOnlyTheUnnamedProfile(LoadedAgain(SettingsReadResult::Empty)));
+    MakePlayers();
+    ASSERT_TRUE(manager.SaveSettings());
+    EXPECT_EQ(folder.Files(), std::vector<std::string> { "Setting" });
+}
+
+TEST_F(SettingsFile, ASaveInterruptedAtAnyPointLeavesTheOldFileReadable)
+{
+    MakePlayers();
+    ASSERT_TRUE(manager.SaveSettings());
+    const ProfileCollection saved = collection;
+    const Bytes old = SettingBytes();
+
+    // What the next save would write, cut wherever the interruption came: the temporary file that an
+    // interrupted save leaves beside "Setting" never counts.
+    manager.GetCurrentProfile().coins = 1.0f;
+    manager.SetSaveFolder(folder.SaveFolder() + L"next/");
+    ASSERT_TRUE(manager.SaveSettings());
+    const Bytes next = ReadBytes(folder.Path() / "next" / "Setting");
+    manager.SetSaveFolder(folder.SaveFolder());
+
+    for (std::size_t size = 0; size <= next.size(); size += 29) {
+        WriteBytes(folder.Path() / "Setting.tmp.AbC123",
+            Bytes(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(size)));
+        ProfileCollection target;
+        ASSERT_EQ(ReadSettingsFile(SettingPath().wstring(), target).result, SettingsReadResult::Read) << size;
+        ASSERT_EQ(target, saved) << size;
+    }
+    EXPECT_EQ(SettingBytes(), old);
+
+    // A save after the interruption goes through and does not take the stray file for its own.
+    ASSERT_TRUE(manager.SaveSettings());
+    EXPECT_EQ(SettingBytes(), next);
+    EXPECT_EQ(folder.Files(), (std::vector<std::string> { "Setting", "Setting.tmp.AbC123", "next" }));
+}
+
+TEST_F(SettingsFile, AFailedWriteLeavesTheOldFileAndIsLogged)
+{
+    MakePlayers();
+    ASSERT_TRUE(manager.SaveSettings());
+    const Bytes old = SettingBytes();
+
+    // Give every player a long history so that the file outgrows the limit set below.
+    for (auto& [name, profile] : collection.profiles)
+        profile.texts83.assign(2000, std::string(40, 'x'));
+
+    // The process may not write files larger than the old one: the write itself fails part-way.
+    struct rlimit saved { };
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limited = saved;
+    limited.rlim_cur = old.size();
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool result = manager.SaveSettings();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(result);
+    EXPECT_EQ(SettingBytes(), old);
+    EXPECT_EQ(folder.Files(), std::vector<std::string> { "Setting" });
+    EXPECT_EQ(LogLinesWith("could not write"), 1);
+}
+
+TEST_F(SettingsFile, AReadOnlyFileIsNotReplaced)
+{
+    MakePlayers();
+    ASSERT_TRUE(manager.SaveSettings());
+    const Bytes old = SettingBytes();
+    fs::permissions(SettingPath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    manager.GetCurrentProfile().coins = 5.0f;
+    EXPECT_FALSE(manager.SaveSettings());
+    EXPECT_EQ(SettingBytes(), old);
+    EXPECT_EQ(LogLinesWith("read-only"), 1);
+}
+
+TEST_F(SettingsFile, ASaveFolderThatCannotBeMadeGivesTheCurrentDirectory)
+{
+    WriteBytes(folder.Path() / "file", { 1 });
+    fs::create_directory(folder.Path() / "cwd");
+    ScopedCurrentDirectory cwd(folder.Path() / "cwd");
+    manager.SetSaveFolder(folder.SaveFolder() + L"file/");
+    EXPECT_EQ(manager.GetSettingsPath(), L"Setting");
+
+    MakePlayers();
+    ASSERT_TRUE(manager.SaveSettings());
+    EXPECT_TRUE(fs::is_regular_file(folder.Path() / "cwd" / "Setting"));
+    EXPECT_EQ(LoadedAgain(SettingsReadResult::Read), collection);
+}
+
+TEST_F(SettingsFile, ASaveThatCannotCreateItsFileFailsAndIsLogged)
+{
+    // A settings path below a plain file: no temporary file can be made there.
+    WriteBytes(folder.Path() / "file", { 1 });
+    ProfileCollection c;
+    EXPECT_FALSE(WriteSettingsFile(folder.SaveFolder() + L"file/Setting", c));
+    EXPECT_EQ(LogLinesWith("could not create a temporary file"), 1);
+    EXPECT_EQ(ReadSettingsFile(folder.SaveFolder() + L"file/Setting", c).result, SettingsReadResult::Missing);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// What both frame benchmarks share, so that they draw the same pictures: the command line, the sprites of
+// the scene (placed, sized, tinted and spun from a fixed seed), the pictures of the textures, and the
+// result line.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Benchmark {
+
+constexpr unsigned kWidth = 1680;
+constexpr unsigned kHeight = 1050;
+constexpr unsigned kPictureSide = 64;
+
+struct Options {
+    int sprites = 2000;
+    int frames = 300;
+    int textures = 4;
+    // Consecutive sprites on different textures (no two neighbours batch) instead of runs of sprites per
+    // texture, as the scenes' sheets give.
+    bool interleave = false;
+};
+
+// Reads --sprites N, --frames N, --textures N (each at least 1; sprites and frames at most 1000000,
+// textures at most 64) and --interleave. False with a message in error for anything else; --help gives the
+// usage there.
+bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
+std::string Usage(const std::string& program);
+
+struct SpriteSpec {
+    float x = 0.0f; // centre, in pixels of the 1680 × 1050 area
+    float y = 0.0f;
+    float size = 0.0f; // side in pixels
+    float rotation = 0.0f; // radians at frame 0
+    float spin = 0.0f; // radians per frame
+    int texture = 0;
+    std::uint8_t r = 255, g = 255, b = 255;
+};
+
+std::vector<SpriteSpec> MakeScene(const Options& options);
+
+// Rotation of the sprite at the frame, in radians.
+inline float RotationAt(const SpriteSpec& sprite, int frame)
+{
+    return sprite.rotation + sprite.spin * float(frame);
+}
+
+// RGBA pixels, rows top to bottom, of a kPictureSide square: a disc in a colour of its own with a soft
+// transparent edge, so that blending is part of the work.
+std::vector<std::uint8_t> MakePicture(int index);
+
+// "<name>: N sprites, T textures, F frames in S s: X frames per second[, D draw calls per frame]".
+// drawCallsPerFrame below 0 is left out.
+void PrintResult(const std::string& name, const Options& options, double seconds, double drawCallsPerFrame);
+
+} // namespace Benchmark

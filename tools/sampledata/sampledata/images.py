@@ -1,0 +1,123 @@
+"""Placeholder pictures for every path of the image catalogue, at the catalogued size.
+
+Each picture is a flat colour taken from its path, with plain shapes and its file name in capitals where it
+fits. Pictures of hit-test mode 2 are transparent outside an ellipse inscribed in the picture, so that the
+per-pixel hit test has something to miss: the centre pixel is opaque, the corners are clear. ".jpg" paths get
+opaque PNG data under their own name: the engine decodes a picture file by its content, whatever its
+extension, and a ".jpg" sheet loads its own file before it looks for a "_.jpg" mask.
+"""
+
+import math
+import os
+import zlib
+
+from . import font, png
+
+TRANSPARENT = bytes(4)
+
+
+def _colour(path):
+    seed = zlib.crc32(path.encode("utf-8"))
+    # mid-bright colours, so that both the darker border and the lighter shapes stand out
+    return (64 + (seed & 0x7F), 64 + ((seed >> 8) & 0x7F), 64 + ((seed >> 16) & 0x7F))
+
+
+def _shade(rgb, factor):
+    return tuple(max(0, min(255, int(c * factor))) for c in rgb)
+
+
+def _ellipse_span(y, width, height):
+    """The x range [start, end) of the ellipse inscribed in width x height on row y (pixel centres)."""
+    a, b = width / 2.0, height / 2.0
+    dy = (y + 0.5 - b) / b
+    if abs(dy) >= 1.0:
+        return 0, 0
+    half = a * math.sqrt(1.0 - dy * dy)
+    start = max(0, int(math.ceil(a - half - 0.5)))
+    end = min(width, int(math.floor(a + half - 0.5)) + 1)
+    return start, max(start, end)
+
+
+def _label(path, width, height):
+    """The text, its scale and its top-left corner, or None when the name does not fit."""
+    text = os.path.splitext(os.path.basename(path))[0].upper()
+    scale = min(8, (width - 4) // max(1, font.text_width(text, 1)), height // (3 * font.HEIGHT))
+    if scale < 1:
+        return None
+    return text, scale, (width - font.text_width(text, scale)) // 2, (height - font.HEIGHT * scale) // 2
+
+
+def picture_rows(path, width, height, mode, alpha):
+    """The rows of the placeholder picture, top to bottom, as RGBA (alpha) or RGB bytes."""
+    size = 4 if alpha else 3
+
+    def pixel(rgb, a=255):
+        return bytes(rgb) + (bytes((a,)) if alpha else b"")
+
+    base = _colour(path)
+    fill, border, ink = pixel(base), pixel(_shade(base, 0.55)), pixel((20, 20, 20))
+    shape = pixel(_shade(base, 1.45))
+    cut_out = alpha and mode == 2
+    background = TRANSPARENT if cut_out else fill
+    label = _label(path, width, height)
+    glyph_rows = font.spans(label[0], label[1]) if label else []
+    edge = 2 if width >= 16 and height >= 16 and not cut_out else 0
+    # the inner shape: the whole inscribed ellipse for cut-out pictures, a smaller one otherwise
+    inset = 0 if cut_out else min(width, height) // 5
+    for y in range(height):
+        if edge and (y < edge or y >= height - edge):
+            yield border * width
+            continue
+        row = bytearray(background * width)
+        iy = y - inset
+        if 0 <= iy < height - 2 * inset:
+            start, end = _ellipse_span(iy, width - 2 * inset, height - 2 * inset)
+            if end > start:
+                colour = fill if cut_out else shape
+                row[(inset + start) * size:(inset + end) * size] = colour * (end - start)
+        if edge:
+            row[0:edge * size] = border * edge
+            row[(width - edge) * size:] = border * edge
+        if label:
+            gy = y - label[3]
+            if 0 <= gy < len(glyph_rows):
+                for x0, x1 in glyph_rows[gy]:
+                    x0, x1 = label[2] + x0, min(width, label[2] + x1)
+                    if x1 > x0:
+                        row[x0 * size:x1 * size] = ink * (x1 - x0)
+        yield bytes(row)
+
+
+def pictures(entries, program):
+    """Distinct paths with the size to write: the largest rectangle any entry of the path shows, and the
+    mode of its first entry."""
+    result = {}
+    for entry in entries:
+        path = entry.path_for(program)
+        if path in result:
+            width, height, mode = result[path]
+            result[path] = (max(width, entry.width), max(height, entry.height), mode)
+        else:
+            result[path] = (entry.width, entry.height, entry.mode)
+    return result
+
+
+def write_all(entries, out_dir, only=None, log=print):
+    """Writes the pictures of both programs' paths under out_dir; only, when given, is a set of paths."""
+    todo = pictures(entries, "screensaver")
+    for path, value in pictures(entries, "game").items():
+        todo.setdefault(path, value)
+    written = 0
+    for path, (width, height, mode) in todo.items():
+        if only is not None and path not in only:
+            continue
+        target = os.path.join(out_dir, *path.split("/"))
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        alpha = not path.lower().endswith(".jpg")
+        png.write(target, width, height, picture_rows(path, width, height, mode, alpha), alpha=alpha)
+        written += 1
+    log("images: %d pictures written to %s" % (written, out_dir))
+    if only is not None and written != len(only):
+        missing = sorted(set(only) - set(todo))
+        raise SystemExit("images: not in the catalogue: %s" % ", ".join(missing))
+    return written
