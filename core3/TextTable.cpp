@@ -2,6 +2,7 @@
 
 #include "core3/Log.h"
 #include "core3/StringUtils.h"
+#include "core3/Xml/SafePath.h"
 #include "core3/Xml/XmlDepth.h"
 
 #include <climits>
@@ -62,26 +63,6 @@ namespace {
             return std::nullopt;
         }
         return buffer;
-    }
-
-    // A listed document path must stay inside the data folder: relative, without ".." pieces. Both
-    // slash kinds count as separators here, since the lists may be written with either.
-    bool IsSafeRelativePath(const std::string& path)
-    {
-        if (path.empty() || path[0] == '/' || path[0] == '\\')
-            return false;
-        if (path.size() >= 2 && path[1] == ':')
-            return false;
-        size_t start = 0;
-        while (start <= path.size()) {
-            size_t end = path.find_first_of("/\\", start);
-            if (end == std::string::npos)
-                end = path.size();
-            if (path.compare(start, end - start, "..") == 0)
-                return false;
-            start = end + 1;
-        }
-        return true;
     }
 
     // Parses the buffer into the document; nesting too deep for the parser counts as malformed XML.
@@ -186,7 +167,7 @@ namespace {
             Log("Text table: empty document path; skipped");
             return;
         }
-        if (!IsSafeRelativePath(listedPath)) {
+        if (!Xml::IsSafeDataPath(listedPath)) {
             Log("Text table: document path \"" + listedPath + "\" leaves the data folder; skipped");
             return;
         }
