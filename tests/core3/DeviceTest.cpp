@@ -213,11 +213,16 @@ TEST_F(DeviceTest, QueuedSheetsCompleteThroughUpdate)
     EXPECT_EQ(names.size(), 2u) << "the caller's list is left as it was";
 
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (counter.fired == 0 && std::chrono::steady_clock::now() < end) {
+    // The second queue may join the first pass or form a pass of its own, so the
+    // completion event fires once or twice.
+    while ((counter.fired == 0 || !Device().FindSheet("queued-more.png") ||
+            std::atomic_ref<float>(progress).load() != 1.0f) &&
+           std::chrono::steady_clock::now() < end) {
         Device().Update();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    EXPECT_EQ(counter.fired, 1);
+    EXPECT_GE(counter.fired, 1);
+    EXPECT_LE(counter.fired, 2);
     EXPECT_TRUE(Device().FindSheet("queued-more.png"));
     EXPECT_TRUE(Device().FindSheet("queued.png")->HasTexture()) << "the first listed sheet gets its texture";
     EXPECT_EQ(std::atomic_ref<float>(progress).load(), 1.0f);
