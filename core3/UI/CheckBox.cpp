@@ -44,7 +44,7 @@ void CCheckBox::OnCheckedChanged()
 {
     if (THolder<CComponent> mark = GetCheckMark())
         mark->SetVisible(m_checked);
-    m_checkedChanged.Invoke(GetSelf());
+    m_checkedChanged.Invoke(ThisControl());
 }
 
 THolder<CComponent> CCheckBox::GetCheckMark() { return THolder<CComponent>(); }

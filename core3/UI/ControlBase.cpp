@@ -33,7 +33,7 @@ THolder<CControlBase> CControlBase::KeepAlive()
     return THolder<CControlBase>(GetRefCount() > 0 ? this : nullptr);
 }
 
-THolder<CControlBase> CControlBase::GetSelf() { return THolder<CControlBase>(this); }
+THolder<CComponent> CControlBase::GetSelf() { return THolder<CComponent>(this); }
 
 bool CControlBase::HitTest(const Vector2& point)
 {
@@ -54,7 +54,12 @@ void CControlBase::HandleInput(const Vector2& mousePosition)
         return;
     const THolder<CControlBase> self = KeepAlive();
     const Vector2 position = mousePosition; // the caller's value may change under the handlers
-    const bool over = self ? GetSelf()->HitTest(position) : HitTest(position);
+    bool over = false;
+    if (!self) {
+        over = HitTest(position);
+    } else if (const THolder<CComponent> hit = GetSelf()) {
+        over = hit->HitTest(position);
+    }
 
     if (over && !m_hovered) {
         OnMouseEnter();
@@ -131,7 +136,7 @@ void CControlBase::Update(const float& dt)
 
 void CControlBase::OnUpdate(const float& dt)
 {
-    m_update.Invoke(GetSelf(), dt);
+    m_update.Invoke(ThisControl(), dt);
     if (m_toolTipCountdown > 0.0f) {
         m_toolTipCountdown -= dt;
         if (m_toolTipCountdown <= 0.0f) {
@@ -233,52 +238,52 @@ void CControlBase::Remove(bool force)
     m_update.Clear();
 }
 
-void CControlBase::OnAttached() { m_attached.Invoke(GetSelf()); }
+void CControlBase::OnAttached() { m_attached.Invoke(ThisControl()); }
 
-void CControlBase::OnClosed() { m_closed.Invoke(GetSelf()); }
+void CControlBase::OnClosed() { m_closed.Invoke(ThisControl()); }
 
 void CControlBase::OnMouseEnter()
 {
-    m_mouseEnter.Invoke(GetSelf());
+    m_mouseEnter.Invoke(ThisControl());
     SetToolTipHover(true);
 }
 
 void CControlBase::OnMouseLeave()
 {
     SetToolTipHover(false);
-    m_mouseLeave.Invoke(GetSelf());
+    m_mouseLeave.Invoke(ThisControl());
 }
 
 void CControlBase::OnMouseDown(const Vector2& position, sf::Mouse::Button button)
 {
-    m_mouseDown.Invoke(GetSelf(), position, button);
+    m_mouseDown.Invoke(ThisControl(), position, button);
 }
 
 void CControlBase::OnMouseDownOutside(const Vector2& position, sf::Mouse::Button button)
 {
-    m_mouseDownOutside.Invoke(GetSelf(), position, button);
+    m_mouseDownOutside.Invoke(ThisControl(), position, button);
 }
 
 void CControlBase::OnMouseUp(const Vector2& position, sf::Mouse::Button button)
 {
-    m_mouseUp.Invoke(GetSelf(), position, button);
+    m_mouseUp.Invoke(ThisControl(), position, button);
     OnClick(position, button);
 }
 
 void CControlBase::OnMouseUpOutside(const Vector2& position, sf::Mouse::Button button)
 {
-    m_mouseUpOutside.Invoke(GetSelf(), position, button);
+    m_mouseUpOutside.Invoke(ThisControl(), position, button);
     OnClickOutside(position, button);
 }
 
 void CControlBase::OnClick(const Vector2& position, sf::Mouse::Button button)
 {
-    m_click.Invoke(GetSelf(), position, button);
+    m_click.Invoke(ThisControl(), position, button);
 }
 
 void CControlBase::OnClickOutside(const Vector2& position, sf::Mouse::Button button)
 {
-    m_clickOutside.Invoke(GetSelf(), position, button);
+    m_clickOutside.Invoke(ThisControl(), position, button);
 }
 
 void CControlBase::SetEnabled(bool enabled)
@@ -335,7 +340,7 @@ void CControlBase::ShowToolTip()
     m_shownToolTip = toolTip;
     maker->SetPlacement(*toolTip, m_toolTipPlacement);
     std::wstring text = maker->GetText(*toolTip);
-    m_toolTip.Invoke(GetSelf(), toolTip, text);
+    m_toolTip.Invoke(ThisControl(), toolTip, text);
     maker->SetText(*toolTip, text);
 }
 

@@ -67,7 +67,9 @@ public:
     virtual void OnClick(const Vector2& position, sf::Mouse::Button button);
     virtual void OnClickOutside(const Vector2& position, sf::Mouse::Button button);
     virtual void SetEnabled(bool enabled);
-    virtual THolder<CControlBase> GetSelf();
+    // The component whose hit test decides hover and presses: this control, or in a generated control
+    // with a hit-box child that child. Empty: nothing of the control reacts to the mouse.
+    virtual THolder<CComponent> GetSelf();
     // Children first, then OnUpdate; nothing while disabled.
     virtual void Update(const float& dt);
     // Hover and buttons of this control, then its child controls; nothing while disabled or hidden.
@@ -119,6 +121,8 @@ protected:
     // A holder on this control for the duration of a call that may drop the last other reference;
     // empty while nobody holds the control yet.
     THolder<CControlBase> KeepAlive();
+    // This control, as the events hand it to their handlers (whatever GetSelf answers).
+    THolder<CControlBase> ThisControl() { return THolder<CControlBase>(this); }
 
     bool m_enabled = true;
     bool m_hovered = false;

@@ -124,7 +124,7 @@ int CListBox::OffsetFromBar() const
     return int(t + 0.5f);
 }
 
-void CListBox::OnSelectionChanged() { m_selectionChanged.Invoke(GetSelf()); }
+void CListBox::OnSelectionChanged() { m_selectionChanged.Invoke(ThisControl()); }
 
 void CListBox::OnScrollBarMoved(THolder<CControlBase>)
 {
@@ -134,14 +134,14 @@ void CListBox::OnScrollBarMoved(THolder<CControlBase>)
     const THolder<CControlBase> self = KeepAlive();
     m_scrollOffset = offset;
     Refresh();
-    m_scrolled.Invoke(GetSelf());
+    m_scrolled.Invoke(ThisControl());
 }
 
 void CListBox::OnItemsChanged()
 {
     if (!m_updatesSuspended)
         Refresh();
-    m_itemsChanged.Invoke(GetSelf());
+    m_itemsChanged.Invoke(ThisControl());
 }
 
 THolder<CSlider> CListBox::GetScrollBar() { return THolder<CSlider>(); }
@@ -251,7 +251,7 @@ void CListBox::ScrollTo(int index)
     m_scrollOffset = index;
     m_scrollBar->SetValue(m_scrollBar->GetRange() * float(index) / float(hidden));
     Refresh();
-    m_scrolled.Invoke(GetSelf());
+    m_scrolled.Invoke(ThisControl());
 }
 
 void CListBox::OnMouseWheel(int delta, int x, int y)
@@ -273,7 +273,7 @@ void CListBox::OnMouseWheel(int delta, int x, int y)
     }
     m_scrollBar->SetValue(m_scrollBar->GetRange() * float(m_scrollOffset) / float(hidden));
     Refresh();
-    m_scrolled.Invoke(GetSelf());
+    m_scrolled.Invoke(ThisControl());
 }
 
 void CListBox::OnRowPressed(THolder<CControlBase> sender, const Vector2&, sf::Mouse::Button)

@@ -51,6 +51,6 @@ void CProgressBar::UpdateFill()
         animator->SetProgress((m_value - m_minimum) / m_range);
 }
 
-void CProgressBar::OnValueChanged() { m_valueChanged.Invoke(GetSelf()); }
+void CProgressBar::OnValueChanged() { m_valueChanged.Invoke(ThisControl()); }
 
 } // namespace Core::UI

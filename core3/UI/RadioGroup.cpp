@@ -83,7 +83,7 @@ void CRadioGroup::OnOptionChanged(THolder<CControlBase> sender)
     found->second->SetChecked(true);
 }
 
-void CRadioGroup::OnSelectionChanged() { m_selectionChanged.Invoke(GetSelf()); }
+void CRadioGroup::OnSelectionChanged() { m_selectionChanged.Invoke(ThisControl()); }
 
 void CRadioGroup::Select(std::string key)
 {

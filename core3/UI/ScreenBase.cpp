@@ -89,9 +89,9 @@ void CScreenBase::OnUpdate(const float& dt)
 
 void CScreenBase::OnChildScreenClosed(THolder<CControlBase>) { }
 
-void CScreenBase::OnShown() { m_shown.Invoke(GetSelf()); }
+void CScreenBase::OnShown() { m_shown.Invoke(ThisControl()); }
 
-void CScreenBase::OnHidden() { m_hidden.Invoke(GetSelf()); }
+void CScreenBase::OnHidden() { m_hidden.Invoke(ThisControl()); }
 
 void CScreenBase::ShowAnimated()
 {

@@ -181,8 +181,8 @@ void CSlider::StepDown(THolder<CControlBase>, const Vector2&, sf::Mouse::Button)
     SetValue(GetValue() - GetRange() * m_step / 100.0f);
 }
 
-void CSlider::OnValueChanged() { m_valueChanged.Invoke(GetSelf()); }
+void CSlider::OnValueChanged() { m_valueChanged.Invoke(ThisControl()); }
 
-void CSlider::OnDragStateChanged(bool dragging) { m_dragState.Invoke(GetSelf(), dragging); }
+void CSlider::OnDragStateChanged(bool dragging) { m_dragState.Invoke(ThisControl(), dragging); }
 
 } // namespace Core::UI

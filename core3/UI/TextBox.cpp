@@ -86,9 +86,9 @@ void CTextBox::OnClick(const Vector2& position, sf::Mouse::Button button)
     SetFocused(true);
 }
 
-void CTextBox::OnTextChanged() { m_textChanged.Invoke(GetSelf()); }
+void CTextBox::OnTextChanged() { m_textChanged.Invoke(ThisControl()); }
 
-void CTextBox::FireSecondEvent() { m_secondEvent.Invoke(GetSelf()); }
+void CTextBox::FireSecondEvent() { m_secondEvent.Invoke(ThisControl()); }
 
 void CTextBox::SetFocused(bool focused)
 {

@@ -393,4 +393,35 @@ TEST_F(ControlBaseTest, BaseStateClipsPlayTheAnimatorBackwardsToTurnBack)
     animator->Stop();
 }
 
+
+
+// A control whose reactive area is a hit-box child, as generated controls with a "HitBox" have.
+class CHitBoxControl : public CControlBase {
+public:
+    THolder<Core::CComponent> GetSelf() override { return hitBox; }
+    THolder<Core::CComponent> hitBox;
+};
+
+TEST_F(ControlBaseTest, TheHitComponentDecidesHoverAndTheEventsNameTheControlItself)
+{
+    THolder<CHitBoxControl> boxed = AddControl<CHitBoxControl>(*screen, L"boxed", 400, 400, 200, 200);
+    boxed->hitBox = AddControl<CControlBase>(*boxed, L"HitBox", 450, 450, 20, 20);
+    screen->AddChildControl(boxed);
+    log.Watch(*boxed);
+
+    MoveTo(350, 350); // inside the control's own pad, outside its hit box
+    Frame();
+    EXPECT_FALSE(boxed->IsHovered());
+    MoveTo(450, 450);
+    Frame();
+    EXPECT_TRUE(boxed->IsHovered());
+    EXPECT_EQ(log.Take(), Lines { "boxed enter" });
+
+    boxed->hitBox = THolder<Core::CComponent>();
+    Frame();
+    EXPECT_FALSE(boxed->IsHovered()) << "no hit component: nothing reacts";
+    EXPECT_EQ(log.Take(), Lines { "boxed leave" });
+    log.Unwatch(*boxed);
+}
+
 } // namespace
