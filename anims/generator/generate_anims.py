@@ -139,6 +139,12 @@ class Member:
         self.kind = None  # sprite, label, cliprect, component, group, namedgroup or a generated class
         self.accessor = None
         self.override = False
+        self.of = None  # element type of a typed group or of a keyed group
+
+    @property
+    def kind_key(self):
+        """The kind as bases.anim writes it: group, group:TYPE, namedgroup, keyedgroup:TYPE, or the kind."""
+        return f"{self.kind}:{self.of}" if self.of else self.kind
 
 
 class Child:
@@ -187,11 +193,13 @@ class Folder:
 
 
 MEMBER_OPTIONS = {"accessor"}
+GROUP_KINDS = ("group", "namedgroup", "keyedgroup")
 CHILD_OPTIONS = {
     "image", "entry", "colour", "blend", "font", "key", "text", "align", "box", "wrap", "plain", "tag",
     "pos", "scale", "size", "rot", "opacity", "depth", "visible", "groups", "in",
 }
-ANIMATOR_OPTIONS = {"duration", "speed", "start", "end", "loop"}
+ANIMATOR_OPTIONS = {"duration", "speed", "start", "end", "loop", "play", "phase"}
+ANIMATOR_PHASES = ("start", "random")
 
 
 def read_bases(path):
@@ -216,9 +224,12 @@ def read_bases(path):
                 kind = line[2]
                 # A qualified class name (Core::UI::CSlider) is a holder of a type that no member kind
                 # gives: a member with that accessor is refused.
-                if kind not in HOLDER_KINDS and kind not in ("group", "namedgroup") and "::" not in kind:
+                if kind.startswith(("group:", "keyedgroup:")):
+                    if not QUALIFIED.match(kind.split(":", 1)[1]):
+                        fail(line_where, f"'{kind}' does not name an element class")
+                elif kind not in HOLDER_KINDS and kind not in ("group", "namedgroup") and "::" not in kind:
                     fail(line_where, f"unknown accessor kind '{kind}'")
-                if "::" in kind and not QUALIFIED.match(kind):
+                elif "::" in kind and not QUALIFIED.match(kind):
                     fail(line_where, f"'{kind}' is not a class name")
                 base.operations[line[1]] = kind
             elif line[0] == "clips" and len(line) > 1:
@@ -262,13 +273,18 @@ def read_class(where, tokens, body, family):
             member.accessor = options.get("accessor") or "Get" + member.child[0].upper() + member.child[1:]
             member.override = read_override(words[2:], line_where)
             cls.members.append(member)
-        elif head in ("group", "namedgroup"):
-            words, _ = parse_options(line[1:], line_where, set())
+        elif head in GROUP_KINDS:
+            words, options = parse_options(line[1:], line_where, {"of"} if head != "namedgroup" else set())
             if not words:
-                fail(line_where, f"expected: {head} ACCESSOR [override]")
+                fail(line_where, f"expected: {head} ACCESSOR [of=CLASS] [override]")
             member = Member(line_where)
             member.kind = head
             member.accessor = words[0]
+            member.of = options.get("of")
+            if head == "keyedgroup" and not member.of:
+                fail(line_where, "a keyed group names its element class: of=CLASS")
+            if member.of is not None and (not QUALIFIED.match(member.of) or "::" not in member.of):
+                fail(line_where, f"'{member.of}' is not a qualified class name")
             member.override = read_override(words[1:], line_where)
             cls.members.append(member)
         elif head == "child":
@@ -294,7 +310,15 @@ def read_class(where, tokens, body, family):
                 "start": number(options.get("start", "0"), line_where, "start"),
                 "end": number(options.get("end", options.get("duration", "1")), line_where, "end"),
                 "loop": integer(options.get("loop", "0"), line_where, "loop"),
+                "play": options.get("play", "0"),
+                "phase": options.get("phase", "start"),
             }
+            if cls.animator["play"] not in ("0", "1"):
+                fail(line_where, "play is 0 or 1")
+            if cls.animator["phase"] not in ANIMATOR_PHASES:
+                fail(line_where, f"phase is one of {', '.join(ANIMATOR_PHASES)}")
+            if cls.animator["phase"] != "start" and cls.animator["play"] != "1":
+                fail(line_where, "phase=random needs play=1")
         else:
             fail(line_where, f"unknown class line '{head}'")
     return cls
@@ -413,12 +437,25 @@ def check_class(cls, bases, classes):
             fail(clip.where, f"{clip.name} of {cls.base} is an accessor, not a clip")
         clip_names.add(clip.name)
     if cls.children:
-        check_children(cls, classes, children_of_members)
+        check_children(cls, bases, classes, children_of_members)
 
 
-def check_children(cls, classes, children_of_members):
-    groups = {m.accessor for m in cls.members if m.kind == "group"}
-    named_groups = {m.accessor for m in cls.members if m.kind == "namedgroup"}
+def derives_from(kind, wanted, bases, classes):
+    """Whether a child of this kind is a wanted (an engine or game base class)."""
+    if kind not in classes:
+        return False
+    name = classes[kind].base
+    while name:
+        if name == wanted:
+            return True
+        name = bases[name].inherits if name in bases else None
+    return False
+
+
+def check_children(cls, bases, classes, children_of_members):
+    groups = {m.accessor: m for m in cls.members if m.kind == "group"}
+    named_groups = {m.accessor for m in cls.members if m.kind in ("namedgroup", "keyedgroup")}
+    keyed = {m.accessor: m for m in cls.members if m.kind == "keyedgroup"}
     seen = set()
     for index, child in enumerate(cls.children):
         where = child.where
@@ -466,11 +503,31 @@ def check_children(cls, classes, children_of_members):
         for group in filter(None, options.get("groups", "").split(",")):
             if group not in groups:
                 fail(where, f"no group with the accessor {group}")
+            if groups[group].of and not derives_from(child.kind, groups[group].of, bases, classes):
+                fail(where, f"the group {group} holds {groups[group].of}, the child is a {child.kind}")
         if "in" in options and options["in"] not in named_groups:
             fail(where, f"no named group with the accessor {options['in']}")
+        if options.get("in") in keyed and not derives_from(child.kind, keyed[options["in"]].of, bases, classes):
+            fail(where, f"the group {options['in']} holds {keyed[options['in']].of}, the child is a {child.kind}")
     missing = [name for name in children_of_members if name not in seen]
     if missing:
         fail(cls.where, f"members without a child: {', '.join(missing)}")
+
+
+def hands_out_as(kind, declared, bases, classes):
+    """Whether a member of a generated class can answer a base accessor that hands out a holder of a
+    base type: a component holder, or a holder of an engine class that the generated class derives from
+    (a slider's thumb, a progress bar's fill)."""
+    if kind not in classes:
+        return False
+    if declared == "component":
+        return True
+    name = classes[kind].base
+    while name:
+        if name == declared:
+            return True
+        name = bases[name].inherits
+    return False
 
 
 def settle_waiting(classes, folders, bases):
@@ -484,7 +541,8 @@ def settle_waiting(classes, folders, bases):
             declared = base_operation(bases, cls.base, member.accessor)
             if member.override and declared is None:
                 cls.waits = f"{cls.base} does not declare {member.accessor} yet"
-            elif declared is not None and declared != member.kind:
+            elif declared is not None and declared != member.kind_key and not hands_out_as(
+                    member.kind, declared, bases, classes):
                 fail(member.where, f"{member.accessor} of {cls.base} is a {declared} accessor")
     changed = True
     while changed:  # a class that nests a waiting class waits too
@@ -560,20 +618,31 @@ def member_field(member):
 
 def member_type(member, classes):
     if member.kind == "group":
-        return COMPONENT_VECTOR
+        return f"std::vector<Core::THolder<{member.of}>>" if member.of else COMPONENT_VECTOR
     if member.kind == "namedgroup":
         return COMPONENT_MAP
+    if member.kind == "keyedgroup":
+        return f"std::vector<std::pair<std::string, Core::THolder<{member.of}>>>"
     return holder_type(member.kind, classes)
 
 
 def accessor_is_virtual(member):
-    return member.kind in ("component", "group", "namedgroup")
+    return member.kind in ("component",) + GROUP_KINDS
 
 
 def accessor_return(member, classes):
-    if member.kind in ("group", "namedgroup"):
+    if member.kind in GROUP_KINDS:
         return member_type(member, classes) + "&"
     return member_type(member, classes)
+
+
+def accessor_result(cls, member, bases, classes):
+    """The accessor's return type: the base's, when the member answers a base accessor with a holder of
+    a base type (the member keeps its own type)."""
+    declared = base_operation(bases, cls.base, member.accessor)
+    if declared is not None and declared != member.kind_key and member.kind in classes:
+        return holder_type(declared, classes) if declared in HOLDER_KINDS else f"Core::THolder<{declared}>"
+    return accessor_return(member, classes)
 
 
 def class_header_path(cls):
@@ -593,6 +662,8 @@ def write_class_header(cls, bases, classes, source):
         system.add("vector")
     if any(m.kind == "namedgroup" for m in cls.members):
         system.update(("string", "unordered_map"))
+    if any(m.kind == "keyedgroup" for m in cls.members):
+        system.update(("string", "utility", "vector"))
     if system:
         lines.append("")
         lines.extend(f"#include <{name}>" for name in sorted(system))
@@ -603,6 +674,11 @@ def write_class_header(cls, bases, classes, source):
         lines += ["", "namespace Core {", "class CComponent;"]
         lines += [f"class {t.split('::')[1]};" for t in core_types]
         lines.append("}")
+    # Element classes of typed groups: forward declarations in their own namespaces.
+    for element in sorted({m.of for m in cls.members if m.of}):
+        space, _, name = element.rpartition("::")
+        if "<" not in element:
+            lines += ["", f"namespace {space} {{", f"class {name};", "}"] if space else ["", f"class {name};"]
     lines += ["", "namespace Anims {", ""]
     lines += [f"class {name};" for name in nested]
     if nested:
@@ -619,7 +695,7 @@ def write_class_header(cls, bases, classes, source):
     lines.append("    void Build() override;")
     for member in cls.members:
         declared = base_operation(bases, cls.base, member.accessor) is not None
-        result = accessor_return(member, classes)
+        result = accessor_result(cls, member, bases, classes)
         if declared:
             lines.append(f"    {result} {member.accessor}() override;")
         elif accessor_is_virtual(member):
@@ -713,7 +789,11 @@ def child_code(cls, child, classes):
     for group in filter(None, o.get("groups", "").split(",")):
         body.append(f"m_{group}.push_back(child);")
     if "in" in o:
-        body.append(f"m_{o['in']}[{cpp_narrow(child.name)}] = child;")
+        target = next(m for m in cls.members if m.accessor == o["in"])
+        if target.kind == "keyedgroup":
+            body.append(f"m_{o['in']}.emplace_back({cpp_narrow(child.name)}, child);")
+        else:
+            body.append(f"m_{o['in']}[{cpp_narrow(child.name)}] = child;")
     body.append("AddChild(child);")
     return ["    {"] + ["        " + line for line in body] + ["    }"]
 
@@ -736,11 +816,16 @@ def write_class_source(cls, bases, classes):
                 f"        animator->SetSpeed({cpp_float(a['speed'])});",
                 f"        animator->SetStartTime({cpp_float(a['start'])});",
                 f"        animator->SetEndTime({cpp_float(a['end'])});",
-                f"        animator->SetLoopCount({a['loop']});",
-                "    }"]
+                f"        animator->SetLoopCount({a['loop']});"]
+        if a["play"] == "1":
+            out.append("        animator->Play();")
+        if a["phase"] == "random":
+            # Objects built together start at different points of their animation.
+            out.append(f"        animator->SetTime({cpp_float(a['duration'])} * static_cast<float>(std::rand() % 101) / 100.0f);")
+        out.append("    }")
     out += ["}", ""]
     for member in cls.members:
-        out += [f"{accessor_return(member, classes)} {name}::{member.accessor}() {{ return {member_field(member)}; }}",
+        out += [f"{accessor_result(cls, member, bases, classes)} {name}::{member.accessor}() {{ return {member_field(member)}; }}",
                 ""]
     for clip in cls.clips:
         out += [f"void {name}::{clip.name}() {{ PlayClip(*this, {cpp_float(clip.start)}, "
@@ -786,8 +871,13 @@ def write_source(group, bases, classes, header_comment):
                 includes.add(class_header_path(classes[member.kind]))
     lines = [f"// {header_comment}. Do not edit: change the tables instead.", ""]
     lines += [f'#include "{path}"' for path in sorted(includes | engine)]
+    system = []
     if any(child.kind in ("sprite", "label") for cls in group for child in cls.children):
-        lines += ["", "#include <SFML/Graphics/Color.hpp>"]
+        system.append("SFML/Graphics/Color.hpp")
+    if any(cls.animator and cls.animator["phase"] == "random" for cls in group):
+        system.append("cstdlib")
+    if system:
+        lines += [""] + [f"#include <{name}>" for name in sorted(system)]
     lines += ["", "namespace Anims {", "", SOURCE_PRELUDE]
     for cls in group:
         lines += write_class_source(cls, bases, classes)

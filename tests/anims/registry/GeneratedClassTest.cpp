@@ -214,7 +214,7 @@ TEST(GeneratedTables, WaitingClassesAndFoldersAreLeftOutAndListed)
     std::stringstream text;
     text << file.rdbuf();
     EXPECT_EQ(text.str(),
-        "class CFxWaiting (fixture): base CInteractiveBaseAnim does not exist yet\n"
+        "class CFxWaiting (fixture): base CFxNotBuilt does not exist yet\n"
         "folder FxWaits (fixture): class CFxWaiting waits\n");
 }
 

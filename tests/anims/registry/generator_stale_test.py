@@ -10,7 +10,7 @@ GENERATOR, BASES = sys.argv[1], sys.argv[2]
 
 BUILT = "class CA : Core::CContainer\nclass CB : Core::CContainer\nfolder F count=1\n    B\n"
 # CB now waits for a base that is not built, CA is gone.
-LATER = "class CB : CInteractiveBaseAnim\nclass CC : Core::CContainer\n"
+LATER = "class CB : CFxNotBuilt\nclass CC : Core::CContainer\n"
 
 
 def generate(work, text):
@@ -27,6 +27,12 @@ def generate(work, text):
 
 
 with tempfile.TemporaryDirectory() as work:
+    # The real bases, and one base that is not built.
+    with open(BASES, encoding="utf-8") as f:
+        real_bases = f.read()
+    BASES = os.path.join(work, "bases.anim")
+    with open(BASES, "w", encoding="utf-8") as f:
+        f.write(real_bases + "\nbase CFxNotBuilt pending\n")
     first = generate(work, BUILT)
     second = generate(work, LATER)
 expected_first = {"anims/fam/A.h", "anims/fam/B.h", "anims/fam/folders/F.h", "src/fam_folders.cpp"}
