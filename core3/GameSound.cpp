@@ -1,6 +1,9 @@
 #include "core3/GameSound.h"
 
+#include "core3/Log.h"
+
 #include <AL/alc.h>
+#include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
@@ -14,6 +17,21 @@ namespace {
     {
         const ALCchar* name = alcGetString(nullptr, ALC_DEFAULT_DEVICE_SPECIFIER);
         return name && name[0] != '\0';
+    }
+
+    // Opens a sound file of the data folder to look at its header. A file that declares no channels or
+    // no sample rate is refused: the audio module opens it, but a stream on it divides by zero when it
+    // stops (its destructor stops it).
+    bool CheckSoundFile(const std::string& path)
+    {
+        sf::InputSoundFile file;
+        if (!file.openFromFile(path))
+            return false;
+        if (file.getChannelCount() == 0 || file.getSampleRate() == 0) {
+            Log("Damaged sound file: " + path);
+            return false;
+        }
+        return true;
     }
 
     bool EndsWith(const std::string& text, const std::string& suffix)
@@ -72,7 +90,8 @@ bool CGameSound::CreateInstance(const std::string& key, const std::string& fileN
     std::unique_ptr<sf::SoundBuffer>& buffer = m_buffers[key];
     if (!buffer) {
         auto loaded = std::make_unique<sf::SoundBuffer>();
-        if (!loaded->loadFromFile(MakeFilePath(fileName))) {
+        const std::string path = MakeFilePath(fileName);
+        if (!CheckSoundFile(path) || !loaded->loadFromFile(path)) {
             m_buffers.erase(key);
             return false;
         }
@@ -142,8 +161,11 @@ void CGameSound::LoadStream(const std::string& name, int kind)
 {
     if (FindStream(name, kind))
         return;
+    const std::string path = MakeFilePath(name);
+    if (!CheckSoundFile(path))
+        return;
     auto music = std::make_unique<sf::Music>();
-    if (!music->openFromFile(MakeFilePath(name)))
+    if (!music->openFromFile(path))
         return;
     music->setVolume(0.0f);
     StreamEntry& entry = m_streams[kind][name];

@@ -25,6 +25,16 @@ namespace {
 
     const char* const LogPrefix = "AnimFramesData: ";
 
+    // A record name for a log line. Names come from the file and may hold unpaired surrogates, which have
+    // no UTF-8 form: those show as U+FFFD instead of stopping the load.
+    std::string NameForLog(std::wstring name)
+    {
+        for (wchar_t& c : name)
+            if (c < 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+                c = 0xFFFD;
+        return WideToUtf8(name);
+    }
+
     // Reads the store's fields and tells whether everything read so far was there.
     class CStoreReader {
     public:
@@ -115,8 +125,8 @@ namespace {
         if (!r.ReadName(animation.name))
             return false;
         for (const std::wstring& name : dropped) {
-            Log(LogPrefix + std::string("key times of track \"") + WideToUtf8(name) + "\" of animation \""
-                + WideToUtf8(animation.name) + "\" go backwards; the track is left out");
+            Log(LogPrefix + std::string("key times of track \"") + NameForLog(name) + "\" of animation \""
+                + NameForLog(animation.name) + "\" go backwards; the track is left out");
         }
         return true;
     }
@@ -247,7 +257,7 @@ void CAnimFramesData::Load(THolder<IDataInputStream> stream)
             return LogStop("mesh animations");
         const std::string problem = MeshProblem(animation);
         if (!problem.empty()) {
-            Log(LogPrefix + std::string("mesh animation \"") + WideToUtf8(animation.name)
+            Log(LogPrefix + std::string("mesh animation \"") + NameForLog(animation.name)
                 + "\" is left out: " + problem);
             continue;
         }

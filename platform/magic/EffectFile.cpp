@@ -1,5 +1,7 @@
 #include "platform/magic/EffectFile.h"
 
+#include "platform/ticpp/NestingCheck.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -192,8 +194,15 @@ namespace {
 bool ParseEffect(const std::string& text, const std::string& imageFolder, std::vector<EmitterDef>& emitters)
 {
     emitters.clear();
+    // The parser descends one call per nested element: deep nesting would overflow the stack.
+    if (ticpp::detail::NestsDeeperThan(text.c_str(), kMaxEffectNesting))
+        return false;
+    // The parser steps over a UTF-8 sequence as a whole, even one cut short by the end of the text, and
+    // would then read past the terminating zero; the zero bytes added here stop it.
+    std::string padded = text;
+    padded.append(4, '\0');
     TiXmlDocument doc;
-    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    doc.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
     if (doc.Error())
         return false;
     const TiXmlElement* root = doc.RootElement();

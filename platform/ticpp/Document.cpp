@@ -94,6 +94,9 @@ void Document::ParseText(std::string text, const std::string& source)
 {
     if (detail::NestsDeeperThan(text.c_str(), kMaxNesting))
         throw Exception(source + " nests elements too deeply");
+    // The parser steps over a UTF-8 sequence as a whole, even one cut short by the end of the text, and
+    // would then read past the terminating zero; the zero bytes added here stop it.
+    text.append(4, '\0');
     m_document->Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
     if (m_document->Error()) {
         const std::string details = source + ": " + m_document->ErrorDesc() + " (line "

@@ -220,6 +220,20 @@ TEST_F(GameSoundTest, CorruptFileIsRefused)
     EXPECT_FALSE(sound.IsAnyPlaying("broken"));
 }
 
+// The audio module opens this file (a FLAC frame header, no stream information) with no channels and no
+// sample rate; a stream on it would divide by zero when it is closed.
+TEST_F(GameSoundTest, FileWithoutChannelsIsRefused)
+{
+    std::ofstream(audio / "nochannels.ogg", std::ios::binary) << "\xFF" << std::string(86, '\xF9') << "O";
+    ErrCapture err;
+    sound.PreloadMusic("nochannels");
+    sound.PlayVoiceover("nochannels", false);
+    EXPECT_EQ(sound.PlaySound("nochannels", false), "nochannels");
+    EXPECT_FALSE(sound.IsAnyPlaying("nochannels"));
+    EXPECT_EQ(sound.GetMusicDuration("nochannels"), 0.0f);
+    sound.ReleaseAll();
+}
+
 TEST_F(GameSoundTest, WithoutDeviceNothingPlaysButLoadStreamStillOpens)
 {
     Make("theme", 1.0f);

@@ -294,6 +294,23 @@ TEST_F(KeyFrameStoreTest, RecordsThePlayersCannotUseAreLeftOutAndLogged)
     EXPECT_NE(text.find("\"Backwards\""), std::string::npos) << text;
 }
 
+// Names are UTF-16 in the file; a lone surrogate has no UTF-8 form, so it must not stop the load when
+// the record it names is logged.
+TEST_F(KeyFrameStoreTest, UnpairedSurrogatesInLoggedNamesDoNotStopTheLoad)
+{
+    const std::wstring lone = std::wstring(L"x") + wchar_t(0xD800);
+    Load(Bytes(
+        { Animation(lone, { Track(lone, { Key(0.5f, 1.0f), Key(0.25f, 2.0f) }) }), Animation(L"B", {}) }, {},
+        { Mesh(lone, { { 0.5f, 3 }, { 0.0f, 3 } }), Mesh(L"Good", { { 0.0f, 2 } }) }));
+    EXPECT_NE(store.FindAnimation(lone), nullptr);
+    EXPECT_NE(store.FindAnimation(L"B"), nullptr);
+    EXPECT_EQ(store.FindMeshAnimation(lone), nullptr);
+    EXPECT_NE(store.FindMeshAnimation(L"Good"), nullptr);
+    const std::string text = log.str();
+    EXPECT_NE(text.find("\"x\xEF\xBF\xBD\" of animation \"x\xEF\xBF\xBD\""), std::string::npos) << text;
+    EXPECT_NE(text.find("mesh animation \"x\xEF\xBF\xBD\""), std::string::npos) << text;
+}
+
 TEST_F(KeyFrameStoreTest, AnEmptyHolderEmptiesTheStore)
 {
     Load(Bytes({ Animation(L"A", {}) }));

@@ -142,6 +142,24 @@ TEST(EffectFile, CapsTheNumberOfThingsAFileCanAskFor)
     EXPECT_FALSE(ParseEffect("<effect>" + many + "</effect>", "", emitters));
 }
 
+TEST(EffectFile, RefusesNestingThatWouldExhaustTheParser)
+{
+    const std::string layer = "<particles image=\"p.png\"/>";
+    std::vector<EmitterDef> emitters;
+    std::string nested = layer;
+    for (int depth = 3; depth < Magic::kMaxEffectNesting; ++depth)
+        nested = "<x>" + nested + "</x>";
+    EXPECT_TRUE(
+        ParseEffect("<effect><emitter name=\"E\">" + layer + nested + "</emitter></effect>", "", emitters))
+        << "nesting up to the limit is read";
+    // A file within the size cap whose elements nest so deep that parsing would overflow the stack.
+    std::string deep;
+    for (int i = 0; i < 200000; ++i)
+        deep += "<x>";
+    EXPECT_FALSE(ParseEffect("<effect><emitter name=\"E\">" + layer + deep, "", emitters));
+    EXPECT_TRUE(emitters.empty());
+}
+
 TEST(EffectFile, ReadsFilesAndResolvesImagesBesideThem)
 {
     MagicTest::TempDir dir;
