@@ -57,8 +57,17 @@ const char* const kStepParticles = "LOAD: Loading particles";
 // The application whose log file the engine log writes to now.
 Application* g_logOwner = nullptr;
 
-// Built before the program starts; its constructor empties "game.log".
-[[maybe_unused]] Application& g_application = Application::Instance();
+const char* const kLogFileName = "game.log";
+
+// True when the file can be created (or emptied) there; it is left empty.
+bool CanCreateFile(const std::filesystem::path& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    std::fclose(file);
+    return true;
+}
 
 void LogStep(const std::string& step) { Core::Log("LOAD: " + step); }
 
@@ -74,8 +83,27 @@ void ChangeDirectory(const std::filesystem::path& folder)
 
 Application& Application::Instance()
 {
-    static Application application;
+    // Made on first use, so that nothing is written before the program has found its folders.
+    static Application application(std::string {});
     return application;
+}
+
+void Application::OpenLog(const std::string& fileName)
+{
+    m_log->flush();
+    m_log->Buffer().SetFileName(fileName);
+    m_log->Buffer().Truncate();
+    Core::SetLogStream(m_log.get());
+    g_logOwner = this;
+}
+
+std::filesystem::path Application::OpenLogIn(const std::filesystem::path& folder, const std::string& fallbackFolder)
+{
+    std::filesystem::path path = folder / kLogFileName;
+    if (!CanCreateFile(path))
+        path = std::filesystem::path(fallbackFolder + kLogFileName);
+    OpenLog(path.string());
+    return path;
 }
 
 Application::Application(std::string logFileName, std::ostream* fpsOut)
@@ -83,9 +111,9 @@ Application::Application(std::string logFileName, std::ostream* fpsOut)
     , m_frameRateCheck(std::make_unique<CFrameRateCheck>(fpsOut))
     , m_noParts(std::make_unique<IApplicationParts>())
 {
-    m_log->Buffer().Truncate();
-    Core::SetLogStream(m_log.get());
-    g_logOwner = this;
+    // Without a name the engine log is left as it is, and so is any file.
+    if (!m_log->Buffer().GetFileName().empty())
+        OpenLog(m_log->Buffer().GetFileName());
 }
 
 Application::~Application()
@@ -112,8 +140,6 @@ const std::string& Application::GetLogFileName() const { return m_log->Buffer().
 
 void Application::Log(const char* format, ...)
 {
-    if (GetLogFileName().empty())
-        return;
     va_list args;
     va_start(args, format);
     va_list copy;

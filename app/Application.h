@@ -6,8 +6,7 @@
 // which they are stepped, the pause state, the screens it opens over the game (ModalQuestions.cpp), the
 // keyboard shortcuts (KeyboardShortcuts.cpp) and the final save of the player profiles.
 //
-// Its constructor empties the log file "game.log" in the current directory and makes it the engine
-// log's sink. Main thread only.
+// Its constructor empties its log file and makes it the engine log's sink. Main thread only.
 
 #include "core3/RefCount.h"
 
@@ -38,11 +37,12 @@ public:
     enum class Program { Game, Screensaver };
     using ScreenHolder = Core::THolder<Core::UI::CScreenBase>;
 
-    // The program's application, constructed before the program starts (its log is "game.log").
+    // The program's application, made on first use; it logs nothing until the program opens its log.
     static Application& Instance();
 
-    // An application logging to logFileName (an empty name logs nothing). The file is emptied and the
-    // engine log writes to it from now on. fpsOut receives the frame-rate check's lines (null: stdout).
+    // An application logging to logFileName: the file is emptied and the engine log writes to it from
+    // now on. With an empty name the engine log stays as it is, and the application's lines go where it
+    // writes. fpsOut receives the frame-rate check's lines (null: stdout).
     explicit Application(std::string logFileName = "game.log", std::ostream* fpsOut = nullptr);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -76,7 +76,12 @@ public:
     bool OnFocusLost();
     bool OnFocusGained(bool keepPaused);
 
-    // Appends one formatted line to the log.
+    // Makes fileName the log from now on (the engine log's too), emptied.
+    void OpenLog(const std::string& fileName);
+    // Opens "game.log" in folder, or where that folder cannot be written, in fallbackFolder (a folder
+    // path ending in "/", empty for the current directory). Returns the log's path.
+    std::filesystem::path OpenLogIn(const std::filesystem::path& folder, const std::string& fallbackFolder);
+    // Appends one formatted line to the engine log.
     void Log(const char* format, ...) __attribute__((format(printf, 2, 3)));
     const std::string& GetLogFileName() const;
     // Fills the game data below the current directory, the player profiles last.

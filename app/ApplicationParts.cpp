@@ -1,7 +1,9 @@
 #include "app/ApplicationParts.h"
 
+#include "app/debug/DebugOverlay.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/UI/ScreenBase.h"
+#include "sfgfx/VideoMode.h"
 
 Core::THolder<Core::IContainerR> IApplicationParts::GetFirstScreenFactory(bool)
 {
@@ -24,7 +26,15 @@ IApplicationParts::ScreenHolder IApplicationParts::OpenPauseScreen() { return Sc
 
 Core::THolder<Core::CContainer> IApplicationParts::CreateDebugPanel()
 {
-    return Core::THolder<Core::CContainer>();
+    const Core::THolder<CDebugInfo> overlay = CDebugInfo::Create();
+    overlay->SetScreenWidth(float(sf::VideoMode::getDesktopMode().width));
+    return overlay;
+}
+
+void IApplicationParts::UpdateDebugPanel(Core::CContainer& panel, float dt)
+{
+    if (auto* overlay = dynamic_cast<CDebugInfo*>(&panel))
+        overlay->Update(dt);
 }
 
 Core::THolder<Core::CComponent> IApplicationParts::CreateCursor(const std::string&)

@@ -7,7 +7,8 @@
 // Minimal stand-in, to be completed with the game screens, the debug tools, the trophy manager, the
 // market, the generated scene registry and the game program: each of those fills its operations in the
 // one implementation the program hands to Application::SetParts. Until then every operation does
-// nothing and every creator returns an empty holder, so the application starts and runs without them.
+// nothing and every creator returns an empty holder, so the application starts and runs without them;
+// only the debug panel is already the real one (the debug overlay).
 
 #include "core3/RefCount.h"
 
@@ -55,9 +56,10 @@ public:
 
     // ---- Debug panel ----
 
-    // A new debug information panel, not yet initialised.
+    // A new debug information panel, not yet initialised: by default the debug overlay (CDebugInfo),
+    // placed for the desktop's width, which the default update steps.
     virtual Core::THolder<Core::CContainer> CreateDebugPanel();
-    virtual void UpdateDebugPanel(Core::CContainer& /*panel*/, float /*dt*/) { }
+    virtual void UpdateDebugPanel(Core::CContainer& panel, float dt);
 
     // ---- Per frame ----
 

@@ -8,6 +8,7 @@
 #include "app/profiles/ProfileManager.h"
 #include "core3/Bounds.h"
 #include "core3/Delegate.h"
+#include "core3/Log.h"
 #include "core3/TransitionQueue.h"
 #include "core3/Transitions.h"
 #include "core3/UI/DialogScreen.h"
@@ -70,8 +71,12 @@ bool Application::RequestExit()
     if (!parent)
         return false;
     const ScreenHolder confirm = Parts().OpenExitConfirmation(parent, kExitTextKey);
-    if (!confirm)
+    if (!confirm) {
+        // No confirmation can be asked: the request ends the game at once.
+        Core::Log("Application:\tno exit confirmation to ask, the game ends");
+        screens.CloseAllScreens();
         return false;
+    }
     m_modalScreen = confirm;
     confirm->SetName(kExitScreenName);
     confirm->SetDepth(kExitDepth);

@@ -123,6 +123,26 @@ public:
     // duration seconds. While the music is lowered, saves keep the player's own music volume.
     void DuckMusic(bool reduce, float duration, float volume);
 
+    // ---- Desktop integration (DesktopIntegration.cpp) ----
+    // A file name from the game data must be a plain name (no "/", "\", "." or ".."); any other is
+    // refused with a log line and an empty result. Copies replace an existing file of the same name.
+
+    // Copies sourceFolder + fileName into the user's picture folder, or into "Wallpaper/" below the
+    // current directory when that folder is unknown or the copy fails. The path of the copy, or "".
+    std::wstring CopyWallpaperToPictures(const std::wstring& fileName, const std::wstring& sourceFolder);
+    // Makes the image at path the stretched desktop wallpaper through the desktop's own settings tool;
+    // false when the desktop has none that is known here, or the tool refused.
+    bool SetDesktopWallpaper(const std::wstring& path);
+    // Copies sourceFolder + fileName into "Marrowdeep 3 OST/" of the user's music folder (created when
+    // missing), or into "audio/" below the current directory when that fails. The path of the copy, or "".
+    std::wstring CopySoundtrackToMusic(const std::wstring& fileName, const std::wstring& sourceFolder);
+    // Opens the soundtrack folder in the desktop's file manager (xdg-open) and minimises the game window.
+    void OpenSoundtrackFolder();
+    // Names the screensaver program "marrowdeep3-screensaver" beside the running program as the
+    // desktop's screensaver, in "screensaver.conf" of the folder "marrowdeep3" in the user's
+    // configuration folder. Failures are silent.
+    void RegisterScreensaver();
+
 private:
     class CMusicAccess;
 

@@ -99,6 +99,7 @@ class FakeParts : public IApplicationParts {
 public:
     std::wstring exitTextKey;
     bool minimised = false;
+    bool canConfirmExit = true;
     int minimiseCalls = 0;
 
     THolder<Core::IContainerR> GetFirstScreenFactory(bool) override { return FactoryOf<StartScreen>(); }
@@ -109,6 +110,8 @@ public:
     ScreenHolder OpenExitConfirmation(ScreenHolder parent, const std::wstring& textKey) override
     {
         exitTextKey = textKey;
+        if (!canConfirmExit)
+            return ScreenHolder();
         const THolder<ProbeScreen> screen = OpenOver<ProbeScreen>(parent);
         screen->label = "exit";
         return screen;

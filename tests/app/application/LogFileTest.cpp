@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <unistd.h>
@@ -40,11 +41,18 @@ TEST(ApplicationLog, ConstructionEmptiesTheFileAndLinesReachItAtOnce)
     std::filesystem::remove(path);
 }
 
-TEST(ApplicationLog, AnEmptyNameOrAFileThatCannotOpenLosesTheLinesQuietly)
+TEST(ApplicationLog, WithoutANameTheEngineLogStaysAndAFileThatCannotOpenLosesTheLinesQuietly)
 {
-    Application app("");
-    app.Log("nothing %d", 1);
-    Core::Log("nothing either");
+    std::ostringstream engineLog;
+    Core::SetLogStream(&engineLog);
+    {
+        Application app("");
+        app.Log("kept %d", 1);
+    }
+    Core::Log("still here");
+    EXPECT_EQ(engineLog.str(), "kept 1\nstill here\n");
+    Core::SetLogStream(nullptr);
+
     Application elsewhere("/nonexistent-folder-md3/game.log");
     elsewhere.Log("lost");
     EXPECT_FALSE(std::filesystem::exists("/nonexistent-folder-md3"));

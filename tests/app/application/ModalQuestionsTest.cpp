@@ -64,6 +64,17 @@ namespace {
         EXPECT_TRUE(app->Update(0.01f));
     }
 
+    TEST_F(ExitConfirmation, WithoutAConfirmationScreenTheRequestEndsTheGame)
+    {
+        Profile().confirmExit = true;
+        parts.canConfirmExit = false;
+        OpenTop<ProbeScreen>();
+        EXPECT_FALSE(app->RequestExit());
+        EXPECT_TRUE(Screens().empty());
+        EXPECT_FALSE(app->IsPaused());
+        EXPECT_TRUE(app->Update(0.01f));
+    }
+
     TEST_F(ExitConfirmation, NothingOpensOverOnlyTheStartScreen)
     {
         Profile().confirmExit = true;

@@ -1,0 +1,58 @@
+#pragma once
+// The desktop's folders and programs that the bonus section hands content to: the user's picture and
+// music folders (the XDG user directories), the configuration folder, and the start of a desktop program
+// from an argument list. No shell is ever involved: every argument reaches the program as it is.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Desktop {
+
+// The value of key (such as "XDG_PICTURES_DIR") in the text of a "user-dirs.dirs" file: a line
+// KEY="$HOME/sub/folder" or KEY="/absolute/folder" ("\" takes the next character literally, "#" starts
+// a comment line). A value that is neither under $HOME nor absolute is ignored, as the user-dirs rules
+// ask. Nothing when the key is missing or unusable; home is the value of $HOME.
+std::optional<std::string> ParseUserDir(
+    const std::string& fileText, const std::string& key, const std::string& home);
+
+// The user's picture / music folder without a trailing "/": the XDG_PICTURES_DIR / XDG_MUSIC_DIR of
+// "$XDG_CONFIG_HOME/user-dirs.dirs" (or "~/.config/user-dirs.dirs"), else ~/Pictures / ~/Music. Nothing
+// when $HOME is not set, empty or not UTF-8. The folder may not exist.
+std::optional<std::wstring> QueryPicturesFolder();
+std::optional<std::wstring> QueryMusicFolder();
+// $XDG_CONFIG_HOME when it is an absolute path, else ~/.config; nothing without a usable $HOME.
+std::optional<std::wstring> QueryConfigFolder();
+
+// The folder of the running program, ending in "/"; empty when it cannot be told.
+std::wstring RunningProgramFolder();
+
+// True for a name that stays inside the folder it is appended to: not empty, not "." or "..", and
+// without "/", "\" or a NUL character.
+bool IsPlainFileName(const std::wstring& name);
+
+// Copies source to destination through a temporary file beside the destination, renamed over it once
+// the whole content is written; an existing destination is replaced. On failure nothing is left behind
+// and an existing destination is untouched.
+bool CopyFileReplacing(const std::wstring& source, const std::wstring& destination);
+
+// Writes text to path through a temporary file beside it and a rename.
+bool WriteFileReplacing(const std::wstring& path, const std::string& text);
+
+// The full path of program: program itself when it holds a "/", else the first executable file of that
+// name in the folders of $PATH. Nothing when there is none.
+std::optional<std::string> FindProgram(const std::string& program);
+
+// Starts program (looked up as FindProgram does) with the arguments, detached: the call returns as soon
+// as the program runs, and no child process is left to reap. True when the program was started.
+bool StartDetached(const std::string& program, const std::vector<std::string>& arguments);
+
+// Runs program with the arguments and waits at most timeoutSeconds for its end; a program still running
+// then is killed. True when it ended by itself with exit code 0.
+bool RunAndWait(const std::string& program, const std::vector<std::string>& arguments, int timeoutSeconds);
+
+// A "file://" URI of an absolute UTF-8 path, every byte outside the unreserved characters and "/"
+// percent-encoded.
+std::string FileUri(const std::string& path);
+
+} // namespace Desktop

@@ -1,0 +1,17 @@
+#include "app/screensaver/ScreenSaverParts.h"
+
+#include "anims/images/ImageCatalogue.h"
+#include "core3/Registry/ContainerR.h"
+#include "screens/LoadingScreen.h"
+
+void CScreenSaverParts::RegisterImageCatalogue() { InitImageCatalogue(); }
+
+Core::THolder<Core::IContainerR> CScreenSaverParts::GetFirstScreenFactory(bool)
+{
+    return Core::MakeFactory<CLoadingScreen>();
+}
+
+bool CScreenSaverParts::IsStartScreen(Core::UI::CScreenBase& screen)
+{
+    return dynamic_cast<CLoadingScreen*>(&screen) != nullptr;
+}

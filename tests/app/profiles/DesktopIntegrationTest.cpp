@@ -1,0 +1,396 @@
+// The bonus section's desktop operations, with $HOME, the XDG folders and $PATH pointing into a
+// temporary folder: copies into the picture and music folders, the screensaver registration, and the
+// desktop programs started from argument lists (fake programs that record what they were given).
+
+#include "app/Application.h"
+#include "app/ApplicationParts.h"
+#include "app/profiles/DesktopFolders.h"
+#include "tests/app/profiles/ProfileTestSupport.h"
+
+#include <chrono>
+#include <sys/wait.h>
+#include <thread>
+
+namespace ProfileTest {
+namespace {
+
+    // Sets an environment variable for the test's lifetime and restores it after.
+    class ScopedEnvironment {
+    public:
+        void Set(const char* name, const std::optional<std::string>& value)
+        {
+            const char* old = std::getenv(name);
+            m_saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+            if (value)
+                ::setenv(name, value->c_str(), 1);
+            else
+                ::unsetenv(name);
+        }
+        ~ScopedEnvironment()
+        {
+            for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
+                if (it->second)
+                    ::setenv(it->first.c_str(), it->second->c_str(), 1);
+                else
+                    ::unsetenv(it->first.c_str());
+            }
+        }
+
+    private:
+        std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+    };
+
+    class MinimiseProbe : public IApplicationParts {
+    public:
+        void MinimiseWindow() override { ++minimised; }
+        int minimised = 0;
+    };
+
+    std::string ReadText(const std::filesystem::path& path)
+    {
+        const Bytes bytes = ReadBytes(path);
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+    // Waits up to five seconds for a file that a detached program writes.
+    bool WaitForFile(const std::filesystem::path& path)
+    {
+        for (int i = 0; i < 500; ++i) {
+            if (std::filesystem::exists(path))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    // True when the process has no child left, running or unreaped.
+    bool NoChildren()
+    {
+        int status = 0;
+        return ::waitpid(-1, &status, WNOHANG) < 0 && errno == ECHILD;
+    }
+
+    // A home, a configuration folder, a folder of fake programs on $PATH and a game folder (the current
+    // directory) holding one wallpaper and one soundtrack.
+    class DesktopFixture : public ManagerFixture {
+    protected:
+        DesktopFixture()
+            : home(folder.Path() / "home")
+            , config(folder.Path() / "config")
+            , bin(folder.Path() / "bin")
+            , game(folder.Path() / "game")
+        {
+            for (const auto& path :
+                { home, config, bin, game / "Images" / "Wallpapers", game / "audio" / "soundtracks" })
+                std::filesystem::create_directories(path);
+            env.Set("HOME", home.string());
+            env.Set("XDG_CONFIG_HOME", config.string());
+            env.Set("XDG_CURRENT_DESKTOP", std::nullopt);
+            env.Set("PATH", bin.string() + ":/usr/bin:/bin");
+            WriteBytes(game / "Images" / "Wallpapers" / "Sky.jpg", wallpaper);
+            WriteBytes(game / "audio" / "soundtracks" / "Theme.ogg", soundtrack);
+            cwd.emplace(game);
+        }
+
+        void WriteUserDirs(const std::string& text) { std::ofstream(config / "user-dirs.dirs") << text; }
+
+        // A program in bin that adds its argument count and arguments, one a line, to what record holds
+        // (through a copy and a rename, so the file appears whole), then exits with exitCode.
+        std::filesystem::path FakeProgram(const std::string& name, int exitCode = 0)
+        {
+            const std::filesystem::path record = folder.Path() / (name + ".args");
+            const std::filesystem::path program = bin / name;
+            const std::string r = record.string();
+            std::ofstream(program) << "#!/bin/sh\n"
+                                   << "printf '%s\\n' \"$#\" \"$@\" >> '" << r << ".log'\n"
+                                   << "/bin/cp '" << r << ".log' '" << r << ".part'\n"
+                                   << "/bin/mv '" << r << ".part' '" << r << "'\n"
+                                   << "exit " << exitCode << "\n";
+            std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+            return record;
+        }
+
+        static std::vector<std::string> Lines(const std::filesystem::path& path)
+        {
+            std::vector<std::string> lines;
+            std::ifstream in(path);
+            for (std::string line; std::getline(in, line);)
+                lines.push_back(line);
+            return lines;
+        }
+
+        const Bytes wallpaper { 0xFF, 0xD8, 0xFF, 0x00, 0x01, 0x02 };
+        const Bytes soundtrack { 'O', 'g', 'g', 'S', 0, 2, 0 };
+        std::filesystem::path home, config, bin, game;
+        ScopedEnvironment env;
+        std::optional<ScopedCurrentDirectory> cwd;
+    };
+
+    // ---- The XDG user folders ----
+
+    TEST(UserDirs, ValuesAreReadAsTheUserDirsRulesWriteThem)
+    {
+        struct Case {
+            const char* text;
+            std::optional<std::string> expected;
+        };
+        const std::string key = "XDG_MUSIC_DIR";
+        const Case cases[] = {
+            { "XDG_MUSIC_DIR=\"$HOME/Music\"\n", "/home/ann/Music" },
+            { "# comment\n  XDG_MUSIC_DIR=\"/srv/shared music/\"\n", "/srv/shared music" },
+            { "XDG_MUSIC_DIR=\"$HOME\"\n", "/home/ann" },
+            { "XDG_MUSIC_DIR=\"$HOME/A \\\"quoted\\\" \\\\ name\"\n", "/home/ann/A \"quoted\" \\ name" },
+            { "XDG_MUSIC_DIR=\"$HOME/first\"\nXDG_MUSIC_DIR=\"$HOME/second\"\n", "/home/ann/second" },
+            // A relative value is not valid and leaves the earlier one.
+            { "XDG_MUSIC_DIR=\"$HOME/first\"\nXDG_MUSIC_DIR=\"relative/music\"\n", "/home/ann/first" },
+            { "XDG_MUSIC_DIR=\"relative/music\"\n", std::nullopt },
+            { "XDG_MUSIC_DIR=\"$HOME/unterminated\n", std::nullopt },
+            { "#XDG_MUSIC_DIR=\"$HOME/Music\"\nXDG_MUSIC_DIRS=\"$HOME/x\"\nXDG_PICTURES_DIR=\"$HOME/P\"\n",
+                std::nullopt },
+            { "", std::nullopt },
+        };
+        for (const Case& c : cases)
+            EXPECT_EQ(Desktop::ParseUserDir(c.text, key, "/home/ann"), c.expected) << c.text;
+    }
+
+    TEST_F(DesktopFixture, UserFoldersComeFromUserDirsOrFallBackToTheHomeFolder)
+    {
+        EXPECT_EQ(Desktop::QueryPicturesFolder(), (home / "Pictures").wstring());
+        EXPECT_EQ(Desktop::QueryMusicFolder(), (home / "Music").wstring());
+        WriteUserDirs("XDG_PICTURES_DIR=\"$HOME/Bilder\"\nXDG_MUSIC_DIR=\"/media/Musik\"\n");
+        EXPECT_EQ(Desktop::QueryPicturesFolder(), (home / "Bilder").wstring());
+        EXPECT_EQ(Desktop::QueryMusicFolder(), std::wstring(L"/media/Musik"));
+
+        // Without $XDG_CONFIG_HOME the file is looked for in ~/.config.
+        env.Set("XDG_CONFIG_HOME", std::nullopt);
+        std::filesystem::create_directories(home / ".config");
+        std::ofstream(home / ".config" / "user-dirs.dirs") << "XDG_MUSIC_DIR=\"$HOME/Sounds\"\n";
+        EXPECT_EQ(Desktop::QueryMusicFolder(), (home / "Sounds").wstring());
+        EXPECT_EQ(Desktop::QueryConfigFolder(), (home / ".config").wstring());
+
+        // No usable home: no folder at all.
+        env.Set("HOME", std::nullopt);
+        EXPECT_EQ(Desktop::QueryMusicFolder(), std::nullopt);
+        env.Set("HOME", "relative/home");
+        EXPECT_EQ(Desktop::QueryPicturesFolder(), std::nullopt);
+    }
+
+    // ---- Copies ----
+
+    TEST_F(DesktopFixture, WallpaperLandsInThePictureFolderAndASecondCopyOverwritesIt)
+    {
+        WriteUserDirs("XDG_PICTURES_DIR=\"$HOME/My Pictures\"\n");
+        std::filesystem::create_directories(home / "My Pictures");
+        const std::filesystem::path expected = home / "My Pictures" / "Sky.jpg";
+
+        EXPECT_EQ(manager.CopyWallpaperToPictures(L"Sky.jpg", L"Images/Wallpapers/"), expected.wstring());
+        EXPECT_EQ(ReadBytes(expected), wallpaper);
+
+        const Bytes changed { 1, 2, 3 };
+        WriteBytes(game / "Images" / "Wallpapers" / "Sky.jpg", changed);
+        EXPECT_EQ(manager.CopyWallpaperToPictures(L"Sky.jpg", L"Images/Wallpapers/"), expected.wstring());
+        EXPECT_EQ(ReadBytes(expected), changed);
+        // The temporary files of the copies are gone.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home / "My Pictures"),
+                      std::filesystem::directory_iterator()),
+            1);
+    }
+
+    TEST_F(DesktopFixture, WallpaperFallsBackToTheGamesWallpaperFolderThenFails)
+    {
+        // ~/Pictures does not exist, so the copy goes to "Wallpaper/", which is not created either.
+        EXPECT_EQ(manager.CopyWallpaperToPictures(L"Sky.jpg", L"Images/Wallpapers/"), std::wstring());
+        EXPECT_FALSE(std::filesystem::exists(game / "Wallpaper"));
+
+        std::filesystem::create_directories(game / "Wallpaper");
+        EXPECT_EQ(manager.CopyWallpaperToPictures(L"Sky.jpg", L"Images/Wallpapers/"), L"Wallpaper/Sky.jpg");
+        EXPECT_EQ(ReadBytes(game / "Wallpaper" / "Sky.jpg"), wallpaper);
+    }
+
+    TEST_F(DesktopFixture, SoundtrackFolderIsCreatedUnderTheMusicFolderAndFilesAreOverwritten)
+    {
+        const std::filesystem::path expected = home / "Music" / "Marrowdeep 3 OST" / "Theme.ogg";
+        EXPECT_EQ(manager.CopySoundtrackToMusic(L"Theme.ogg", L"audio/soundtracks/"), expected.wstring());
+        EXPECT_EQ(ReadBytes(expected), soundtrack);
+
+        const Bytes changed { 9, 9 };
+        WriteBytes(game / "audio" / "soundtracks" / "Theme.ogg", changed);
+        EXPECT_EQ(manager.CopySoundtrackToMusic(L"Theme.ogg", L"audio/soundtracks/"), expected.wstring());
+        EXPECT_EQ(ReadBytes(expected), changed);
+    }
+
+    TEST_F(DesktopFixture, SoundtrackFallsBackToTheGamesAudioFolder)
+    {
+        // A plain file where the music folder should be: the soundtrack folder cannot be made.
+        WriteBytes(home / "Music", { 0 });
+        EXPECT_EQ(manager.CopySoundtrackToMusic(L"Theme.ogg", L"audio/soundtracks/"), L"audio/Theme.ogg");
+        EXPECT_EQ(ReadBytes(game / "audio" / "Theme.ogg"), soundtrack);
+    }
+
+    TEST_F(DesktopFixture, AMissingSourceCopiesNothing)
+    {
+        std::filesystem::create_directories(home / "Pictures");
+        std::filesystem::create_directories(game / "Wallpaper");
+        EXPECT_EQ(manager.CopyWallpaperToPictures(L"Missing.jpg", L"Images/Wallpapers/"), std::wstring());
+        EXPECT_EQ(manager.CopySoundtrackToMusic(L"Missing.ogg", L"audio/soundtracks/"), std::wstring());
+        EXPECT_TRUE(std::filesystem::is_empty(home / "Pictures"));
+        EXPECT_TRUE(std::filesystem::is_empty(game / "Wallpaper"));
+        EXPECT_TRUE(std::filesystem::is_empty(home / "Music" / "Marrowdeep 3 OST"));
+        // A folder is no file to copy either.
+        std::filesystem::create_directories(game / "Images" / "Wallpapers" / "Folder.jpg");
+        EXPECT_EQ(manager.CopyWallpaperToPictures(L"Folder.jpg", L"Images/Wallpapers/"), std::wstring());
+    }
+
+    TEST_F(DesktopFixture, NamesThatWouldLeaveTheirFolderAreRefused)
+    {
+        std::filesystem::create_directories(home / "Pictures");
+        std::filesystem::create_directories(game / "Wallpaper");
+        // Targets a name with a separator could reach.
+        WriteBytes(game / "Images" / "Sky.jpg", wallpaper);
+        const std::wstring names[] = { L"../Sky.jpg", L"..", L".", L"sub/Sky.jpg", L"..\\Sky.jpg",
+            L"/tmp/Sky.jpg", L"", std::wstring(L"Sky.jpg\0.x", 10) };
+        for (const std::wstring& name : names) {
+            EXPECT_EQ(manager.CopyWallpaperToPictures(name, L"Images/Wallpapers/"), std::wstring());
+            EXPECT_EQ(manager.CopySoundtrackToMusic(name, L"audio/soundtracks/"), std::wstring());
+        }
+        EXPECT_EQ(LogLinesWith("refused the file name"), 2 * int(std::size(names)));
+        EXPECT_TRUE(std::filesystem::is_empty(home / "Pictures"));
+        EXPECT_TRUE(std::filesystem::is_empty(game / "Wallpaper"));
+        EXPECT_FALSE(std::filesystem::exists(home / "Sky.jpg"));
+        EXPECT_FALSE(std::filesystem::exists(game / "Sky.jpg"));
+        // Names with dots inside are plain names.
+        WriteBytes(game / "Images" / "Wallpapers" / "a..b.jpg", wallpaper);
+        EXPECT_EQ(manager.CopyWallpaperToPictures(L"a..b.jpg", L"Images/Wallpapers/"),
+            (home / "Pictures" / "a..b.jpg").wstring());
+    }
+
+    // ---- Screensaver registration ----
+
+    TEST_F(DesktopFixture, RegistrationNamesTheScreensaverBesideTheRunningProgram)
+    {
+        manager.RegisterScreensaver();
+        const std::filesystem::path file = config / "marrowdeep3" / "screensaver.conf";
+        const std::string programFolder
+            = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+        EXPECT_EQ(ReadText(file), "SCRNSAVE.EXE=" + programFolder + "/marrowdeep3-screensaver\n");
+
+        // A second registration replaces the file whole, leaving no temporary file.
+        WriteBytes(file, { 'x' });
+        manager.RegisterScreensaver();
+        EXPECT_EQ(ReadText(file), "SCRNSAVE.EXE=" + programFolder + "/marrowdeep3-screensaver\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(config / "marrowdeep3"),
+                      std::filesystem::directory_iterator()),
+            1);
+
+        // A configuration folder that cannot be made: nothing happens.
+        env.Set("XDG_CONFIG_HOME", (folder.Path() / "blocked").string());
+        WriteBytes(folder.Path() / "blocked", { 0 });
+        manager.RegisterScreensaver();
+        EXPECT_EQ(ReadBytes(folder.Path() / "blocked"), Bytes { 0 });
+    }
+
+    // ---- Desktop programs ----
+
+    TEST_F(DesktopFixture, TheSoundtrackFolderIsHandedToXdgOpenAsOneArgumentAndTheWindowMinimised)
+    {
+        const std::string music = (home / "My Music $(touch pwned); `touch pwned2` & 'q' \"d\" *").string();
+        std::string quoted;
+        for (const char c : music)
+            quoted += (c == '"' || c == '\\') ? std::string("\\") + c : std::string(1, c);
+        WriteUserDirs("XDG_MUSIC_DIR=\"" + quoted + "\"\n");
+        const std::filesystem::path record = FakeProgram("xdg-open");
+        MinimiseProbe parts;
+        Application::Instance().SetParts(&parts);
+
+        manager.OpenSoundtrackFolder();
+        Application::Instance().SetParts(nullptr);
+
+        EXPECT_EQ(parts.minimised, 1);
+        ASSERT_TRUE(WaitForFile(record));
+        EXPECT_EQ(Lines(record), (std::vector<std::string> { "1", music + "/Marrowdeep 3 OST/" }));
+        EXPECT_FALSE(std::filesystem::exists(game / "pwned"));
+        EXPECT_FALSE(std::filesystem::exists(game / "pwned2"));
+        // The folder is not created by opening it, and no child process is left behind.
+        EXPECT_FALSE(std::filesystem::exists(music));
+        EXPECT_TRUE(NoChildren());
+    }
+
+    TEST_F(DesktopFixture, WithoutXdgOpenTheWindowIsMinimisedAnyway)
+    {
+        env.Set("PATH", bin.string());
+        MinimiseProbe parts;
+        Application::Instance().SetParts(&parts);
+        manager.OpenSoundtrackFolder();
+        Application::Instance().SetParts(nullptr);
+        EXPECT_EQ(parts.minimised, 1);
+        EXPECT_EQ(LogLinesWith("could not start xdg-open"), 1);
+    }
+
+    TEST_F(DesktopFixture, ProgramsAreFoundOnPathOnlyAndStartedWithoutAShell)
+    {
+        EXPECT_FALSE(Desktop::StartDetached("no-such-program", {}));
+        EXPECT_FALSE(Desktop::RunAndWait("no-such-program", {}, 1));
+        // An empty $PATH entry would mean the current directory: a program there is not found.
+        std::ofstream(game / "local-tool") << "#!/bin/sh\nexit 0\n";
+        std::filesystem::permissions(game / "local-tool", std::filesystem::perms::owner_all);
+        env.Set("PATH", ":" + bin.string());
+        EXPECT_EQ(Desktop::FindProgram("local-tool"), std::nullopt);
+
+        const std::filesystem::path record = FakeProgram("tool", 3);
+        EXPECT_FALSE(Desktop::RunAndWait("tool", { "a b", "$HOME", ";", "" }, 5));
+        EXPECT_EQ(Lines(record), (std::vector<std::string> { "4", "a b", "$HOME", ";", "" }));
+        EXPECT_TRUE(NoChildren());
+    }
+
+    TEST_F(DesktopFixture, ASettingsToolThatHangsIsStopped)
+    {
+        std::ofstream(bin / "slow") << "#!/bin/sh\nexec sleep 30\n";
+        std::filesystem::permissions(bin / "slow", std::filesystem::perms::owner_all);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(Desktop::RunAndWait("slow", {}, 1));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        EXPECT_TRUE(NoChildren());
+    }
+
+    TEST_F(DesktopFixture, WallpaperIsSetThroughTheGnomeSettingsTool)
+    {
+        const std::filesystem::path record = FakeProgram("gsettings");
+        std::filesystem::create_directories(game / "Wallpaper");
+        WriteBytes(game / "Wallpaper" / "It's 100%.jpg", wallpaper);
+
+        // No known desktop: nothing is run and the answer is false.
+        EXPECT_FALSE(manager.SetDesktopWallpaper(L"Wallpaper/It's 100%.jpg"));
+        EXPECT_FALSE(std::filesystem::exists(record));
+
+        env.Set("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
+        EXPECT_TRUE(manager.SetDesktopWallpaper(L"Wallpaper/It's 100%.jpg"));
+        const std::string uri = "'" + Desktop::FileUri((game / "Wallpaper" / "It's 100%.jpg").string()) + "'";
+        EXPECT_EQ(uri.find('\'', 1), uri.size() - 1);
+        EXPECT_EQ(Lines(record),
+            (std::vector<std::string> { "4", "set", "org.gnome.desktop.background", "picture-uri", uri, "4",
+                "set", "org.gnome.desktop.background", "picture-uri-dark", uri, "4", "set",
+                "org.gnome.desktop.background", "picture-options", "'stretched'" }));
+    }
+
+    TEST_F(DesktopFixture, AWallpaperToolThatFailsOrIsMissingReportsFailure)
+    {
+        env.Set("XDG_CURRENT_DESKTOP", "GNOME");
+        FakeProgram("gsettings", 1);
+        EXPECT_FALSE(manager.SetDesktopWallpaper(L"/tmp/x.jpg"));
+        env.Set("XDG_CURRENT_DESKTOP", "KDE");
+        env.Set("PATH", bin.string());
+        EXPECT_FALSE(manager.SetDesktopWallpaper(L"/tmp/x.jpg"));
+        const std::filesystem::path record = FakeProgram("plasma-apply-wallpaperimage");
+        EXPECT_TRUE(manager.SetDesktopWallpaper(L"/tmp/x.jpg"));
+        EXPECT_EQ(Lines(record), (std::vector<std::string> { "1", "/tmp/x.jpg" }));
+    }
+
+    TEST(FileUri, EncodesEverythingButUnreservedCharactersAndSlashes)
+    {
+        EXPECT_EQ(Desktop::FileUri("/home/ann/My Pictures/It's 100%.jpg"),
+            "file:///home/ann/My%20Pictures/It%27s%20100%25.jpg");
+        EXPECT_EQ(Desktop::FileUri("/a/\xC3\xA9-_.~"), "file:///a/%C3%A9-_.~");
+    }
+
+} // namespace
+} // namespace ProfileTest
