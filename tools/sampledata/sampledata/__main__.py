@@ -1,14 +1,19 @@
-"""python3 -m sampledata OUTPUT_FOLDER [--catalogue FILE] [--only PATH ...]"""
+"""python3 -m sampledata OUTPUT_FOLDER [--catalogue FILE] [--only PATH ...] [--part files|binaries|all]
+                        [--writers PROGRAM [--font-family FOLDER]]"""
 
 import argparse
 import importlib.util
 import os
+import subprocess
 import sys
 
-from . import images
+from . import definitions, fonts, images, particles, scenes, splash, texts
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 DEFAULT_CATALOGUE = os.path.join(REPO, "anims", "images", "catalogue.tsv")
+
+# The text and XML files, in the order they are written.
+MODULES = [texts, definitions, particles, splash, scenes]
 
 
 def _catalogue_module():
@@ -21,20 +26,50 @@ def _catalogue_module():
     return module
 
 
+def run_writers(program, out_dir, family):
+    """Runs the C++ writers (gamedata.bin, AnimFramesData.bin, the bitmap fonts)."""
+    command = [program, out_dir, "--font-family", family]
+    for name in fonts.font_names(REPO):
+        command += ["--font", name]
+    result = subprocess.run(command, check=False)
+    if result.returncode != 0:
+        raise SystemExit("sampledata: %s failed" % os.path.basename(program))
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(prog="sampledata", description="Writes a sample data folder.")
     parser.add_argument("output", help="the data folder to write (created when missing)")
     parser.add_argument("--catalogue", default=DEFAULT_CATALOGUE, help="the image catalogue (catalogue.tsv)")
     parser.add_argument("--only", action="append", metavar="PATH",
-                        help="write only this catalogue path (repeatable)")
+                        help="write only this catalogue path (repeatable); nothing else is written")
+    parser.add_argument("--part", choices=["files", "binaries", "all"], default="all",
+                        help="files: the pictures and the XML and text files; binaries: only what the C++ "
+                             "writers write (needs --writers); all: both")
+    parser.add_argument("--writers", metavar="PROGRAM",
+                        help="the C++ writers (md3_sample_writers), run last for the binary files")
+    parser.add_argument("--font-family", default=fonts.DEFAULT_FAMILY,
+                        help="the folder of the DejaVu TrueType faces the fonts are rasterised from")
     args = parser.parse_args(argv)
+    if args.part == "binaries" and not args.writers:
+        parser.error("--part binaries needs --writers")
+    os.makedirs(args.output, exist_ok=True)
+    if args.part != "binaries":
+        _write_files(args)
+    if args.part != "files" and args.writers and not args.only:
+        run_writers(args.writers, args.output, args.font_family)
+
+
+def _write_files(args):
     catalogue = _catalogue_module()
     try:
         entries = catalogue.read(args.catalogue)
     except (OSError, catalogue.CatalogueError) as error:
         raise SystemExit("sampledata: %s" % error)
-    os.makedirs(args.output, exist_ok=True)
     images.write_all(entries, args.output, set(args.only) if args.only else None)
+    if args.only:
+        return
+    for module in MODULES:
+        module.write_all(args.output)
 
 
 if __name__ == "__main__":

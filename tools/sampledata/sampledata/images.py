@@ -114,7 +114,8 @@ def write_all(entries, out_dir, only=None, log=print):
         target = os.path.join(out_dir, *path.split("/"))
         os.makedirs(os.path.dirname(target), exist_ok=True)
         alpha = not path.lower().endswith(".jpg")
-        png.write(target, width, height, picture_rows(path, width, height, mode, alpha), alpha=alpha)
+        png.write(target, width, height, picture_rows(path, width, height, mode, alpha), alpha=alpha,
+                  level=1)
         written += 1
     log("images: %d pictures written to %s" % (written, out_dir))
     if only is not None and written != len(only):

@@ -1,0 +1,136 @@
+// The scene files, the splash list and the particle effects of the sample data folder, read by the
+// engine's own readers from inside the folder, as the programs read them.
+
+#include "SampleFolder.h"
+#include "app/gamedata/DefinitionFiles.h"
+#include "core3/PictureFile.h"
+#include "core3/Xml/SceneCache.h"
+#include "platform/magic/MP_Manager.h"
+#include "platform/ticpp/ticpp.h"
+
+#include <SFML/Graphics/Image.hpp>
+#include <gtest/gtest.h>
+#include <list>
+#include <utility>
+#include <vector>
+
+using namespace SampleDataTest;
+using Core::Xml::CSceneCache;
+
+namespace {
+
+// (SceneName, XMLFileName) of every scene of the scene project, as the loading screen reads them.
+std::vector<std::pair<std::string, std::string>> ProjectScenes()
+{
+    std::vector<std::pair<std::string, std::string>> scenes;
+    ticpp::Document document("Scenes/Mdp3Project.xml");
+    document.LoadFile();
+    ticpp::Element* first = document.FirstChildElement("RootDocument")
+                                ->FirstChildElement("Scenes")
+                                ->FirstChildElement("GameScene");
+    for (ticpp::Element* scene = first; scene; scene = scene->NextSiblingElement(false))
+        scenes.emplace_back(scene->GetAttribute("SceneName"), scene->GetAttribute("XMLFileName"));
+    return scenes;
+}
+
+void ExpectPicturesExist(const std::string& sceneName)
+{
+    std::list<std::string> images;
+    CSceneCache::Instance().CollectSceneImages(sceneName, images);
+    EXPECT_FALSE(images.empty()) << sceneName;
+    for (const std::string& image : images) {
+        sf::Image picture;
+        EXPECT_TRUE(Core::ReadPicture(image, picture)) << image;
+    }
+}
+
+class SampleScenesTest : public ::testing::Test {
+protected:
+    InDataFolder inFolder;
+};
+
+} // namespace
+
+TEST_F(SampleScenesTest, ProjectScenesAndMapParseIntoTheSceneCacheWithEveryPicture)
+{
+    const std::vector<std::pair<std::string, std::string>> scenes = ProjectScenes();
+    ASSERT_FALSE(scenes.empty());
+    CSceneCache& cache = CSceneCache::Instance();
+    LogCapture log;
+    for (const auto& [name, file] : scenes) {
+        EXPECT_TRUE(cache.LoadScene(name, "Scenes/" + file, Core::Xml::SceneKindHiddenObject)) << name;
+        EXPECT_EQ(file, name + "/" + name + "_1.xml"); // where the scene loading screen looks too
+        ExpectPicturesExist(name);
+    }
+    ASSERT_TRUE(cache.LoadScene("Map", "Scenes/Map/Map.xml", Core::Xml::SceneKindCutMap));
+    EXPECT_EQ(log.Text(), "");
+    ExpectPicturesExist("Map");
+
+    // The map's layers span the park's 5040 x 3150 pixels, and each hidden-object scene has cards for
+    // its items.
+    float right = 0.0f;
+    float bottom = 0.0f;
+    for (const Core::Xml::CLayerData& layer : cache.FindScene("Map").layers) {
+        right = std::max(right, layer.posX + layer.layerwidth);
+        bottom = std::max(bottom, layer.posY + layer.layerheight);
+    }
+    EXPECT_EQ(right, 5040.0f);
+    EXPECT_EQ(bottom, 3150.0f);
+    for (const auto& scene : scenes) {
+        const Core::Xml::CSceneDescription& description = cache.FindScene(scene.first);
+        EXPECT_FALSE(description.cards.empty());
+        for (const Core::Xml::CSceneCard& card : description.cards)
+            EXPECT_FALSE(card.GetKey().empty());
+    }
+}
+
+TEST_F(SampleScenesTest, HiddenObjectPicturesCarryTheirBorder)
+{
+    ASSERT_TRUE(CSceneCache::Instance().LoadSceneByName("Library"));
+    for (const Core::Xml::CLayerData& layer : CSceneCache::Instance().FindScene("Library").layers) {
+        sf::Image picture;
+        ASSERT_TRUE(Core::ReadPicture(layer.folder + layer.pieces.front().name, picture));
+        EXPECT_EQ(picture.getSize().x, unsigned(layer.layerwidth) + 8) << layer.name;
+        EXPECT_EQ(picture.getSize().y, unsigned(layer.layerheight) + 8) << layer.name;
+    }
+}
+
+TEST_F(SampleScenesTest, SplashListNamesFullScreenPictures)
+{
+    ticpp::Document document("./images/splashes/splashdata.xml");
+    document.LoadFile();
+    int count = 0;
+    ticpp::Iterator<ticpp::Element> entry;
+    for (entry = entry.begin(document.FirstChildElement()); entry != entry.end(); entry++) {
+        int seconds = 0;
+        int skip = -1;
+        int showText = -1;
+        entry->GetAttribute("timeToShow", &seconds);
+        entry->GetAttribute("skip", &skip);
+        entry->GetAttribute("showText", &showText);
+        EXPECT_GT(seconds, 0);
+        EXPECT_TRUE(skip == 0 || skip == 1); // the flags are written "0" or "1"
+        EXPECT_TRUE(showText == 0 || showText == 1);
+        sf::Image picture;
+        ASSERT_TRUE(Core::ReadPicture("./images/splashes/" + entry->GetAttribute("filename"), picture));
+        EXPECT_EQ(picture.getSize(), sf::Vector2u(1680, 1050));
+        ++count;
+    }
+    EXPECT_GT(count, 0);
+}
+
+TEST_F(SampleScenesTest, ParticleListGivesTheSampleEffect)
+{
+    LogCapture log;
+    const std::vector<std::string> files = LoadParticleList("effects/particles.xml");
+    EXPECT_EQ(log.Text(), "");
+    ASSERT_EQ(files.size(), 1u);
+    MP_Manager manager;
+    EXPECT_NE(manager.LoadEmittersFromFile(files[0].c_str()), 0);
+    EXPECT_NE(manager.GetEmitterByName("Sparkle"), nullptr);
+    manager.Destroy();
+
+    sf::Image icon;
+    ASSERT_TRUE(Core::ReadPicture("effects/Icon.png", icon));
+    EXPECT_EQ(icon.getSize(), sf::Vector2u(64, 64));
+}

@@ -1,0 +1,97 @@
+// The text table and the XML definition files of the sample data folder, read by the game's own readers.
+
+#include "SampleFolder.h"
+#include "SourceScan.h"
+#include "app/GameDatabase.h"
+#include "app/Profile.h"
+#include "app/gamedata/DefinitionFiles.h"
+#include "app/gamedata/GameDataLoader.h"
+#include "app/gamedata/ItemCatalogue.h"
+#include "app/gamedata/MinigameTypes.h"
+#include "app/gamedata/StaticDefaults.h"
+#include "core3/StringUtils.h"
+#include "core3/TextTable.h"
+
+#include <gtest/gtest.h>
+#include <regex>
+#include <set>
+
+using namespace SampleDataTest;
+
+TEST(SampleTextsTest, TableHoldsTheKeysOfStartUpAndMenus)
+{
+    LogCapture log;
+    Core::LoadTextTable(Folder().string() + "/");
+    EXPECT_EQ(log.Text(), "");
+
+    // A missing text shows as its id; every key here must have its own text.
+    const wchar_t* const keys[] = { L"Version.ID", L"UI.splashtext1", L"UI.splashtext2", L"UI.Loading",
+        L"LOADING.FIRST", L"LOADING.TEXT_0", L"LOADING.TEXT_10", L"UI.btnPlay", L"Ui.btnBonus",
+        L"UI.ExitGameConfirm", L"UI.NotebookMessage", L"UI.DialogClickToContinue", L"UI.lblOptions",
+        L"UI.lblDontShowExit", L"UI.Credits2", L"Minigames.cardpopup", L"minigames.loosetext_0",
+        L"Dialogs.Welcome_1", L"Quests.FindLamp_Title" };
+    for (const wchar_t* key : keys) {
+        const std::wstring text = Core::GetText(key);
+        EXPECT_NE(text, key) << "no text for " << Core::WideToUtf8(key);
+        EXPECT_FALSE(text.empty());
+    }
+    EXPECT_EQ(Core::GetText(L"UI.btnPlay"), L"Play");
+    EXPECT_EQ(Core::GetTextEntry(L"UI.btnPlay").size, 1.0f);
+    // A line break written in the file reaches the text.
+    EXPECT_NE(Core::GetText(L"UI.Credits2").find(L'\n'), std::wstring::npos);
+}
+
+TEST(SampleTextsTest, EveryKeyTheTablesAndScreensNameHasItsText)
+{
+    Core::LoadTextTable(Folder().string() + "/");
+    // Keys of labels in the scene tables, and key literals of the screens and the application.
+    std::set<std::string> keys
+        = FindInSources(std::regex(R"#(\bkey="?([A-Za-z]+\.[A-Za-z_0-9]+)\b)#"), { "key=" });
+    const std::set<std::string> literals
+        = FindInSources(std::regex(R"#("((?:UI|Ui|LOADING|Version|Minigames|minigames)\.[A-Za-z_0-9]+)")#"),
+            { "\"UI.", "\"Ui.", "\"LOADING.", "\"Version.", "\"Minigames.", "\"minigames." });
+    keys.insert(literals.begin(), literals.end());
+    ASSERT_FALSE(keys.empty());
+    for (const std::string& key : keys) {
+        if (key.ends_with("_"))
+            continue; // the prefix of numbered keys ("LOADING.TEXT_" + n), checked above
+        const std::wstring id = Utf8ToWString(key);
+        EXPECT_NE(Core::GetText(id), id) << "no text for " << key;
+    }
+}
+
+TEST(SampleDefinitionsTest, StartUpReadsEveryFileCompletelyWithoutLogLines)
+{
+    g_gameDatabase = GameDatabase();
+    LogCapture log;
+    EXPECT_TRUE(LoadGameData(Folder()));
+    EXPECT_EQ(log.Text(), "");
+
+    EXPECT_EQ(g_gameDatabase.decorations.size(), 2u);
+    ASSERT_TRUE(g_gameDatabase.decorations.contains("Bench"));
+    EXPECT_EQ(g_gameDatabase.decorations.at("Bench").available, (std::vector<int> { 1, 2 }));
+    ASSERT_TRUE(g_gameDatabase.dialogs.contains("WELCOME"));
+    EXPECT_EQ(g_gameDatabase.dialogs.at("WELCOME").lines.size(), 2u);
+    EXPECT_EQ(g_gameDatabase.castlePrices, (std::vector<int32_t> { 500, 1000, 2000 }));
+    ASSERT_TRUE(g_gameDatabase.points.contains("GATE"));
+    EXPECT_EQ(g_gameDatabase.points.at("GATE").actions.size(), 1u);
+    ASSERT_EQ(g_gameDatabase.quests.size(), 1u);
+    EXPECT_EQ(g_gameDatabase.quests[0].QuestID, L"FindLamp");
+    EXPECT_NE(CItemCatalogue::Instance().Find("lamp"), nullptr);
+    g_gameDatabase = GameDatabase();
+}
+
+TEST(SampleDefinitionsTest, NewProfileFilesFillTheSceneTableAndMinigameList)
+{
+    const std::string folder = Folder().string() + "/";
+    PlayerProfile profile;
+    LogCapture log;
+    EXPECT_TRUE(LoadHOLocations(folder + "data/SceneData.xml", profile));
+    EXPECT_TRUE(LoadMiniGames(folder + "data/minigames.xml", profile));
+    EXPECT_EQ(log.Text(), "");
+    ASSERT_TRUE(profile.sceneTable.contains(L"Library"));
+    EXPECT_TRUE(profile.sceneTable.at(L"Library").IsOpened);
+    ASSERT_EQ(profile.minigames.size(), 3u);
+    for (const AD::MiniGameData& game : profile.minigames)
+        EXPECT_NE(game.GameType, kMiniGameTypeNone); // every type name is known
+}

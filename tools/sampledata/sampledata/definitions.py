@@ -1,0 +1,103 @@
+"""The XML definition files read at start-up and when a player profile is created: the minigame list,
+the hidden-object scene table, decorations, dialogues, game parameters, map points, hidden-object item
+prices and quests. The sample content is small; texts it names are in texts.py.
+"""
+
+from . import scenes, xmlfile
+from .xmlfile import element
+
+MINIGAMES_PATH = "data/minigames.xml"
+SCENE_DATA_PATH = "data/SceneData.xml"
+DECOR_PATH = "data/decor.xml"
+DIALOGS_PATH = "data/dialogs.xml"
+BALANCE_PATH = "data/gameBalanceData.xml"
+POINTS_PATH = "data/pointsData.xml"
+ITEMS_PATH = "Data/HOItemsData.xml"  # the game reads these two from "Data/", the others from "data/"
+QUESTS_PATH = "Data/quests.xml"
+
+CASTLE_PRICES = [500, 1000, 2000]
+
+
+def minigames():
+    return element("Minigames", children=[
+        element("Minigame", [("GameType", "MGT_TwoMatch"), ("PuzzlesToUnlock", 0)]),
+        element("Minigame", [("GameType", "MGT_Card"), ("PuzzlesToUnlock", 2)]),
+        element("Minigame", [("GameType", "MGT_Tangram"), ("PuzzlesToUnlock", 4)]),
+    ])
+
+
+def scene_data():
+    return element("HOLocationsData", children=[
+        element("HOLocation", [("SceneName", scenes.HO_SCENE), ("Type", "HO"), ("IsOpened", "true"),
+                               ("IsActive", "true"), ("CorespondingPuzzle", "MGT_TwoMatch"),
+                               ("PartsNeed", "0"), ("SequenceNumber", "1"), ("MirrorChance", 10)]),
+    ])
+
+
+def decorations():
+    return element("Decorlist", children=[
+        element("Decor", [("name", "Bench"), ("type", 1), ("value", "50"), ("layer", 20), ("area", 1),
+                          ("underLayer", ""), ("position", "2400;1600"), ("available", "1;2")]),
+        element("Decor", [("name", "Fountain"), ("type", 2), ("value", "200"), ("layer", 20),
+                          ("area", 1), ("underLayer", ""), ("position", "2600;1500"), ("available", "2")]),
+    ])
+
+
+def dialogs():
+    return element("DIALOGSDataList", children=[
+        element("Dialog", [("id", "Welcome"), ("speaker", "Leona"), ("LocalizedTextId", "Dialogs.Welcome_1"),
+                           ("commands", ""), ("background", "")]),
+        element("Dialog", [("id", "Welcome"), ("speaker", "Leona"), ("LocalizedTextId", "Dialogs.Welcome_2"),
+                           ("commands", ""), ("background", "")]),
+    ])
+
+
+def game_parameters():
+    return element("parameters", children=[
+        element("parameter", [("name", "CastlePrices"), ("value", ",".join(map(str, CASTLE_PRICES)))]),
+    ])
+
+
+def points():
+    line = element("Line", [("LocalizedTextId", "Points.Gate_1"), ("animationName", "talk")])
+    action = element("Action", [("id", 1), ("priority", 1)], children=[line])
+    return element("Points", children=[
+        element("Point", [("name", "Gate")], children=[element("Actions", children=[action])]),
+        element("Point", [("name", "Library")]),
+    ])
+
+
+def items():
+    return element("HOItems", children=[
+        element("Item", [("name", "lamp"), ("price", 10), ("size", 1)]),
+        element("Item", [("name", "book"), ("price", 5), ("size", 1)]),
+    ])
+
+
+def quests():
+    return element("Quests", children=[
+        element("Quest", [("QuestID", "FindLamp"), ("LocalizedQuestTitleTextId", "Quests.FindLamp_Title"),
+                          ("LocalizedQuestGiverTextId", "Quests.FindLamp_Giver"),
+                          ("LocalizedRequiredItemTextId", "Quests.FindLamp_Item"),
+                          ("LocalizedDescriptionTextId", "Quests.FindLamp_Description"),
+                          ("ItemID", "lamp"), ("ItemsCount", 1), ("GroupId", 1), ("LevelId", 1),
+                          ("Reward", "100")]),
+    ])
+
+
+FILES = [
+    (MINIGAMES_PATH, minigames),
+    (SCENE_DATA_PATH, scene_data),
+    (DECOR_PATH, decorations),
+    (DIALOGS_PATH, dialogs),
+    (BALANCE_PATH, game_parameters),
+    (POINTS_PATH, points),
+    (ITEMS_PATH, items),
+    (QUESTS_PATH, quests),
+]
+
+
+def write_all(out_dir, log=print):
+    for path, build in FILES:
+        xmlfile.write(out_dir, path, build())
+    log("definitions: %d files written to %s" % (len(FILES), out_dir))

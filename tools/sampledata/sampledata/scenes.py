@@ -1,0 +1,115 @@
+"""The scene files: the scene project "Scenes/Mdp3Project.xml", one small hidden-object scene and the park
+map "Scenes/Map/Map.xml" with the cut logs of its layers, and every layer picture they name.
+
+Hidden-object layer pictures carry a 4-pixel border on every side (the engine cuts the layer's size plus
+8 from the picture). Map layers are cut into pieces listed in "<base>_cut_log.xml" beside the map file;
+the pieces lie in "Scenes/Map/Images/".
+"""
+
+from . import pictures, xmlfile
+from .xmlfile import element
+
+PROJECT_PATH = "Scenes/Mdp3Project.xml"
+MAP_PATH = "Scenes/Map/Map.xml"
+HO_SCENE = "Library"
+PICTURE_BORDER = 4
+
+# The park map spans 5040 x 3150 design pixels.
+MAP_WIDTH = 5040
+MAP_HEIGHT = 3150
+
+# name, x, y, width, height, depth, opacity (1: hit-tested by its picture's alpha, 0: by its rectangle)
+HO_LAYERS = [
+    ("background", 0, 0, 1680, 855, 0, 1),
+    ("i_lamp_1", 300, 260, 120, 160, 10, 1),
+    ("i_book_1", 820, 600, 110, 80, 20, 1),
+    ("i_clock_1", 1300, 180, 96, 96, 30, 1),
+]
+
+# name, x, y, width, height, depth, columns, rows of its pieces
+MAP_LAYERS = [
+    ("background", 0, 0, MAP_WIDTH, MAP_HEIGHT, 0, 4, 3),
+    (HO_SCENE, 2300, 1300, 420, 300, 10, 1, 1),
+    ("Gate", 2400, 1900, 240, 200, 20, 1, 1),
+]
+
+
+def scene_file_path(name):
+    return "Scenes/%s/%s_1.xml" % (name, name)
+
+
+def _layer(name, x, y, width, height, depth, opacity, filename):
+    return element("Layer", [("name", name), ("opacity", opacity), ("layerwidth", width),
+                             ("layerheight", height), ("filename", filename), ("layer", depth),
+                             ("posX", x), ("posY", y)])
+
+
+def _ho_items():
+    items = [(name, x, y, w, h) for name, x, y, w, h, _, _ in HO_LAYERS if name.startswith("i_")]
+    data = [element("Item", [("Name", name)], children=[element("Attribute", [("Name", "ClickableObject")])])
+            for name, *_ in items]
+    cards = []
+    for name, *_ in items:
+        caption = name.split("_")[1].capitalize()
+        cards.append(element("Card", children=[
+            element("Captions", children=[element("Caption", text=caption)]),
+            element("Items", children=[element("Item", text=name)]),
+        ]))
+    return element("AdditionalData", children=[element("Items", children=data),
+                                               element("Cards", children=cards)])
+
+
+def write_ho_scene(out_dir, name=HO_SCENE):
+    """Writes the scene file and its layer pictures; returns the scene file's path."""
+    folder = "Scenes/%s/" % name
+    layers = []
+    for layer, x, y, width, height, depth, opacity in HO_LAYERS:
+        filename = layer + ".png"
+        layers.append(_layer(layer, x, y, width, height, depth, opacity, filename))
+        pictures.write(out_dir, folder + filename, width + 2 * PICTURE_BORDER, height + 2 * PICTURE_BORDER,
+                       cut_out=layer != "background")
+    root = element("Scene", children=[element("Layers", children=layers), _ho_items()])
+    return xmlfile.write(out_dir, scene_file_path(name), root)
+
+
+def _pieces(base, width, height, columns, rows):
+    """(name, x, y, w, h) of the pieces a layer of width x height is cut into."""
+    result = []
+    for row in range(rows):
+        for column in range(columns):
+            x0, x1 = width * column // columns, width * (column + 1) // columns
+            y0, y1 = height * row // rows, height * (row + 1) // rows
+            result.append(("%s_%d.png" % (base, row * columns + column), x0, y0, x1 - x0, y1 - y0))
+    return result
+
+
+def write_map(out_dir):
+    """Writes the map file, its cut logs and piece pictures; returns the map file's path."""
+    layers = []
+    for name, x, y, width, height, depth, columns, rows in MAP_LAYERS:
+        base = "map_" + name.lower()
+        layers.append(_layer(name, x, y, width, height, depth, 1, base + ".png"))
+        pieces = _pieces(base, width, height, columns, rows)
+        log = element("CutLog", children=[
+            element("Piece", [("x", px), ("y", py), ("w", pw), ("h", ph), ("name", piece)])
+            for piece, px, py, pw, ph in pieces])
+        xmlfile.write(out_dir, "Scenes/Map/%s_cut_log.xml" % base, log)
+        for piece, _, _, pw, ph in pieces:
+            pictures.write(out_dir, "Scenes/Map/Images/" + piece, pw, ph, cut_out=name != "background")
+    root = element("Scene", children=[element("Layers", children=layers),
+                                      element("AdditionalData", children=[element("Items"), element("Cards")])])
+    return xmlfile.write(out_dir, MAP_PATH, root)
+
+
+def write_project(out_dir, scene_names):
+    games = [element("GameScene", [("SceneName", name), ("XMLFileName", "%s/%s_1.xml" % (name, name))])
+             for name in scene_names]
+    root = element("RootDocument", children=[element("Scenes", children=games)])
+    return xmlfile.write(out_dir, PROJECT_PATH, root)
+
+
+def write_all(out_dir, log=print):
+    write_ho_scene(out_dir)
+    write_map(out_dir)
+    write_project(out_dir, [HO_SCENE])
+    log("scenes: the scene project, \"%s\" and the park map written to %s" % (HO_SCENE, out_dir))

@@ -1,0 +1,134 @@
+"""The text table: "data/textlist.xml" and the English text document it lists, with every text the
+start-up, the splash and loading screens, the menus and the dialogs over them look up.
+
+Ids are "Group.Key"; the table compares them ignoring letter case.
+"""
+
+from . import xmlfile
+
+LIST_PATH = "data/textlist.xml"
+DOCUMENT_PATH = "data/texts/English.xml"
+LOADING_TIPS = 11  # "LOADING.TEXT_0" .. "LOADING.TEXT_10"
+
+TEXTS = [
+    ("Version.ID", "Version 1.0 (sample data)"),
+    # splash and loading screens
+    ("UI.splashtext1", "Welcome back to the park"),
+    ("UI.splashtext2", "Sample data: every picture is a placeholder"),
+    ("UI.Loading", "Loading..."),
+    ("LOADING.FIRST", "Welcome! Click the glowing places on the map to start exploring."),
+    # main menu
+    ("UI.btnPlay", "Play"),
+    ("UI.btnOptions", "Options"),
+    ("UI.btnBonus", "Bonus"),
+    ("UI.btnHelp", "Help"),
+    ("UI.btnSprint", "Sprint"),
+    ("UI.btnCredits", "Credits"),
+    ("UI.btnExit", "Exit"),
+    ("UI.btnMenu", "Menu"),
+    ("UI.btnPuzzles", "Puzzles"),
+    ("UI.btnMoreGames", "More games"),
+    ("UI.btnSkip", "Skip"),
+    ("UI.btnX", "X"),
+    ("UI.btnOk", "OK"),
+    ("UI.btnAutofill", "Autofill"),
+    ("UI.moreLbl", "More"),
+    ("UI.gamesLbl", "Games"),
+    ("UI.moreinfo", "More information"),
+    ("UI.FuHa_Kel2", "Find more games like this one on our website."),
+    ("UI.Fhvn_Kel2", "Find more games like this one on our website."),
+    ("UI.ViewFiles", "View files"),
+    ("UI.ChangePlayerButtonText", "Sample Player"),
+    ("UI.ChangePlayerButtonText2", "Welcome,"),
+    ("UI.ChangePlayerButtonText3", "Click here to change the player"),
+    # profiles
+    ("UI.ProfilesScreenCaption", "Players"),
+    ("UI.NewPlayerCaption", "Enter your name"),
+    ("UI.BtnAddNew", "Add new player"),
+    ("UI.BtnDelete", "Delete"),
+    # options
+    ("UI.lblOptions", "Options"),
+    ("UI.lblMusicVolume", "Music"),
+    ("UI.lblSoundFxVolume", "Sound effects"),
+    ("UI.lblAmbientVolume", "Ambient sounds"),
+    ("UI.lblVoiceVolume", "Voices"),
+    ("UI.lblFullscreen", "Full screen"),
+    ("UI.lblAspectRatio", "Keep aspect ratio"),
+    ("UI.lblAdvanceDialogs", "Advance dialogues"),
+    ("UI.lblTutorials", "Tutorials"),
+    ("UI.lblNotebookMode", "Netbook mode"),
+    ("UI.lblCustomCursor", "Custom cursor"),
+    ("UI.lblMirrorMode", "Mirror mode"),
+    ("UI.autohint", "Automatic hints"),
+    ("UI.FullScreenToolTip", "Play in full screen or in a window."),
+    ("UI.FullscreenDisabledToolTip", "Full screen is not available on this display."),
+    ("UI.AspectToolTip", "Keep the picture's proportions on wide displays."),
+    ("UI.AspectToolTip2", "Only available in full screen."),
+    ("UI.AdvanceDialogToolTip", "Dialogues move on by themselves."),
+    ("UI.TutorialToolTip", "Show the tutorial messages."),
+    ("UI.NotebookModeToolTip", "Fewer effects for slower computers."),
+    ("UI.CursorToolTip", "Use the game's own mouse cursor."),
+    ("UI.MirrorModeTip", "Scenes are shown mirrored."),
+    ("UI.AutoHintPopUp", "Hints are given automatically after a while."),
+    # pause, exit, netbook question and other dialogs over the menus
+    ("UI.lblPause", "Paused"),
+    ("UI.ClickAnywhere", "Click anywhere to continue"),
+    ("UI.ClickToAdvance", "Click to continue"),
+    ("UI.DialogClickToContinue", "Click to continue"),
+    ("UI.clicktoclose", "Click to close"),
+    ("UI.ExitGameConfirm", "Do you really want to quit?"),
+    ("UI.lblDontShowExit", "Don't ask me again"),
+    ("UI.NotebookMessage", "The game runs slowly. Switch to netbook mode?"),
+    ("UI.SeekAndSprintPopup", "Find the items as fast as you can!"),
+    ("UI.SprintTimer", "Time"),
+    ("UI.NoPuzzleTokensPopup", "You have no puzzle tokens yet."),
+    ("UI.ISpyComplete", "Scene complete!"),
+    # credits
+    ("UI.Credits1", "Credits"),
+    ("UI.Credits2", "Made with the sample data tool.\nThanks for playing!"),
+    ("UI.CreditsWish", "Have a wonderful day!"),
+    # minigame pop-ups reachable from the menus
+    ("Minigames.cardpopup", "Match the cards to win tokens."),
+    ("Minigames.cardpopup2", "Each pair found adds to your score."),
+    ("Minigames.dealnewpopup", "Deal new cards?"),
+    ("minigames.loosetext_0", "Out of moves. Try again!"),
+    # the tutorial scroll's text until a tutorial sets its own
+    ("TUTORIAL.Tutorial_13", "Click an item in the picture to pick it up."),
+    # the sample dialogue, quest and point texts of the definition files (definitions.py)
+    ("Dialogs.Welcome_1", "Welcome to the park! Let me show you around."),
+    ("Dialogs.Welcome_2", "Start with the library: something is hidden there."),
+    ("Quests.FindLamp_Title", "A light in the library"),
+    ("Quests.FindLamp_Giver", "The caretaker"),
+    ("Quests.FindLamp_Item", "Lamp"),
+    ("Quests.FindLamp_Description", "Find the lamp in the library."),
+    ("Points.Gate_1", "The gate to the park."),
+]
+
+TIPS = [
+    "Look closely: small things hide in plain sight.",
+    "Hints refill over time.",
+    "Clicking at random costs time.",
+    "Open new areas of the park by finishing scenes.",
+    "Puzzles give tokens for the minigames.",
+    "Visit the options to change the sound volumes.",
+    "Sprint mode is a race against the clock.",
+    "Every scene can be played again.",
+    "Quests bring rewards for the park.",
+    "Gems are worth collecting.",
+    "Take a break now and then.",
+]
+
+
+def all_texts():
+    """Every (id, text) pair of the sample table, in document order."""
+    assert len(TIPS) == LOADING_TIPS
+    return TEXTS + [("LOADING.TEXT_%d" % i, tip) for i, tip in enumerate(TIPS)]
+
+
+def write_all(out_dir, log=print):
+    texts = [xmlfile.element("Text", [("ID", key), ("Text", text)]) for key, text in all_texts()]
+    document = xmlfile.element("TextDocument", children=[xmlfile.element("texts", children=texts)])
+    xmlfile.write(out_dir, DOCUMENT_PATH, document)
+    listed = xmlfile.element("TextList", children=[xmlfile.element("File", text=DOCUMENT_PATH)])
+    xmlfile.write(out_dir, LIST_PATH, xmlfile.element("FilesToLoadList", children=[listed]))
+    log("texts: %d texts written to %s" % (len(texts), out_dir))

@@ -1,0 +1,34 @@
+#pragma once
+// The sample key-frame store "AnimFramesData.bin": a key-frame animation, the state clips of the
+// generated buttons, one frame animation and one mesh animation, written through the store's own record
+// writers.
+
+#include <filesystem>
+#include <vector>
+
+namespace SampleData {
+
+// The names of the three sample records.
+inline constexpr const wchar_t* kSampleKeyFrameAnimation = L"SampleFadeIn";
+inline constexpr const wchar_t* kSampleFrameAnimation = L"SampleFrames";
+inline constexpr const wchar_t* kSampleMeshAnimation = L"SampleWave";
+
+// The state-clip animation of one generated button, named like the button's animation: the tracks of its
+// hover glow, its fill and the frame drawn over both, each with the pose (position, drawn size) that the
+// button's Build gives that child.
+struct ButtonAnimation {
+    const wchar_t* animation;
+    const wchar_t* glow;
+    float glowX, glowY, glowW, glowH;
+    const wchar_t* fill;
+    float fillX, fillY, fillW, fillH;
+    const wchar_t* top;
+    float topX, topY, topW, topH;
+};
+
+// The buttons whose state clips the sample store animates.
+const std::vector<ButtonAnimation>& SampleButtonAnimations();
+
+bool WriteSampleKeyFrames(const std::filesystem::path& folder);
+
+} // namespace SampleData
