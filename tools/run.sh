@@ -1,16 +1,12 @@
 #!/usr/bin/env bash
-# Builds the game (Release) and starts it on the sample data folder.
+# Builds the game (Release) with its sample data folder and starts it. The program takes its data
+# folder from the folder it lies in, so it runs from wherever it is started.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/tools/deps.sh"
 
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$(nproc)" --target marrowdeep3
 
-game="$build/bin/Marrowdeep3"
-if [[ ! -x "$game" ]]; then
-  echo "The game program is not built yet: the engine libraries exist, the program that runs them does not." >&2
-  exit 1
-fi
-exec "$game" "$@"
+exec "$build/game/marrowdeep3" "$@"

@@ -49,4 +49,12 @@ public:
     }
 };
 
+// A new factory of T, as the screen transitions take it.
+template <class T>
+requires std::derived_from<T, CContainer>
+THolder<IContainerR> MakeFactory()
+{
+    return ContainerRImplement<T>::New();
+}
+
 } // namespace Core

@@ -1,0 +1,17 @@
+#pragma once
+// The game program's parts of the application: its image catalogue, its first screens and its window.
+// Operations not listed here keep the application's defaults until their subsystems exist.
+
+#include "app/ApplicationParts.h"
+
+class CGameParts : public IApplicationParts {
+public:
+    // The game program's catalogue (its own paths of three tutorial pages).
+    void RegisterImageCatalogue() override;
+    // The splash screen for the game, the loading screen for the screensaver.
+    Core::THolder<Core::IContainerR> GetFirstScreenFactory(bool screensaver) override;
+    // True for the splash and the loading screen.
+    bool IsStartScreen(Core::UI::CScreenBase& screen) override;
+    void MinimiseWindow() override;
+    bool IsWindowMinimised() override;
+};

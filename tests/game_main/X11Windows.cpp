@@ -1,0 +1,143 @@
+#include "tests/game_main/X11Windows.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+namespace GameTest {
+
+namespace {
+    ::Display* D(void* display) { return static_cast<::Display*>(display); }
+
+    // A failed request (a window that went away meanwhile) fails the check that made it, not the whole
+    // test program: Xlib's default handler would end the process and leave the game running.
+    int IgnoreError(::Display*, XErrorEvent*) { return 0; }
+} // namespace
+
+XDisplay::XDisplay(const std::string& name)
+    : m_display(XOpenDisplay(name.empty() ? nullptr : name.c_str()))
+{
+    XSetErrorHandler(&IgnoreError);
+}
+
+XDisplay::~XDisplay()
+{
+    if (m_display)
+        XCloseDisplay(D(m_display));
+}
+
+std::vector<WindowId> XDisplay::GameWindows(pid_t pid)
+{
+    std::vector<WindowId> found;
+    Collect(DefaultRootWindow(D(m_display)), found);
+    std::vector<WindowId> own;
+    for (const WindowId window : found) {
+        const long owner = WindowPid(window);
+        if (owner < 0 || owner == long(pid))
+            own.push_back(window);
+    }
+    return own;
+}
+
+long XDisplay::WindowPid(WindowId window)
+{
+    const Atom property = XInternAtom(D(m_display), "_NET_WM_PID", True);
+    if (property == None)
+        return -1;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    long pid = -1;
+    if (XGetWindowProperty(
+            D(m_display), window, property, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data)
+            == Success
+        && data && count == 1)
+        pid = *reinterpret_cast<long*>(data);
+    if (data)
+        XFree(data);
+    return pid;
+}
+
+PixelSummary XDisplay::ReadPixels(WindowId window, unsigned r, unsigned g, unsigned b)
+{
+    // Read from the root window: the part of the window that lies on the screen, whatever its visual.
+    PixelSummary summary;
+    ::Display* display = D(m_display);
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes {}, screen {};
+    if (!XGetWindowAttributes(display, window, &attributes) || !XGetWindowAttributes(display, root, &screen))
+        return summary;
+    int left = 0, top = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, root, 0, 0, &left, &top, &child);
+    const int right = std::min(left + attributes.width, screen.width);
+    const int bottom = std::min(top + attributes.height, screen.height);
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    if (right <= left || bottom <= top)
+        return summary;
+    XImage* image = XGetImage(
+        display, root, left, top, unsigned(right - left), unsigned(bottom - top), AllPlanes, ZPixmap);
+    if (!image)
+        return summary;
+    std::set<unsigned long> colours;
+    for (int y = 0; y < bottom - top; y += 2) {
+        for (int x = 0; x < right - left; x += 2) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            colours.insert(pixel);
+            const int pr = int((pixel >> 16) & 0xFF), pg = int((pixel >> 8) & 0xFF), pb = int(pixel & 0xFF);
+            if (std::abs(pr - int(r)) < 12 && std::abs(pg - int(g)) < 12 && std::abs(pb - int(b)) < 12)
+                ++summary.near;
+        }
+    }
+    XDestroyImage(image);
+    summary.colours = colours.size();
+    return summary;
+}
+
+void XDisplay::MoveTo(WindowId window, int x, int y)
+{
+    XMoveWindow(D(m_display), window, x, y);
+    XFlush(D(m_display));
+}
+
+void XDisplay::SendClose(WindowId window)
+{
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(D(m_display), "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(D(m_display), "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(D(m_display), window, False, NoEventMask, &event);
+    XFlush(D(m_display));
+}
+
+void XDisplay::Collect(WindowId window, std::vector<WindowId>& found)
+{
+    char* name = nullptr;
+    if (XFetchName(D(m_display), window, &name) && name) {
+        XWindowAttributes attributes {};
+        if (std::string(name) == "Marrowdeep 3" && XGetWindowAttributes(D(m_display), window, &attributes)
+            && attributes.map_state == IsViewable)
+            found.push_back(window);
+        XFree(name);
+    }
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(D(m_display), window, &root, &parent, &children, &count)) {
+        for (unsigned i = 0; i < count; ++i)
+            Collect(children[i], found);
+        if (children)
+            XFree(children);
+    }
+}
+
+} // namespace GameTest

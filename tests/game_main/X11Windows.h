@@ -1,0 +1,44 @@
+#pragma once
+// The X display as the game program's test sees it: the game's windows, their pixels, the close box.
+// Kept apart so that X11's macros stay out of the tests.
+
+#include <cstddef>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace GameTest {
+
+using WindowId = unsigned long;
+
+struct PixelSummary {
+    std::size_t colours = 0; // distinct pixel values (every second pixel in both directions)
+    int near = 0; // how many of them lie near the colour asked for
+};
+
+class XDisplay {
+public:
+    // A connection to that display (":12"); the one of $DISPLAY when empty.
+    explicit XDisplay(const std::string& name = std::string());
+    ~XDisplay();
+    XDisplay(const XDisplay&) = delete;
+    XDisplay& operator=(const XDisplay&) = delete;
+
+    bool IsOpen() const { return m_display != nullptr; }
+    // The shown windows titled "Marrowdeep 3" of that process (a window that names no process counts).
+    std::vector<WindowId> GameWindows(pid_t pid);
+    // Reads the part of the window that lies on the screen.
+    PixelSummary ReadPixels(WindowId window, unsigned r, unsigned g, unsigned b);
+    // Moves the window's top-left corner there (no window manager stands in between under Xvfb).
+    void MoveTo(WindowId window, int x, int y);
+    // What the close box sends: WM_PROTOCOLS with WM_DELETE_WINDOW.
+    void SendClose(WindowId window);
+
+private:
+    void Collect(WindowId window, std::vector<WindowId>& found);
+    long WindowPid(WindowId window); // -1 when the window names no process
+
+    void* m_display;
+};
+
+} // namespace GameTest
