@@ -2,6 +2,9 @@
 // their kinds, transforms, depths, pictures and label settings, the members, the animator settings and
 // the time ranges that the clip operations play. A few classes of each scene group stand for the rest.
 
+#include "anims/extras/OutroClickTextAnim.h"
+#include "anims/extras/OutroPhotoBack.h"
+#include "anims/hidden_object/HitBox.h"
 #include "anims/images/ImageCatalogue.h"
 #include "anims/images/ImageHandles.h"
 #include "anims/menus/ActionPlaceAnim.h"
@@ -47,6 +50,7 @@
 #include "anims/menus/MoreInfoButton.h"
 #include "anims/menus/NetbookScreen.h"
 #include "anims/menus/NewPlayerButton.h"
+#include "anims/menus/NextPageButton.h"
 #include "anims/menus/OkButton.h"
 #include "anims/menus/OptionsScreen.h"
 #include "anims/menus/OptionsToolTip.h"
@@ -54,6 +58,7 @@
 #include "anims/menus/PauseScreen.h"
 #include "anims/menus/Place.h"
 #include "anims/menus/Plus1gemcont.h"
+#include "anims/menus/PrevPageButton.h"
 #include "anims/menus/RedButton.h"
 #include "anims/menus/SliderCursor.h"
 #include "anims/menus/TextBox.h"
@@ -65,8 +70,13 @@
 #include "anims/menus/checkBoxSmall.h"
 #include "anims/menus/tutorialArrowAnim.h"
 #include "anims/menus/tutorialScrollAnim.h"
+#include "anims/minigames2/MinigameResetButton.h"
+#include "anims/minigames2/MinigameSkipButton.h"
+#include "anims/minigames3/MiniGameScreenParent.h"
+#include "anims/park/MoneyCounterPanel.h"
 #include "anims/story/BonusCloseButton.h"
 #include "anims/story/BonusGoalsButton.h"
+#include "anims/story/QuestList.h"
 #include "core3/Action.h"
 #include "core3/Animator.h"
 #include "core3/BitmapFont.h"
@@ -86,6 +96,7 @@
 #include "screens/ActionPlace.h"
 #include "screens/CursorCheckbox.h"
 #include "screens/LogoLightsController.h"
+#include "screens/MoneyCounter.h"
 
 #include <cmath>
 #include <functional>
@@ -347,6 +358,42 @@ std::vector<ChildCase> ChildCases()
         1, 0, L"UI.btnX", "Fonts/Tahoma_25.bin", sf::Color(255, 205, 0, 255), 2, 2, 40, 48, false);
     label("bonus goals caption", Make<CBonusGoalsButton>(), 0, L"Label", 0, -1, 1, 1, 2, L"Button",
         "Fonts/Tahoma_23.bin", gold, 2, 2, 170, 32, false);
+    // Tutorial page buttons: the captions grow away from their arrows.
+    const sf::Color pageGold(246, 190, 35, 255);
+    sprite("previous page arrow", Make<CPrevPageButton>(), 0, L"Arrow", 0, 0, 40, 68, 1, 1,
+        &Img_Tutorial_ArrowLeft_png);
+    label("previous page caption left-aligned", Make<CPrevPageButton>(), 1, L"Text", 262, -1, 1, 1, 1,
+        L"UI.previouspage", "Fonts/Tahoma_25.bin", pageGold, 0, 2, 462, 36, false);
+    sprite("next page arrow", Make<CNextPageButton>(), 0, L"Arrow", 0, 0, 40, 66, 1, 1,
+        &Img_Tutorial_ArrowRight_png);
+    label("next page caption right-aligned", Make<CNextPageButton>(), 1, L"Text", -262, -1, 1, 1, 1,
+        L"UI.nextpage", "Fonts/Tahoma_25.bin", pageGold, 1, 2, 462, 36, false);
+    // Outro backdrop: the menu art at sizes of its own, two veils, the fader above everything.
+    sprite("outro back drawn 1430 wide", Make<COutroPhotoBack>(), 0, L"tempComponent0", 125, 0, 1430, 1050, 1,
+        -1, &Img_MainMenu_MainMenuBack_png);
+    sprite("outro board shadow half transparent", Make<COutroPhotoBack>(), 5, L"tempComponent5", -235, 446,
+        522, 108, 0.5f, 3, &Img_MainMenu_MainMenuBoardShadow_png);
+    sprite("outro navy veil", Make<COutroPhotoBack>(), 10, L"tempComponent10", 0, 0, 1680, 1050, 0.5f, 100,
+        &Img_ui_Empty_png, sf::Color(0, 0, 128, 255));
+    sprite("outro black veil", Make<COutroPhotoBack>(), 11, L"tempComponent11", 0, 0, 1690, 1060, 0.5f, 100,
+        &Img_ui_Empty_png, sf::Color(0, 0, 0, 255));
+    sprite("outro fader", Make<COutroPhotoBack>(), 12, L"Fader", 0, 0, 1690, 1070, 0, 1000,
+        &Img_black_hole_png, sf::Color(0, 0, 0, 255));
+    // Minigame frame: an invisible white ground, the help text, the black fader on top.
+    sprite("minigame frame ground", Make<CMiniGameScreenParent>(), 0, L"tempComponent0", 0, 0, 1680, 1050, 0,
+        0, &Img_black_hole_png);
+    sprite("minigame centre panel", Make<CMiniGameScreenParent>(), 2, L"Element1", 0, 435, 792, 178, 1, 2000,
+        &Img_Minigames_MiniGameScreen_MinigameUiCenterPanel_png);
+    sprite("minigame left gears", Make<CMiniGameScreenParent>(), 4, L"Element3", -300, 344, 180, 90, 1, 1999,
+        &Img_ISpyScreen_GearsLeft_png);
+    label("minigame help text wraps", Make<CMiniGameScreenParent>(), 5, L"HelpText", 2, 439, 1, 1, 2002,
+        L"Help Text", "Fonts/Tahoma_16.bin", sf::Color::White, 2, 2, 745, 145, true);
+    sprite("minigame fader", Make<CMiniGameScreenParent>(), 7, L"Fader", 0, 0, 1680, 1050, 0, 11000,
+        &Img_black_hole_png, sf::Color(0, 0, 0, 255));
+    sprite("money counter board", Make<CMoneyCounterPanel>(), 0, L"MoneyCounterBack", 0, 0, 200, 53, 1, 0,
+        &Img_ISpyScreen_MoneyCounterBoard_png);
+    sprite("money counter token icon", Make<CMoneyCounterPanel>(), 4, L"PuzzleToken", 30, -2, 22, 27, 1, 1,
+        &Img_ISpyScreen_PuzzleTokenIcon_png);
     return cases;
 }
 
@@ -620,6 +667,8 @@ TEST_F(MenuScenes, AnimatorRowsSetTheAnimator)
         { "lost screen plays once", L"LooseScreen", Make<Anims::CLooseScreen>(), 1, 1, 0, 1, 0, true },
         { "new player button", L"NewPlayerButton", Make<Anims::CNewPlayerButton>(), 1, 1, 0, 1, 0, false },
         { "logo at 0.3", L"MainMenuLogo", Make<Anims::CMainMenuLogo>(), 1, 0.3f, 0, 1, 0, false },
+        { "previous page button", L"PrevPageButton", Make<Anims::CPrevPageButton>(), 1, 1, 0, 1, 0, false },
+        { "next page button", L"NextPageButton", Make<Anims::CNextPageButton>(), 1, 1, 0, 1, 0, false },
     };
     std::vector<std::wstring> names;
     for (const AnimatorCase& c : cases)
@@ -900,4 +949,98 @@ TEST_F(MenuScenes, TheNewClipsPlayTheirTimeRanges)
         SCOPED_TRACE("bonus goals button");
         CheckClips(Make<Anims::CBonusGoalsButton>(), button);
     }
+}
+
+TEST_F(MenuScenes, ThePageButtonsKeepTheirArrowCaptionAndHitBox)
+{
+    LoadStore({ L"PrevPageButton", L"NextPageButton" });
+    const Built<Anims::CPrevPageButton> previous(Anims::CPrevPageButton::New());
+    EXPECT_EQ(ChildNames(*previous), (std::vector<std::wstring> { L"Arrow", L"Text", L"HitBoxx" }));
+    EXPECT_EQ(THolder<Core::CComponent>(previous->GetArrow()), previous->FindChild(L"Arrow"));
+    EXPECT_EQ(THolder<Core::CComponent>(previous->GetText()), previous->FindChild(L"Text"));
+    EXPECT_EQ(THolder<Core::CComponent>(previous->GetHitBoxx()), previous->FindChild(L"HitBoxx"));
+    ExpectNested(previous->FindChild(L"HitBoxx"), L"HitBox", L"HitBoxx", 6, -1, 1, 1, 0);
+
+    const Built<Anims::CNextPageButton> next(Anims::CNextPageButton::New());
+    EXPECT_EQ(ChildNames(*next), (std::vector<std::wstring> { L"Arrow", L"Text", L"HitBoxx" }));
+    EXPECT_EQ(THolder<Core::CComponent>(next->GetHitBoxx()), next->FindChild(L"HitBoxx"));
+    ExpectNested(next->FindChild(L"HitBoxx"), L"HitBox", L"HitBoxx", -12, 0, 1, 1, 0);
+
+    const std::vector<ClipCase> button = ButtonStateClips();
+    {
+        SCOPED_TRACE("previous page button");
+        CheckClips(Make<Anims::CPrevPageButton>(), button);
+    }
+    {
+        SCOPED_TRACE("next page button");
+        CheckClips(Make<Anims::CNextPageButton>(), button);
+    }
+}
+
+TEST_F(MenuScenes, TheOutroBackdropLaysTheMenuPictureUnderItsVeilsAndPrompt)
+{
+    // No animator row: an animation of its name in the store is not bound.
+    LoadStore({ L"OutroPhotoBack" });
+    const Built<Anims::COutroPhotoBack> back(Anims::COutroPhotoBack::New());
+    EXPECT_FALSE(back->GetAnimator());
+    std::vector<std::wstring> expected;
+    for (int i = 0; i < 12; ++i)
+        expected.push_back(L"tempComponent" + std::to_wstring(i));
+    expected.insert(expected.end(), { L"Fader", L"ClickText", L"MainMenuImage" });
+    EXPECT_EQ(ChildNames(*back), expected);
+    EXPECT_EQ(THolder<Core::CComponent>(back->GetFader()), back->FindChild(L"Fader"));
+    EXPECT_EQ(THolder<Core::CComponent>(back->GetClickText()), back->FindChild(L"ClickText"));
+    EXPECT_EQ(THolder<Core::CComponent>(back->GetMainMenuImage()), back->FindChild(L"MainMenuImage"));
+    ExpectNested(back->FindChild(L"ClickText"), L"OutroClickTextAnim", L"ClickText", 0, 0, 1, 1, 10);
+    ExpectNested(back->FindChild(L"MainMenuImage"), L"MainMenuImage", L"MainMenuImage", 0, 0, 1, 1, 0);
+    EXPECT_EQ(back->GetMainMenuImage()->GetChildren().size(), 10u);
+}
+
+TEST_F(MenuScenes, TheMinigameFrameNestsItsButtonsPanelsAndCounter)
+{
+    LoadStore({ L"MiniGameScreenParent" });
+    const Built<Anims::CMiniGameScreenParent> frame(Anims::CMiniGameScreenParent::New());
+    EXPECT_FALSE(frame->GetAnimator());
+    EXPECT_EQ(ChildNames(*frame),
+        (std::vector<std::wstring> { L"tempComponent0", L"ResetButton", L"Element1", L"Element2", L"Element3",
+            L"HelpText", L"SkipButton", L"Fader", L"LeftPanel", L"QuestList", L"MoneyPlace",
+            L"MoneyCounter" }));
+    const std::vector<std::pair<const wchar_t*, THolder<Core::CComponent>>> members = {
+        { L"ResetButton", THolder<Core::CComponent>(frame->GetResetButton()) },
+        { L"Element1", THolder<Core::CComponent>(frame->GetElement1()) },
+        { L"Element2", THolder<Core::CComponent>(frame->GetElement2()) },
+        { L"Element3", THolder<Core::CComponent>(frame->GetElement3()) },
+        { L"HelpText", THolder<Core::CComponent>(frame->GetHelpText()) },
+        { L"SkipButton", THolder<Core::CComponent>(frame->GetSkipButton()) },
+        { L"Fader", THolder<Core::CComponent>(frame->GetFader()) },
+        { L"LeftPanel", THolder<Core::CComponent>(frame->GetLeftPanel()) },
+        { L"QuestList", THolder<Core::CComponent>(frame->GetQuestList()) },
+        { L"MoneyPlace", THolder<Core::CComponent>(frame->GetMoneyPlace()) },
+        { L"MoneyCounter", THolder<Core::CComponent>(frame->GetMoneyCounter()) },
+    };
+    for (const auto& [name, member] : members) {
+        ASSERT_TRUE(member) << name;
+        EXPECT_EQ(member, frame->FindChild(name)) << name;
+    }
+    ExpectNested(
+        frame->FindChild(L"ResetButton"), L"MinigameResetButton", L"ResetButton", -490, 385, 1, 1, 2060);
+    ExpectNested(
+        frame->FindChild(L"SkipButton"), L"MinigameSkipButton", L"SkipButton", -490, 470, 1, 1, 2060);
+    ExpectNested(frame->FindChild(L"LeftPanel"), L"LeftPanel", L"LeftPanel", -494, 412, 1, 1, 2050);
+    ExpectNested(frame->FindChild(L"QuestList"), L"QuestList", L"QuestList", 500, 412, 1, 1, 2050);
+    ExpectNested(frame->FindChild(L"MoneyPlace"), L"Place", L"MoneyPlace", -496, 318, 1, 1, 2100);
+    ExpectNested(
+        frame->FindChild(L"MoneyCounter"), L"MoneyCounterPanel", L"MoneyCounter", -495, 319, 1, 1, 2100);
+    // The fader lies above every other child of the frame.
+    for (const THolder<Core::CComponent>& child : frame->GetChildren()) {
+        if (child->GetName() != L"Fader") {
+            EXPECT_LT(child->GetDepth(), frame->GetFader()->GetDepth()) << child->GetName();
+        }
+    }
+
+    // The counter panel hands its two anchors to the counter.
+    CMoneyCounter& counter = *frame->GetMoneyCounter();
+    EXPECT_EQ(counter.GetMoneyPlace(), frame->GetMoneyCounter()->FindChild(L"MoneyPlace"));
+    EXPECT_EQ(counter.GetPuzzlePlace(), frame->GetMoneyCounter()->FindChild(L"PuzzlePlace"));
+    ExpectNested(counter.GetPuzzlePlace(), L"Place", L"PuzzlePlace", 68, -2, 1, 1, 1);
 }
