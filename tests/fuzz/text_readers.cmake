@@ -10,5 +10,5 @@ md3_add_fuzzer(scene_file SOURCES scene_file/scene_file.cpp ${MD3_FUZZ_SCRATCH} 
 md3_add_fuzzer(cut_log SOURCES cut_log/cut_log.cpp ${MD3_FUZZ_SCRATCH} LIBS core3)
 md3_add_fuzzer(effect_file SOURCES effect_file/effect_file.cpp ${MD3_FUZZ_SCRATCH} LIBS md3_magic)
 md3_add_fuzzer(frame_animation SOURCES frame_animation/frame_animation.cpp ${MD3_FUZZ_SCRATCH} LIBS core3)
-md3_add_fuzzer(scene_project SOURCES scene_project/scene_project.cpp ${MD3_FUZZ_SCRATCH} LIBS md3_screens)
-md3_add_fuzzer(splash_list SOURCES splash_list/splash_list.cpp ${MD3_FUZZ_SCRATCH} LIBS md3_screens)
+md3_add_fuzzer(scene_project SOURCES scene_project/scene_project.cpp ${MD3_FUZZ_SCRATCH} LIBS md3_screens md3_anims md3_image_catalogue_game)
+md3_add_fuzzer(splash_list SOURCES splash_list/splash_list.cpp ${MD3_FUZZ_SCRATCH} LIBS md3_screens md3_anims md3_image_catalogue_game)

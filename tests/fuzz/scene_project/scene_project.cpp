@@ -28,5 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     screen->RunLoadThread();
     if (!screen->IsParsingDone())
         __builtin_trap(); // whatever the files hold, the worker finishes its parsing half
+    screen->Remove(false); // its generated children hold it until then
     return 0;
 }
