@@ -9,8 +9,10 @@ FOLDER = "images/splashes/"
 LIST_PATH = FOLDER + "splashdata.xml"
 WIDTH, HEIGHT = 1680, 1050
 
+# One picture of each kind: skippable, not skippable (a click does nothing), with the two texts.
 SPLASHES = [
     ("SampleLogo.png", 2, True, False),
+    ("SampleNotice.png", 2, False, False),
     ("SampleTitle.png", 3, True, True),
 ]
 

@@ -1,14 +1,15 @@
 // md3_sample_writers OUTPUT_FOLDER --font-family FOLDER [--font PATH ...]
 //
 // Writes the binary files of the sample data folder through the engine's own writers: the game database
-// "gamedata.bin", the key-frame store "AnimFramesData.bin" and the bitmap fonts named with --font
-// (rasterised from the DejaVu faces in the font family folder). Run by the sample_data target after the
-// Python part of the tool.
+// "gamedata.bin", the key-frame store "AnimFramesData.bin", the main-menu music and the bitmap fonts
+// named with --font (rasterised from the DejaVu faces in the font family folder). Run by the sample_data
+// target after the Python part of the tool.
 
 #include "core3/Xml/SafePath.h"
 #include "tools/sampledata/writers/FontRasteriser.h"
 #include "tools/sampledata/writers/SampleGameData.h"
 #include "tools/sampledata/writers/SampleKeyFrames.h"
+#include "tools/sampledata/writers/SampleMusic.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -57,6 +58,8 @@ int main(int argc, char** argv)
         return Fail("cannot write \"" + (output / "gamedata.bin").string() + "\"");
     if (!SampleData::WriteSampleKeyFrames(output))
         return Fail("cannot write \"" + (output / "AnimFramesData.bin").string() + "\"");
+    if (!SampleData::WriteSampleMenuMusic(output))
+        return Fail("cannot write \"" + (output / SampleData::kMenuMusicPath).string() + "\"");
     for (const std::string& font : fonts) {
         if (!Core::Xml::IsSafeDataPath(font))
             return Fail("the font \"" + font + "\" is not a path inside the data folder");
@@ -65,7 +68,7 @@ int main(int argc, char** argv)
         if (!SampleData::WriteBitmapFont(output, SampleData::TrueTypeFileFor(family, font), request, error))
             return Fail(error);
     }
-    std::printf("writers: gamedata.bin, AnimFramesData.bin and %zu fonts written to %s\n", fonts.size(),
-        output.string().c_str());
+    std::printf("writers: gamedata.bin, AnimFramesData.bin, the menu music and %zu fonts written to %s\n",
+        fonts.size(), output.string().c_str());
     return 0;
 }
