@@ -2,9 +2,15 @@
 
 #include "anims/images/ImageCatalogue.h"
 #include "core3/Device.h"
+#include "core3/Label.h"
 #include "core3/Registry/ContainerR.h"
+#include "core3/TextTable.h"
+#include "core3/UI/ScreenBase.h"
 #include "game_main/WindowState.h"
+#include "screens/ConfirmScreen.h"
 #include "screens/LoadingScreen.h"
+#include "screens/NetbookModeScreen.h"
+#include "screens/PauseScreen.h"
 #include "screens/SplashScreen.h"
 #include "sfgfx/RenderWindow.h"
 
@@ -27,12 +33,28 @@ Core::THolder<Core::IContainerR> CGameParts::GetFirstScreenFactory(bool screensa
 
 bool CGameParts::IsStartScreen(Core::UI::CScreenBase& screen)
 {
-    if (dynamic_cast<CSplashScreen*>(&screen))
-        return true;
-    // A loading screen that has finished stays on in place of the main menu, which it cannot open yet,
-    // and takes the main menu's part: the close box works over it.
-    const CLoadingScreen* loading = dynamic_cast<CLoadingScreen*>(&screen);
-    return loading && !loading->IsFinished();
+    return dynamic_cast<CSplashScreen*>(&screen) || dynamic_cast<CLoadingScreen*>(&screen);
+}
+
+IApplicationParts::ScreenHolder CGameParts::OpenExitConfirmation(
+    ScreenHolder parent, const std::wstring& textKey)
+{
+    const Core::THolder<CConfirmExitScreen> confirm
+        = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CConfirmExitScreen>(), parent)
+              .Cast<CConfirmExitScreen>();
+    if (confirm)
+        confirm->GetText()->SetText(Core::GetText(textKey));
+    return confirm;
+}
+
+IApplicationParts::ScreenHolder CGameParts::OpenNetbookQuestion(ScreenHolder parent)
+{
+    return Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CNetbookModeScreen>(), parent);
+}
+
+IApplicationParts::ScreenHolder CGameParts::OpenPauseScreen()
+{
+    return Core::UI::CScreenBase::Create(Core::MakeFactory<CPauseScreen>());
 }
 
 void CGameParts::MinimiseWindow() { MinimiseNativeWindow(GameWindowHandle()); }

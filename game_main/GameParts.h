@@ -12,6 +12,10 @@ public:
     Core::THolder<Core::IContainerR> GetFirstScreenFactory(bool screensaver) override;
     // True for the splash and the loading screen.
     bool IsStartScreen(Core::UI::CScreenBase& screen) override;
+    // The exit question (with its "don't ask again" box), the netbook-mode notice and the pause overlay.
+    ScreenHolder OpenExitConfirmation(ScreenHolder parent, const std::wstring& textKey) override;
+    ScreenHolder OpenNetbookQuestion(ScreenHolder parent) override;
+    ScreenHolder OpenPauseScreen() override;
     void MinimiseWindow() override;
     bool IsWindowMinimised() override;
 };

@@ -1,19 +1,43 @@
 #include "screens/LoadingScreen.h"
 
+#include "anims/menus/Loading1.h"
+#include "anims/menus/Loading2.h"
+#include "anims/menus/Loading3.h"
+#include "anims/menus/Loading4.h"
+#include "anims/menus/Loading5.h"
+#include "anims/menus/Loading6.h"
+#include "anims/menus/Loading7.h"
+#include "anims/menus/Loading8.h"
+#include "anims/menus/Loading9.h"
+#include "anims/menus/LoadingLeona.h"
+#include "anims/menus/LoadingProgressBar.h"
+#include "anims/menus/MainMenuLogo.h"
+#include "anims/menus/Place.h"
+#include "anims/story/LoadingTheodore.h"
+#include "app/Profile.h"
 #include "app/debug/ProfilingTimers.h"
+#include "app/gamedata/StaticDefaults.h"
+#include "app/profiles/ProfileManager.h"
 #include "core3/Delegate.h"
 #include "core3/Device.h"
 #include "core3/Event.h"
+#include "core3/GameSound.h"
+#include "core3/Label.h"
 #include "core3/Log.h"
 #include "core3/Sprite.h"
+#include "core3/TextTable.h"
+#include "core3/UI/InputManager.h"
 #include "core3/Xml/SafePath.h"
 #include "core3/Xml/SceneCache.h"
 #include "core3/Xml/SceneData.h"
 #include "platform/ticpp/ticpp.h"
-#include "screens/PlainSprite.h"
+#include "screens/MainMenuHandOver.h"
+#include "sfgfx/RenderWindow.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
+#include <functional>
 #include <list>
 #include <string>
 
@@ -28,12 +52,18 @@ const char* const kMapFile = "Scenes/Map/Map.xml";
 const char* const kMapName = "Map";
 constexpr float kSceneStep = 1.0f / 27.0f;
 constexpr float kMinimumShowTime = 6.0f;
+constexpr int kTips = 11;
 
-// The bar, in design pixels relative to the screen's centre.
-constexpr float kBarWidth = 900.0f;
-constexpr float kBarHeight = 36.0f;
-constexpr float kBarY = 300.0f;
-constexpr float kBarBorder = 4.0f;
+// The aspect state whose layout was applied last, for all loading screens of the run; the generated
+// layout is the one of a mismatching aspect.
+bool g_appliedLayoutMismatch = true;
+
+using CharacterMaker = std::function<Core::THolder<Core::CContainer>()>;
+
+template <class T> CharacterMaker Maker()
+{
+    return [] { return Core::THolder<Core::CContainer>(T::New()); };
+}
 
 } // namespace
 
@@ -57,15 +87,74 @@ void CLoadingScreen::OnAttached()
 {
     CScreenBase::OnAttached();
     SetPosition(840.0f, 525.0f);
-
-    AddChild(CreatePlainSprite(sf::Color(24, 20, 40), 0.0f, 0.0f, 1680.0f, 1050.0f));
-    AddChild(CreatePlainSprite(
-        sf::Color(200, 170, 90), 0.0f, kBarY, kBarWidth + 2 * kBarBorder, kBarHeight + 2 * kBarBorder));
-    AddChild(CreatePlainSprite(sf::Color(40, 32, 60), 0.0f, kBarY, kBarWidth, kBarHeight));
-    m_barFill = CreatePlainSprite(sf::Color(250, 210, 80), -kBarWidth / 2, kBarY, 0.0f, kBarHeight);
-    AddChild(m_barFill);
-
+    if (m_program == Application::Program::Screensaver) {
+        Core::CInputManager::Instance().SetCursor(Core::THolder<Core::CComponent>());
+        if (sf::RenderWindow* window = Core::CDevice::Instance().GetWindow())
+            window->setMouseCursorVisible(false);
+    }
+    if (const Core::THolder<Anims::CLoadingProgressBar> bar = GetProgress()) {
+        bar->SetRange(0.0f, 1.0f);
+        bar->SetValue(0.0f);
+    }
+    ChooseTipAndCharacter();
+    Core::CGameSound::Instance().PreloadMusic(g_menuMusic);
+    UpdateLayout();
     m_worker = std::thread([this] { RunLoadThread(); });
+}
+
+void CLoadingScreen::ChooseTipAndCharacter()
+{
+    const bool firstStart = CProfileManager::Instance().GetCurrentProfile().name.empty();
+    const std::wstring tip
+        = firstStart ? L"LOADING.FIRST" : L"LOADING.TEXT_" + std::to_wstring(rand() % kTips);
+    if (const Core::THolder<Core::CLabel> text = GetTipText())
+        text->SetText(Core::GetText(tip));
+
+    if (firstStart) {
+        m_character = Anims::CLoadingLeona::New();
+    } else {
+        const CharacterMaker makers[] = { Maker<Anims::CLoadingTheodore>(), Maker<Anims::CLoadingLeona>(),
+            Maker<Anims::CLoading1>(), Maker<Anims::CLoading2>(), Maker<Anims::CLoading3>(),
+            Maker<Anims::CLoading4>(), Maker<Anims::CLoading5>(), Maker<Anims::CLoading6>(),
+            Maker<Anims::CLoading7>(), Maker<Anims::CLoading8>(), Maker<Anims::CLoading9>() };
+        // Only the chosen one is made: the others would be removed at once.
+        m_character = makers[rand() % std::size(makers)]();
+    }
+    const Core::THolder<Anims::CPlace> place = GetCharacter();
+    if (place && m_character) {
+        place->AddChild(m_character);
+        const Core::Bounds bounds = m_character->GetBounds();
+        m_characterHeight = bounds.bottom - bounds.top;
+        const float h
+            = Core::CDevice::Instance().IsAspectMismatch() ? m_characterHeight : 0.75f * m_characterHeight;
+        place->SetPosition(place->GetPosition().x - 20.0f, (1050.0f - h) * 0.5f - 100.0f);
+    }
+    if (const Core::THolder<Core::CSprite> logo = GetFirstLogo())
+        logo->SetVisible(firstStart);
+    if (const Core::THolder<Anims::CMainMenuLogo> logo = GetMainLogo())
+        logo->SetVisible(!firstStart);
+}
+
+void CLoadingScreen::UpdateLayout()
+{
+    const bool mismatch = Core::CDevice::Instance().IsAspectMismatch();
+    if (mismatch == g_appliedLayoutMismatch)
+        return;
+    g_appliedLayoutMismatch = mismatch;
+    if (const Core::THolder<Anims::CMainMenuLogo> logo = GetMainLogo())
+        logo->SetPosition(mismatch ? -486.0f : -304.0f, -328.0f);
+    if (const Core::THolder<Core::CSprite> logo = GetFirstLogo())
+        logo->SetPosition(mismatch ? -264.0f : -146.0f, -234.0f);
+    if (const Core::THolder<Core::CLabel> text = GetTipText()) {
+        text->SetPosition(mismatch ? -286.0f : -258.0f, mismatch ? 288.0f : 292.0f);
+        text->SetBoxSize(mismatch ? 972.0f : 752.0f, mismatch ? 384.0f : 428.0f);
+    }
+    if (const Core::THolder<Anims::CPlace> place = GetCharacter()) {
+        const float scale = mismatch ? 1.0f : 0.75f;
+        place->SetScale(scale, scale);
+        place->SetPosition(place->GetPosition().x + (mismatch ? 80.0f : -80.0f),
+            (1050.0f - scale * m_characterHeight) * 0.5f - 90.0f);
+    }
 }
 
 void CLoadingScreen::OnClick(const Core::Vector2&, sf::Mouse::Button) { }
@@ -182,11 +271,9 @@ void CLoadingScreen::OnUpdate(const float& dt)
     const float loaded = m_texturesLoaded ? 1.0f : GetLoadProgress();
     m_shownProgress = std::clamp(
         std::min(m_elapsed / kMinimumShowTime, (m_parseProgress.load() + loaded) * 0.5f), 0.0f, 1.0f);
-    if (m_barFill) {
-        const float width = kBarWidth * m_shownProgress;
-        m_barFill->SetScale(width, kBarHeight);
-        m_barFill->SetPosition(-kBarWidth / 2 + width / 2, kBarY);
-    }
+    if (const Core::THolder<Anims::CLoadingProgressBar> bar = GetProgress())
+        bar->SetValue(m_shownProgress);
+    UpdateLayout();
 
     if (!m_finished && IsParsingDone() && m_texturesLoaded && m_elapsed > kMinimumShowTime)
         OnLoadingFinished();
@@ -195,9 +282,12 @@ void CLoadingScreen::OnUpdate(const float& dt)
 void CLoadingScreen::OnLoadingFinished()
 {
     m_finished = true;
-    // Minimal stand-in: the main menu (game) and the park screen (screensaver) that follow this screen
-    // are not built yet, so the screen stays with its bar full.
-    Core::Log(m_program == Application::Program::Game
-            ? "LoadingScreen:\tloading finished; the main menu is not built yet, the loading screen stays"
-            : "LoadingScreen:\tloading finished; the park screen is not built yet, the loading screen stays");
+    if (m_program == Application::Program::Game) {
+        Core::Log("LoadingScreen:\tloading finished; on to the main menu");
+        GoToMainMenu(GetSelfScreen());
+        return;
+    }
+    // Minimal stand-in: the park screen that follows this screen in the screensaver is not built yet, so
+    // the screen stays with its bar full.
+    Core::Log("LoadingScreen:\tloading finished; the park screen is not built yet, the loading screen stays");
 }

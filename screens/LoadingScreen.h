@@ -4,28 +4,28 @@
 // the scene cache and hands the park map's images to the background texture loader; the screen shows
 // the progress, at least 6 seconds long, and moves on when parsing is done and the textures are loaded.
 //
-// Minimal stand-in, to be completed with the game screens: the generated layout (tip text, character,
-// logos) is not built yet, so the screen draws a plain progress bar; and the screens it moves on to (the
-// park screen) do not exist yet, so once everything is loaded it stays, showing full progress, and logs
-// that once.
+// The generated layout shows a tip, a character picture, the game logo (or the first-start logo) and the
+// bar. Once everything is loaded the game program goes on to the main menu. Minimal stand-in, to be
+// completed with the park screen: the screensaver's park screen does not exist yet, so there the screen
+// stays, showing full progress, and logs that once.
 
+#include "anims/menus/LoadingScreen.h"
 #include "app/Application.h"
-#include "core3/UI/ScreenBase.h"
 
 #include <atomic>
 #include <thread>
 
 namespace Core {
 class CEvent0;
-class CSprite;
+class CContainer;
 } // namespace Core
 
-class CLoadingScreen : public Core::UI::CScreenBase {
+class CLoadingScreen : public Anims::CLoadingScreen {
 public:
     CLoadingScreen();
     ~CLoadingScreen() override;
 
-    // Builds the bar and starts the worker thread.
+    // Sets up the bar, the tip, the character and the logos, then starts the worker thread.
     void OnAttached() override;
     void OnUpdate(const float& dt) override;
     // Clicks do nothing here.
@@ -44,7 +44,7 @@ public:
     void SetProgram(Application::Program program) { m_program = program; }
 
     // The bar's value: the mean of the parse and load progress, but never more than elapsed / 6 s.
-    float GetProgress() const { return m_shownProgress; }
+    float GetShownProgress() const { return m_shownProgress; }
     float GetParseProgress() const { return m_parseProgress.load(); }
     float GetLoadProgress() const;
     bool IsParsingDone() const { return m_parsingDone.load(std::memory_order_acquire); }
@@ -58,6 +58,9 @@ private:
     void Unsubscribe();
     void MarkTexturesLoaded();
     void OnLoadingFinished();
+    void ChooseTipAndCharacter();
+    // Applies the layout of the current aspect state when it changed since the last call.
+    void UpdateLayout();
 
     Application::Program m_program;
     std::thread m_worker;
@@ -73,5 +76,6 @@ private:
     bool m_finished = false;
     float m_elapsed = 0.0f;
     float m_shownProgress = 0.0f;
-    Core::THolder<Core::CSprite> m_barFill;
+    Core::THolder<Core::CContainer> m_character;
+    float m_characterHeight = 0.0f;
 };

@@ -1,13 +1,23 @@
 #include "screens/SplashScreen.h"
 
+#include "app/gamedata/StaticDefaults.h"
 #include "core3/Action.h"
+#include "core3/BitmapFont.h"
+#include "core3/Delegate.h"
+#include "core3/FlyActions.h"
+#include "core3/Label.h"
 #include "core3/Registry/ContainerR.h"
+#include "core3/SoundActions.h"
 #include "core3/Sprite.h"
+#include "core3/StandardActions.h"
+#include "core3/Strategies.h"
+#include "core3/TextTable.h"
 #include "core3/TextureResource.h"
 #include "core3/TransitionQueue.h"
 #include "core3/Transitions.h"
 #include "platform/ticpp/ticpp.h"
 #include "screens/LoadingScreen.h"
+#include "screens/MenuMusicFlag.h"
 
 #include <exception>
 
@@ -15,6 +25,18 @@ namespace {
 
 const char* const kSplashFolder = "./images/splashes/";
 const char* const kSplashList = "splashdata.xml";
+const char* const kTextFont = "Fonts/Dora.bin";
+constexpr float kFadeTime = 0.5f;
+const sf::Color kWhite(255, 255, 255, 255);
+const sf::Color kShadow(64, 64, 64, 255);
+
+using SplashStep = Core::CMethodDelegate0<CSplashScreen, void>;
+
+Core::THolder<Core::CActionBase> Fade(Core::THolder<Core::CComponent> target, float from, float to)
+{
+    return Core::CFlyAction::CreateFade(
+        std::move(target), kFadeTime, Core::DoLineStrategy<float>::Create(from, to), false);
+}
 
 bool ReadFlag(const ticpp::Element& element, const char* name, bool& out)
 {
@@ -55,8 +77,14 @@ CSplashScreen::CSplashScreen() = default;
 
 CSplashScreen::~CSplashScreen() = default;
 
+Core::THolder<Core::CSprite> CSplashScreen::GetPicture() const { return m_picture; }
+
+Core::THolder<Core::CLabel> CSplashScreen::GetText1() const { return m_text1; }
+
 void CSplashScreen::OnAttached()
 {
+    SetMenuMusicFlag(true);
+    Core::PlayMusic(g_menuMusic, true, 2.0f);
     CScreenBase::OnAttached();
     SetPosition(840.0f, 525.0f);
     if (!ReadSplashList(std::string(kSplashFolder) + kSplashList, m_entries)) {
@@ -83,15 +111,52 @@ void CSplashScreen::ShowCurrentSplash()
             continue;
         }
         m_picture = Core::CSprite::Create(texture, sf::Color(255, 255, 255, 255), 0);
-        m_picture->SetPosition(0.0f, 0.0f);
-        m_picture->SetScale(1680.0f, 1050.0f);
+        m_picture->SetTransform(0.0f, 0.0f, 1680.0f, 1050.0f, 0.0f, 0.0f);
         m_picture->SetDepth(0);
         AddChild(m_picture);
-        m_elapsed = 0.0f;
-        m_timerOn = true;
+        QueueAction(Fade(m_picture, 0.0f, 1.0f))
+            ->Then(Core::Execute(SplashStep::Create(this, &CSplashScreen::OnSplashShown)));
+        if (m_entries[m_index].showText) {
+            for (Core::THolder<Core::CLabel>* held : { &m_text1, &m_shadow1, &m_text2, &m_shadow2 }) {
+                if (*held)
+                    (*held)->Remove(false);
+            }
+            m_text1 = MakeText(L"UI.splashtext1", kWhite, 2, -450.0f, -350.0f);
+            m_shadow1 = MakeText(L"UI.splashtext1", kShadow, 1, -448.0f, -348.0f);
+            m_text2 = MakeText(L"UI.splashtext2", kWhite, 2, -50.0f, 107.0f);
+            m_shadow2 = MakeText(L"UI.splashtext2", kShadow, 1, -48.0f, 109.0f);
+        }
         return;
     }
     GoToLoadingScreen();
+}
+
+Core::THolder<Core::CLabel> CSplashScreen::MakeText(
+    const wchar_t* id, sf::Color colour, int depth, float x, float y)
+{
+    const Core::THolder<Core::CLabel> label = Core::CLabel::CreateFromEntry(
+        Core::GetFont(kTextFont), Core::GetTextEntry(id), 0, kWhite, 2, 2, 600.0f, false, false);
+    AddChild(label);
+    label->SetColor(colour);
+    label->SetDepth(depth);
+    label->SetHorizontalAlignment(2);
+    label->SetVerticalAlignment(2);
+    label->SetPosition(x, y);
+    label->SetOpacity(0.0f);
+    AddAction(Fade(label, 0.0f, 1.0f));
+    return label;
+}
+
+void CSplashScreen::OnSplashShown()
+{
+    m_timerOn = true;
+    m_elapsed = 0.0f;
+}
+
+void CSplashScreen::OnSplashHidden()
+{
+    ++m_index;
+    ShowCurrentSplash();
 }
 
 void CSplashScreen::OnUpdate(const float& dt)
@@ -113,13 +178,19 @@ void CSplashScreen::OnClick(const Core::Vector2& position, sf::Mouse::Button but
 
 void CSplashScreen::EndCurrentSplash()
 {
-    m_timerOn = false;
     if (m_index + 1 >= m_entries.size()) {
+        // The transition's effect covers the last picture and its texts.
         GoToLoadingScreen();
         return;
     }
-    ++m_index;
-    ShowCurrentSplash();
+    m_timerOn = false;
+    QueueAction(Fade(m_picture, 1.0f, 0.0f))
+        ->Then(Core::Execute(SplashStep::Create(this, &CSplashScreen::OnSplashHidden)));
+    if (m_entries[m_index].showText) {
+        for (const Core::THolder<Core::CLabel>& label : { m_text1, m_text2, m_shadow1, m_shadow2 })
+            if (label)
+                AddAction(Fade(label, 1.0f, 0.0f));
+    }
 }
 
 void CSplashScreen::GoToLoadingScreen()

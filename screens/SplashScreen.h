@@ -1,18 +1,19 @@
 #pragma once
 // The game program's first screen: the pictures listed in "./images/splashes/splashdata.xml", one after
-// another, then the loading screen.
-//
-// Minimal stand-in, to be completed with the game screens: the pictures are shown without their fades,
-// the two text lines and the main-menu music; a click skips a picture whose entry allows it.
+// another, each fading in for 0.5 s, staying its time (a click ends it early where its entry allows) and
+// fading out, optionally with the two splash texts over it; then the loading screen. The main-menu music
+// starts with the screen and keeps playing into the loading screen.
 
 #include "core3/UI/ScreenBase.h"
 
+#include <SFML/Graphics/Color.hpp>
 #include <string>
 #include <vector>
 
 namespace Core {
+class CLabel;
 class CSprite;
-}
+} // namespace Core
 
 struct SplashEntry {
     std::string filename; // inside "./images/splashes/"
@@ -35,10 +36,20 @@ public:
     void OnUpdate(const float& dt) override;
     void OnClick(const Core::Vector2& position, sf::Mouse::Button button) override;
 
+    // For tests: the entry being shown, and whether it is fully shown (its time running, clicks counted).
+    std::size_t GetCurrentIndex() const { return m_index; }
+    bool IsShowingFully() const { return m_timerOn; }
+    bool IsLeaving() const { return m_leaving; }
+    Core::THolder<Core::CSprite> GetPicture() const;
+    Core::THolder<Core::CLabel> GetText1() const;
+
 private:
     void ShowCurrentSplash();
     void EndCurrentSplash();
+    void OnSplashShown();
+    void OnSplashHidden();
     void GoToLoadingScreen();
+    Core::THolder<Core::CLabel> MakeText(const wchar_t* id, sf::Color colour, int depth, float x, float y);
 
     std::vector<SplashEntry> m_entries;
     Core::THolder<Core::CSprite> m_picture;
@@ -46,4 +57,8 @@ private:
     float m_elapsed = 0.0f;
     bool m_timerOn = false;
     bool m_leaving = false;
+    Core::THolder<Core::CLabel> m_text1;
+    Core::THolder<Core::CLabel> m_text2;
+    Core::THolder<Core::CLabel> m_shadow1;
+    Core::THolder<Core::CLabel> m_shadow2;
 };

@@ -262,7 +262,8 @@ TEST_F(GameProgram, StartsLoadsDrawsAndEndsCleanlyWhenTheWindowIsClosed)
     EXPECT_EQ(log.find("LOAD: Total files to load 0"), std::string::npos) << "the map has pictures";
     EXPECT_FALSE(fs::exists(root / "started here" / "Setting"));
 
-    // One window, and it shows the loading screen: its full progress bar among other colours.
+    // Loading hands over to the main menu, in one window that shows more than a plain colour.
+    EXPECT_NE(log.find("LoadingScreen:\tloading finished; on to the main menu"), std::string::npos) << log;
     const std::vector<GameTest::WindowId> windows = display.GameWindows(program.Pid());
     ASSERT_EQ(windows.size(), 1u);
     // The whole window on the screen, then a few frames to redraw it.
@@ -271,11 +272,10 @@ TEST_F(GameProgram, StartsLoadsDrawsAndEndsCleanlyWhenTheWindowIsClosed)
     WaitFor(
         [&] {
             pixels = display.ReadPixels(windows.front(), 250, 210, 80);
-            return pixels.near > 100;
+            return pixels.colours > 2;
         },
         std::chrono::seconds(60));
     EXPECT_GT(pixels.colours, 2u) << "the window is blank";
-    EXPECT_GT(pixels.near, 100) << "the full progress bar is not on screen";
 
     // A second start while the first runs ends at once, without a window.
     {

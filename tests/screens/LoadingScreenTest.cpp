@@ -2,7 +2,9 @@
 
 #include "screens/LoadingScreen.h"
 
+#include "core3/Action.h"
 #include "core3/Log.h"
+#include "core3/TransitionQueue.h"
 #include "core3/Xml/SceneCache.h"
 
 #include <filesystem>
@@ -55,6 +57,9 @@ protected:
     }
     void TearDown() override
     {
+        for (const Core::THolder<CLoadingScreen>& screen : screens)
+            screen->Remove(false);
+        screens.clear();
         Core::SetLogStream(nullptr);
         fs::current_path(previous);
         fs::remove_all(root);
@@ -69,16 +74,24 @@ protected:
     // A screen that does what the given program's worker does, run to the end on this thread.
     Core::THolder<CLoadingScreen> RunWorker(Application::Program program)
     {
-        const Core::THolder<CLoadingScreen> screen(new CLoadingScreen());
+        const Core::THolder<CLoadingScreen> screen = Track(new CLoadingScreen());
         screen->SetProgram(program);
         screen->RunLoadThread();
         return screen;
+    }
+
+    // Keeps the screen until the end of the test, when it leaves its layout (as the screen stack does).
+    Core::THolder<CLoadingScreen> Track(CLoadingScreen* screen)
+    {
+        screens.emplace_back(screen);
+        return screens.back();
     }
 
     std::string Log() const { return log.str(); }
 
     fs::path root, previous;
     std::ostringstream log;
+    std::vector<Core::THolder<CLoadingScreen>> screens;
 };
 
 TEST_F(LoadingScreenWorker, GameParsesEverySceneOfTheProjectThenTheMap)
@@ -197,13 +210,13 @@ TEST_F(LoadingScreenWorker, TheBarFillsNoFasterThanSixSecondsAndTheScreenThenFin
     const Core::THolder<CLoadingScreen> screen = RunWorker(Application::Program::Screensaver);
     for (int second = 1; second <= 6; ++second) {
         screen->OnUpdate(1.0f);
-        EXPECT_NEAR(screen->GetProgress(), second / 6.0f, 1e-5f);
+        EXPECT_NEAR(screen->GetShownProgress(), second / 6.0f, 1e-5f);
         EXPECT_TRUE(screen->AreTexturesLoaded());
         EXPECT_FALSE(screen->IsFinished()) << "after " << second << " s";
     }
     screen->OnUpdate(0.1f);
     EXPECT_TRUE(screen->IsFinished());
-    EXPECT_FLOAT_EQ(screen->GetProgress(), 1.0f);
+    EXPECT_FLOAT_EQ(screen->GetShownProgress(), 1.0f);
     screen->OnUpdate(1.0f);
     const std::string log = Log();
     const std::size_t first = log.find("LoadingScreen:\tloading finished");
@@ -212,12 +225,28 @@ TEST_F(LoadingScreenWorker, TheBarFillsNoFasterThanSixSecondsAndTheScreenThenFin
     EXPECT_NE(log.find("LOAD: Scenes and map Loading - "), std::string::npos) << log;
 }
 
+TEST_F(LoadingScreenWorker, TheGameHandsOverToTheMainMenuOnceTheScreensaverStays)
+{
+    const std::size_t before = GetTransitionWorker().GetActions().size();
+    const Core::THolder<CLoadingScreen> game = RunWorker(Application::Program::Game);
+    for (int frame = 0; frame < 8; ++frame)
+        game->OnUpdate(1.0f);
+    ASSERT_TRUE(game->IsFinished());
+    const std::string log = Log();
+    const std::size_t handOver = log.find("LoadingScreen:\tloading finished; on to the main menu");
+    ASSERT_NE(handOver, std::string::npos) << log;
+    EXPECT_EQ(log.find("LoadingScreen:\tloading finished", handOver + 1), std::string::npos) << "once";
+    EXPECT_EQ(log.find("park screen"), std::string::npos) << log;
+    EXPECT_EQ(GetTransitionWorker().GetActions().size(), before + 1) << "a fade over to a new main menu";
+    GetTransitionWorker().ClearActions();
+}
+
 TEST_F(LoadingScreenWorker, BeforeTheWorkerHasRunTheBarStaysEmpty)
 {
     // Before the worker has run: nothing parsed, nothing loaded, however long the screen was shown.
-    const Core::THolder<CLoadingScreen> screen(new CLoadingScreen());
+    const Core::THolder<CLoadingScreen> screen = Track(new CLoadingScreen());
     screen->OnUpdate(10.0f);
-    EXPECT_FLOAT_EQ(screen->GetProgress(), 0.0f);
+    EXPECT_FLOAT_EQ(screen->GetShownProgress(), 0.0f);
     EXPECT_FALSE(screen->IsFinished());
 }
 

@@ -1,0 +1,240 @@
+// The main menu on the screen stack, driven frame by frame: the returning player's menu, the first show
+// without a player, the button handlers, the aspect layout and the promotion button.
+
+#include "screens/MainMenuScreen.h"
+
+#include "anims/menus/ChangeUserButton.h"
+#include "anims/menus/FunhavenBtn.h"
+#include "anims/menus/Leona.h"
+#include "anims/menus/MainMenuLogo.h"
+#include "anims/menus/MenuButtonCredits.h"
+#include "anims/menus/MenuButtonExit.h"
+#include "anims/menus/MenuButtonHelp.h"
+#include "anims/menus/MenuButtonOptions.h"
+#include "anims/menus/MenuButtonPlay.h"
+#include "anims/menus/MenuButtonSprint.h"
+#include "app/Profile.h"
+#include "app/profiles/ProfileManager.h"
+#include "core3/DeformGrid.h"
+#include "core3/Registry/ContainerR.h"
+#include "core3/Sprite.h"
+#include "core3/WaveAnimation.h"
+#include "screens/ChangePlayerScreen.h"
+#include "screens/OptionsScreen.h"
+#include "screens/RippleButton.h"
+#include "tests/core3/UI/UiTestHelpers.h"
+
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using UiTest::UiFixture;
+
+class MainMenuTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        CMainMenuScreen::SetOpenHook(
+            [this](CMainMenuScreen&, const std::string& what) { opened.push_back(what); });
+        CMainMenuScreen::SetPromotionFile("md3-mainmenu-no-such-file.xml");
+    }
+    void TearDown() override
+    {
+        menu = {};
+        UiFixture::TearDown();
+        CMainMenuScreen::SetOpenHook({});
+        Profile().name.clear();
+    }
+    static PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
+
+    void Open(const std::wstring& player)
+    {
+        Profile().name = player;
+        menu = Core::UI::CScreenBase::Create(Core::MakeFactory<CMainMenuScreen>()).Cast<CMainMenuScreen>();
+        ASSERT_TRUE(menu);
+    }
+    void Advance(float seconds)
+    {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += 0.02f)
+            Frame({}, 0.02f);
+    }
+    // Clicks the button through its click event, as the input handling raises it. (Without the game's
+    // pictures and fonts the hit areas have no size, so the pointer cannot reach them here.)
+    static void Press(Core::UI::CControlBase& button)
+    {
+        button.GetClickEvent().Invoke(
+            Core::THolder<Core::UI::CControlBase>(&button), Core::Vector2 {}, sf::Mouse::Left);
+    }
+
+    Core::THolder<CMainMenuScreen> menu;
+    std::vector<std::string> opened;
+};
+
+TEST_F(MainMenuTest, FactoryMakesTheGameMenu)
+{
+    auto made = Core::MakeFactory<CMainMenuScreen>()->Create();
+    EXPECT_TRUE(made.Cast<CMainMenuScreen>());
+    made->Remove(true);
+}
+
+TEST_F(MainMenuTest, ReturningPlayerGetsUnblockedMenuAndRunningLights)
+{
+    Open(L"Ann");
+    EXPECT_FALSE(menu->IsInputBlocked());
+    EXPECT_FALSE(menu->GetMainMenuLogo()->m_lightsBlocked);
+    EXPECT_TRUE(menu->GetChangeUserButton()->IsVisible());
+    for (auto& button : menu->GetRippleButtons()) {
+        EXPECT_TRUE(button->IsVisible());
+        EXPECT_TRUE(button->GetSharpMesh()) << "the ripple was built when the button was attached";
+    }
+
+    // Options and the change-player dialog open over the menu, which stays.
+    const auto count = [](auto isScreen) {
+        std::size_t n = 0;
+        for (const auto& screen : Screens().GetScreens())
+            n += isScreen(screen.Get()) ? 1 : 0;
+        return n;
+    };
+    Press(*menu->GetButtonOptions());
+    EXPECT_EQ(count([](auto* s) { return dynamic_cast<COptionsScreen<Anims::COptionsScreen>*>(s) != nullptr; }),
+        1u);
+    Press(*menu->GetChangeUserButton());
+    EXPECT_EQ(count([](auto* s) { return dynamic_cast<CChangePlayerScreen*>(s) != nullptr; }), 1u);
+    Profile().introShown = false;
+    Press(*menu->GetButtonPlay());
+    EXPECT_FALSE(menu->GetButtonPlay()->IsEnabled());
+    Profile().introShown = true;
+    Press(*menu->GetButtonPlay());
+    EXPECT_EQ(opened, (std::vector<std::string> { "intro", "park" }));
+}
+
+TEST_F(MainMenuTest, HelpDimsWithFaderAndNetbookQuestionReenables)
+{
+    Open(L"Ann");
+    Press(*menu->GetButtonHelp());
+    EXPECT_EQ(opened, std::vector<std::string> { "help" });
+    EXPECT_FLOAT_EQ(menu->GetFader()->GetOpacity(), 0.5f);
+    Advance(0.6f);
+    EXPECT_FLOAT_EQ(menu->GetFader()->GetOpacity(), 0.0f);
+
+    // The netbook-mode question closes without a transition; the menu enables itself again.
+    Core::THolder<Core::UI::CScreenBase> question(new Core::UI::CScreenBase());
+    question->SetName(L"NotebookConfirm");
+    menu->SetEnabled(false);
+    menu->OnChildScreenClosed(question);
+    EXPECT_TRUE(menu->IsEnabled());
+}
+
+TEST_F(MainMenuTest, SprintOpensOnlyWhenEveryScenePastTheFirstIsOpened)
+{
+    auto& scenes = Profile().sceneTable;
+    scenes[L"GypsyWagon"].IsOpened = false; // does not count
+    scenes[L"Lighthouse"].IsOpened = false;
+    Open(L"Ann");
+    Press(*menu->GetButtonSprint());
+    EXPECT_TRUE(opened.empty());
+    menu = {};
+    Screens().CloseAllScreens();
+
+    scenes[L"Lighthouse"].IsOpened = true;
+    Open(L"Ann");
+    Press(*menu->GetButtonSprint());
+    EXPECT_EQ(opened, std::vector<std::string> { "seek and sprint" });
+    scenes.clear();
+}
+
+TEST_F(MainMenuTest, FirstShowHidesButtonsThenBringsThemInOneByOne)
+{
+    Open(L"");
+    EXPECT_TRUE(menu->IsInputBlocked());
+    EXPECT_FALSE(menu->GetChangeUserButton()->IsVisible());
+    auto buttons = menu->GetRippleButtons();
+    ASSERT_EQ(buttons.size(), 7u);
+    for (auto& button : buttons)
+        EXPECT_FALSE(button->IsVisible());
+
+    // Exit, Play and Options are ignored while blocked.
+    Press(*menu->GetButtonExit());
+    Press(*menu->GetButtonPlay());
+    Press(*menu->GetButtonOptions());
+    EXPECT_TRUE(opened.empty());
+
+    Advance(3.76f);
+    for (auto& button : buttons)
+        EXPECT_TRUE(button->IsVisible());
+    EXPECT_FALSE(buttons[0]->IsEnabled());
+    Advance(0.8f); // Play (starts at 3.71 s) is enabled 0.7 s later, Exit (3.71 + 0.6 s) not yet
+    EXPECT_TRUE(buttons[0]->IsEnabled());
+    EXPECT_FALSE(buttons[6]->IsEnabled());
+    EXPECT_NEAR(buttons[0]->GetOpacity(), 0.5f, 0.01f);
+    EXPECT_TRUE(opened.empty());
+
+    Advance(0.85f); // 5.2 s: the new-player dialog (a stand-in) opens
+    ASSERT_EQ(opened, std::vector<std::string> { "new player" });
+    EXPECT_FALSE(menu->IsInputBlocked());
+    EXPECT_FALSE(menu->GetMainMenuLogo()->m_lightsBlocked);
+    Press(*menu->GetButtonExit());
+    EXPECT_EQ(opened.back(), "exit");
+}
+
+TEST_F(MainMenuTest, ButtonsShiftWithDisplayAspect)
+{
+    Open(L"Ann");
+    // The stand-in window has no device geometry: no mismatch, so the buttons sit 80 px right.
+    EXPECT_FALSE(menu->GetAppliedMismatchLayout());
+    EXPECT_FLOAT_EQ(menu->GetButtonPlay()->GetPosition().x, -300.0f);
+    Frame();
+    EXPECT_FLOAT_EQ(menu->GetButtonPlay()->GetPosition().x, -300.0f);
+}
+
+TEST_F(MainMenuTest, DecorationsReplaceFigurePartsAndPlants)
+{
+    Open(L"Ann");
+    auto figure = menu->GetLeona();
+    EXPECT_FALSE(figure->GetHair()->IsVisible());
+    EXPECT_FALSE(figure->GetScarf2()->IsVisible());
+    EXPECT_FALSE(menu->GetPlant2()->IsVisible());
+    const auto& grids = menu->GetDeformGrids();
+    ASSERT_TRUE(grids[0]);
+    const Core::Vector2 hair = figure->GetHair()->GetPosition();
+    const Core::Vector2 at = figure->GetPosition();
+    EXPECT_FLOAT_EQ(grids[0]->GetPosition().x, hair.x + at.x + 22.0f);
+    EXPECT_FLOAT_EQ(grids[0]->GetPosition().y, hair.y + at.y + 7.0f);
+    EXPECT_FLOAT_EQ(grids[0]->GetDuration(), 4.25f);
+    const auto& waves = menu->GetWaves();
+    ASSERT_TRUE(waves[0]);
+    EXPECT_FLOAT_EQ(waves[0]->GetOpacity(), 0.5f);
+    ASSERT_TRUE(waves[2]);
+    EXPECT_EQ(waves[2]->GetDepth(), menu->GetPlant2()->GetDepth());
+    EXPECT_FLOAT_EQ(waves[2]->GetScale().x, 419.0f);
+}
+
+TEST_F(MainMenuTest, PromotionButtonFollowsDataFile)
+{
+    Open(L"Ann");
+    EXPECT_FALSE(menu->GetMoreGames()->IsVisible());
+    menu = {};
+    Screens().CloseAllScreens();
+
+    const std::string path = "md3-mainmenu-promo.xml";
+    std::ofstream(path) << "<screenData><item enable=\"1\" /></screenData>";
+    CMainMenuScreen::SetPromotionFile(path);
+    Open(L"Ann");
+    EXPECT_TRUE(menu->GetMoreGames()->IsVisible());
+    Press(*menu->GetMoreGames());
+    EXPECT_TRUE(opened.empty()) << "the cross-promotion screen replaces the menu";
+    menu = {};
+    Screens().CloseAllScreens();
+
+    std::ofstream(path) << "<screenData><item enable=\"maybe\" /></screenData>";
+    Open(L"Ann");
+    EXPECT_FALSE(menu->GetMoreGames()->IsVisible());
+    std::remove(path.c_str());
+}
+
+} // namespace
