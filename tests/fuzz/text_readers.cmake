@@ -1,6 +1,6 @@
 # Harnesses of the text and XML readers: text table, definition files, scene files, cut logs, effects,
-# framed animations, the scene project file and the splash list.
-# The promotion data comes with its reader.
+# framed animations, the scene project file, the splash list and the cross-promotion data.
+
 set(MD3_FUZZ_SCRATCH ${CMAKE_CURRENT_SOURCE_DIR}/ScratchFolder.h ${CMAKE_CURRENT_SOURCE_DIR}/ScratchFolder.cpp)
 
 md3_add_fuzzer(text_table SOURCES text_table/text_table.cpp ${MD3_FUZZ_SCRATCH} LIBS core3)
@@ -12,3 +12,5 @@ md3_add_fuzzer(effect_file SOURCES effect_file/effect_file.cpp ${MD3_FUZZ_SCRATC
 md3_add_fuzzer(frame_animation SOURCES frame_animation/frame_animation.cpp ${MD3_FUZZ_SCRATCH} LIBS core3)
 md3_add_fuzzer(scene_project SOURCES scene_project/scene_project.cpp ${MD3_FUZZ_SCRATCH} LIBS md3_screens md3_anims md3_image_catalogue_game)
 md3_add_fuzzer(splash_list SOURCES splash_list/splash_list.cpp ${MD3_FUZZ_SCRATCH} LIBS md3_screens md3_anims md3_image_catalogue_game)
+md3_add_fuzzer(promo_items SOURCES promo_items/promo_items.cpp ${MD3_FUZZ_SCRATCH}
+  LIBS md3_screens md3_anims md3_image_catalogue_game)
