@@ -9,15 +9,14 @@
 #include "app/gamedata/GameParameters.h"
 #include "app/gamedata/ItemCatalogue.h"
 #include "app/gamedata/StoryDataReaders.h"
-#include "core3/Log.h"
 #include "platform/ticpp/Exception.h"
+#include "tests/fuzz/FuzzQuietLog.h"
 #include "tests/fuzz/ScratchFolder.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
-#include <ostream>
 #include <string>
 
 namespace {
@@ -91,9 +90,7 @@ const Reader kReaders[] = {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static std::ostream discard(nullptr);
-    if (!std::getenv("MD3_FUZZ_LOG"))
-        Core::SetLogStream(&discard); // the reader's log lines, when wanted, go to stderr
+    Fuzz::QuietLog();
     if (size < 1)
         return 0;
     Fuzz::ScratchFolder folder;

@@ -3,21 +3,18 @@
 // then the whole description is read.
 
 #include "core3/FrameAnimationFiles.h"
-#include "core3/Log.h"
+#include "tests/fuzz/FuzzQuietLog.h"
 #include "tests/fuzz/ScratchFolder.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <ostream>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static std::ostream discard(nullptr);
-    if (!std::getenv("MD3_FUZZ_LOG"))
-        Core::SetLogStream(&discard); // the reader's log lines, when wanted, go to stderr
+    Fuzz::QuietLog();
 
     const auto pieces = Fuzz::SplitInput(data, size, "\n@@\n", 2);
     Fuzz::ScratchFolder folder;

@@ -1,23 +1,20 @@
 // The cross-promotion screen's data file "screenData.xml": the input is written as that file and read;
 // the onclick text of every item read is classified as a click would (never opened here).
 
-#include "core3/Log.h"
 #include "screens/promotion/PromoItems.h"
+#include "tests/fuzz/FuzzQuietLog.h"
 #include "tests/fuzz/ScratchFolder.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <ostream>
 #include <string_view>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static std::ostream discard(nullptr);
-    if (!std::getenv("MD3_FUZZ_LOG"))
-        Core::SetLogStream(&discard);
+    Fuzz::QuietLog();
 
     Fuzz::ScratchFolder folder;
     folder.Write("screenData.xml", std::string_view(reinterpret_cast<const char*>(data), data ? size : 0));

@@ -6,8 +6,8 @@
 //   4: LoadSceneByName("Map"), a hidden-object scene from "Scenes/Map/Map_1.xml";
 //   5: LoadSceneByName("Clutter1"), a clutter scene from "data/clutterItems.xml".
 
-#include "core3/Log.h"
 #include "core3/Xml/SceneCache.h"
+#include "tests/fuzz/FuzzQuietLog.h"
 #include "tests/fuzz/ScratchFolder.h"
 
 #include <cstddef>
@@ -15,14 +15,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <list>
-#include <ostream>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static std::ostream discard(nullptr);
-    if (!std::getenv("MD3_FUZZ_LOG"))
-        Core::SetLogStream(&discard); // the reader's log lines, when wanted, go to stderr
+    Fuzz::QuietLog();
     if (size < 1)
         return 0;
     const uint8_t mode = data[0];

@@ -2,20 +2,17 @@
 // scene file, cut at "\n@@\n"; the scene file is written as "Scenes/S.xml", then the worker parses the
 // project, every scene it names and the (missing) park map.
 
-#include "core3/Log.h"
 #include "screens/LoadingScreen.h"
+#include "tests/fuzz/FuzzQuietLog.h"
 #include "tests/fuzz/ScratchFolder.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <ostream>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static std::ostream discard(nullptr);
-    if (!std::getenv("MD3_FUZZ_LOG"))
-        Core::SetLogStream(&discard); // the reader's log lines, when wanted, go to stderr
+    Fuzz::QuietLog();
 
     const auto pieces = Fuzz::SplitInput(data, size, "\n@@\n", 2);
     Fuzz::ScratchFolder folder;

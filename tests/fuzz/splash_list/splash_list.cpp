@@ -1,22 +1,19 @@
 // The splash screen's list "splashdata.xml": the input is written as that file and read.
 
-#include "core3/Log.h"
 #include "screens/SplashScreen.h"
+#include "tests/fuzz/FuzzQuietLog.h"
 #include "tests/fuzz/ScratchFolder.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <ostream>
 #include <string_view>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static std::ostream discard(nullptr);
-    if (!std::getenv("MD3_FUZZ_LOG"))
-        Core::SetLogStream(&discard);
+    Fuzz::QuietLog();
 
     Fuzz::ScratchFolder folder;
     folder.Write("splashdata.xml", std::string_view(reinterpret_cast<const char*>(data), data ? size : 0));

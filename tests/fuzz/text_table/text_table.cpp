@@ -2,8 +2,8 @@
 // to two documents, cut at "\n@@\n"; they are written as "data/textlist.xml", "data/a.xml" and
 // "data/b.xml", then the table is loaded and looked up.
 
-#include "core3/Log.h"
 #include "core3/TextTable.h"
+#include "tests/fuzz/FuzzQuietLog.h"
 #include "tests/fuzz/ScratchFolder.h"
 
 #include <cstddef>
@@ -11,14 +11,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <list>
-#include <ostream>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static std::ostream discard(nullptr);
-    if (!std::getenv("MD3_FUZZ_LOG"))
-        Core::SetLogStream(&discard); // the reader's log lines, when wanted, go to stderr
+    Fuzz::QuietLog();
 
     const auto pieces = Fuzz::SplitInput(data, size, "\n@@\n", 3);
     Fuzz::ScratchFolder folder;
