@@ -37,6 +37,7 @@
 #include "platform/ticpp/ticpp.h"
 #include "screens/ChangePlayerScreen.h"
 #include "screens/MenuMusicFlag.h"
+#include "screens/NewPlayerScreen.h"
 #include "screens/OptionsScreen.h"
 #include "screens/RippleButton.h"
 #include "screens/promotion/FunHavenScreen.h"
@@ -154,7 +155,7 @@ void CMainMenuScreen::OnAttached()
 
     SetupPromotionButton();
     AttachDecorations();
-    // Minimal stand-in, to be completed with the cheat screen: the debug buttons are not handed over.
+    AddDebugButtons();
     AttachBubbles();
     // Minimal stand-in, to be completed with the content views: the scene is drawn with the view in place.
     UpdateButtonLayout();
@@ -289,12 +290,18 @@ void CMainMenuScreen::ShowMenuButtons()
 
 void CMainMenuScreen::OpenNewPlayerScreen()
 {
-    // Minimal stand-in, to be completed with the new player screen: nothing opens, and the menu goes on
-    // as if the dialog had been closed at once, so that it stays usable.
-    OpenNotBuilt("new player");
-    m_inputBlocked = false;
-    SetEnabled(true);
-    UpdateChangePlayerButton();
+    m_newPlayerScreen = CNewPlayerScreen::Create(GetSelfScreen());
+    if (!m_newPlayerScreen) {
+        // No dialog could be made: the menu goes on as if it had been closed at once.
+        m_inputBlocked = false;
+        SetEnabled(true);
+        UpdateChangePlayerButton();
+        return;
+    }
+    m_newPlayerScreen->GetClosedEvent().Add(Core::CMethodDelegate1<CMainMenuScreen, void, ControlHolder>::Create(
+        this, &CMainMenuScreen::OnChildScreenClosed));
+    GetTransitionWorker().QueueTransition(
+        GetSelfScreen(), m_newPlayerScreen, CRubberEffect::Create(false, true, 0.2f, true), false, false);
 }
 
 void CMainMenuScreen::EnableMenuButtons()

@@ -17,6 +17,7 @@
 class CDeformGrid;
 class CWaveAnim;
 class CRippleButton;
+class CNewPlayerScreen;
 
 class CMainMenuScreen : public Anims::CMainMenuScreen {
 public:
@@ -61,6 +62,17 @@ public:
     void GoToIntro();
     void FadeOutFader();
 
+    // The debug buttons handed to the cheat screen (MainMenuDebugButtons.cpp). None of the handlers
+    // looks at the input-blocked flag.
+    void AddDebugButtons();
+    void OnReloadDecorationsClicked(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
+    void OnDebugSceneClicked(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
+    void OnUnlockAllMinigamesClicked(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
+    void OnUnlockAllScenesClicked(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
+    void OnGiveGemsClicked(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
+    void OnAutoplaySprintClicked(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
+    void OnTestQuestsClicked(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
+
     // The seven menu buttons, Play first, Exit last.
     std::vector<Core::THolder<CRippleButton>> GetRippleButtons();
     bool IsInputBlocked() const { return m_inputBlocked; }
@@ -88,7 +100,7 @@ private:
     Core::THolder<Core::UI::CScreenBase> m_changePlayerScreen;
     Core::THolder<Core::UI::CScreenBase> m_sprintScreen;
     Core::THolder<Core::UI::CScreenBase> m_tutorialScreen;
-    Core::THolder<Core::UI::CScreenBase> m_newPlayerScreen;
+    Core::THolder<CNewPlayerScreen> m_newPlayerScreen;
     // Ripple overlay, then plant waves 1 to 3.
     std::array<Core::THolder<CWaveAnim>, 4> m_waves;
     // Hair, tail, scarf 1, scarf 2.

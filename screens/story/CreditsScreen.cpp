@@ -8,13 +8,13 @@
 #include "core3/Device.h"
 #include "core3/FlyActions.h"
 #include "core3/Label.h"
-#include "core3/Log.h"
 #include "core3/Sprite.h"
 #include "core3/StandardActions.h"
 #include "core3/Strategies.h"
 #include "core3/TextureResource.h"
 #include "screens/MainMenuHandOver.h"
 #include "screens/MenuMusicFlag.h"
+#include "screens/ParkHandOver.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -173,13 +173,10 @@ void CCreditsScreen::OnUpdate(const float& dt)
     if (!m_finishRequested || m_handedOver)
         return;
     m_handedOver = true;
-    if (CProfileManager::Instance().HasProfileFlag(kOutroFinishedFlag)) {
-        // Minimal stand-in, to be completed with the park screen: after the outro the credits would
-        // lead to the park; until it exists the screen stays.
-        Core::Log("CreditsScreen:\tthe park screen is not built yet, the credits stay");
-        return;
-    }
-    GoToMainMenu(GetSelfScreen());
+    if (CProfileManager::Instance().HasProfileFlag(kOutroFinishedFlag))
+        GoToPark(GetSelfScreen());
+    else
+        GoToMainMenu(GetSelfScreen());
 }
 
 void CCreditsScreen::Remove(bool)

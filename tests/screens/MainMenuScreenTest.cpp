@@ -20,6 +20,7 @@
 #include "core3/Sprite.h"
 #include "core3/WaveAnimation.h"
 #include "screens/ChangePlayerScreen.h"
+#include "screens/NewPlayerScreen.h"
 #include "screens/OptionsScreen.h"
 #include "screens/RippleButton.h"
 #include "tests/core3/UI/UiTestHelpers.h"
@@ -174,12 +175,21 @@ TEST_F(MainMenuTest, FirstShowHidesButtonsThenBringsThemInOneByOne)
     EXPECT_NEAR(buttons[0]->GetOpacity(), 0.5f, 0.01f);
     EXPECT_TRUE(opened.empty());
 
-    Advance(0.85f); // 5.2 s: the new-player dialog (a stand-in) opens
-    ASSERT_EQ(opened, std::vector<std::string> { "new player" });
-    EXPECT_FALSE(menu->IsInputBlocked());
+    Advance(0.85f); // 5.2 s: the new-player dialog opens over the menu
+    Core::THolder<CNewPlayerScreen> dialog;
+    for (const auto& screen : Screens().GetScreens())
+        if (auto entry = screen.Cast<CNewPlayerScreen>())
+            dialog = entry;
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(menu->IsInputBlocked()) << "the menu waits for the first player";
     EXPECT_FALSE(menu->GetMainMenuLogo()->m_lightsBlocked);
+
+    // Its closing hands the menu back.
+    dialog->GetClosedEvent().Invoke(Core::THolder<Core::UI::CControlBase>(dialog));
+    EXPECT_FALSE(menu->IsInputBlocked());
+    EXPECT_TRUE(menu->IsEnabled());
     Press(*menu->GetButtonExit());
-    EXPECT_EQ(opened.back(), "exit");
+    EXPECT_EQ(opened, std::vector<std::string> { "exit" });
 }
 
 TEST_F(MainMenuTest, ButtonsShiftWithDisplayAspect)

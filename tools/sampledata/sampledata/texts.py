@@ -1,5 +1,5 @@
 """The text table: "data/textlist.xml" and the English text document it lists, with every text the
-start-up, the splash and loading screens, the menus and the dialogs over them look up.
+start-up, the splash and loading screens, the menus, the dialogs over them, the intro and the outro look up.
 
 Ids are "Group.Key"; the table compares them ignoring letter case.
 """
@@ -107,6 +107,10 @@ TEXTS = [
     ("Points.Gate_1", "The gate to the park."),
 ]
 
+# The intro's subtitle lines, one per step, and the outro's photo captions ("{0}": the player's name).
+INTRO_LINES = 26
+OUTRO_PAGES = 4
+
 TIPS = [
     "Look closely: small things hide in plain sight.",
     "Hints refill over time.",
@@ -125,7 +129,11 @@ TIPS = [
 def all_texts():
     """Every (id, text) pair of the sample table, in document order."""
     assert len(TIPS) == LOADING_TIPS
-    return TEXTS + [("LOADING.TEXT_%d" % i, tip) for i, tip in enumerate(TIPS)]
+    intro = [("Intro.Shot%d" % i, "Intro line %d of %d." % (i, INTRO_LINES))
+             for i in range(1, INTRO_LINES + 1)]
+    outro = [("Outro.PhotoShot%d" % i, "Photo %d: well done, {0}!" % i)
+             for i in range(1, OUTRO_PAGES + 1)]
+    return TEXTS + intro + outro + [("LOADING.TEXT_%d" % i, tip) for i, tip in enumerate(TIPS)]
 
 
 def write_all(out_dir, log=print):
