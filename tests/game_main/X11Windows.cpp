@@ -100,6 +100,52 @@ PixelSummary XDisplay::ReadPixels(WindowId window, unsigned r, unsigned g, unsig
     return summary;
 }
 
+Screenshot XDisplay::Capture(WindowId window)
+{
+    // Read from the root window, like ReadPixels: what the screen shows, whatever the window's visual.
+    Screenshot shot;
+    ::Display* display = D(m_display);
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes {}, screen {};
+    if (!XGetWindowAttributes(display, window, &attributes) || !XGetWindowAttributes(display, root, &screen))
+        return shot;
+    int left = 0, top = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(display, window, root, 0, 0, &left, &top, &child))
+        return shot;
+    if (left < 0 || top < 0 || attributes.width <= 0 || attributes.height <= 0
+        || left + attributes.width > screen.width || top + attributes.height > screen.height)
+        return shot;
+    XImage* image = XGetImage(display, root, left, top, unsigned(attributes.width),
+        unsigned(attributes.height), AllPlanes, ZPixmap);
+    if (!image)
+        return shot;
+    // Each channel's place in a pixel value, from the image's own masks.
+    const auto channel = [](unsigned long pixel, unsigned long mask) {
+        if (!mask)
+            return static_cast<unsigned char>(0);
+        int shift = 0;
+        while (!((mask >> shift) & 1))
+            ++shift;
+        const unsigned long bits = mask >> shift;
+        return static_cast<unsigned char>(((pixel & mask) >> shift) * 255 / bits);
+    };
+    shot.width = attributes.width;
+    shot.height = attributes.height;
+    shot.rgb.resize(std::size_t(shot.width) * std::size_t(shot.height) * 3);
+    unsigned char* out = shot.rgb.data();
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            *out++ = channel(pixel, image->red_mask);
+            *out++ = channel(pixel, image->green_mask);
+            *out++ = channel(pixel, image->blue_mask);
+        }
+    }
+    XDestroyImage(image);
+    return shot;
+}
+
 void XDisplay::MoveTo(WindowId window, int x, int y)
 {
     XMoveWindow(D(m_display), window, x, y);

@@ -16,6 +16,19 @@ struct PixelSummary {
     int near = 0; // how many of them lie near the colour asked for
 };
 
+// A window's pixels as shown on the screen: rows top to bottom, three bytes (red, green, blue) a pixel.
+struct Screenshot {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;
+
+    bool Empty() const { return rgb.empty(); }
+    const unsigned char* At(int x, int y) const
+    {
+        return &rgb[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 3];
+    }
+};
+
 class XDisplay {
 public:
     // A connection to that display (":12"); the one of $DISPLAY when empty.
@@ -29,6 +42,8 @@ public:
     std::vector<WindowId> GameWindows(pid_t pid);
     // Reads the part of the window that lies on the screen.
     PixelSummary ReadPixels(WindowId window, unsigned r, unsigned g, unsigned b);
+    // The whole window as it is on the screen; empty when it is gone or not wholly on the screen.
+    Screenshot Capture(WindowId window);
     // Moves the window's top-left corner there (no window manager stands in between under Xvfb).
     void MoveTo(WindowId window, int x, int y);
     // What the close box sends: WM_PROTOCOLS with WM_DELETE_WINDOW.

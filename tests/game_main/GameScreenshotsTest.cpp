@@ -1,0 +1,540 @@
+// The real game program on the sample data folder, photographed on its own X display: the splash screen
+// and the main menu, each saved as a PNG file beside the build's other output and checked against the
+// placeholder pictures of the sample data that they must show.
+
+#include "tests/game_main/X11Windows.h"
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using GameTest::Screenshot;
+
+// Generous: an instrumented build on a slow shared machine. A normal run takes about 20 s to the menu.
+constexpr auto kWindowTimeout = std::chrono::seconds(90);
+constexpr auto kSplashTimeout = std::chrono::seconds(60);
+constexpr auto kMenuTimeout = std::chrono::seconds(120);
+constexpr auto kPoll = std::chrono::milliseconds(50);
+
+// The design area every screen is laid out in; a fresh save folder keeps no aspect ratio, so in full
+// screen it is stretched over the whole window.
+constexpr float kDesignWidth = 1680.0f;
+constexpr float kDesignHeight = 1050.0f;
+// Flat areas of a picture come out of the scaling unchanged, give or take rounding.
+constexpr int kTolerance = 8;
+
+std::string ReadText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A started program, killed when the test is done with it.
+class Child {
+public:
+    Child(const fs::path& program, const std::vector<std::string>& environment, const fs::path& outputFile)
+    {
+        const std::string output = outputFile.string();
+        const std::string path = program.string();
+        const std::string folder = program.parent_path().string();
+        std::vector<char*> env;
+        for (const std::string& entry : environment)
+            env.push_back(const_cast<char*>(entry.c_str()));
+        env.push_back(nullptr);
+        m_pid = fork();
+        if (m_pid == 0) {
+            if (chdir(folder.c_str()) != 0)
+                _exit(126);
+            const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+            if (out >= 0) {
+                dup2(out, 1);
+                dup2(out, 2);
+                close(out);
+            }
+            char* argv[] = { const_cast<char*>(path.c_str()), nullptr };
+            execve(path.c_str(), argv, env.data());
+            _exit(127);
+        }
+    }
+    ~Child()
+    {
+        if (m_pid > 0 && !ExitStatus()) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    pid_t Pid() const { return m_pid; }
+    std::optional<int> ExitStatus()
+    {
+        if (!m_status && m_pid > 0) {
+            int status = 0;
+            if (waitpid(m_pid, &status, WNOHANG) == m_pid)
+                m_status = status;
+        }
+        return m_status;
+    }
+
+private:
+    pid_t m_pid = -1;
+    std::optional<int> m_status;
+};
+
+// An X server of the test's own: windows of tests running beside it on a shared display would cover
+// the game's window in the screenshots.
+class PrivateDisplay {
+public:
+    PrivateDisplay()
+    {
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0)
+            return;
+        m_pid = fork();
+        if (m_pid == 0) {
+            close(pipeFds[0]);
+            const int devNull = open("/dev/null", O_WRONLY);
+            if (devNull >= 0) {
+                dup2(devNull, 1);
+                dup2(devNull, 2);
+            }
+            const std::string fd = std::to_string(pipeFds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten",
+                "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(pipeFds[1]);
+        std::string number;
+        char c = 0;
+        while (m_pid > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(pipeFds[0]);
+        if (!number.empty())
+            m_name = ":" + number;
+    }
+    ~PrivateDisplay()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    PrivateDisplay(const PrivateDisplay&) = delete;
+    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+
+    // ":N", or empty when Xvfb could not be started.
+    const std::string& Name() const { return m_name; }
+
+private:
+    pid_t m_pid = -1;
+    std::string m_name;
+};
+
+// A picture file of the sample data, as RGBA.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
+
+    const unsigned char* At(int x, int y) const
+    {
+        return &rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
+    }
+};
+
+std::optional<Picture> LoadPicture(const fs::path& path)
+{
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(path.string().c_str(), &width, &height, &channels, 4);
+    if (!pixels)
+        return std::nullopt;
+    Picture picture;
+    picture.width = width;
+    picture.height = height;
+    picture.rgba.assign(pixels, pixels + std::size_t(width) * std::size_t(height) * 4);
+    stbi_image_free(pixels);
+    return picture;
+}
+
+struct Rect {
+    float x, y, width, height;
+};
+
+// A picture that a screen draws opaque over the design rectangle drawnAt, and a part of it (in design
+// units) that nothing else covers on that screen.
+struct ShownPicture {
+    fs::path file; // inside the game folder
+    Rect drawnAt;
+    Rect uncovered;
+};
+
+struct Match {
+    int checked = 0; // sample points where the picture is flat around the point
+    int matching = 0; // of those, the ones the screen shows in the picture's colour
+    std::string firstMismatch;
+
+    bool Good(float share) const { return checked > 0 && float(matching) >= share * float(checked); }
+};
+
+bool Near(const unsigned char* a, const unsigned char* b)
+{
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(int(a[i]) - int(b[i])) > kTolerance)
+            return false;
+    }
+    return true;
+}
+
+// Compares a grid of points of the uncovered part: the screenshot against the picture, the design area
+// stretched over the window. Points near an edge of the picture's shapes, where scaling blends
+// colours, are left out.
+Match Compare(const Screenshot& shot, const Picture& picture, const ShownPicture& shown)
+{
+    Match match;
+    constexpr int kColumns = 8, kRows = 6, kFlat = 3;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const float dx = shown.uncovered.x + shown.uncovered.width * (float(column) + 0.5f) / kColumns;
+            const float dy = shown.uncovered.y + shown.uncovered.height * (float(row) + 0.5f) / kRows;
+            const int px = int((dx - shown.drawnAt.x) * float(picture.width) / shown.drawnAt.width);
+            const int py = int((dy - shown.drawnAt.y) * float(picture.height) / shown.drawnAt.height);
+            const int sx = int(dx * float(shot.width) / kDesignWidth);
+            const int sy = int(dy * float(shot.height) / kDesignHeight);
+            if (px < kFlat || py < kFlat || px >= picture.width - kFlat || py >= picture.height - kFlat
+                || sx < 0 || sy < 0 || sx >= shot.width || sy >= shot.height)
+                continue;
+            const unsigned char* expected = picture.At(px, py);
+            bool flat = expected[3] == 255;
+            for (int y = py - kFlat; flat && y <= py + kFlat; ++y) {
+                for (int x = px - kFlat; flat && x <= px + kFlat; ++x)
+                    flat = std::equal(expected, expected + 4, picture.At(x, y));
+            }
+            if (!flat)
+                continue;
+            ++match.checked;
+            const unsigned char* seen = shot.At(sx, sy);
+            if (Near(seen, expected)) {
+                ++match.matching;
+            } else if (match.firstMismatch.empty()) {
+                std::ostringstream text;
+                text << shown.file.string() << ": window pixel " << sx << "," << sy << " is " << int(seen[0])
+                     << "," << int(seen[1]) << "," << int(seen[2]) << ", the picture's is "
+                     << int(expected[0]) << "," << int(expected[1]) << "," << int(expected[2]);
+                match.firstMismatch = text.str();
+            }
+        }
+    }
+    return match;
+}
+
+// How varied a screenshot is: its distinct colours and the share of its most common one.
+struct Variety {
+    std::size_t colours = 0;
+    double commonest = 1.0;
+};
+
+Variety Measure(const Screenshot& shot)
+{
+    std::map<unsigned, std::size_t> counts;
+    std::size_t total = 0;
+    for (int y = 0; y < shot.height; y += 2) {
+        for (int x = 0; x < shot.width; x += 2) {
+            const unsigned char* p = shot.At(x, y);
+            ++counts[(unsigned(p[0]) << 16) | (unsigned(p[1]) << 8) | p[2]];
+            ++total;
+        }
+    }
+    Variety variety;
+    variety.colours = counts.size();
+    std::size_t most = 0;
+    for (const auto& [colour, count] : counts)
+        most = std::max(most, count);
+    variety.commonest = total ? double(most) / double(total) : 1.0;
+    return variety;
+}
+
+// The share of pixels (every fourth in both directions) that differ clearly between two screenshots of
+// one size.
+double ShareDifferent(const Screenshot& a, const Screenshot& b)
+{
+    std::size_t different = 0, total = 0;
+    for (int y = 0; y < a.height; y += 4) {
+        for (int x = 0; x < a.width; x += 4) {
+            const unsigned char *p = a.At(x, y), *q = b.At(x, y);
+            ++total;
+            for (int i = 0; i < 3; ++i) {
+                if (std::abs(int(p[i]) - int(q[i])) > 24) {
+                    ++different;
+                    break;
+                }
+            }
+        }
+    }
+    return total ? double(different) / double(total) : 0.0;
+}
+
+// The splash pictures in the order of the splash list (its "filename" attributes).
+std::vector<fs::path> SplashFiles(const fs::path& game)
+{
+    const std::string list = ReadText(game / "images" / "splashes" / "splashdata.xml");
+    const std::string key = "filename=\"";
+    std::vector<fs::path> files;
+    for (std::size_t at = list.find(key); at != std::string::npos; at = list.find(key, at)) {
+        at += key.size();
+        const std::size_t end = list.find('"', at);
+        if (end == std::string::npos)
+            break;
+        files.push_back(fs::path("images") / "splashes" / list.substr(at, end - at));
+        at = end;
+    }
+    return files;
+}
+
+std::string ScreenshotFolder()
+{
+    const fs::path folder = MD3_SCREENSHOT_DIR;
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    return folder.string();
+}
+
+bool SavePng(const Screenshot& shot, const fs::path& path)
+{
+    stbi_write_png_compression_level = 1; // quick: two full-screen pictures in an instrumented build
+    return stbi_write_png(path.string().c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3)
+        != 0;
+}
+
+double Seconds(Clock::time_point since)
+{
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+class GameScreenshots : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(xServer.Name().empty()) << "Xvfb could not be started";
+        ASSERT_TRUE(fs::exists(fs::path(MD3_GAME_DIR) / "gamedata.bin"))
+            << "the sample data folder is missing: build the target sample_data";
+        std::string pattern = (fs::temp_directory_path() / "md3-shots-XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        root = pattern;
+        // A copy of the game folder with a copy of the program, and a fresh save folder: no player yet.
+        game = root / "game";
+        fs::copy(MD3_GAME_DIR, game, fs::copy_options::recursive);
+        fs::remove(game / "game.log");
+        fs::copy_file(MD3_GAME_BINARY, game / "marrowdeep3", fs::copy_options::overwrite_existing);
+        for (const char* folder : { "home", "xdg", "run" })
+            fs::create_directories(root / folder);
+        fs::permissions(root / "run", fs::perms::owner_all);
+
+        for (char** entry = environ; *entry; ++entry) {
+            const std::string text = *entry;
+            if (!text.starts_with("HOME=") && !text.starts_with("XDG_DATA_HOME=")
+                && !text.starts_with("LSAN_OPTIONS=") && !text.starts_with("ALSOFT_DRIVERS=")
+                && !text.starts_with("XDG_RUNTIME_DIR=") && !text.starts_with("DISPLAY="))
+                environment.push_back(text);
+        }
+        environment.push_back("HOME=" + (root / "home").string());
+        environment.push_back("XDG_DATA_HOME=" + (root / "xdg").string());
+        environment.push_back("XDG_RUNTIME_DIR=" + (root / "run").string());
+        environment.push_back("ALSOFT_DRIVERS=null");
+        environment.push_back("DISPLAY=" + xServer.Name());
+        // Leaks of the GL driver are reported in the output but do not change the status.
+        environment.push_back(std::string("LSAN_OPTIONS=suppressions=") + MD3_GAME_LSAN_SUPPRESSIONS
+            + ":print_suppressions=0:exitcode=0");
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+
+    std::string Log() const { return ReadText(game / "game.log"); }
+
+    // Polls the game's window until a screenshot passes the check, the program ends or the time is up.
+    template <class Check>
+    std::optional<Screenshot> WaitForScreen(
+        GameTest::XDisplay& display, Child& program, Check check, std::chrono::seconds timeout)
+    {
+        const auto end = Clock::now() + timeout;
+        while (Clock::now() < end && !program.ExitStatus()) {
+            const std::vector<GameTest::WindowId> windows = display.GameWindows(program.Pid());
+            if (windows.size() == 1) {
+                Screenshot shot = display.Capture(windows.front());
+                if (!shot.Empty() && check(shot))
+                    return shot;
+                if (!shot.Empty())
+                    lastShot = std::move(shot);
+            }
+            std::this_thread::sleep_for(kPoll);
+        }
+        return std::nullopt;
+    }
+
+    // What the window showed when a wait ended without the screen looked for: saved for the report.
+    std::string SaveLastShot(const std::string& name)
+    {
+        const fs::path path = fs::path(ScreenshotFolder()) / name;
+        if (lastShot.Empty() || !SavePng(lastShot, path))
+            return "no screenshot";
+        return "last screenshot " + path.string();
+    }
+
+    PrivateDisplay xServer;
+    Screenshot lastShot;
+    fs::path root, game;
+    std::vector<std::string> environment;
+};
+
+TEST_F(GameScreenshots, SplashScreenAndMainMenuShowTheirPictures)
+{
+    GameTest::XDisplay display(xServer.Name());
+    ASSERT_TRUE(display.IsOpen());
+
+    // Every splash picture covers the design area; the corners, the left edge and the left of the
+    // inner ellipse lie clear of the splash texts.
+    const std::vector<fs::path> splashFiles = SplashFiles(game);
+    ASSERT_FALSE(splashFiles.empty());
+    const Rect wholeArea { 0.0f, 0.0f, kDesignWidth, kDesignHeight };
+    const std::vector<Rect> splashUncovered { { 40.0f, 20.0f, 1600.0f, 100.0f },
+        { 20.0f, 140.0f, 120.0f, 880.0f }, { 380.0f, 380.0f, 80.0f, 180.0f } };
+    // The main menu: the ground across the whole scene and the coral on the right, where neither the
+    // figure, the logo, the buttons nor the new-player dialog reach.
+    const std::vector<ShownPicture> menuPictures {
+        { "Images/MainMenu/MainMenuGround.png", { 0.0f, -10.058f, 1680.0f, 1060.116f },
+            { 880.0f, 20.0f, 360.0f, 140.0f } },
+        { "Images/MainMenu/MainMenuGround.png", { 0.0f, -10.058f, 1680.0f, 1060.116f },
+            { 1140.0f, 220.0f, 100.0f, 150.0f } },
+        { "Images/MainMenu/MainMenuCoralRight.png", { 1264.518f, -1.5f, 416.964f, 1050.0f },
+            { 1300.0f, 30.0f, 340.0f, 200.0f } },
+    };
+    std::map<fs::path, Picture> pictures;
+    for (const fs::path& file : splashFiles) {
+        std::optional<Picture> picture = LoadPicture(game / file);
+        ASSERT_TRUE(picture) << file;
+        pictures[file] = *picture;
+    }
+    for (const ShownPicture& shown : menuPictures) {
+        std::optional<Picture> picture = LoadPicture(game / shown.file);
+        ASSERT_TRUE(picture) << shown.file;
+        pictures[shown.file] = *picture;
+    }
+
+    const auto started = Clock::now();
+    Child program(game / "marrowdeep3", environment, root / "output.txt");
+    ASSERT_GT(program.Pid(), 0);
+    const auto failure = [&] {
+        return "the program " + std::string(program.ExitStatus() ? "ended" : "runs") + "; its log:\n" + Log()
+            + "\nits output:\n" + ReadText(root / "output.txt");
+    };
+
+    // The window shows up first (blank), then the splash pictures one after another: the first
+    // screenshot that shows one of them fully faded in.
+    ASSERT_TRUE(WaitForScreen(
+        display, program, [](const Screenshot&) { return true; }, kWindowTimeout))
+        << "no game window: " << failure();
+    fs::path splashShown;
+    const std::optional<Screenshot> splash = WaitForScreen(
+        display, program,
+        [&](const Screenshot& shot) {
+            for (const fs::path& file : splashFiles) {
+                Match all;
+                for (const Rect& part : splashUncovered) {
+                    const Match one = Compare(shot, pictures[file], { file, wholeArea, part });
+                    all.checked += one.checked;
+                    all.matching += one.matching;
+                }
+                // Every point: a splash picture is all that the screen shows there.
+                if (all.Good(1.0f)) {
+                    splashShown = file;
+                    return true;
+                }
+            }
+            return false;
+        },
+        kSplashTimeout);
+    ASSERT_TRUE(splash) << "no splash picture was shown (" << SaveLastShot("splash-failed.png")
+                        << "): " << failure();
+    const double splashAt = Seconds(started);
+
+    // The menu follows the loading screen; the first screenshot that shows its pictures (the fade from
+    // the loading screen done). Bubbles and bugs wander over the scene, so most points must match.
+    std::vector<Match> menuMatches;
+    const std::optional<Screenshot> menu = WaitForScreen(
+        display, program,
+        [&](const Screenshot& shot) {
+            if (Log().find("LoadingScreen:\tloading finished; on to the main menu") == std::string::npos)
+                return false;
+            menuMatches.clear();
+            for (const ShownPicture& shown : menuPictures) {
+                menuMatches.push_back(Compare(shot, pictures[shown.file], shown));
+                if (!menuMatches.back().Good(0.9f))
+                    return false;
+            }
+            return true;
+        },
+        kMenuTimeout);
+    const double menuAt = Seconds(started);
+    ASSERT_TRUE(menu) << "the main menu was not shown (" << SaveLastShot("mainmenu-failed.png")
+                      << "): " << (menuMatches.empty() ? std::string() : menuMatches.back().firstMismatch)
+                      << "\n"
+                      << failure();
+
+    const std::string folder = ScreenshotFolder();
+    const fs::path splashPng = fs::path(folder) / "splash.png";
+    const fs::path menuPng = fs::path(folder) / "mainmenu.png";
+    for (const char* stale : { "splash-failed.png", "mainmenu-failed.png" })
+        fs::remove(fs::path(folder) / stale);
+    EXPECT_TRUE(SavePng(*splash, splashPng)) << splashPng;
+    EXPECT_TRUE(SavePng(*menu, menuPng)) << menuPng;
+    std::cout << "screenshots: " << splashPng.string() << " (" << splashShown.filename().string() << " at "
+              << splashAt << " s), " << menuPng.string() << " (at " << menuAt << " s)\n";
+
+    // Both fill the window with a picture, not a plain colour, and they are different pictures.
+    for (const Screenshot* shot : { &*splash, &*menu }) {
+        const Variety variety = Measure(*shot);
+        EXPECT_GE(variety.colours, 4u) << (shot == &*splash ? splashPng : menuPng);
+        EXPECT_LT(variety.commonest, 0.9) << (shot == &*splash ? splashPng : menuPng);
+    }
+    ASSERT_EQ(splash->width, menu->width);
+    ASSERT_EQ(splash->height, menu->height);
+    EXPECT_GT(ShareDifferent(*splash, *menu), 0.5);
+    // The first splash picture stays 2 s: it is the one caught, on any machine that keeps up.
+    EXPECT_EQ(splashShown, splashFiles.front()) << "caught a later splash picture only";
+
+    // The program is killed when the test ends (Child): with no player yet, the close box would only
+    // bring up the exit question.
+}
+
+} // namespace
