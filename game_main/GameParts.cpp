@@ -1,6 +1,7 @@
 #include "game_main/GameParts.h"
 
 #include "anims/images/ImageCatalogue.h"
+#include "app/debug/CheatScreen.h"
 #include "core3/Device.h"
 #include "core3/Label.h"
 #include "core3/Registry/ContainerR.h"
@@ -55,6 +56,17 @@ IApplicationParts::ScreenHolder CGameParts::OpenNetbookQuestion(ScreenHolder par
 IApplicationParts::ScreenHolder CGameParts::OpenPauseScreen()
 {
     return Core::UI::CScreenBase::Create(Core::MakeFactory<CPauseScreen>());
+}
+
+IApplicationParts::ScreenHolder CGameParts::OpenCheatScreen(ScreenHolder parent)
+{
+    return Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CCheatScreen>(), parent);
+}
+
+bool CGameParts::IsCheatScreenShown(Core::UI::CScreenBase& cheatScreen)
+{
+    auto* cheat = dynamic_cast<CCheatScreen*>(&cheatScreen);
+    return cheat && cheat->IsShown();
 }
 
 void CGameParts::MinimiseWindow() { MinimiseNativeWindow(GameWindowHandle()); }

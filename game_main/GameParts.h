@@ -1,5 +1,6 @@
 #pragma once
-// The game program's parts of the application: its image catalogue, its first screens and its window.
+// The game program's parts of the application: its image catalogue, its first screens, the screens it
+// opens over the game (the cheat screen among them) and its window.
 // Operations not listed here keep the application's defaults until their subsystems exist.
 
 #include "app/ApplicationParts.h"
@@ -16,6 +17,9 @@ public:
     ScreenHolder OpenExitConfirmation(ScreenHolder parent, const std::wstring& textKey) override;
     ScreenHolder OpenNetbookQuestion(ScreenHolder parent) override;
     ScreenHolder OpenPauseScreen() override;
+    // The debug cheat screen over parent (cheat mode), and whether it is slid in.
+    ScreenHolder OpenCheatScreen(ScreenHolder parent) override;
+    bool IsCheatScreenShown(Core::UI::CScreenBase& cheatScreen) override;
     void MinimiseWindow() override;
     bool IsWindowMinimised() override;
 };

@@ -42,6 +42,7 @@
 #include "screens/RippleButton.h"
 #include "screens/promotion/FunHavenScreen.h"
 #include "screens/story/CreditsScreen.h"
+#include "screens/story/IntroScreen.h"
 
 #include <stdexcept>
 #include <utility>
@@ -454,7 +455,11 @@ void CMainMenuScreen::StartSeekAndSprint(bool resume)
 
 void CMainMenuScreen::GoToPark() { OpenNotBuilt("park"); }
 
-void CMainMenuScreen::GoToIntro() { OpenNotBuilt("intro"); }
+void CMainMenuScreen::GoToIntro()
+{
+    GetTransitionWorker().QueueTransitionToNew(
+        GetSelfScreen(), Core::MakeFactory<CIntroScreen>(), CFadeEffect::Create(), true);
+}
 
 void CMainMenuScreen::OnPlayClicked(ControlHolder sender, const Core::Vector2&, sf::Mouse::Button)
 {

@@ -2,7 +2,7 @@
 
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"
-#include "core3/Log.h"
+#include "bonus/StatTrophyManager.h"
 
 #include <map>
 #include <set>
@@ -26,10 +26,7 @@ std::set<std::pair<std::wstring, int>>& CountedCursors()
 const std::wstring& CurrentName() { return CProfileManager::Instance().GetCurrentProfile().name; }
 } // namespace
 
-void IncrementOptionsStatistic(int statistic)
-{
-    Core::Log("Options: statistic " + std::to_string(statistic) + " not counted (no statistics manager yet)");
-}
+void IncrementOptionsStatistic(int statistic) { CStatTrophyManager::Instance().IncrementStat(statistic); }
 
 bool GetMirrorModeOption()
 {

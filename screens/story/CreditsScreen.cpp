@@ -4,8 +4,10 @@
 #include "anims/menus/CreditsText2.h"
 #include "anims/menus/CreditsWallpaperAnim.h"
 #include "app/profiles/ProfileManager.h"
+#include "bonus/StatTrophyManager.h"
 #include "core3/Delegate.h"
 #include "core3/Device.h"
+#include "core3/Event.h"
 #include "core3/FlyActions.h"
 #include "core3/Label.h"
 #include "core3/Sprite.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -26,6 +29,8 @@ using Step = Core::CMethodDelegate0<CCreditsScreen, void>;
 constexpr float kRollTime = 21.0f;
 constexpr float kWatchedTime = 18.0f;
 constexpr short kOutroFinishedFlag = 14;
+// The statistic of the credits watched to the end.
+constexpr int kStatCreditsWatched = 50;
 
 const char* const kWallpapers[] = { "Images/Wallpapers/Bathysphere.jpg",
     "Images/Wallpapers/BumperCarHouse.jpg", "Images/Wallpapers/CarnivalWagon.jpg",
@@ -70,7 +75,7 @@ CCreditsScreen::CCreditsScreen()
     }
 }
 
-CCreditsScreen::~CCreditsScreen() = default;
+CCreditsScreen::~CCreditsScreen() { StopWaitingForLoader(); }
 
 void CCreditsScreen::OnAttached()
 {
@@ -109,9 +114,34 @@ void CCreditsScreen::LoadNextWallpaper()
 {
     if (m_nextPath >= m_paths.size())
         return; // the last wallpaper stays
-    // Minimal stand-in, to be completed with the device's second background loader: the picture is
-    // loaded here, one at a time and only when it is due, and shown at once.
+    // One picture at a time goes to the second background loader, and only when it is due.
+    std::list<std::string> names { m_paths[m_nextPath] };
     m_loadedSheets.push_back(m_paths[m_nextPath]);
+    Core::CEvent0* loaded = QueueWallpaper(names);
+    if (!loaded) {
+        // No loader runs (no device window): the picture is read when it is first drawn.
+        ShowNextWallpaper();
+        return;
+    }
+    // The loader's completion fires on the main thread, in the device's per-frame step.
+    m_loaderEvent = loaded;
+    loaded->Add(Step::Create(this, &CCreditsScreen::OnWallpaperLoaded));
+}
+
+Core::CEvent0* CCreditsScreen::QueueWallpaper(std::list<std::string>& names)
+{
+    return Core::CDevice::Instance().QueueSheetPreload(names, nullptr);
+}
+
+void CCreditsScreen::StopWaitingForLoader()
+{
+    if (Core::CEvent0* loaded = std::exchange(m_loaderEvent, nullptr))
+        loaded->Remove(Step::Create(this, &CCreditsScreen::OnWallpaperLoaded));
+}
+
+void CCreditsScreen::OnWallpaperLoaded()
+{
+    StopWaitingForLoader();
     ShowNextWallpaper();
 }
 
@@ -137,11 +167,7 @@ void CCreditsScreen::ShowNextWallpaper()
 
 void CCreditsScreen::OnRollFinished() { RequestFinish(); }
 
-void CCreditsScreen::CountCreditsWatched()
-{
-    // Minimal stand-in, to be completed with the trophy statistics: statistic 50 ("credits watched") is
-    // not counted yet.
-}
+void CCreditsScreen::CountCreditsWatched() { CStatTrophyManager::Instance().IncrementStat(kStatCreditsWatched); }
 
 void CCreditsScreen::RequestFinish()
 {
@@ -181,6 +207,7 @@ void CCreditsScreen::OnUpdate(const float& dt)
 
 void CCreditsScreen::Remove(bool)
 {
+    StopWaitingForLoader();
     Core::CDevice::Instance().UnloadSheets(m_loadedSheets, true);
     m_wallpapers.clear();
     CScreenBase::Remove(false);

@@ -11,7 +11,8 @@
 
 namespace Core {
 class CContainer;
-}
+class CEvent0;
+} // namespace Core
 
 class CCreditsScreen : public Anims::CCreditsScreen {
 public:
@@ -32,8 +33,15 @@ public:
     bool IsFinishRequested() const { return m_finishRequested; }
     bool HasHandedOver() const { return m_handedOver; }
 
+protected:
+    // Hands the picture to the device's second background loader; its completion event, or null when
+    // no loader runs. Tests replace it.
+    virtual Core::CEvent0* QueueWallpaper(std::list<std::string>& names);
+
 private:
     void LoadNextWallpaper();
+    void OnWallpaperLoaded();
+    void StopWaitingForLoader();
     void ShowNextWallpaper();
     void OnRollFinished();
     void CountCreditsWatched();
@@ -46,4 +54,6 @@ private:
     bool m_finishRequested = false;
     bool m_handedOver = false;
     bool m_aspectMismatch = true;
+    // The loader event we wait on for the next picture, if any.
+    Core::CEvent0* m_loaderEvent = nullptr;
 };

@@ -111,7 +111,7 @@ TEST_F(MainMenuTest, ReturningPlayerGetsUnblockedMenuAndRunningLights)
     EXPECT_FALSE(menu->GetButtonPlay()->IsEnabled());
     Profile().introShown = true;
     Press(*menu->GetButtonPlay());
-    EXPECT_EQ(opened, (std::vector<std::string> { "intro", "park" }));
+    EXPECT_EQ(opened, (std::vector<std::string> { "park" })) << "the intro is a real screen, not the hook";
 }
 
 TEST_F(MainMenuTest, HelpDimsWithFaderAndNetbookQuestionReenables)

@@ -7,6 +7,7 @@
 #include "anims/menus/LoadingProgressBar.h"
 #include "anims/menus/MainMenuLogo.h"
 #include "anims/menus/Place.h"
+#include "core3/Event.h"
 #include "core3/Label.h"
 #include "core3/Log.h"
 #include "core3/Sprite.h"
@@ -25,9 +26,11 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <list>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -239,6 +242,43 @@ TEST_F(ScreenFlowWindow, CreditsRollTwentyOneSecondsOverShuffledWallpapers)
     EXPECT_TRUE(screen->HasHandedOver());
     screen->Remove(false);
     other->Remove(false);
+}
+
+// Credits whose pictures come from a loader that the test completes.
+class LoaderCredits : public CCreditsScreen {
+public:
+    Core::CEvent0* QueueWallpaper(std::list<std::string>& names) override
+    {
+        queued.insert(queued.end(), names.begin(), names.end());
+        return &loaded;
+    }
+    Core::CEvent0 loaded;
+    std::vector<std::string> queued;
+};
+
+TEST_F(ScreenFlowWindow, CreditsShowEachWallpaperWhenTheLoaderHasItAndQueueTheNextAfterwards)
+{
+    const Core::THolder<LoaderCredits> screen(new LoaderCredits());
+    screen->Init();
+    screen->OnAttached();
+    ASSERT_EQ(screen->queued.size(), 1u);
+    EXPECT_EQ(screen->queued[0], screen->GetWallpaperPaths()[0]);
+    Play(*screen, 2.0f);
+    EXPECT_EQ(screen->GetWallpaperCount(), 0u) << "nothing is shown before the loader is done";
+
+    screen->loaded.Invoke();
+    EXPECT_EQ(screen->GetWallpaperCount(), 1u);
+    screen->loaded.Invoke();
+    EXPECT_EQ(screen->GetWallpaperCount(), 1u) << "the screen stopped listening once its picture came";
+    Play(*screen, 5.9f);
+    EXPECT_EQ(screen->queued.size(), 1u) << "the next picture waits for the fade-in and five seconds";
+    Play(*screen, 0.2f);
+    ASSERT_EQ(screen->queued.size(), 2u);
+    EXPECT_EQ(screen->queued[1], screen->GetWallpaperPaths()[1]);
+
+    screen->Remove(false);
+    screen->loaded.Invoke();
+    EXPECT_EQ(screen->GetWallpaperCount(), 0u) << "a removed screen no longer waits for the loader";
 }
 
 // ---- Cross-promotion screen ----

@@ -1,15 +1,26 @@
 #pragma once
-// The main-menu music of the sample data folder: a short, quiet Ogg Vorbis tune.
+// The music and voice-overs of the sample data folder: short, quiet Ogg Vorbis chimes.
 
 #include <filesystem>
 
 namespace SampleData {
 
-// The path of the music inside the data folder (the sound manager reads from "audio/").
+// The paths inside the data folder (the sound manager reads from "audio/").
 inline constexpr const char* kMenuMusicPath = "audio/soundtracks/Emotional Moment - main menu.ogg";
+inline constexpr const char* kIntroMusicPath = "audio/soundtracks/Emotional Moment.ogg";
+// The intro's lines are "voiceovers/Shot1" to "voiceovers/Shot26".
+inline constexpr int kIntroVoiceoverCount = 26;
+
+// "audio/voiceovers/Shot<line>.ogg".
+std::filesystem::path IntroVoiceoverPath(int line);
 
 // Writes output/kMenuMusicPath: two seconds of a soft two-note chime, mono, 22050 Hz. False when the
 // folder or the file cannot be written.
 bool WriteSampleMenuMusic(const std::filesystem::path& output);
+
+// Writes the intro's music (output/kIntroMusicPath: three seconds of a slow three-note chime) and its
+// voice-overs (a third of a second each, one pitch per line). False when a folder or file cannot be
+// written.
+bool WriteSampleIntroAudio(const std::filesystem::path& output);
 
 } // namespace SampleData

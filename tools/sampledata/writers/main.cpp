@@ -1,9 +1,9 @@
 // md3_sample_writers OUTPUT_FOLDER --font-family FOLDER [--font PATH ...]
 //
 // Writes the binary files of the sample data folder through the engine's own writers: the game database
-// "gamedata.bin", the key-frame store "AnimFramesData.bin", the main-menu music and the bitmap fonts
-// named with --font (rasterised from the DejaVu faces in the font family folder). Run by the sample_data
-// target after the Python part of the tool.
+// "gamedata.bin", the key-frame store "AnimFramesData.bin", the main-menu and intro music, the intro's
+// voice-overs and the bitmap fonts named with --font (rasterised from the DejaVu faces in the font family
+// folder). Run by the sample_data target after the Python part of the tool.
 
 #include "core3/Xml/SafePath.h"
 #include "tools/sampledata/writers/FontRasteriser.h"
@@ -60,6 +60,9 @@ int main(int argc, char** argv)
         return Fail("cannot write \"" + (output / "AnimFramesData.bin").string() + "\"");
     if (!SampleData::WriteSampleMenuMusic(output))
         return Fail("cannot write \"" + (output / SampleData::kMenuMusicPath).string() + "\"");
+    if (!SampleData::WriteSampleIntroAudio(output))
+        return Fail(
+            "cannot write the intro's music and voice-overs under \"" + (output / "audio").string() + "\"");
     for (const std::string& font : fonts) {
         if (!Core::Xml::IsSafeDataPath(font))
             return Fail("the font \"" + font + "\" is not a path inside the data folder");
@@ -68,7 +71,8 @@ int main(int argc, char** argv)
         if (!SampleData::WriteBitmapFont(output, SampleData::TrueTypeFileFor(family, font), request, error))
             return Fail(error);
     }
-    std::printf("writers: gamedata.bin, AnimFramesData.bin, the menu music and %zu fonts written to %s\n",
+    std::printf(
+        "writers: gamedata.bin, AnimFramesData.bin, the menu and intro audio and %zu fonts written to %s\n",
         fonts.size(), output.string().c_str());
     return 0;
 }
