@@ -39,6 +39,7 @@
 #include "screens/MenuMusicFlag.h"
 #include "screens/NewPlayerScreen.h"
 #include "screens/OptionsScreen.h"
+#include "screens/ParkHandOver.h"
 #include "screens/RippleButton.h"
 #include "screens/promotion/FunHavenScreen.h"
 #include "screens/story/CreditsScreen.h"
@@ -453,7 +454,7 @@ void CMainMenuScreen::StartSeekAndSprint(bool resume)
     OpenNotBuilt(resume ? "seek and sprint (resume)" : "seek and sprint");
 }
 
-void CMainMenuScreen::GoToPark() { OpenNotBuilt("park"); }
+void CMainMenuScreen::GoToPark() { ::GoToPark(GetSelfScreen()); }
 
 void CMainMenuScreen::GoToIntro()
 {

@@ -18,6 +18,7 @@
 #include "core3/DeformGrid.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/Sprite.h"
+#include "core3/TransitionQueue.h"
 #include "core3/WaveAnimation.h"
 #include "screens/ChangePlayerScreen.h"
 #include "screens/NewPlayerScreen.h"
@@ -106,12 +107,17 @@ TEST_F(MainMenuTest, ReturningPlayerGetsUnblockedMenuAndRunningLights)
         1u);
     Press(*menu->GetChangeUserButton());
     EXPECT_EQ(count([](auto* s) { return dynamic_cast<CChangePlayerScreen*>(s) != nullptr; }), 1u);
-    Profile().introShown = false;
-    Press(*menu->GetButtonPlay());
-    EXPECT_FALSE(menu->GetButtonPlay()->IsEnabled());
-    Profile().introShown = true;
-    Press(*menu->GetButtonPlay());
-    EXPECT_EQ(opened, (std::vector<std::string> { "park" })) << "the intro is a real screen, not the hook";
+    // Play replaces the menu: with the intro for a new player, else with the park.
+    const auto queued = [] { return GetTransitionWorker().GetActions().size(); };
+    for (const bool introShown : { false, true }) {
+        GetTransitionWorker().ClearActions();
+        Profile().introShown = introShown;
+        Press(*menu->GetButtonPlay());
+        EXPECT_FALSE(menu->GetButtonPlay()->IsEnabled());
+        EXPECT_EQ(queued(), 1u) << "intro seen: " << introShown;
+    }
+    EXPECT_TRUE(opened.empty());
+    GetTransitionWorker().ClearActions();
 }
 
 TEST_F(MainMenuTest, HelpDimsWithFaderAndNetbookQuestionReenables)
