@@ -4,214 +4,46 @@
 #include "app/Profile.h"
 #include "app/ProfileCollection.h"
 #include "app/profiles/SettingsFile.h"
+#include "tests/game_main/ProgramUnderTest.h"
 #include "tests/game_main/X11Windows.h"
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
-#include <optional>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using GameTest::Child;
+using GameTest::GameSandbox;
+using GameTest::PrivateDisplay;
+using GameTest::ReadText;
+using GameTest::WaitFor;
 
 // Generous: an instrumented build on a slow shared machine.
 constexpr auto kStartTimeout = std::chrono::seconds(180);
 constexpr auto kExitTimeout = std::chrono::seconds(90);
-constexpr auto kPoll = std::chrono::milliseconds(100);
 
-std::string ReadText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-template <class Predicate> bool WaitFor(Predicate done, std::chrono::seconds timeout)
-{
-    const auto end = Clock::now() + timeout;
-    while (Clock::now() < end) {
-        if (done())
-            return true;
-        std::this_thread::sleep_for(kPoll);
-    }
-    return done();
-}
-
-// A started program; killed if the test leaves it running.
-class Child {
-public:
-    Child(const fs::path& program, const fs::path& workingFolder, const std::vector<std::string>& environment,
-        const fs::path& outputFile)
-    {
-        const std::string output = outputFile.string();
-        std::vector<char*> env;
-        for (const std::string& entry : environment)
-            env.push_back(const_cast<char*>(entry.c_str()));
-        env.push_back(nullptr);
-        const std::string path = program.string();
-        const std::string folder = workingFolder.string();
-        m_pid = fork();
-        if (m_pid == 0) {
-            if (chdir(folder.c_str()) != 0)
-                _exit(126);
-            // The program's own output (and the sanitizers' reports) go to a file beside its folder.
-            const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-            if (out >= 0) {
-                dup2(out, 1);
-                dup2(out, 2);
-                close(out);
-            }
-            char* argv[] = { const_cast<char*>(path.c_str()), nullptr };
-            execve(path.c_str(), argv, env.data());
-            _exit(127);
-        }
-    }
-    ~Child()
-    {
-        if (m_pid > 0 && !m_status) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    pid_t Pid() const { return m_pid; }
-    // The exit status once the program has ended; nothing while it runs.
-    std::optional<int> ExitStatus()
-    {
-        if (!m_status && m_pid > 0) {
-            int status = 0;
-            if (waitpid(m_pid, &status, WNOHANG) == m_pid)
-                m_status = status;
-        }
-        return m_status;
-    }
-    bool WaitForExit(std::chrono::seconds timeout)
-    {
-        return WaitFor([this] { return ExitStatus().has_value(); }, timeout);
-    }
-
-private:
-    pid_t m_pid = -1;
-    std::optional<int> m_status;
-};
-
-// An X server of the test's own, so that windows of other tests on the shared display never mix in;
-// the shared display ($DISPLAY) when Xvfb cannot be started.
-class PrivateDisplay {
-public:
-    PrivateDisplay()
-    {
-        int pipeFds[2];
-        if (pipe(pipeFds) != 0)
-            return;
-        m_pid = fork();
-        if (m_pid == 0) {
-            close(pipeFds[0]);
-            const int devNull = open("/dev/null", O_WRONLY);
-            if (devNull >= 0) {
-                dup2(devNull, 1);
-                dup2(devNull, 2);
-            }
-            const std::string fd = std::to_string(pipeFds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten",
-                "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(pipeFds[1]);
-        // Xvfb writes its display number once it accepts connections.
-        std::string number;
-        char c = 0;
-        while (m_pid > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(pipeFds[0]);
-        if (!number.empty())
-            m_name = ":" + number;
-    }
-    ~PrivateDisplay()
-    {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    // ":N" of the private server, or $DISPLAY.
-    std::string Name() const
-    {
-        if (!m_name.empty())
-            return m_name;
-        const char* shared = getenv("DISPLAY");
-        return shared ? shared : "";
-    }
-
-private:
-    pid_t m_pid = -1;
-    std::string m_name;
-};
-
-class GameProgram : public ::testing::Test {
+class GameProgram : public ::testing::Test, protected GameSandbox {
 protected:
     void SetUp() override
     {
         ASSERT_NE(getenv("DISPLAY"), nullptr) << "needs an X display (Xvfb)";
-        ASSERT_TRUE(fs::exists(fs::path(MD3_GAME_DIR) / "gamedata.bin"))
-            << "the sample data folder is missing: build the target sample_data";
-        std::string pattern = (fs::temp_directory_path() / "md3-game-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        root = pattern;
-        // The program finds its data beside itself: a copy of the game folder with a copy of the program.
-        game = root / "game";
-        fs::copy(MD3_GAME_DIR, game, fs::copy_options::recursive);
-        fs::remove(game / "game.log");
-        fs::copy_file(MD3_GAME_BINARY, game / "marrowdeep3", fs::copy_options::overwrite_existing);
-        fs::create_directories(root / "home");
-        fs::create_directories(root / "xdg");
+        const std::string error
+            = Create("md3-game", xServer.Name(), MD3_GAME_DIR, MD3_GAME_BINARY, MD3_GAME_LSAN_SUPPRESSIONS);
+        ASSERT_TRUE(error.empty()) << error;
         fs::create_directories(root / "started here");
-        fs::create_directories(root / "run");
-        fs::permissions(root / "run", fs::perms::owner_all);
-
-        for (char** entry = environ; *entry; ++entry) {
-            const std::string text = *entry;
-            if (!text.starts_with("HOME=") && !text.starts_with("XDG_DATA_HOME=")
-                && !text.starts_with("LSAN_OPTIONS=") && !text.starts_with("ALSOFT_DRIVERS=")
-                && !text.starts_with("XDG_RUNTIME_DIR=") && !text.starts_with("DISPLAY="))
-                environment.push_back(text);
-        }
-        environment.push_back("HOME=" + (root / "home").string());
-        environment.push_back("XDG_DATA_HOME=" + (root / "xdg").string());
-        environment.push_back("ALSOFT_DRIVERS=null");
-        environment.push_back("DISPLAY=" + xServer.Name());
-        // The instance lock lies there: other copies of the game on this machine do not count.
-        environment.push_back("XDG_RUNTIME_DIR=" + (root / "run").string());
-        // The GL driver is unloaded with the window, so its leftovers show as leaks of an unknown module,
-        // which no suppression can name: leaks are reported in the output but do not change the status.
-        environment.push_back(std::string("LSAN_OPTIONS=suppressions=") + MD3_GAME_LSAN_SUPPRESSIONS
-            + ":print_suppressions=0:exitcode=0");
     }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
+    void TearDown() override { Destroy(); }
 
-    std::string Log() const { return ReadText(game / "game.log"); }
     // The program's standard output and error (its sanitizer reports among them).
     std::string Output() const { return ReadText(root / "output.txt"); }
 
     PrivateDisplay xServer;
-    fs::path root, game;
-    std::vector<std::string> environment;
 };
 
 TEST_F(GameProgram, StartsLoadsDrawsAndEndsCleanlyWhenTheWindowIsClosed)

@@ -2,25 +2,20 @@
 // and the main menu, each saved as a PNG file beside the build's other output and checked against the
 // placeholder pictures of the sample data that they must show.
 
+#include "tests/game_main/ProgramUnderTest.h"
 #include "tests/game_main/X11Windows.h"
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #define STB_IMAGE_STATIC
@@ -30,12 +25,14 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using GameTest::Child;
+using GameTest::GameSandbox;
+using GameTest::PrivateDisplay;
+using GameTest::ReadText;
 using GameTest::Screenshot;
 
 // Generous: an instrumented build on a slow shared machine. A normal run takes about 20 s to the menu.
@@ -50,114 +47,6 @@ constexpr float kDesignWidth = 1680.0f;
 constexpr float kDesignHeight = 1050.0f;
 // Flat areas of a picture come out of the scaling unchanged, give or take rounding.
 constexpr int kTolerance = 8;
-
-std::string ReadText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// A started program, killed when the test is done with it.
-class Child {
-public:
-    Child(const fs::path& program, const std::vector<std::string>& environment, const fs::path& outputFile)
-    {
-        const std::string output = outputFile.string();
-        const std::string path = program.string();
-        const std::string folder = program.parent_path().string();
-        std::vector<char*> env;
-        for (const std::string& entry : environment)
-            env.push_back(const_cast<char*>(entry.c_str()));
-        env.push_back(nullptr);
-        m_pid = fork();
-        if (m_pid == 0) {
-            if (chdir(folder.c_str()) != 0)
-                _exit(126);
-            const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-            if (out >= 0) {
-                dup2(out, 1);
-                dup2(out, 2);
-                close(out);
-            }
-            char* argv[] = { const_cast<char*>(path.c_str()), nullptr };
-            execve(path.c_str(), argv, env.data());
-            _exit(127);
-        }
-    }
-    ~Child()
-    {
-        if (m_pid > 0 && !ExitStatus()) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-
-    pid_t Pid() const { return m_pid; }
-    std::optional<int> ExitStatus()
-    {
-        if (!m_status && m_pid > 0) {
-            int status = 0;
-            if (waitpid(m_pid, &status, WNOHANG) == m_pid)
-                m_status = status;
-        }
-        return m_status;
-    }
-
-private:
-    pid_t m_pid = -1;
-    std::optional<int> m_status;
-};
-
-// An X server of the test's own: windows of tests running beside it on a shared display would cover
-// the game's window in the screenshots.
-class PrivateDisplay {
-public:
-    PrivateDisplay()
-    {
-        int pipeFds[2];
-        if (pipe(pipeFds) != 0)
-            return;
-        m_pid = fork();
-        if (m_pid == 0) {
-            close(pipeFds[0]);
-            const int devNull = open("/dev/null", O_WRONLY);
-            if (devNull >= 0) {
-                dup2(devNull, 1);
-                dup2(devNull, 2);
-            }
-            const std::string fd = std::to_string(pipeFds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten",
-                "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(pipeFds[1]);
-        std::string number;
-        char c = 0;
-        while (m_pid > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(pipeFds[0]);
-        if (!number.empty())
-            m_name = ":" + number;
-    }
-    ~PrivateDisplay()
-    {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    PrivateDisplay(const PrivateDisplay&) = delete;
-    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
-
-    // ":N", or empty when Xvfb could not be started.
-    const std::string& Name() const { return m_name; }
-
-private:
-    pid_t m_pid = -1;
-    std::string m_name;
-};
 
 // A picture file of the sample data, as RGBA.
 struct Picture {
@@ -339,48 +228,18 @@ double Seconds(Clock::time_point since)
     return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
-class GameScreenshots : public ::testing::Test {
+class GameScreenshots : public ::testing::Test, protected GameSandbox {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(xServer.Name().empty()) << "Xvfb could not be started";
-        ASSERT_TRUE(fs::exists(fs::path(MD3_GAME_DIR) / "gamedata.bin"))
-            << "the sample data folder is missing: build the target sample_data";
-        std::string pattern = (fs::temp_directory_path() / "md3-shots-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        root = pattern;
-        // A copy of the game folder with a copy of the program, and a fresh save folder: no player yet.
-        game = root / "game";
-        fs::copy(MD3_GAME_DIR, game, fs::copy_options::recursive);
-        fs::remove(game / "game.log");
-        fs::copy_file(MD3_GAME_BINARY, game / "marrowdeep3", fs::copy_options::overwrite_existing);
-        for (const char* folder : { "home", "xdg", "run" })
-            fs::create_directories(root / folder);
-        fs::permissions(root / "run", fs::perms::owner_all);
-
-        for (char** entry = environ; *entry; ++entry) {
-            const std::string text = *entry;
-            if (!text.starts_with("HOME=") && !text.starts_with("XDG_DATA_HOME=")
-                && !text.starts_with("LSAN_OPTIONS=") && !text.starts_with("ALSOFT_DRIVERS=")
-                && !text.starts_with("XDG_RUNTIME_DIR=") && !text.starts_with("DISPLAY="))
-                environment.push_back(text);
-        }
-        environment.push_back("HOME=" + (root / "home").string());
-        environment.push_back("XDG_DATA_HOME=" + (root / "xdg").string());
-        environment.push_back("XDG_RUNTIME_DIR=" + (root / "run").string());
-        environment.push_back("ALSOFT_DRIVERS=null");
-        environment.push_back("DISPLAY=" + xServer.Name());
-        // Leaks of the GL driver are reported in the output but do not change the status.
-        environment.push_back(std::string("LSAN_OPTIONS=suppressions=") + MD3_GAME_LSAN_SUPPRESSIONS
-            + ":print_suppressions=0:exitcode=0");
+        ASSERT_FALSE(xServer.PrivateName().empty()) << "Xvfb could not be started";
+        // A fresh save folder: no player yet.
+        const std::string error = Create(
+            "md3-shots", xServer.PrivateName(), MD3_GAME_DIR, MD3_GAME_BINARY, MD3_GAME_LSAN_SUPPRESSIONS);
+        ASSERT_TRUE(error.empty()) << error;
     }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
+    void TearDown() override { Destroy(); }
 
-    std::string Log() const { return ReadText(game / "game.log"); }
 
     // Polls the game's window until a screenshot passes the check, the program ends or the time is up.
     template <class Check>
@@ -413,13 +272,11 @@ protected:
 
     PrivateDisplay xServer;
     Screenshot lastShot;
-    fs::path root, game;
-    std::vector<std::string> environment;
 };
 
 TEST_F(GameScreenshots, SplashScreenAndMainMenuShowTheirPictures)
 {
-    GameTest::XDisplay display(xServer.Name());
+    GameTest::XDisplay display(xServer.PrivateName());
     ASSERT_TRUE(display.IsOpen());
 
     // Every splash picture covers the design area; the corners, the left edge and the left of the
@@ -452,7 +309,7 @@ TEST_F(GameScreenshots, SplashScreenAndMainMenuShowTheirPictures)
     }
 
     const auto started = Clock::now();
-    Child program(game / "marrowdeep3", environment, root / "output.txt");
+    Child program(game / "marrowdeep3", game, environment, root / "output.txt");
     ASSERT_GT(program.Pid(), 0);
     const auto failure = [&] {
         return "the program " + std::string(program.ExitStatus() ? "ended" : "runs") + "; its log:\n" + Log()

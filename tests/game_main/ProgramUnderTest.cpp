@@ -1,0 +1,162 @@
+#include "tests/game_main/ProgramUnderTest.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace GameTest {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+Child::Child(const fs::path& program, const fs::path& workingFolder, const std::vector<std::string>& environment,
+    const fs::path& outputFile)
+{
+    const std::string output = outputFile.string();
+    const std::string path = program.string();
+    const std::string folder = workingFolder.string();
+    std::vector<char*> env;
+    for (const std::string& entry : environment)
+        env.push_back(const_cast<char*>(entry.c_str()));
+    env.push_back(nullptr);
+    m_pid = fork();
+    if (m_pid == 0) {
+        if (chdir(folder.c_str()) != 0)
+            _exit(126);
+        const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (out >= 0) {
+            dup2(out, 1);
+            dup2(out, 2);
+            close(out);
+        }
+        char* argv[] = { const_cast<char*>(path.c_str()), nullptr };
+        execve(path.c_str(), argv, env.data());
+        _exit(127);
+    }
+}
+
+Child::~Child()
+{
+    if (m_pid > 0 && !ExitStatus()) {
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+    }
+}
+
+std::optional<int> Child::ExitStatus()
+{
+    if (!m_status && m_pid > 0) {
+        int status = 0;
+        if (waitpid(m_pid, &status, WNOHANG) == m_pid)
+            m_status = status;
+    }
+    return m_status;
+}
+
+bool Child::WaitForExit(std::chrono::seconds timeout)
+{
+    return WaitFor([this] { return ExitStatus().has_value(); }, timeout);
+}
+
+PrivateDisplay::PrivateDisplay()
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return;
+    m_pid = fork();
+    if (m_pid == 0) {
+        close(pipeFds[0]);
+        const int devNull = open("/dev/null", O_WRONLY);
+        if (devNull >= 0) {
+            dup2(devNull, 1);
+            dup2(devNull, 2);
+        }
+        const std::string fd = std::to_string(pipeFds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+            static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    // Xvfb writes its display number once it accepts connections.
+    std::string number;
+    char c = 0;
+    while (m_pid > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(pipeFds[0]);
+    if (!number.empty())
+        m_name = ":" + number;
+}
+
+PrivateDisplay::~PrivateDisplay()
+{
+    if (m_pid > 0) {
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+    }
+}
+
+std::string PrivateDisplay::Name() const
+{
+    if (!m_name.empty())
+        return m_name;
+    const char* shared = std::getenv("DISPLAY");
+    return shared ? shared : "";
+}
+
+std::string GameSandbox::Create(const std::string& prefix, const std::string& display, const fs::path& gameDir,
+    const fs::path& program, const std::string& lsanSuppressions)
+{
+    if (!fs::exists(gameDir / "gamedata.bin"))
+        return "the sample data folder is missing: build the target sample_data";
+    std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data()))
+        return "no temporary folder";
+    root = pattern;
+    // The program finds its data beside itself: a copy of the game folder with a copy of the program.
+    game = root / "game";
+    fs::copy(gameDir, game, fs::copy_options::recursive);
+    fs::remove(game / "game.log");
+    fs::copy_file(program, game / "marrowdeep3", fs::copy_options::overwrite_existing);
+    for (const char* folder : { "home", "xdg", "run" })
+        fs::create_directories(root / folder);
+    fs::permissions(root / "run", fs::perms::owner_all);
+
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        if (!text.starts_with("HOME=") && !text.starts_with("XDG_DATA_HOME=") && !text.starts_with("LSAN_OPTIONS=")
+            && !text.starts_with("ALSOFT_DRIVERS=") && !text.starts_with("XDG_RUNTIME_DIR=")
+            && !text.starts_with("DISPLAY="))
+            environment.push_back(text);
+    }
+    environment.push_back("HOME=" + (root / "home").string());
+    environment.push_back("XDG_DATA_HOME=" + (root / "xdg").string());
+    environment.push_back("ALSOFT_DRIVERS=null");
+    environment.push_back("DISPLAY=" + display);
+    // The instance lock lies there: other copies of the game on this machine do not count.
+    environment.push_back("XDG_RUNTIME_DIR=" + (root / "run").string());
+    // The GL driver is unloaded with the window, so its leftovers show as leaks of an unknown module,
+    // which no suppression can name: leaks are reported in the output but do not change the status.
+    environment.push_back("LSAN_OPTIONS=suppressions=" + lsanSuppressions + ":print_suppressions=0:exitcode=0");
+    return std::string();
+}
+
+void GameSandbox::Destroy()
+{
+    if (root.empty())
+        return;
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+
+} // namespace GameTest

@@ -1,0 +1,85 @@
+#pragma once
+// Running the real game program in a test: a started child process that is killed when the test lets
+// go of it, an X server of the test's own, and small waiting and reading helpers.
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <thread>
+#include <vector>
+
+namespace GameTest {
+
+std::string ReadText(const std::filesystem::path& path);
+
+// Polls done every poll until it holds or the time is up; the last answer.
+template <class Predicate>
+bool WaitFor(Predicate done, std::chrono::seconds timeout,
+    std::chrono::milliseconds poll = std::chrono::milliseconds(100))
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+        if (done())
+            return true;
+        std::this_thread::sleep_for(poll);
+    }
+    return done();
+}
+
+// A started program in workingFolder with exactly the given environment; its standard output and error
+// (and the sanitizers' reports) are appended to outputFile. Killed if the test leaves it running.
+class Child {
+public:
+    Child(const std::filesystem::path& program, const std::filesystem::path& workingFolder,
+        const std::vector<std::string>& environment, const std::filesystem::path& outputFile);
+    ~Child();
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    pid_t Pid() const { return m_pid; }
+    // The exit status once the program has ended; nothing while it runs.
+    std::optional<int> ExitStatus();
+    bool WaitForExit(std::chrono::seconds timeout);
+
+private:
+    pid_t m_pid = -1;
+    std::optional<int> m_status;
+};
+
+// An X server of the test's own (Xvfb, 1920 x 1080), so that windows of other tests on a shared display
+// never mix in.
+class PrivateDisplay {
+public:
+    PrivateDisplay();
+    ~PrivateDisplay();
+    PrivateDisplay(const PrivateDisplay&) = delete;
+    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+
+    // ":N", or empty when Xvfb could not be started.
+    const std::string& PrivateName() const { return m_name; }
+    // The private server's name, or $DISPLAY when there is none.
+    std::string Name() const;
+
+private:
+    pid_t m_pid = -1;
+    std::string m_name;
+};
+
+// A private copy of the game folder (the program beside the sample data), an empty home, save and runtime
+// folder below a fresh temporary root, and the environment the program is to run in: the test's own
+// without its home, save, runtime, display and leak-check settings, then these.
+struct GameSandbox {
+    // Empty on success, else what went wrong.
+    std::string Create(const std::string& prefix, const std::string& display, const std::filesystem::path& gameDir,
+        const std::filesystem::path& program, const std::string& lsanSuppressions);
+    // Removes the root and everything below it.
+    void Destroy();
+    std::string Log() const { return ReadText(game / "game.log"); }
+
+    std::filesystem::path root, game;
+    std::vector<std::string> environment;
+};
+
+} // namespace GameTest
