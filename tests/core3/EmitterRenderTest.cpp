@@ -20,7 +20,7 @@ namespace {
 
 const sf::Color kBackground(100, 100, 100);
 
-class EmitterRenderTest : public DeviceWindowSuite {
+class EmitterRenderTest : public SceneWindowSuite {
 protected:
     static void SetUpTestSuite()
     {
@@ -37,21 +37,6 @@ protected:
         delete s_particleDevice;
         s_particleDevice = nullptr;
         DeviceWindowSuite::TearDownTestSuite();
-    }
-
-    void SetUp() override
-    {
-        DeviceWindowSuite::SetUp();
-        if (!Window())
-            return;
-        Device().SetView(PixelView());
-        scene = CScene::Create();
-    }
-
-    void TearDown() override
-    {
-        if (scene)
-            scene->Clear();
     }
 
     THolder<CEmitter> Emitter(const std::string& name, float x, float y)
@@ -76,7 +61,6 @@ protected:
         return ReadBackBuffer();
     }
 
-    THolder<CScene> scene;
     inline static THolder<MP_Device_WRAP>* s_particleDevice = nullptr;
 };
 

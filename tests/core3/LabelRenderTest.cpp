@@ -15,15 +15,13 @@ const sf::Color kBackground(100, 100, 100);
 
 // Page 0 of "LabelFonts/Tiny.bin": 'A' an 8 x 8 white square at (0, 0); 'B' at (8, 0), white in its left
 // half and transparent in its right half.
-class LabelRenderTest : public DeviceWindowSuite {
+class LabelRenderTest : public SceneWindowSuite {
 protected:
     void SetUp() override
     {
-        DeviceWindowSuite::SetUp();
+        SceneWindowSuite::SetUp();
         if (!Window())
             return;
-        Device().SetView(PixelView());
-        scene = CScene::Create();
         if (!font) {
             Picture page = Picture::Filled(16, 8, sf::Color(255, 255, 255, 255));
             for (unsigned y = 0; y < 8; ++y) {
@@ -41,8 +39,7 @@ protected:
 
     void TearDown() override
     {
-        if (scene)
-            scene->Clear();
+        SceneWindowSuite::TearDown();
         for (const THolder<CLabel>& label : labels)
             label->Remove(false);
     }
@@ -64,17 +61,8 @@ protected:
         return label;
     }
 
-    BackBuffer Frame()
-    {
-        Window()->activate();
-        Device().ApplyView(*Window());
-        Window()->clear(kBackground);
-        scene->Draw(*Window());
-        Window()->display();
-        return ReadBackBuffer();
-    }
+    BackBuffer Frame() { return DrawFrame(*scene, kBackground); }
 
-    THolder<CScene> scene;
     std::vector<THolder<CLabel>> labels;
     inline static THolder<CFontBase> font;
 };

@@ -3,11 +3,12 @@
 // the window icon), shut down after the suite. Pixels are read back from the back buffer.
 
 #include "RenderTestHelpers.h"
-#include "tests/platform/d3d9/GlDriverPin.h"
 #include "core3/Device.h"
+#include "core3/Scene.h"
 #include "platform/d3d9/D3D9Ext.h"
 #include "sfgfx/Device.h"
 #include "sfgfx/RenderWindow.h"
+#include "tests/platform/d3d9/GlDriverPin.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -101,8 +102,41 @@ protected:
         return sf::View(sf::FloatRect(0.0f, 0.0f, float(size.x), float(size.y)));
     }
 
+    // One frame of the scene over the background, through the device's view; the back buffer afterwards.
+    static BackBuffer DrawFrame(Core::CScene& scene, sf::Color background)
+    {
+        Window()->activate();
+        Device().ApplyView(*Window());
+        Window()->clear(background);
+        scene.Draw(*Window());
+        Window()->display();
+        return ReadBackBuffer();
+    }
+
     inline static TempFolder* s_folder = nullptr;
     inline static std::filesystem::path s_previous;
+};
+
+// A fresh scene per test on the device's window, in pixel units.
+class SceneWindowSuite : public DeviceWindowSuite {
+protected:
+    void SetUp() override
+    {
+        DeviceWindowSuite::SetUp();
+        if (!Window())
+            return;
+        Device().SetView(PixelView());
+        scene = Core::CScene::Create();
+    }
+
+    // The scene and its drawables hold each other.
+    void TearDown() override
+    {
+        if (scene)
+            scene->Clear();
+    }
+
+    Core::THolder<Core::CScene> scene;
 };
 
 } // namespace RenderTest

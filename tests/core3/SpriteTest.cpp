@@ -19,24 +19,8 @@ namespace {
 
 const sf::Color kBackground(100, 100, 100);
 
-class SpriteTest : public DeviceWindowSuite {
+class SpriteTest : public SceneWindowSuite {
 protected:
-    void SetUp() override
-    {
-        DeviceWindowSuite::SetUp();
-        if (!Window())
-            return;
-        Device().SetView(PixelView());
-        scene = CScene::Create();
-    }
-
-    // The scene and its drawables hold each other.
-    void TearDown() override
-    {
-        if (scene)
-            scene->Clear();
-    }
-
     THolder<CSprite> Sprite(const std::string& picture, sf::Color colour, int blendMode, float x, float y,
         float w, float h, int hitMode = 1)
     {
@@ -48,17 +32,7 @@ protected:
     }
 
     // One frame of the scene over the background; the back buffer afterwards.
-    BackBuffer Frame()
-    {
-        Window()->activate();
-        Device().ApplyView(*Window());
-        Window()->clear(kBackground);
-        scene->Draw(*Window());
-        Window()->display();
-        return ReadBackBuffer();
-    }
-
-    THolder<CScene> scene;
+    BackBuffer Frame() { return DrawFrame(*scene, kBackground); }
 };
 
 } // namespace

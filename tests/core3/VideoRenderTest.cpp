@@ -26,7 +26,7 @@ constexpr TheoraWriter::Rgb kBlue { 0, 0, 255 };
 // Colours survive the codec within this much.
 constexpr int kCodecTolerance = 12;
 
-class VideoRenderTest : public DeviceWindowSuite {
+class VideoRenderTest : public SceneWindowSuite {
 protected:
     static void SetUpTestSuite()
     {
@@ -43,21 +43,6 @@ protected:
         DeviceWindowSuite::TearDownTestSuite();
     }
 
-    void SetUp() override
-    {
-        DeviceWindowSuite::SetUp();
-        if (!Window())
-            return;
-        Device().SetView(PixelView());
-        scene = CScene::Create();
-    }
-
-    void TearDown() override
-    {
-        if (scene)
-            scene->Clear();
-    }
-
     THolder<CVideo> Video(const std::string& file, int layout, float x, float y)
     {
         THolder<CVideo> video = CVideo::Create(file);
@@ -68,17 +53,8 @@ protected:
         return video;
     }
 
-    sf::Color Frame(unsigned x, unsigned y)
-    {
-        Window()->activate();
-        Device().ApplyView(*Window());
-        Window()->clear(kBackground);
-        scene->Draw(*Window());
-        Window()->display();
-        return ReadBackBuffer().At(x, y);
-    }
+    sf::Color Frame(unsigned x, unsigned y) { return DrawFrame(*scene, kBackground).At(x, y); }
 
-    THolder<CScene> scene;
     inline static TheoraVideoManager* s_manager = nullptr;
 };
 

@@ -29,21 +29,19 @@ Picture Halves()
     return p;
 }
 
-class MeshRenderTest : public DeviceWindowSuite {
+class MeshRenderTest : public SceneWindowSuite {
 protected:
     static void SetUpTestSuite()
     {
         testsupport::pinGlDriver();
-        DeviceWindowSuite::SetUpTestSuite();
+        SceneWindowSuite::SetUpTestSuite();
     }
 
     void SetUp() override
     {
-        DeviceWindowSuite::SetUp();
+        SceneWindowSuite::SetUp();
         if (!Window())
             return;
-        Device().SetView(PixelView());
-        scene = CScene::Create();
         WritePng("halves.png", Halves());
     }
 
@@ -51,8 +49,7 @@ protected:
     {
         for (THolder<CContainer>& c : containers)
             c->Remove(false);
-        if (scene)
-            scene->Clear();
+        SceneWindowSuite::TearDown();
     }
 
     // Puts the container in the scene at (x, y) with the size (w, h).
@@ -64,17 +61,8 @@ protected:
         containers.push_back(container);
     }
 
-    BackBuffer Frame()
-    {
-        Window()->activate();
-        Device().ApplyView(*Window());
-        Window()->clear(kBackground);
-        scene->Draw(*Window());
-        Window()->display();
-        return ReadBackBuffer();
-    }
+    BackBuffer Frame() { return DrawFrame(*scene, kBackground); }
 
-    THolder<CScene> scene;
     std::vector<THolder<CContainer>> containers;
 };
 

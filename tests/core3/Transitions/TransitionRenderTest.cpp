@@ -57,12 +57,7 @@ protected:
     // The screen's scene drawn over the background; the colour under the sprite.
     sf::Color Centre(const THolder<CScreenBase>& screen)
     {
-        Window()->activate();
-        Device().ApplyView(*Window());
-        Window()->clear(kBackground);
-        screen->GetScene()->Draw(*Window());
-        Window()->display();
-        return ReadBackBuffer().At(400, 300);
+        return DrawFrame(*screen->GetScene(), kBackground).At(400, 300);
     }
 };
 

@@ -39,15 +39,13 @@ public:
     THolder<CContainer> fill;
 };
 
-class ProgressBarRenderTest : public DeviceWindowSuite {
+class ProgressBarRenderTest : public SceneWindowSuite {
 protected:
     void SetUp() override
     {
-        DeviceWindowSuite::SetUp();
+        SceneWindowSuite::SetUp();
         if (!Window())
             return;
-        Device().SetView(PixelView());
-        scene = CScene::Create();
         owner = THolder<UI::CControlBase>(new UI::CControlBase());
         bar = THolder<CWhiteBar>(new CWhiteBar());
         bar->Init();
@@ -59,19 +57,10 @@ protected:
     {
         if (bar)
             bar->Remove(false);
-        if (scene)
-            scene->Clear();
+        SceneWindowSuite::TearDown();
     }
 
-    BackBuffer Frame()
-    {
-        Window()->activate();
-        Device().ApplyView(*Window());
-        Window()->clear(kBackground);
-        scene->Draw(*Window());
-        Window()->display();
-        return ReadBackBuffer();
-    }
+    BackBuffer Frame() { return DrawFrame(*scene, kBackground); }
 
     // The white pixels of the row y = 50 around the bar (edges may fall a pixel either way).
     static int FillWidth(const BackBuffer& b)
@@ -82,7 +71,6 @@ protected:
         return width;
     }
 
-    THolder<CScene> scene;
     THolder<UI::CControlBase> owner;
     THolder<CWhiteBar> bar;
 };

@@ -62,15 +62,13 @@ public:
     THolder<CLabel> label;
 };
 
-class ToolTipRenderTest : public DeviceWindowSuite {
+class ToolTipRenderTest : public SceneWindowSuite {
 protected:
     void SetUp() override
     {
-        DeviceWindowSuite::SetUp();
+        SceneWindowSuite::SetUp();
         if (!Window())
             return;
-        Device().SetView(PixelView());
-        scene = CScene::Create();
         parent = THolder<CControlBase>(new CControlBase());
         parent->SetScene(scene);
     }
@@ -80,19 +78,10 @@ protected:
         CWhiteHint::s_pointer.reset();
         if (parent)
             parent->Remove(false);
-        if (scene)
-            scene->Clear();
+        SceneWindowSuite::TearDown();
     }
 
-    BackBuffer Frame()
-    {
-        Window()->activate();
-        Device().ApplyView(*Window());
-        Window()->clear(kBackground);
-        scene->Draw(*Window());
-        Window()->display();
-        return ReadBackBuffer();
-    }
+    BackBuffer Frame() { return DrawFrame(*scene, kBackground); }
 
     THolder<CToolTip> Hint(int mode, float fade)
     {
@@ -102,7 +91,6 @@ protected:
         return hint;
     }
 
-    THolder<CScene> scene;
     THolder<CControlBase> parent;
 };
 
