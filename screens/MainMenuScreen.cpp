@@ -300,8 +300,9 @@ void CMainMenuScreen::OpenNewPlayerScreen()
         UpdateChangePlayerButton();
         return;
     }
-    m_newPlayerScreen->GetClosedEvent().Add(Core::CMethodDelegate1<CMainMenuScreen, void, ControlHolder>::Create(
-        this, &CMainMenuScreen::OnChildScreenClosed));
+    m_newPlayerScreen->GetClosedEvent().Add(
+        Core::CMethodDelegate1<CMainMenuScreen, void, ControlHolder>::Create(
+            this, &CMainMenuScreen::OnChildScreenClosed));
     GetTransitionWorker().QueueTransition(
         GetSelfScreen(), m_newPlayerScreen, CRubberEffect::Create(false, true, 0.2f, true), false, false);
 }

@@ -65,12 +65,16 @@ public:
     // The debug buttons handed to the cheat screen (MainMenuDebugButtons.cpp). None of the handlers
     // looks at the input-blocked flag.
     void AddDebugButtons();
-    void OnReloadDecorationsClicked(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
+    void OnReloadDecorationsClicked(
+        ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
     void OnDebugSceneClicked(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
-    void OnUnlockAllMinigamesClicked(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
-    void OnUnlockAllScenesClicked(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
+    void OnUnlockAllMinigamesClicked(
+        ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
+    void OnUnlockAllScenesClicked(
+        ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
     void OnGiveGemsClicked(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
-    void OnAutoplaySprintClicked(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
+    void OnAutoplaySprintClicked(
+        ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
     void OnTestQuestsClicked(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
 
     // The seven menu buttons, Play first, Exit last.

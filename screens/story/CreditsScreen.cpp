@@ -167,7 +167,10 @@ void CCreditsScreen::ShowNextWallpaper()
 
 void CCreditsScreen::OnRollFinished() { RequestFinish(); }
 
-void CCreditsScreen::CountCreditsWatched() { CStatTrophyManager::Instance().IncrementStat(kStatCreditsWatched); }
+void CCreditsScreen::CountCreditsWatched()
+{
+    CStatTrophyManager::Instance().IncrementStat(kStatCreditsWatched);
+}
 
 void CCreditsScreen::RequestFinish()
 {

@@ -240,7 +240,6 @@ protected:
     }
     void TearDown() override { Destroy(); }
 
-
     // Polls the game's window until a screenshot passes the check, the program ends or the time is up.
     template <class Check>
     std::optional<Screenshot> WaitForScreen(

@@ -20,8 +20,8 @@ std::string ReadText(const fs::path& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-Child::Child(const fs::path& program, const fs::path& workingFolder, const std::vector<std::string>& environment,
-    const fs::path& outputFile)
+Child::Child(const fs::path& program, const fs::path& workingFolder,
+    const std::vector<std::string>& environment, const fs::path& outputFile)
 {
     const std::string output = outputFile.string();
     const std::string path = program.string();
@@ -114,8 +114,8 @@ std::string PrivateDisplay::Name() const
     return shared ? shared : "";
 }
 
-std::string GameSandbox::Create(const std::string& prefix, const std::string& display, const fs::path& gameDir,
-    const fs::path& program, const std::string& lsanSuppressions)
+std::string GameSandbox::Create(const std::string& prefix, const std::string& display,
+    const fs::path& gameDir, const fs::path& program, const std::string& lsanSuppressions)
 {
     if (!fs::exists(gameDir / "gamedata.bin"))
         return "the sample data folder is missing: build the target sample_data";
@@ -134,9 +134,9 @@ std::string GameSandbox::Create(const std::string& prefix, const std::string& di
 
     for (char** entry = environ; *entry; ++entry) {
         const std::string text = *entry;
-        if (!text.starts_with("HOME=") && !text.starts_with("XDG_DATA_HOME=") && !text.starts_with("LSAN_OPTIONS=")
-            && !text.starts_with("ALSOFT_DRIVERS=") && !text.starts_with("XDG_RUNTIME_DIR=")
-            && !text.starts_with("DISPLAY="))
+        if (!text.starts_with("HOME=") && !text.starts_with("XDG_DATA_HOME=")
+            && !text.starts_with("LSAN_OPTIONS=") && !text.starts_with("ALSOFT_DRIVERS=")
+            && !text.starts_with("XDG_RUNTIME_DIR=") && !text.starts_with("DISPLAY="))
             environment.push_back(text);
     }
     environment.push_back("HOME=" + (root / "home").string());
@@ -147,7 +147,8 @@ std::string GameSandbox::Create(const std::string& prefix, const std::string& di
     environment.push_back("XDG_RUNTIME_DIR=" + (root / "run").string());
     // The GL driver is unloaded with the window, so its leftovers show as leaks of an unknown module,
     // which no suppression can name: leaks are reported in the output but do not change the status.
-    environment.push_back("LSAN_OPTIONS=suppressions=" + lsanSuppressions + ":print_suppressions=0:exitcode=0");
+    environment.push_back(
+        "LSAN_OPTIONS=suppressions=" + lsanSuppressions + ":print_suppressions=0:exitcode=0");
     return std::string();
 }
 

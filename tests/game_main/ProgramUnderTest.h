@@ -72,8 +72,9 @@ private:
 // without its home, save, runtime, display and leak-check settings, then these.
 struct GameSandbox {
     // Empty on success, else what went wrong.
-    std::string Create(const std::string& prefix, const std::string& display, const std::filesystem::path& gameDir,
-        const std::filesystem::path& program, const std::string& lsanSuppressions);
+    std::string Create(const std::string& prefix, const std::string& display,
+        const std::filesystem::path& gameDir, const std::filesystem::path& program,
+        const std::string& lsanSuppressions);
     // Removes the root and everything below it.
     void Destroy();
     std::string Log() const { return ReadText(game / "game.log"); }

@@ -103,7 +103,8 @@ TEST_F(MainMenuTest, ReturningPlayerGetsUnblockedMenuAndRunningLights)
         return n;
     };
     Press(*menu->GetButtonOptions());
-    EXPECT_EQ(count([](auto* s) { return dynamic_cast<COptionsScreen<Anims::COptionsScreen>*>(s) != nullptr; }),
+    EXPECT_EQ(
+        count([](auto* s) { return dynamic_cast<COptionsScreen<Anims::COptionsScreen>*>(s) != nullptr; }),
         1u);
     Press(*menu->GetChangeUserButton());
     EXPECT_EQ(count([](auto* s) { return dynamic_cast<CChangePlayerScreen*>(s) != nullptr; }), 1u);
