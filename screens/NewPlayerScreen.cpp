@@ -7,6 +7,7 @@
 #include "anims/menus/checkBox.h"
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"
+#include "bonus/StatTrophyManager.h"
 #include "core3/Animator.h"
 #include "core3/Delegate.h"
 #include "core3/Format.h"
@@ -29,6 +30,7 @@ using ControlDelegate = Core::CMethodDelegate1<CNewPlayerScreen, void, Core::THo
 
 constexpr int kMaxNameLength = 12;
 constexpr int kTrimBothEnds = 3;
+constexpr int kStatCursorsTried = 51;
 const char* const kCursorNames[3] = { "CustomCursor1", "CustomCursor2", "CustomCursor3" };
 
 // Shows the cursor of that name at once (an empty or unknown name: the system cursor) without changing
@@ -216,9 +218,13 @@ void CNewPlayerScreen::OnOk(ControlHolder, const Core::Vector2&, sf::Mouse::Butt
         chosen = cursors->GetOptionList().front().first;
     profile.cursorClassName = chosen;
 
-    // Minimal stand-in, to be completed with the statistics and the profile's set of cursors tried:
-    // each cursor tried (GetTriedCursors) adds its bit to that set and counts once towards statistic 51;
-    // neither the set's place in the profile record nor the statistics exist yet, so nothing is stored.
+    // Each cursor tried counts once towards the "cursors tried" statistic. Minimal stand-in, to be
+    // completed with the profile's set of cursors tried: the record has no place for it yet, so the bits
+    // (GetTriedCursors) are not stored.
+    const int tried = GetTriedCursors();
+    for (const int bit : { 1, 2, 4 })
+        if (tried & bit)
+            CStatTrophyManager::Instance().IncrementStat(kStatCursorsTried);
     CloseWithTransition();
 }
 

@@ -398,6 +398,8 @@ TEST_F(PlayerScreensTest, CursorChoiceGoesToTheNewPlayerOnly)
     EXPECT_TRUE(Manager().GetProfiles().at(L"Bea").customCursor);
     EXPECT_EQ(Manager().GetProfiles().at(L"Ann").cursorClassName, "CustomCursor1")
         << "the preview was undone";
+    EXPECT_EQ(Manager().GetProfiles().at(L"Bea").statisticCounters.at(51), 3)
+        << "each cursor tried counts once";
 }
 
 TEST_F(PlayerScreensTest, CustomCursorOffAtOkStoresTheOptionOff)
