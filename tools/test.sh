@@ -6,10 +6,6 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/tools/deps.sh"
 
 build="$root/build/test"
-# The compiler cache lives outside the clone; paths under the source root are hashed relative to it, so a
-# fresh clone in another folder reuses what an earlier build compiled.
-export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
-export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
 jobs=${MD3_JOBS:-$(nproc)}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMD3_SANITIZE=ON -DMD3_TESTS=ON
