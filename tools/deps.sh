@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config python3 ccache
+  cmake ninja-build g++ pkg-config python3 ccache mold
   googletest libgtest-dev libgmock-dev
   libsfml-dev libx11-dev libopenal-dev libsndfile1-dev libstb-dev libjpeg-dev
   libogg-dev libtheora-dev libvorbis-dev

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Times CI the way it runs: .ci/run on a fresh clone of HEAD, pinned to two cores, once with an empty
+# compiler cache (cold) and once more in a second fresh clone with the cache the first run left (warm).
+#   tools/ci-time.sh            # cores 0 and 1
+#   CORES=2,3 tools/ci-time.sh  # other cores
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cores=${CORES:-0,1}
+work=$(mktemp -d /tmp/md3-ci-time.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+export CCACHE_DIR="$work/ccache"
+
+run() {
+  local name=$1
+  git clone -q "$root" "$work/$name"
+  local start=$SECONDS
+  if ! (cd "$work/$name" && CI=true taskset -c "$cores" bash .ci/run >"$work/$name.log" 2>&1); then
+    echo "$name run failed; its output:"; tail -40 "$work/$name.log"; exit 1
+  fi
+  local took=$((SECONDS - start))
+  printf '%-5s %3d min %02d s  (%s)\n' "$name" $((took / 60)) $((took % 60)) \
+    "$(grep -E 'tests passed' "$work/$name.log" | tail -1)"
+}
+
+echo "CI time on cores $cores, commit $(git -C "$root" rev-parse --short HEAD):"
+run cold
+run warm
