@@ -1,9 +1,17 @@
 // The Direct3D 9 device on OpenGL (fixed-function pipeline of a compatibility context).
 //
-// Direct3D 9 puts pixel centres at integer screen coordinates, OpenGL half a pixel further. Every render
-// target (the back buffer is a framebuffer object too) keeps Direct3D's row 0 in OpenGL's row 0, so the
-// projection is flipped vertically, and shifted by half a pixel so that pixels come out where Direct3D 9
-// puts them. Present copies the back buffer to the window, flipping it back.
+// Direct3D 9 puts pixel centres at integer screen coordinates, OpenGL half a pixel further: the projection
+// is shifted by half a pixel so that pixels come out where Direct3D 9 puts them.
+//
+// The back buffer is the window's own back buffer whenever it has the window's size: frames are drawn
+// straight into it (OpenGL's rows go bottom up there, Direct3D's top down) and Present only swaps. Only
+// where the sizes differ (or the window lacks the alpha channel an A8R8G8B8 back buffer needs) does it
+// become an offscreen framebuffer that Present stretches to the window. Render-target textures keep
+// Direct3D's row 0 in OpenGL's row 0, so that a texture coordinate v = 0 reads their top row: there the
+// projection is flipped vertically.
+//
+// Present keeps the back buffer's content, as Direct3D 9's copying swap effect does, so it can be read back
+// after Present: Mesa's window-system layers swap by copying and leave the back buffer as it was.
 
 #include "platform/d3d9/D3D9Internal.h"
 #include "platform/window/NativeWindow.h"
@@ -273,26 +281,82 @@ bool DeviceImpl::createBackBuffer(UINT width, UINT height)
         *this, SurfaceImpl::Kind::BackBuffer, width, height, format, D3DPOOL_DEFAULT, nullptr);
     surface->bind();
     surface->Release();
-    while (glGetError() != GL_NO_ERROR) { }
-    glGenTextures(1, &surface->backTexture);
-    glBindTexture(GL_TEXTURE_2D, surface->backTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0,
-        GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenFramebuffers(1, &surface->backFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, surface->backFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface->backTexture, 0);
-    if (glGetError() != GL_NO_ERROR || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    SurfaceImpl* previous = m_backBuffer;
+    m_backBuffer = surface;
+    if (m_window) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetIntegerv(GL_ALPHA_BITS, &m_windowAlphaBits);
+    }
+    surface->inWindow = backBufferFitsWindow();
+    if (!surface->inWindow && !createOffscreenBackBuffer()) {
+        m_backBuffer = previous;
         surface->unbind();
         return false;
     }
+    // A new back buffer starts black, wherever it lives.
+    glBindFramebuffer(GL_FRAMEBUFFER, surface->framebuffer());
     glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0.f, 0.f, 0.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT);
     m_parameters.BackBufferWidth = width;
     m_parameters.BackBufferHeight = height;
-    m_backBuffer = surface;
     return true;
+}
+
+// The window's own back buffer serves when it has the back buffer's size, and the alpha channel that an
+// A8R8G8B8 back buffer keeps.
+bool DeviceImpl::backBufferFitsWindow() const
+{
+    if (!m_window || !m_backBuffer)
+        return false;
+    const sf::Vector2u size = m_window->getSize();
+    return size.x == m_backBuffer->width() && size.y == m_backBuffer->height()
+        && (m_backBuffer->format() != D3DFMT_A8R8G8B8 || m_windowAlphaBits >= 8);
+}
+
+// The back buffer's offscreen framebuffer, cleared to black; made once per back buffer.
+bool DeviceImpl::createOffscreenBackBuffer()
+{
+    SurfaceImpl& surface = *m_backBuffer;
+    if (surface.backFramebuffer)
+        return true;
+    makeCurrent();
+    while (glGetError() != GL_NO_ERROR) { }
+    glGenTextures(1, &surface.backTexture);
+    glBindTexture(GL_TEXTURE_2D, surface.backTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(surface.width()),
+        static_cast<GLsizei>(surface.height()), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface.backTexture, 0);
+    if (glGetError() != GL_NO_ERROR || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &surface.backTexture);
+        surface.backTexture = 0;
+        return false;
+    }
+    surface.backFramebuffer = framebuffer;
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return true;
+}
+
+// Between frames: the back buffer moves into the window when the window has come to its size, and out of
+// it when the window no longer has. What it held stays where it was.
+void DeviceImpl::placeBackBuffer()
+{
+    if (!m_backBuffer)
+        return;
+    const bool fits = backBufferFitsWindow();
+    if (fits == m_backBuffer->inWindow || (!fits && !createOffscreenBackBuffer()))
+        return;
+    m_backBuffer->inWindow = fits;
 }
 
 // The state of a freshly created or reset Direct3D 9 device.
@@ -394,17 +458,21 @@ HRESULT DeviceImpl::Present(
     if (!m_window || !m_backBuffer || m_inScene)
         return D3DERR_INVALIDCALL;
     makeCurrent();
-    const sf::Vector2u size = m_window->getSize();
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_backBuffer->backFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    const GLint width = static_cast<GLint>(m_backBuffer->width()),
-                height = static_cast<GLint>(m_backBuffer->height());
-    const bool same = size.x == m_backBuffer->width() && size.y == m_backBuffer->height();
-    glBlitFramebuffer(0, 0, width, height, 0, static_cast<GLint>(size.y), static_cast<GLint>(size.x), 0,
-        GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!m_backBuffer->inWindow) {
+        const sf::Vector2u size = m_window->getSize();
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_backBuffer->backFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        const GLint width = static_cast<GLint>(m_backBuffer->width()),
+                    height = static_cast<GLint>(m_backBuffer->height());
+        const bool same = size.x == m_backBuffer->width() && size.y == m_backBuffer->height();
+        glBlitFramebuffer(0, 0, width, height, 0, static_cast<GLint>(size.y), static_cast<GLint>(size.x), 0,
+            GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     m_window->display();
+    placeBackBuffer();
     return D3D_OK;
 }
 
@@ -475,7 +543,7 @@ HRESULT DeviceImpl::CreateOffscreenPlainSurface(
 HRESULT DeviceImpl::SetRenderTarget(DWORD index, IDirect3DSurface9* surface)
 {
     auto* target = static_cast<SurfaceImpl*>(surface);
-    if (index != 0 || !target || !target->framebuffer())
+    if (index != 0 || !target || !target->renderable())
         return D3DERR_INVALIDCALL;
     setRenderTargetSurface(target);
     return D3D_OK;
@@ -494,19 +562,37 @@ HRESULT DeviceImpl::GetRenderTargetData(IDirect3DSurface9* renderTarget, IDirect
 {
     auto* source = static_cast<SurfaceImpl*>(renderTarget);
     auto* target = static_cast<SurfaceImpl*>(destination);
-    if (!source || !target || !source->framebuffer() || target->kind() != SurfaceImpl::Kind::SystemMemory
+    if (!source || !target || !source->renderable() || target->kind() != SurfaceImpl::Kind::SystemMemory
         || source->width() != target->width() || source->height() != target->height())
         return D3DERR_INVALIDCALL;
     if (m_cooperative != Cooperative::Ok)
         return D3DERR_DEVICELOST;
+    readTarget(*source, GL_BGRA, target->memory().data());
+    return D3D_OK;
+}
+
+void DeviceImpl::readTarget(SurfaceImpl& source, unsigned format, std::uint8_t* out)
+{
     makeCurrent();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source->framebuffer());
+    const GLsizei width = static_cast<GLsizei>(source.width()), height = static_cast<GLsizei>(source.height());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer());
+    if (source.framebuffer() == 0)
+        glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    glReadPixels(0, 0, static_cast<GLsizei>(source->width()), static_cast<GLsizei>(source->height()), GL_BGRA,
-        GL_UNSIGNED_BYTE, target->memory().data());
+    glReadPixels(0, 0, width, height, format, GL_UNSIGNED_BYTE, out);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    return D3D_OK;
+    if (source.bottomUp()) {
+        const std::size_t pitch = static_cast<std::size_t>(width) * 4;
+        std::vector<std::uint8_t> row(pitch);
+        for (GLsizei top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+            std::uint8_t* a = out + pitch * static_cast<std::size_t>(top);
+            std::uint8_t* b = out + pitch * static_cast<std::size_t>(bottom);
+            std::memcpy(row.data(), a, pitch);
+            std::memcpy(a, b, pitch);
+            std::memcpy(b, row.data(), pitch);
+        }
+    }
 }
 
 HRESULT DeviceImpl::BeginScene()
@@ -549,7 +635,8 @@ HRESULT DeviceImpl::Clear(
         const LONG x2 = std::min(r.x2, right), y2 = std::min(r.y2, bottom);
         if (x2 <= x1 || y2 <= y1)
             continue;
-        glScissor(x1, y1, x2 - x1, y2 - y1);
+        const LONG glY = m_renderTarget->bottomUp() ? static_cast<LONG>(m_renderTarget->height()) - y2 : y1;
+        glScissor(x1, glY, x2 - x1, y2 - y1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     return D3D_OK;
@@ -794,9 +881,12 @@ void DeviceImpl::applyDrawState()
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     glUseProgram(0);
 
-    const GLint x = static_cast<GLint>(m_viewport.X), y = static_cast<GLint>(m_viewport.Y);
+    const bool bottomUp = m_renderTarget->bottomUp();
     const GLsizei width = static_cast<GLsizei>(m_viewport.Width),
                   height = static_cast<GLsizei>(m_viewport.Height);
+    const GLint x = static_cast<GLint>(m_viewport.X);
+    const GLint y = bottomUp ? static_cast<GLint>(m_renderTarget->height() - m_viewport.Y) - height
+                             : static_cast<GLint>(m_viewport.Y);
     glViewport(x, y, width, height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, width, height);
@@ -806,10 +896,12 @@ void DeviceImpl::applyDrawState()
     glDisable(GL_LIGHTING); // lighting is not offered: vertices carry their colours
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
-    // Clip space: Direct3D's, flipped vertically (row 0 on top in every target) and moved by half a pixel
-    // so that OpenGL's pixel centres (at .5) fall where Direct3D 9's (at integers) are.
-    const GLfloat shift[16] = { 1.f, 0.f, 0.f, 0.f, 0.f, -1.f, 0.f, 0.f, 0.f, 0.f, 1.f, 0.f, //
-        1.f / static_cast<float>(width), 1.f / static_cast<float>(height), 0.f, 1.f };
+    // Clip space: Direct3D's, moved by half a pixel right and down (as Direct3D sees the target) so that
+    // OpenGL's pixel centres (at .5) fall where Direct3D 9's (at integers) are. A target that keeps
+    // Direct3D's row 0 in OpenGL's row 0 has it flipped vertically as well.
+    const GLfloat flip = bottomUp ? 1.f : -1.f;
+    const GLfloat shift[16] = { 1.f, 0.f, 0.f, 0.f, 0.f, flip, 0.f, 0.f, 0.f, 0.f, 1.f, 0.f, //
+        1.f / static_cast<float>(width), -flip / static_cast<float>(height), 0.f, 1.f };
     glMatrixMode(GL_PROJECTION);
     glLoadMatrixf(shift);
     glMultMatrixf(&m_projection.m[0][0]); // Direct3D's row vectors: the same 16 floats, read by columns
@@ -868,12 +960,13 @@ void DeviceImpl::applyDrawState()
     } else {
         glDisable(GL_ALPHA_TEST);
     }
-    // Culling: Direct3D names the winding as seen on screen (y down), which is OpenGL's reversed here.
+    // Culling: Direct3D names the winding as seen on screen, which is OpenGL's in the window and reversed
+    // in a flipped target.
     const DWORD cull = m_renderStates[D3DRS_CULLMODE];
     if (cull == D3DCULL_CW || cull == D3DCULL_CCW) {
         glEnable(GL_CULL_FACE);
         glFrontFace(GL_CCW);
-        glCullFace(cull == D3DCULL_CCW ? GL_BACK : GL_FRONT);
+        glCullFace((cull == D3DCULL_CCW) != bottomUp ? GL_BACK : GL_FRONT);
     } else {
         glDisable(GL_CULL_FACE);
     }
@@ -883,16 +976,10 @@ bool DeviceImpl::readBackBuffer(std::vector<std::uint8_t>& rgba, unsigned& width
 {
     if (!m_backBuffer)
         return false;
-    makeCurrent();
     width = m_backBuffer->width();
     height = m_backBuffer->height();
     rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_backBuffer->backFramebuffer);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    glReadPixels(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_RGBA, GL_UNSIGNED_BYTE,
-        rgba.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    readTarget(*m_backBuffer, GL_RGBA, rgba.data());
     if (m_backBuffer->format() == D3DFMT_X8R8G8B8)
         for (std::size_t i = 3; i < rgba.size(); i += 4)
             rgba[i] = 255;

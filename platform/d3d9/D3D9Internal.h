@@ -81,11 +81,18 @@ public:
     UINT width() const { return m_width; }
     UINT height() const { return m_height; }
     D3DFORMAT format() const { return m_format; }
-    // The framebuffer to draw into, 0 when the surface cannot be a render target.
+    // Whether the surface can be a render target: the back buffer or a render-target texture's level.
+    bool renderable() const;
+    // The OpenGL framebuffer to draw into: 0 is the window's own (the back buffer while it lives there).
     unsigned framebuffer() const;
+    // Rows in OpenGL's order, bottom row first: the window's framebuffer. Every other target keeps
+    // Direct3D's row 0 in OpenGL's row 0.
+    bool bottomUp() const { return m_kind == Kind::BackBuffer && inWindow; }
     std::vector<std::uint8_t>& memory() { return m_memory; }
 
-    // Back buffer only: its framebuffer and colour texture.
+    // Back buffer only. It lives in the window's own back buffer while inWindow holds; otherwise in an
+    // offscreen framebuffer and colour texture, made when first needed, that Present copies to the window.
+    bool inWindow = false;
     unsigned backFramebuffer = 0;
     unsigned backTexture = 0;
 
@@ -229,6 +236,11 @@ public:
 private:
     enum class Cooperative { Ok, Lost, NotReset };
     bool createBackBuffer(UINT width, UINT height);
+    bool backBufferFitsWindow() const;
+    bool createOffscreenBackBuffer();
+    void placeBackBuffer();
+    // Reads a render target whole, rows top to bottom, in the OpenGL pixel format given (GL_RGBA, GL_BGRA).
+    void readTarget(SurfaceImpl& source, unsigned format, std::uint8_t* out);
     void dropBindings();
     void setDefaultStates();
     void setRenderTargetSurface(SurfaceImpl* surface);
@@ -243,6 +255,7 @@ private:
     bool m_inScene = false;
     unsigned m_drawCalls = 0;
     unsigned m_whiteTexture = 0;
+    int m_windowAlphaBits = 0;
     std::vector<DeviceChild*> m_children;
 
     SurfaceImpl* m_backBuffer = nullptr;

@@ -99,10 +99,15 @@ HRESULT SurfaceImpl::UnlockRect()
     return D3D_OK;
 }
 
+bool SurfaceImpl::renderable() const
+{
+    return m_kind == Kind::BackBuffer || (m_owner && m_owner->isRenderTarget() && m_owner->framebuffer());
+}
+
 unsigned SurfaceImpl::framebuffer() const
 {
     if (m_kind == Kind::BackBuffer)
-        return backFramebuffer;
+        return inWindow ? 0 : backFramebuffer;
     if (m_owner && m_owner->isRenderTarget())
         return m_owner->framebuffer();
     return 0;
