@@ -160,6 +160,7 @@ TextureImpl::TextureImpl(
 
 TextureImpl::~TextureImpl()
 {
+    device().textureChanging(*this);
     device().makeCurrent();
     if (m_framebuffer && device().hasWindow())
         glDeleteFramebuffers(1, &m_framebuffer);
@@ -216,6 +217,7 @@ void TextureImpl::upload()
 {
     if (!m_texture)
         return;
+    device().textureChanging(*this);
     device().makeCurrent();
     glBindTexture(GL_TEXTURE_2D, m_texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -227,6 +229,7 @@ void TextureImpl::upload()
     else
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(m_width), static_cast<GLsizei>(m_height),
             GL_BGRA, GL_UNSIGNED_BYTE, m_memory.data());
+    device().textureChanged(*this);
 }
 
 } // namespace d3d9gl

@@ -145,20 +145,25 @@ std::vector<std::uint8_t> MakeLayerPicture(int index)
     return rgba;
 }
 
-void PrintResult(const std::string& name, const Options& options, double seconds, double drawCallsPerFrame)
+void PrintResult(const std::string& name, const Options& options, double seconds, double drawCallsPerFrame,
+    double glDrawsPerFrame)
 {
     const double fps = seconds > 0.0 ? double(options.frames) / seconds : 0.0;
     std::string what = std::to_string(options.sprites) + " sprites";
     if (options.size > 0)
         what += " of " + std::to_string(options.size) + " px";
     if (options.sprites > 0)
-        what += ", " + std::to_string(options.textures) + " textures" + (options.interleave ? " interleaved" : "");
+        what += ", " + std::to_string(options.textures) + " textures"
+            + (options.interleave ? " interleaved" : "");
     if (options.layers > 0)
-        what += ", " + std::to_string(options.layers) + " layers" + (options.gl ? " straight through OpenGL" : "");
+        what += ", " + std::to_string(options.layers) + " layers"
+            + (options.gl ? " straight through OpenGL" : "");
     std::printf("%s: %s, %d frames in %.3f s: %.1f frames per second, %.3f ms per frame", name.c_str(),
         what.c_str(), options.frames, seconds, fps, fps > 0.0 ? 1000.0 / fps : 0.0);
     if (drawCallsPerFrame >= 0.0)
         std::printf(", %.1f draw calls per frame", drawCallsPerFrame);
+    if (drawCallsPerFrame >= 0.0 && glDrawsPerFrame >= 0.0)
+        std::printf(", %.1f OpenGL draws per frame", glDrawsPerFrame);
     std::printf("\n");
     std::fflush(stdout);
 }

@@ -62,8 +62,9 @@ std::vector<std::uint8_t> MakePicture(int index);
 // transparent in places and half transparent in others.
 std::vector<std::uint8_t> MakeLayerPicture(int index);
 
-// "<name>: <what>, F frames in S s: X frames per second, M ms per frame[, D draw calls per frame]", where
-// <what> names the sprites and layers. drawCallsPerFrame below 0 is left out.
-void PrintResult(const std::string& name, const Options& options, double seconds, double drawCallsPerFrame);
+// "<name>: <what>, F frames in S s: X frames per second, M ms per frame[, D draw calls per frame[, G
+// OpenGL draws per frame]]", where <what> names the sprites and layers. Counts below 0 are left out.
+void PrintResult(const std::string& name, const Options& options, double seconds, double drawCallsPerFrame,
+    double glDrawsPerFrame = -1.0);
 
 } // namespace Benchmark

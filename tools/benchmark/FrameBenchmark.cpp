@@ -115,7 +115,8 @@ int main(int argc, char** argv)
         const double seconds
             = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const double drawCalls = double(d3d9ext::drawCallCount(d3d)) / double(options.frames);
-        Benchmark::PrintResult("engine", options, seconds, drawCalls);
+        const double glDraws = double(d3d9ext::glDrawCallCount(d3d)) / double(options.frames);
+        Benchmark::PrintResult("engine", options, seconds, drawCalls, glDraws);
 
         // Everything holding a device texture goes before the window.
         device.RemoveScene(scene);
