@@ -29,8 +29,10 @@ namespace d3d9gl {
 
 namespace {
 
-    // Side of the atlas of small textures.
-    constexpr unsigned atlasSide = 2048;
+    // Size of the atlas of small textures. Mesa's software rasteriser keeps textures row by row: a width
+    // off the powers of two keeps the rows of one small texture out of each other's cache sets.
+    constexpr unsigned atlasWidth = 2112;
+    constexpr unsigned atlasHeight = 2048;
 
     D3DMATRIX identity()
     {
@@ -937,12 +939,11 @@ void DeviceImpl::queueTriangles(const std::uint8_t* vertices, UINT vertexCount, 
     }
     const std::size_t base = m_queuedVertices.size() - used;
     if (atlas) {
-        const float side = static_cast<float>(atlasSide);
         const float x = static_cast<float>(texture->atlasX), y = static_cast<float>(texture->atlasY);
         const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
         for (std::size_t i = base; i < m_queuedVertices.size(); ++i) {
-            m_queuedVertices[i].u = (x + m_queuedVertices[i].u * w) / side;
-            m_queuedVertices[i].v = (y + m_queuedVertices[i].v * h) / side;
+            m_queuedVertices[i].u = (x + m_queuedVertices[i].u * w) / static_cast<float>(atlasWidth);
+            m_queuedVertices[i].v = (y + m_queuedVertices[i].v * h) / static_cast<float>(atlasHeight);
         }
         state.texture = m_atlasTexture;
     }
@@ -1026,13 +1027,13 @@ void DeviceImpl::drawNow(D3DPRIMITIVETYPE type, UINT count, const std::uint8_t* 
     ++m_glDrawCalls;
 }
 
-// Only plain 32-bit textures of the managed pool (their pixels are at hand) up to a quarter of the atlas
-// side go into the atlas.
+// Only plain 32-bit textures of the managed pool (their pixels are at hand) up to an eighth of the atlas
+// height go into the atlas.
 bool DeviceImpl::atlasFits(const TextureImpl& texture) const
 {
     return texture.pool() == D3DPOOL_MANAGED && texture.format() == D3DFMT_A8R8G8B8
         && !texture.isRenderTarget() && !texture.locked() && !texture.memory().empty()
-        && texture.width() <= atlasSide / 8 && texture.height() <= atlasSide / 8;
+        && texture.width() <= atlasHeight / 8 && texture.height() <= atlasHeight / 8;
 }
 
 // Finds the texture a place in the atlas (rows of shelves, filled left to right) and copies it there.
@@ -1044,12 +1045,12 @@ bool DeviceImpl::placeInAtlas(TextureImpl& texture)
         return true;
     const unsigned width = texture.width() + 2, height = texture.height() + 2;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (m_atlasShelfX + width > atlasSide) {
+        if (m_atlasShelfX + width > atlasWidth) {
             m_atlasShelfY += m_atlasShelfHeight;
             m_atlasShelfX = 0;
             m_atlasShelfHeight = 0;
         }
-        if (m_atlasShelfY + height <= atlasSide)
+        if (m_atlasShelfY + height <= atlasHeight)
             break;
         if (attempt > 0 || m_atlasRestartedThisFrame)
             return false;
@@ -1064,12 +1065,13 @@ bool DeviceImpl::placeInAtlas(TextureImpl& texture)
         glGenTextures(1, &m_atlasTexture);
         glBindTexture(GL_TEXTURE_2D, m_atlasTexture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlasSide, atlasSide, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(
+            GL_TEXTURE_2D, 0, GL_RGBA8, atlasWidth, atlasHeight, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
         if (glGetError() != GL_NO_ERROR) {
             glDeleteTextures(1, &m_atlasTexture);
             m_atlasTexture = 0;
             m_atlasRestartedThisFrame = true; // no atlas: nothing fits
-            m_atlasShelfY = atlasSide;
+            m_atlasShelfY = atlasHeight;
             return false;
         }
     }
