@@ -1,9 +1,17 @@
 // The Direct3D 9 device on OpenGL (fixed-function pipeline of a compatibility context).
 //
-// Direct3D 9 puts pixel centres at integer screen coordinates, OpenGL half a pixel further. Every render
-// target (the back buffer is a framebuffer object too) keeps Direct3D's row 0 in OpenGL's row 0, so the
-// projection is flipped vertically, and shifted by half a pixel so that pixels come out where Direct3D 9
-// puts them. Present copies the back buffer to the window, flipping it back.
+// Direct3D 9 puts pixel centres at integer screen coordinates, OpenGL half a pixel further: the projection
+// is shifted by half a pixel so that pixels come out where Direct3D 9 puts them.
+//
+// The back buffer is the window's own back buffer whenever it has the window's size: frames are drawn
+// straight into it (OpenGL's rows go bottom up there, Direct3D's top down) and Present only swaps. Only
+// where the sizes differ (or the window lacks the alpha channel an A8R8G8B8 back buffer needs) does it
+// become an offscreen framebuffer that Present stretches to the window. Render-target textures keep
+// Direct3D's row 0 in OpenGL's row 0, so that a texture coordinate v = 0 reads their top row: there the
+// projection is flipped vertically.
+//
+// Present keeps the back buffer's content, as Direct3D 9's copying swap effect does, so it can be read back
+// after Present: Mesa's window-system layers swap by copying and leave the back buffer as it was.
 
 #include "platform/d3d9/D3D9Internal.h"
 #include "platform/window/NativeWindow.h"
@@ -15,10 +23,16 @@
 #include <GL/glext.h>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace d3d9gl {
 
 namespace {
+
+    // Size of the atlas of small textures. Mesa's software rasteriser keeps textures row by row: a width
+    // off the powers of two keeps the rows of one small texture out of each other's cache sets.
+    constexpr unsigned atlasWidth = 2112;
+    constexpr unsigned atlasHeight = 2048;
 
     D3DMATRIX identity()
     {
@@ -208,6 +222,12 @@ DeviceImpl::~DeviceImpl() { m_ownContext.reset(); }
 
 void DeviceImpl::makeCurrent()
 {
+    m_appliedValid = false;
+    makeCurrentKeepingState();
+}
+
+void DeviceImpl::makeCurrentKeepingState()
+{
     if (m_window) {
         m_window->setActive(true);
         return;
@@ -232,11 +252,16 @@ DWORD DeviceImpl::Release()
     // The application is done with the device: drop what the device itself holds while the window's
     // context is still there. Resources the application still holds keep the object alive.
     bind();
+    flushDraws();
     dropBindings();
     makeCurrent();
     if (m_whiteTexture)
         glDeleteTextures(1, &m_whiteTexture);
     m_whiteTexture = 0;
+    if (m_atlasTexture)
+        glDeleteTextures(1, &m_atlasTexture);
+    m_atlasTexture = 0;
+    ++m_atlasGeneration;
     m_window = nullptr;
     unbind();
     return 0;
@@ -273,26 +298,82 @@ bool DeviceImpl::createBackBuffer(UINT width, UINT height)
         *this, SurfaceImpl::Kind::BackBuffer, width, height, format, D3DPOOL_DEFAULT, nullptr);
     surface->bind();
     surface->Release();
-    while (glGetError() != GL_NO_ERROR) { }
-    glGenTextures(1, &surface->backTexture);
-    glBindTexture(GL_TEXTURE_2D, surface->backTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0,
-        GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenFramebuffers(1, &surface->backFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, surface->backFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface->backTexture, 0);
-    if (glGetError() != GL_NO_ERROR || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    SurfaceImpl* previous = m_backBuffer;
+    m_backBuffer = surface;
+    if (m_window) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetIntegerv(GL_ALPHA_BITS, &m_windowAlphaBits);
+    }
+    surface->inWindow = backBufferFitsWindow();
+    if (!surface->inWindow && !createOffscreenBackBuffer()) {
+        m_backBuffer = previous;
         surface->unbind();
         return false;
     }
+    // A new back buffer starts black, wherever it lives.
+    glBindFramebuffer(GL_FRAMEBUFFER, surface->framebuffer());
     glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0.f, 0.f, 0.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT);
     m_parameters.BackBufferWidth = width;
     m_parameters.BackBufferHeight = height;
-    m_backBuffer = surface;
     return true;
+}
+
+// The window's own back buffer serves when it has the back buffer's size, and the alpha channel that an
+// A8R8G8B8 back buffer keeps.
+bool DeviceImpl::backBufferFitsWindow() const
+{
+    if (!m_window || !m_backBuffer)
+        return false;
+    const sf::Vector2u size = m_window->getSize();
+    return size.x == m_backBuffer->width() && size.y == m_backBuffer->height()
+        && (m_backBuffer->format() != D3DFMT_A8R8G8B8 || m_windowAlphaBits >= 8);
+}
+
+// The back buffer's offscreen framebuffer, cleared to black; made once per back buffer.
+bool DeviceImpl::createOffscreenBackBuffer()
+{
+    SurfaceImpl& surface = *m_backBuffer;
+    if (surface.backFramebuffer)
+        return true;
+    makeCurrent();
+    while (glGetError() != GL_NO_ERROR) { }
+    glGenTextures(1, &surface.backTexture);
+    glBindTexture(GL_TEXTURE_2D, surface.backTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(surface.width()),
+        static_cast<GLsizei>(surface.height()), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface.backTexture, 0);
+    if (glGetError() != GL_NO_ERROR || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &surface.backTexture);
+        surface.backTexture = 0;
+        return false;
+    }
+    surface.backFramebuffer = framebuffer;
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return true;
+}
+
+// Between frames: the back buffer moves into the window when the window has come to its size, and out of
+// it when the window no longer has. What it held stays where it was.
+void DeviceImpl::placeBackBuffer()
+{
+    if (!m_backBuffer)
+        return;
+    const bool fits = backBufferFitsWindow();
+    if (fits == m_backBuffer->inWindow || (!fits && !createOffscreenBackBuffer()))
+        return;
+    m_backBuffer->inWindow = fits;
 }
 
 // The state of a freshly created or reset Direct3D 9 device.
@@ -330,6 +411,8 @@ void DeviceImpl::setDefaultStates()
 
 void DeviceImpl::setRenderTargetSurface(SurfaceImpl* surface)
 {
+    flushDraws(); // the queue draws into the target it came for
+    m_appliedValid = false;
     if (surface)
         surface->bind();
     if (m_renderTarget)
@@ -373,6 +456,7 @@ HRESULT DeviceImpl::Reset(D3DPRESENT_PARAMETERS* parameters)
         return D3DERR_INVALIDCALL;
     if (m_inScene)
         m_inScene = false;
+    flushDraws();
     m_parameters = *parameters;
     dropBindings();
     if (!createBackBuffer(parameters->BackBufferWidth, parameters->BackBufferHeight))
@@ -393,18 +477,24 @@ HRESULT DeviceImpl::Present(
         return D3DERR_DEVICELOST;
     if (!m_window || !m_backBuffer || m_inScene)
         return D3DERR_INVALIDCALL;
+    flushDraws();
+    m_atlasRestartedThisFrame = false;
     makeCurrent();
-    const sf::Vector2u size = m_window->getSize();
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_backBuffer->backFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    const GLint width = static_cast<GLint>(m_backBuffer->width()),
-                height = static_cast<GLint>(m_backBuffer->height());
-    const bool same = size.x == m_backBuffer->width() && size.y == m_backBuffer->height();
-    glBlitFramebuffer(0, 0, width, height, 0, static_cast<GLint>(size.y), static_cast<GLint>(size.x), 0,
-        GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!m_backBuffer->inWindow) {
+        const sf::Vector2u size = m_window->getSize();
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_backBuffer->backFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        const GLint width = static_cast<GLint>(m_backBuffer->width()),
+                    height = static_cast<GLint>(m_backBuffer->height());
+        const bool same = size.x == m_backBuffer->width() && size.y == m_backBuffer->height();
+        glBlitFramebuffer(0, 0, width, height, 0, static_cast<GLint>(size.y), static_cast<GLint>(size.x), 0,
+            GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     m_window->display();
+    placeBackBuffer();
     return D3D_OK;
 }
 
@@ -475,7 +565,7 @@ HRESULT DeviceImpl::CreateOffscreenPlainSurface(
 HRESULT DeviceImpl::SetRenderTarget(DWORD index, IDirect3DSurface9* surface)
 {
     auto* target = static_cast<SurfaceImpl*>(surface);
-    if (index != 0 || !target || !target->framebuffer())
+    if (index != 0 || !target || !target->renderable())
         return D3DERR_INVALIDCALL;
     setRenderTargetSurface(target);
     return D3D_OK;
@@ -494,19 +584,39 @@ HRESULT DeviceImpl::GetRenderTargetData(IDirect3DSurface9* renderTarget, IDirect
 {
     auto* source = static_cast<SurfaceImpl*>(renderTarget);
     auto* target = static_cast<SurfaceImpl*>(destination);
-    if (!source || !target || !source->framebuffer() || target->kind() != SurfaceImpl::Kind::SystemMemory
+    if (!source || !target || !source->renderable() || target->kind() != SurfaceImpl::Kind::SystemMemory
         || source->width() != target->width() || source->height() != target->height())
         return D3DERR_INVALIDCALL;
     if (m_cooperative != Cooperative::Ok)
         return D3DERR_DEVICELOST;
+    readTarget(*source, GL_BGRA, target->memory().data());
+    return D3D_OK;
+}
+
+void DeviceImpl::readTarget(SurfaceImpl& source, unsigned format, std::uint8_t* out)
+{
+    flushDraws();
     makeCurrent();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source->framebuffer());
+    const GLsizei width = static_cast<GLsizei>(source.width()),
+                  height = static_cast<GLsizei>(source.height());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer());
+    if (source.framebuffer() == 0)
+        glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    glReadPixels(0, 0, static_cast<GLsizei>(source->width()), static_cast<GLsizei>(source->height()), GL_BGRA,
-        GL_UNSIGNED_BYTE, target->memory().data());
+    glReadPixels(0, 0, width, height, format, GL_UNSIGNED_BYTE, out);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    return D3D_OK;
+    if (source.bottomUp()) {
+        const std::size_t pitch = static_cast<std::size_t>(width) * 4;
+        std::vector<std::uint8_t> row(pitch);
+        for (GLsizei top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+            std::uint8_t* a = out + pitch * static_cast<std::size_t>(top);
+            std::uint8_t* b = out + pitch * static_cast<std::size_t>(bottom);
+            std::memcpy(row.data(), a, pitch);
+            std::memcpy(a, b, pitch);
+            std::memcpy(b, row.data(), pitch);
+        }
+    }
 }
 
 HRESULT DeviceImpl::BeginScene()
@@ -521,6 +631,7 @@ HRESULT DeviceImpl::EndScene()
 {
     if (!m_inScene)
         return D3DERR_INVALIDCALL;
+    flushDraws();
     m_inScene = false;
     return D3D_OK;
 }
@@ -532,6 +643,7 @@ HRESULT DeviceImpl::Clear(
         return D3DERR_INVALIDCALL;
     if (!(flags & D3DCLEAR_TARGET) || m_cooperative != Cooperative::Ok)
         return D3D_OK;
+    flushDraws();
     makeCurrent();
     glBindFramebuffer(GL_FRAMEBUFFER, m_renderTarget->framebuffer());
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -549,7 +661,8 @@ HRESULT DeviceImpl::Clear(
         const LONG x2 = std::min(r.x2, right), y2 = std::min(r.y2, bottom);
         if (x2 <= x1 || y2 <= y1)
             continue;
-        glScissor(x1, y1, x2 - x1, y2 - y1);
+        const LONG glY = m_renderTarget->bottomUp() ? static_cast<LONG>(m_renderTarget->height()) - y2 : y1;
+        glScissor(x1, glY, x2 - x1, y2 - y1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     return D3D_OK;
@@ -758,7 +871,136 @@ HRESULT DeviceImpl::drawVertices(D3DPRIMITIVETYPE type, UINT primitiveCount, con
     }
     if (m_cooperative != Cooperative::Ok || !m_renderTarget)
         return D3D_OK; // a lost device draws nothing and says nothing
-    applyDrawState();
+    if (type == D3DPT_TRIANGLELIST)
+        queueTriangles(
+            vertices, indices ? vertexCount : count, stride, diffuse, texCoord, indices, indexCount);
+    else
+        drawNow(type, count, vertices, stride, diffuse, texCoord, indices, indexCount);
+    ++m_drawCalls;
+    return D3D_OK;
+}
+
+// Triangle lists wait in a queue of their own vertices while the OpenGL state they need stays the same,
+// and go to OpenGL as one draw when it changes or anything else needs the target (flushDraws): Mesa's
+// software rasteriser pays for every change of state, and much less for the triangles. The triangles of
+// the queue are drawn in the order they came, so the pixels are the same as from one draw each.
+//
+// A small texture in the managed pool, sampled with clamped addressing and coordinates inside it, is
+// read from its copy in the atlas instead, so that draws with different small textures share one state.
+// Each copy has a border of its edge texels, which makes clamping inside the atlas read what clamping
+// the texture itself reads.
+void DeviceImpl::queueTriangles(const std::uint8_t* vertices, UINT vertexCount, UINT stride, int diffuse,
+    int texCoord, const std::uint16_t* indices, UINT indexCount)
+{
+    UINT used = vertexCount;
+    if (indices) {
+        used = 0;
+        for (UINT i = 0; i < indexCount; ++i)
+            used = std::max<UINT>(used, indices[i] + 1u);
+    }
+    // The texture transform of two coordinates (u, v, 1), as the fixed-function pipeline would apply it.
+    const bool transform = (m_stageStates[D3DTSS_TEXTURETRANSFORMFLAGS] & 0xFF) != D3DTTFF_DISABLE;
+    const D3DMATRIX& t = m_textureMatrix;
+    const std::size_t first = m_queuedVertices.size();
+    m_queuedVertices.resize(first + used);
+    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+    for (UINT i = 0; i < used; ++i) {
+        const std::uint8_t* in = vertices + std::size_t(i) * stride;
+        QueuedVertex& out = m_queuedVertices[first + i];
+        std::memcpy(&out.x, in, 3 * sizeof(float));
+        out.colour = 0xFFFFFFFFu;
+        if (diffuse >= 0)
+            std::memcpy(&out.colour, in + diffuse, sizeof out.colour);
+        float uv[2] = { 0.f, 0.f };
+        if (texCoord >= 0)
+            std::memcpy(uv, in + texCoord, sizeof uv);
+        out.u = transform ? uv[0] * t._11 + uv[1] * t._21 + t._31 : uv[0];
+        out.v = transform ? uv[0] * t._12 + uv[1] * t._22 + t._32 : uv[1];
+        low = std::min({ low, out.u, out.v });
+        high = std::max({ high, out.u, out.v });
+    }
+
+    DrawState state = drawState();
+    TextureImpl* texture = m_texture && m_texture->glTexture() ? m_texture : nullptr;
+    bool atlas = texture && atlasFits(*texture) && state.addressU == D3DTADDRESS_CLAMP
+        && state.addressV == D3DTADDRESS_CLAMP;
+    if (atlas) {
+        // Within a quarter texel of the edges, clamping reads the border.
+        const float margin = 0.25f / static_cast<float>(std::max(texture->width(), texture->height()));
+        atlas = low >= -margin && high <= 1.f + margin;
+    }
+    if (atlas && texture->atlasGeneration != m_atlasGeneration) {
+        // Placing may restart the atlas, which draws the queue: keep this draw's vertices out of it.
+        std::vector<QueuedVertex> own(
+            m_queuedVertices.begin() + static_cast<std::ptrdiff_t>(first), m_queuedVertices.end());
+        m_queuedVertices.resize(first);
+        atlas = placeInAtlas(*texture);
+        m_queuedVertices.insert(m_queuedVertices.end(), own.begin(), own.end());
+    }
+    const std::size_t base = m_queuedVertices.size() - used;
+    if (atlas) {
+        const float x = static_cast<float>(texture->atlasX), y = static_cast<float>(texture->atlasY);
+        const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+        for (std::size_t i = base; i < m_queuedVertices.size(); ++i) {
+            m_queuedVertices[i].u = (x + m_queuedVertices[i].u * w) / static_cast<float>(atlasWidth);
+            m_queuedVertices[i].v = (y + m_queuedVertices[i].v * h) / static_cast<float>(atlasHeight);
+        }
+        state.texture = m_atlasTexture;
+    }
+
+    if (base > 0 && std::memcmp(&m_queuedState, &state, sizeof state) != 0) {
+        // The queue waits with another state: draw it first, and start anew with this draw's vertices.
+        std::vector<QueuedVertex> own(
+            m_queuedVertices.begin() + static_cast<std::ptrdiff_t>(base), m_queuedVertices.end());
+        m_queuedVertices.resize(base);
+        flushDraws();
+        m_queuedVertices = std::move(own);
+    }
+    const std::uint32_t offset = static_cast<std::uint32_t>(m_queuedVertices.size() - used);
+    if (indices) {
+        for (UINT i = 0; i < indexCount; ++i)
+            m_queuedIndices.push_back(offset + indices[i]);
+    } else {
+        for (UINT i = 0; i < used; ++i)
+            m_queuedIndices.push_back(offset + i);
+    }
+    m_queuedState = state;
+}
+
+void DeviceImpl::flushDraws()
+{
+    if (m_queuedIndices.empty()) {
+        m_queuedVertices.clear();
+        return;
+    }
+    makeCurrentKeepingState();
+    if (!m_appliedValid || std::memcmp(&m_appliedState, &m_queuedState, sizeof m_queuedState) != 0) {
+        applyDrawState(m_queuedState, false);
+        m_appliedState = m_queuedState;
+        m_appliedValid = true;
+    }
+    const GLsizei stride = sizeof(QueuedVertex);
+    const QueuedVertex* v = m_queuedVertices.data();
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, stride, &v->x);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glColorPointer(GL_BGRA, GL_UNSIGNED_BYTE, stride, &v->colour);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glTexCoordPointer(2, GL_FLOAT, stride, &v->u);
+    glDrawElements(
+        GL_TRIANGLES, static_cast<GLsizei>(m_queuedIndices.size()), GL_UNSIGNED_INT, m_queuedIndices.data());
+    ++m_glDrawCalls;
+    m_queuedVertices.clear();
+    m_queuedIndices.clear();
+}
+
+// Points, lines, strips and fans go to OpenGL at once, after the queue.
+void DeviceImpl::drawNow(D3DPRIMITIVETYPE type, UINT count, const std::uint8_t* vertices, UINT stride,
+    int diffuse, int texCoord, const std::uint16_t* indices, UINT indexCount)
+{
+    flushDraws();
+    makeCurrent();
+    applyDrawState(drawState(), true);
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(3, GL_FLOAT, static_cast<GLsizei>(stride), vertices);
     if (diffuse >= 0) {
@@ -782,67 +1024,197 @@ HRESULT DeviceImpl::drawVertices(D3DPRIMITIVETYPE type, UINT primitiveCount, con
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    ++m_drawCalls;
-    return D3D_OK;
+    ++m_glDrawCalls;
 }
 
-void DeviceImpl::applyDrawState()
+// Only plain 32-bit textures of the managed pool (their pixels are at hand) up to an eighth of the atlas
+// height go into the atlas.
+bool DeviceImpl::atlasFits(const TextureImpl& texture) const
 {
+    return texture.pool() == D3DPOOL_MANAGED && texture.format() == D3DFMT_A8R8G8B8
+        && !texture.isRenderTarget() && !texture.locked() && !texture.memory().empty()
+        && texture.width() <= atlasHeight / 8 && texture.height() <= atlasHeight / 8;
+}
+
+// Finds the texture a place in the atlas (rows of shelves, filled left to right) and copies it there.
+// When the atlas is full it starts afresh, once per frame; after that, textures that do not fit are
+// drawn from themselves.
+bool DeviceImpl::placeInAtlas(TextureImpl& texture)
+{
+    if (texture.atlasGeneration == m_atlasGeneration)
+        return true;
+    const unsigned width = texture.width() + 2, height = texture.height() + 2;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (m_atlasShelfX + width > atlasWidth) {
+            m_atlasShelfY += m_atlasShelfHeight;
+            m_atlasShelfX = 0;
+            m_atlasShelfHeight = 0;
+        }
+        if (m_atlasShelfY + height <= atlasHeight)
+            break;
+        if (attempt > 0 || m_atlasRestartedThisFrame)
+            return false;
+        flushDraws(); // queued draws read what is about to be overwritten
+        ++m_atlasGeneration;
+        m_atlasShelfX = m_atlasShelfY = m_atlasShelfHeight = 0;
+        m_atlasRestartedThisFrame = true;
+    }
     makeCurrent();
-    glBindFramebuffer(GL_FRAMEBUFFER, m_renderTarget->framebuffer());
+    if (!m_atlasTexture) {
+        while (glGetError() != GL_NO_ERROR) { }
+        glGenTextures(1, &m_atlasTexture);
+        glBindTexture(GL_TEXTURE_2D, m_atlasTexture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        glTexImage2D(
+            GL_TEXTURE_2D, 0, GL_RGBA8, atlasWidth, atlasHeight, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        if (glGetError() != GL_NO_ERROR) {
+            glDeleteTextures(1, &m_atlasTexture);
+            m_atlasTexture = 0;
+            m_atlasRestartedThisFrame = true; // no atlas: nothing fits
+            m_atlasShelfY = atlasHeight;
+            return false;
+        }
+    }
+    texture.atlasX = m_atlasShelfX + 1;
+    texture.atlasY = m_atlasShelfY + 1;
+    texture.atlasGeneration = m_atlasGeneration;
+    m_atlasShelfX += width;
+    m_atlasShelfHeight = std::max(m_atlasShelfHeight, height);
+    uploadToAtlas(texture);
+    return true;
+}
+
+// The texture's pixels and a border of its edge texels around them.
+void DeviceImpl::uploadToAtlas(const TextureImpl& texture)
+{
+    const std::size_t width = texture.width(), height = texture.height();
+    const std::size_t paddedWidth = width + 2;
+    std::vector<std::uint8_t> padded(paddedWidth * (height + 2) * 4);
+    const std::uint8_t* pixels = texture.memory().data();
+    for (std::size_t row = 0; row < height + 2; ++row) {
+        const std::size_t from = std::min(std::max<std::size_t>(row, 1), height) - 1;
+        std::uint8_t* out = &padded[row * paddedWidth * 4];
+        const std::uint8_t* in = pixels + from * width * 4;
+        std::memcpy(out + 4, in, width * 4);
+        std::memcpy(out, in, 4);
+        std::memcpy(out + (width + 1) * 4, in + (width - 1) * 4, 4);
+    }
+    makeCurrent();
+    glBindTexture(GL_TEXTURE_2D, m_atlasTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(texture.atlasX - 1),
+        static_cast<GLint>(texture.atlasY - 1), static_cast<GLsizei>(paddedWidth),
+        static_cast<GLsizei>(height + 2), GL_BGRA, GL_UNSIGNED_BYTE, padded.data());
+}
+
+void DeviceImpl::textureChanging(TextureImpl&) { flushDraws(); }
+
+void DeviceImpl::textureChanged(TextureImpl& texture)
+{
+    if (m_atlasTexture && texture.atlasGeneration == m_atlasGeneration) {
+        if (atlasFits(texture))
+            uploadToAtlas(texture);
+        else
+            texture.atlasGeneration = 0;
+    }
+}
+
+DeviceImpl::DrawState DeviceImpl::drawState() const
+{
+    DrawState state;
+    std::memset(&state, 0, sizeof state); // compared bytewise: no stray padding
+    state.target = m_renderTarget;
+    state.viewport = m_viewport;
+    state.projection = m_projection;
+    state.view = m_view;
+    state.world = m_world;
+    const bool textured = m_texture && m_texture->glTexture();
+    state.texture = textured ? m_texture->glTexture() : m_whiteTexture;
+    state.opaqueAlpha = textured && m_texture->format() == D3DFMT_X8R8G8B8;
+    state.magFilter = m_samplerStates[D3DSAMP_MAGFILTER];
+    state.minFilter = m_samplerStates[D3DSAMP_MINFILTER];
+    state.addressU = m_samplerStates[D3DSAMP_ADDRESSU];
+    state.addressV = m_samplerStates[D3DSAMP_ADDRESSV];
+    state.colorOp = m_stageStates[D3DTSS_COLOROP];
+    state.colorArg1 = m_stageStates[D3DTSS_COLORARG1];
+    state.colorArg2 = m_stageStates[D3DTSS_COLORARG2];
+    state.alphaOp = m_stageStates[D3DTSS_ALPHAOP];
+    state.alphaArg1 = m_stageStates[D3DTSS_ALPHAARG1];
+    state.alphaArg2 = m_stageStates[D3DTSS_ALPHAARG2];
+    state.blend = m_renderStates[D3DRS_ALPHABLENDENABLE];
+    state.sourceBlend = m_renderStates[D3DRS_SRCBLEND];
+    state.destinationBlend = m_renderStates[D3DRS_DESTBLEND];
+    state.alphaTest = m_renderStates[D3DRS_ALPHATESTENABLE];
+    state.alphaFunction = m_renderStates[D3DRS_ALPHAFUNC];
+    state.alphaReference = m_renderStates[D3DRS_ALPHAREF];
+    state.cullMode = m_renderStates[D3DRS_CULLMODE];
+    return state;
+}
+
+// Sets the whole OpenGL state of a draw. Without textureTransform the texture matrix is the identity
+// (queued vertices carry their transformed coordinates).
+void DeviceImpl::applyDrawState(const DrawState& state, bool textureTransform)
+{
+    SurfaceImpl* const target = state.target;
+    const D3DVIEWPORT9& viewport = state.viewport;
+    glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer());
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     glUseProgram(0);
 
-    const GLint x = static_cast<GLint>(m_viewport.X), y = static_cast<GLint>(m_viewport.Y);
-    const GLsizei width = static_cast<GLsizei>(m_viewport.Width),
-                  height = static_cast<GLsizei>(m_viewport.Height);
+    const bool bottomUp = target->bottomUp();
+    const GLsizei width = static_cast<GLsizei>(viewport.Width),
+                  height = static_cast<GLsizei>(viewport.Height);
+    const GLint x = static_cast<GLint>(viewport.X);
+    const GLint y = bottomUp ? static_cast<GLint>(target->height() - viewport.Y) - height
+                             : static_cast<GLint>(viewport.Y);
     glViewport(x, y, width, height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, width, height);
-    glDepthRange(m_viewport.MinZ, m_viewport.MaxZ);
+    glDepthRange(viewport.MinZ, viewport.MaxZ);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_DEPTH_CLAMP);
     glDisable(GL_LIGHTING); // lighting is not offered: vertices carry their colours
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
-    // Clip space: Direct3D's, flipped vertically (row 0 on top in every target) and moved by half a pixel
-    // so that OpenGL's pixel centres (at .5) fall where Direct3D 9's (at integers) are.
+    // Clip space: Direct3D's, flipped vertically (row 0 in OpenGL's row 0) and moved by half a pixel so
+    // that OpenGL's pixel centres (at .5) fall where Direct3D 9's (at integers) are. In the window, whose
+    // rows go bottom up, the upper-left clip origin flips it back: a flip of the projection alone would
+    // also reverse which edge takes the pixel centres lying on it, and Direct3D gives them to the top
+    // and left edges.
+    glClipControl(bottomUp ? GL_UPPER_LEFT : GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
     const GLfloat shift[16] = { 1.f, 0.f, 0.f, 0.f, 0.f, -1.f, 0.f, 0.f, 0.f, 0.f, 1.f, 0.f, //
         1.f / static_cast<float>(width), 1.f / static_cast<float>(height), 0.f, 1.f };
     glMatrixMode(GL_PROJECTION);
     glLoadMatrixf(shift);
-    glMultMatrixf(&m_projection.m[0][0]); // Direct3D's row vectors: the same 16 floats, read by columns
+    glMultMatrixf(&state.projection.m[0][0]); // Direct3D's row vectors: the same 16 floats, read by columns
     glMatrixMode(GL_MODELVIEW);
-    glLoadMatrixf(&m_view.m[0][0]);
-    glMultMatrixf(&m_world.m[0][0]);
+    glLoadMatrixf(&state.view.m[0][0]);
+    glMultMatrixf(&state.world.m[0][0]);
 
     // Texture stage 0. Without a texture the stage reads opaque white.
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_TEXTURE_2D);
-    const bool textured = m_texture && m_texture->glTexture();
-    glBindTexture(GL_TEXTURE_2D, textured ? m_texture->glTexture() : m_whiteTexture);
+    glBindTexture(GL_TEXTURE_2D, state.texture);
     const auto filter = [](DWORD f) { return f == D3DTEXF_LINEAR ? GL_LINEAR : GL_NEAREST; };
     const auto address = [](DWORD a) {
         return a == D3DTADDRESS_CLAMP ? GL_CLAMP_TO_EDGE
             : a == D3DTADDRESS_MIRROR ? GL_MIRRORED_REPEAT
                                       : GL_REPEAT;
     };
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter(m_samplerStates[D3DSAMP_MAGFILTER]));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter(m_samplerStates[D3DSAMP_MINFILTER]));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, address(m_samplerStates[D3DSAMP_ADDRESSU]));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, address(m_samplerStates[D3DSAMP_ADDRESSV]));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A,
-        textured && m_texture->format() == D3DFMT_X8R8G8B8 ? GL_ONE : GL_ALPHA);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter(state.magFilter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter(state.minFilter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, address(state.addressU));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, address(state.addressV));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, state.opaqueAlpha ? GL_ONE : GL_ALPHA);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
-    setCombiner(false, m_stageStates[D3DTSS_COLOROP], m_stageStates[D3DTSS_COLORARG1],
-        m_stageStates[D3DTSS_COLORARG2]);
-    setCombiner(true, m_stageStates[D3DTSS_ALPHAOP], m_stageStates[D3DTSS_ALPHAARG1],
-        m_stageStates[D3DTSS_ALPHAARG2]);
+    setCombiner(false, state.colorOp, state.colorArg1, state.colorArg2);
+    setCombiner(true, state.alphaOp, state.alphaArg1, state.alphaArg2);
 
     // Texture transform: two coordinates (u, v) enter as (u, v, 1), as Direct3D does for 2D coordinates.
     glMatrixMode(GL_TEXTURE);
-    if ((m_stageStates[D3DTSS_TEXTURETRANSFORMFLAGS] & 0xFF) == D3DTTFF_DISABLE) {
+    if (!textureTransform || (m_stageStates[D3DTSS_TEXTURETRANSFORMFLAGS] & 0xFF) == D3DTTFF_DISABLE) {
         glLoadIdentity();
     } else {
         const D3DMATRIX& t = m_textureMatrix;
@@ -853,23 +1225,23 @@ void DeviceImpl::applyDrawState()
     }
     glMatrixMode(GL_MODELVIEW);
 
-    if (m_renderStates[D3DRS_ALPHABLENDENABLE]) {
+    if (state.blend) {
         glEnable(GL_BLEND);
         glBlendEquation(GL_FUNC_ADD);
-        glBlendFunc(
-            blendFactor(m_renderStates[D3DRS_SRCBLEND]), blendFactor(m_renderStates[D3DRS_DESTBLEND]));
+        glBlendFunc(blendFactor(state.sourceBlend), blendFactor(state.destinationBlend));
     } else {
         glDisable(GL_BLEND);
     }
-    if (m_renderStates[D3DRS_ALPHATESTENABLE]) {
+    if (state.alphaTest) {
         glEnable(GL_ALPHA_TEST);
-        glAlphaFunc(compareFunction(m_renderStates[D3DRS_ALPHAFUNC]),
-            static_cast<float>(m_renderStates[D3DRS_ALPHAREF] & 0xFF) / 255.f);
+        glAlphaFunc(
+            compareFunction(state.alphaFunction), static_cast<float>(state.alphaReference & 0xFF) / 255.f);
     } else {
         glDisable(GL_ALPHA_TEST);
     }
-    // Culling: Direct3D names the winding as seen on screen (y down), which is OpenGL's reversed here.
-    const DWORD cull = m_renderStates[D3DRS_CULLMODE];
+    // Culling: Direct3D names the winding as seen on screen (y down), which is OpenGL's reversed here, in
+    // the window too (the upper-left origin leaves OpenGL's facing as the flipped projection makes it).
+    const DWORD cull = state.cullMode;
     if (cull == D3DCULL_CW || cull == D3DCULL_CCW) {
         glEnable(GL_CULL_FACE);
         glFrontFace(GL_CCW);
@@ -883,16 +1255,10 @@ bool DeviceImpl::readBackBuffer(std::vector<std::uint8_t>& rgba, unsigned& width
 {
     if (!m_backBuffer)
         return false;
-    makeCurrent();
     width = m_backBuffer->width();
     height = m_backBuffer->height();
     rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_backBuffer->backFramebuffer);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    glReadPixels(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_RGBA, GL_UNSIGNED_BYTE,
-        rgba.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    readTarget(*m_backBuffer, GL_RGBA, rgba.data());
     if (m_backBuffer->format() == D3DFMT_X8R8G8B8)
         for (std::size_t i = 3; i < rgba.size(); i += 4)
             rgba[i] = 255;

@@ -26,8 +26,10 @@ bool readBackBuffer(
 // then D3DERR_DEVICENOTRESET until Reset succeeds; drawing and presenting do nothing meanwhile.
 void injectDeviceLost(IDirect3DDevice9* device);
 
-// Draw calls that reached the rasteriser since the device was created or the counter was cleared.
+// Draw calls that reached the rasteriser since the device was created or the counters were cleared.
 unsigned drawCallCount(IDirect3DDevice9* device);
+// The OpenGL draws they became: the device draws triangle lists that share their state together.
+unsigned glDrawCallCount(IDirect3DDevice9* device);
 void clearDrawCallCount(IDirect3DDevice9* device);
 
 // The largest texture side the adapter reports; 0 restores the built-in value.

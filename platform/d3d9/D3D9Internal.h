@@ -81,11 +81,18 @@ public:
     UINT width() const { return m_width; }
     UINT height() const { return m_height; }
     D3DFORMAT format() const { return m_format; }
-    // The framebuffer to draw into, 0 when the surface cannot be a render target.
+    // Whether the surface can be a render target: the back buffer or a render-target texture's level.
+    bool renderable() const;
+    // The OpenGL framebuffer to draw into: 0 is the window's own (the back buffer while it lives there).
     unsigned framebuffer() const;
+    // Rows in OpenGL's order, bottom row first: the window's framebuffer. Every other target keeps
+    // Direct3D's row 0 in OpenGL's row 0.
+    bool bottomUp() const { return m_kind == Kind::BackBuffer && inWindow; }
     std::vector<std::uint8_t>& memory() { return m_memory; }
 
-    // Back buffer only: its framebuffer and colour texture.
+    // Back buffer only. It lives in the window's own back buffer while inWindow holds; otherwise in an
+    // offscreen framebuffer and colour texture, made when first needed, that Present copies to the window.
+    bool inWindow = false;
     unsigned backFramebuffer = 0;
     unsigned backTexture = 0;
 
@@ -113,6 +120,8 @@ public:
     DWORD applicationRefs() const override { return refs(); }
 
     bool isRenderTarget() const { return (m_usage & D3DUSAGE_RENDERTARGET) != 0; }
+    bool locked() const { return m_locked; }
+    const std::vector<std::uint8_t>& memory() const { return m_memory; }
     unsigned glTexture() const { return m_texture; }
     unsigned framebuffer() const { return m_framebuffer; }
     UINT width() const { return m_width; }
@@ -129,6 +138,12 @@ private:
     std::vector<std::uint8_t> m_memory; // managed copy: A8R8G8B8 rows or DXT5 block rows
     bool m_locked = false;
     DWORD m_lockFlags = 0;
+
+public:
+    // Where the device's atlas holds a copy (see DeviceImpl): the top-left texel of the copy, valid while
+    // atlasGeneration is the atlas's.
+    unsigned atlasX = 0, atlasY = 0;
+    unsigned atlasGeneration = 0;
 };
 
 // Vertex and index buffers live in system memory; drawing reads them from there.
@@ -214,8 +229,16 @@ public:
     HRESULT DrawPrimitiveUP(
         D3DPRIMITIVETYPE type, UINT primitiveCount, const void* vertices, UINT stride) override;
 
-    // Makes an OpenGL context current: the window's, or one of our own once the window is gone.
+    // Makes an OpenGL context current: the window's, or one of our own once the window is gone. The caller
+    // may change OpenGL state: the next draw sets all of its own again.
     void makeCurrent();
+    // Draws what is queued (see drawVertices). Everything that reads or changes what queued draws read
+    // or write calls it first.
+    void flushDraws();
+    // A texture's pixels changed or it goes: queued draws that read it are drawn first, and its atlas
+    // copy follows.
+    void textureChanging(TextureImpl& texture);
+    void textureChanged(TextureImpl& texture);
     bool hasWindow() const { return m_window != nullptr; }
     void addChild(DeviceChild* child) { m_children.push_back(child); }
     void removeChild(DeviceChild* child);
@@ -224,17 +247,54 @@ public:
     bool readBackBuffer(std::vector<std::uint8_t>& rgba, unsigned& width, unsigned& height);
     void injectLost() { m_cooperative = Cooperative::Lost; }
     unsigned drawCalls() const { return m_drawCalls; }
-    void clearDrawCalls() { m_drawCalls = 0; }
+    unsigned glDrawCalls() const { return m_glDrawCalls; }
+    void clearDrawCalls() { m_drawCalls = m_glDrawCalls = 0; }
 
 private:
     enum class Cooperative { Ok, Lost, NotReset };
     bool createBackBuffer(UINT width, UINT height);
+    bool backBufferFitsWindow() const;
+    bool createOffscreenBackBuffer();
+    void placeBackBuffer();
+    // Reads a render target whole, rows top to bottom, in the OpenGL pixel format given (GL_RGBA, GL_BGRA).
+    void readTarget(SurfaceImpl& source, unsigned format, std::uint8_t* out);
     void dropBindings();
     void setDefaultStates();
     void setRenderTargetSurface(SurfaceImpl* surface);
-    void applyDrawState();
+    // Everything the OpenGL state of a draw depends on, but the texture transform. Compared bytewise:
+    // made with drawState() only.
+    struct DrawState {
+        SurfaceImpl* target;
+        D3DVIEWPORT9 viewport;
+        D3DMATRIX projection, view, world;
+        unsigned texture; // OpenGL texture; the white one when none
+        DWORD opaqueAlpha; // X8R8G8B8: alpha reads 1
+        DWORD magFilter, minFilter, addressU, addressV;
+        DWORD colorOp, colorArg1, colorArg2, alphaOp, alphaArg1, alphaArg2;
+        DWORD blend, sourceBlend, destinationBlend, alphaTest, alphaFunction, alphaReference, cullMode;
+        DWORD unused; // fills the last eight bytes: no padding to compare
+    };
+    static_assert(sizeof(DrawState)
+        == sizeof(void*) + sizeof(D3DVIEWPORT9) + 3 * sizeof(D3DMATRIX) + sizeof(unsigned)
+            + 19 * sizeof(DWORD));
+    // A queued vertex: position, D3DCOLOR, texture coordinates after the texture transform.
+    struct QueuedVertex {
+        float x, y, z;
+        std::uint32_t colour;
+        float u, v;
+    };
+    DrawState drawState() const;
+    void applyDrawState(const DrawState& state, bool textureTransform);
+    void makeCurrentKeepingState();
+    bool atlasFits(const TextureImpl& texture) const;
+    bool placeInAtlas(TextureImpl& texture);
+    void uploadToAtlas(const TextureImpl& texture);
     HRESULT drawVertices(D3DPRIMITIVETYPE type, UINT primitiveCount, const std::uint8_t* vertices,
         UINT vertexCount, UINT stride, const std::uint16_t* indices, UINT indexCount);
+    void queueTriangles(const std::uint8_t* vertices, UINT vertexCount, UINT stride, int diffuse,
+        int texCoord, const std::uint16_t* indices, UINT indexCount);
+    void drawNow(D3DPRIMITIVETYPE type, UINT count, const std::uint8_t* vertices, UINT stride, int diffuse,
+        int texCoord, const std::uint16_t* indices, UINT indexCount);
 
     platform::NativeWindow* m_window;
     std::unique_ptr<sf::Context> m_ownContext;
@@ -242,7 +302,22 @@ private:
     Cooperative m_cooperative = Cooperative::Ok;
     bool m_inScene = false;
     unsigned m_drawCalls = 0;
+    unsigned m_glDrawCalls = 0;
+    // Triangle lists queue up while the OpenGL state stays the same and go to OpenGL as one draw.
+    std::vector<QueuedVertex> m_queuedVertices;
+    std::vector<std::uint32_t> m_queuedIndices;
+    DrawState m_queuedState {};
+    // The state OpenGL was last given by a queued draw; stale once anything else touched OpenGL.
+    DrawState m_appliedState {};
+    bool m_appliedValid = false;
+    // Small textures are also copied into one large texture, so that draws with different ones keep
+    // the same state and queue together.
+    unsigned m_atlasTexture = 0;
+    unsigned m_atlasGeneration = 1;
+    unsigned m_atlasShelfX = 0, m_atlasShelfY = 0, m_atlasShelfHeight = 0;
+    bool m_atlasRestartedThisFrame = false;
     unsigned m_whiteTexture = 0;
+    int m_windowAlphaBits = 0;
     std::vector<DeviceChild*> m_children;
 
     SurfaceImpl* m_backBuffer = nullptr;

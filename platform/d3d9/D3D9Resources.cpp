@@ -99,10 +99,15 @@ HRESULT SurfaceImpl::UnlockRect()
     return D3D_OK;
 }
 
+bool SurfaceImpl::renderable() const
+{
+    return m_kind == Kind::BackBuffer || (m_owner && m_owner->isRenderTarget() && m_owner->framebuffer());
+}
+
 unsigned SurfaceImpl::framebuffer() const
 {
     if (m_kind == Kind::BackBuffer)
-        return backFramebuffer;
+        return inWindow ? 0 : backFramebuffer;
     if (m_owner && m_owner->isRenderTarget())
         return m_owner->framebuffer();
     return 0;
@@ -155,6 +160,7 @@ TextureImpl::TextureImpl(
 
 TextureImpl::~TextureImpl()
 {
+    device().textureChanging(*this);
     device().makeCurrent();
     if (m_framebuffer && device().hasWindow())
         glDeleteFramebuffers(1, &m_framebuffer);
@@ -211,6 +217,7 @@ void TextureImpl::upload()
 {
     if (!m_texture)
         return;
+    device().textureChanging(*this);
     device().makeCurrent();
     glBindTexture(GL_TEXTURE_2D, m_texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -222,6 +229,7 @@ void TextureImpl::upload()
     else
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(m_width), static_cast<GLsizei>(m_height),
             GL_BGRA, GL_UNSIGNED_BYTE, m_memory.data());
+    device().textureChanged(*this);
 }
 
 } // namespace d3d9gl

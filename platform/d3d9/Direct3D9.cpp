@@ -115,6 +115,11 @@ unsigned drawCallCount(IDirect3DDevice9* device)
     return device ? d3d9gl::implementation(device)->drawCalls() : 0;
 }
 
+unsigned glDrawCallCount(IDirect3DDevice9* device)
+{
+    return device ? d3d9gl::implementation(device)->glDrawCalls() : 0;
+}
+
 void clearDrawCallCount(IDirect3DDevice9* device)
 {
     if (device)

@@ -235,6 +235,45 @@ TEST_F(RenderTargetTest, TextureBlendModeAndViewChangesEndTheBatch)
     EXPECT_EQ(drawCalls(), 2u);
 }
 
+TEST_F(RenderTargetTest, InterleavedSmallTexturesKeepTheirPixelsAndReachOpenGlAsOneDraw)
+{
+    // The device draws consecutive batches that share their state together, small textures from one
+    // atlas; an update between two draws still shows in the second only.
+    sf::Image red, blue, green;
+    red.create(2, 2, sf::Color(255, 0, 0));
+    blue.create(2, 2, sf::Color(0, 0, 255));
+    green.create(2, 2, sf::Color(0, 255, 0));
+    sf::Texture first, second;
+    ASSERT_TRUE(first.loadFromImage(red));
+    ASSERT_TRUE(second.loadFromImage(blue));
+    IDirect3DDevice9* device = sf::priv::deviceState().device;
+
+    beginFrame();
+    for (int i = 0; i < 6; ++i)
+        drawQuad(*window,
+            quad(float(4 * i), 0.f, float(4 * i + 4), 4.f, sf::Color::White, 0.f, 0.f, 2.f, 2.f),
+            i % 2 ? &second : &first);
+    window->display();
+    EXPECT_EQ(drawCalls(), 6u);
+    EXPECT_EQ(d3d9ext::glDrawCallCount(device), 1u);
+    Pixels pixels = readBack();
+    for (unsigned i = 0; i < 6; ++i)
+        EXPECT_TRUE(near(pixels.at(4 * i + 2, 2), i % 2 ? sf::Color(0, 0, 255) : sf::Color(255, 0, 0), 0))
+            << "quad " << i << ": " << describe(pixels.at(4 * i + 2, 2));
+
+    // The second texture's draw hands the first's batch to the device before the update.
+    beginFrame();
+    drawQuad(*window, quad(0.f, 0.f, 4.f, 4.f, sf::Color::White, 0.f, 0.f, 2.f, 2.f), &first);
+    drawQuad(*window, quad(4.f, 0.f, 8.f, 4.f, sf::Color::White, 0.f, 0.f, 2.f, 2.f), &second);
+    first.update(green);
+    drawQuad(*window, quad(8.f, 0.f, 12.f, 4.f, sf::Color::White, 0.f, 0.f, 2.f, 2.f), &first);
+    window->display();
+    pixels = readBack();
+    EXPECT_TRUE(near(pixels.at(2, 2), sf::Color(255, 0, 0), 0)) << describe(pixels.at(2, 2));
+    EXPECT_TRUE(near(pixels.at(6, 2), sf::Color(0, 0, 255), 0)) << describe(pixels.at(6, 2));
+    EXPECT_TRUE(near(pixels.at(10, 2), sf::Color(0, 255, 0), 0)) << describe(pixels.at(10, 2));
+}
+
 TEST_F(RenderTargetTest, DrawingOutsideAFrameDrawsNothing)
 {
     beginFrame();

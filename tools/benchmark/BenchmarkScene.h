@@ -1,7 +1,7 @@
 #pragma once
 // What both frame benchmarks share, so that they draw the same pictures: the command line, the sprites of
-// the scene (placed, sized, tinted and spun from a fixed seed), the pictures of the textures, and the
-// result line.
+// the scene (placed, sized, tinted and spun from a fixed seed), the full-screen layers under them, the
+// pictures of the textures, and the result line.
 
 #include <cstdint>
 #include <string>
@@ -20,11 +20,19 @@ struct Options {
     // Consecutive sprites on different textures (no two neighbours batch) instead of runs of sprites per
     // texture, as the scenes' sheets give.
     bool interleave = false;
+    // Side of every sprite in pixels; 0: each its own, between 24 and 96.
+    int size = 0;
+    // Full-screen pictures drawn first, one over the other, as a scene's background layers: the first
+    // opaque, the others partly transparent.
+    int layers = 0;
+    // frame_benchmark_sfml only: the layers drawn straight through OpenGL, one textured quad each, with
+    // no sprites: the fill limit the layers are measured against.
+    bool gl = false;
 };
 
-// Reads --sprites N, --frames N, --textures N (each at least 1; sprites and frames at most 1000000,
-// textures at most 64) and --interleave. False with a message in error for anything else; --help gives the
-// usage there.
+// Reads --sprites N (0 to 1000000), --frames N (1 to 1000000), --textures N (1 to 64), --size N (1 to
+// 1024), --layers N (0 to 16), --interleave and --gl. False with a message in error for anything else;
+// --help gives the usage there.
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
 std::string Usage(const std::string& program);
 
@@ -50,8 +58,13 @@ inline float RotationAt(const SpriteSpec& sprite, int frame)
 // transparent edge, so that blending is part of the work.
 std::vector<std::uint8_t> MakePicture(int index);
 
-// "<name>: N sprites, T textures, F frames in S s: X frames per second[, D draw calls per frame]".
-// drawCallsPerFrame below 0 is left out.
-void PrintResult(const std::string& name, const Options& options, double seconds, double drawCallsPerFrame);
+// RGBA pixels, rows top to bottom, of a kWidth × kHeight layer: colour bands; layer 0 opaque, the others
+// transparent in places and half transparent in others.
+std::vector<std::uint8_t> MakeLayerPicture(int index);
+
+// "<name>: <what>, F frames in S s: X frames per second, M ms per frame[, D draw calls per frame[, G
+// OpenGL draws per frame]]", where <what> names the sprites and layers. Counts below 0 are left out.
+void PrintResult(const std::string& name, const Options& options, double seconds, double drawCallsPerFrame,
+    double glDrawsPerFrame = -1.0);
 
 } // namespace Benchmark

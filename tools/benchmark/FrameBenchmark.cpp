@@ -1,6 +1,7 @@
-// Frame benchmark through the engine: a scene of sprites over a few textures in a 1680 × 1050 window,
-// drawn by the device's frame (scene draw list, sprite quads, the batcher, the Direct3D 9 stand-in) for a
-// fixed number of frames. Prints frames per second and draw calls per frame.
+// Frame benchmark through the engine: a scene of sprites over a few textures, over full-screen layers
+// when asked, in a 1680 × 1050 window, drawn by the device's frame (scene draw list, sprite quads, the
+// batcher, the Direct3D 9 stand-in) with the game's device options for a fixed number of frames. Prints
+// frames per second, frame time and draw calls per frame.
 
 #include "core3/Device.h"
 #include "core3/Scene.h"
@@ -20,15 +21,15 @@
 
 namespace {
 
-Core::THolder<Core::CTextureResource> MakeTexture(int index)
+Core::THolder<Core::CTextureResource> MakeTexture(
+    const std::vector<std::uint8_t>& pixels, unsigned width, unsigned height)
 {
-    const std::vector<std::uint8_t> pixels = Benchmark::MakePicture(index);
     auto* image = new sf::Image();
-    image->create(Benchmark::kPictureSide, Benchmark::kPictureSide, pixels.data());
+    image->create(width, height, pixels.data());
     Core::THolder<Core::CSheet> sheet(new Core::CSheet());
     sheet->SetImage(image);
-    const float side = float(Benchmark::kPictureSide);
-    return Core::CTextureResource::CreateOnSheet(sheet, Core::Bounds(0.0f, side, 0.0f, side), 1);
+    return Core::CTextureResource::CreateOnSheet(
+        sheet, Core::Bounds(0.0f, float(width), 0.0f, float(height)), 1);
 }
 
 void PollEvents(sf::RenderWindow& window)
@@ -50,6 +51,8 @@ int main(int argc, char** argv)
         return error.rfind("usage", 0) == 0 ? 0 : 2; // --help is no failure
     }
 
+    // The game's device options: no half-pixel view offset.
+    sf::priv::setDeviceOptions({ false, true });
     sf::RenderWindow window(sf::VideoMode(Benchmark::kWidth, Benchmark::kHeight), "Frame benchmark",
         sf::Style::Titlebar | sf::Style::Close);
     IDirect3DDevice9* d3d = sf::priv::deviceState().device;
@@ -65,10 +68,22 @@ int main(int argc, char** argv)
     {
         std::vector<Core::THolder<Core::CTextureResource>> textures;
         for (int i = 0; i < options.textures; ++i)
-            textures.push_back(MakeTexture(i));
+            textures.push_back(
+                MakeTexture(Benchmark::MakePicture(i), Benchmark::kPictureSide, Benchmark::kPictureSide));
 
         const std::vector<Benchmark::SpriteSpec> specs = Benchmark::MakeScene(options);
         Core::THolder<Core::CScene> scene = Core::CScene::Create();
+        // The layers first: the draw list keeps the order of equal depths.
+        std::vector<Core::THolder<Core::CSprite>> layers;
+        for (int i = 0; i < options.layers; ++i) {
+            Core::THolder<Core::CSprite> layer = Core::CSprite::Create(
+                MakeTexture(Benchmark::MakeLayerPicture(i), Benchmark::kWidth, Benchmark::kHeight),
+                sf::Color::White, 0);
+            layer->SetPosition(float(Benchmark::kWidth) / 2.0f, float(Benchmark::kHeight) / 2.0f);
+            layer->SetScale(float(Benchmark::kWidth), float(Benchmark::kHeight));
+            layer->SetScene(scene);
+            layers.push_back(layer);
+        }
         std::vector<Core::THolder<Core::CSprite>> sprites;
         sprites.reserve(specs.size());
         for (const Benchmark::SpriteSpec& s : specs) {
@@ -100,7 +115,8 @@ int main(int argc, char** argv)
         const double seconds
             = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const double drawCalls = double(d3d9ext::drawCallCount(d3d)) / double(options.frames);
-        Benchmark::PrintResult("engine", options, seconds, drawCalls);
+        const double glDraws = double(d3d9ext::glDrawCallCount(d3d)) / double(options.frames);
+        Benchmark::PrintResult("engine", options, seconds, drawCalls, glDraws);
 
         // Everything holding a device texture goes before the window.
         device.RemoveScene(scene);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -166,6 +167,93 @@ TEST_F(D3D9DeviceTest, DrawsOutsideTheBuffersAreRefused)
     EXPECT_EQ(device->DrawPrimitive(D3DPT_TRIANGLELIST, 0, 1), D3DERR_INVALIDCALL); // outside a scene
     device->SetStreamSource(0, nullptr, 0, 24);
     buffer->Release();
+}
+
+TEST_F(D3D9DeviceTest, BackBufferOfAnotherSizeThanTheWindowIsPresentedAndReadBack)
+{
+    // The window's own back buffer serves only at the window's size; at another size the back buffer
+    // lives offscreen and Present stretches it. Read-back works after Present either way.
+    struct Case {
+        UINT width, height;
+        D3DCOLOR colour;
+    };
+    for (const Case c :
+        { Case { 32, 24, D3DCOLOR_ARGB(255, 255, 0, 0) }, Case { 64, 48, D3DCOLOR_ARGB(255, 0, 0, 255) } }) {
+        D3DPRESENT_PARAMETERS p = parametersFor(c.width, c.height);
+        ASSERT_EQ(device->Reset(&p), D3D_OK);
+        EXPECT_EQ(device->Clear(0, nullptr, D3DCLEAR_TARGET, c.colour, 1.f, 0), D3D_OK);
+        EXPECT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+        std::vector<std::uint8_t> rgba;
+        unsigned width = 0, height = 0;
+        ASSERT_TRUE(d3d9ext::readBackBuffer(device, rgba, width, height));
+        EXPECT_EQ(width, c.width);
+        EXPECT_EQ(height, c.height);
+        const std::uint8_t* corner = &rgba[(std::size_t(height - 1) * width + width - 1) * 4];
+        EXPECT_EQ(corner[0], (c.colour >> 16) & 0xFF) << c.width;
+        EXPECT_EQ(corner[2], c.colour & 0xFF) << c.width;
+    }
+}
+
+TEST_F(D3D9DeviceTest, CullingFollowsTheWindingOnScreenInTheBackBufferAndInARenderTarget)
+{
+    // Pixel coordinates to clip space; one triangle clockwise on screen, y down.
+    D3DMATRIX projection {};
+    projection._11 = 2.f / 64.f;
+    projection._22 = -2.f / 48.f;
+    projection._33 = projection._44 = 1.f;
+    projection._41 = -1.f;
+    projection._42 = 1.f;
+    struct Vertex {
+        float x, y, z;
+        DWORD colour;
+    };
+    const Vertex clockwise[3] = { { 4.f, 4.f, 0.f, 0xFFFFFFFFu }, { 40.f, 4.f, 0.f, 0xFFFFFFFFu },
+        { 4.f, 40.f, 0.f, 0xFFFFFFFFu } };
+
+    IDirect3DTexture9* texture = nullptr;
+    ASSERT_EQ(device->CreateTexture(
+                  64, 48, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &texture, nullptr),
+        D3D_OK);
+    IDirect3DSurface9* level = nullptr;
+    ASSERT_EQ(texture->GetSurfaceLevel(0, &level), D3D_OK);
+    IDirect3DSurface9* backBuffer = nullptr;
+    ASSERT_EQ(device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBuffer), D3D_OK);
+    IDirect3DSurface9* copy = nullptr;
+    ASSERT_EQ(device->CreateOffscreenPlainSurface(64, 48, D3DFMT_A8R8G8B8, D3DPOOL_SYSTEMMEM, &copy, nullptr),
+        D3D_OK);
+
+    // Whether the pixel inside the triangle is lit, drawn into the target with the cull mode.
+    const auto lit = [&](IDirect3DSurface9* target, DWORD cull) {
+        device->SetRenderTarget(0, target);
+        device->SetTransform(D3DTS_PROJECTION, &projection);
+        device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE);
+        device->SetRenderState(D3DRS_LIGHTING, FALSE);
+        device->SetRenderState(D3DRS_CULLMODE, cull);
+        device->Clear(0, nullptr, D3DCLEAR_TARGET, D3DCOLOR_ARGB(255, 0, 0, 0), 1.f, 0);
+        device->BeginScene();
+        EXPECT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 1, clockwise, sizeof(Vertex)), D3D_OK);
+        device->EndScene();
+        EXPECT_EQ(device->GetRenderTargetData(target, copy), D3D_OK);
+        D3DLOCKED_RECT locked {};
+        EXPECT_EQ(copy->LockRect(&locked, nullptr, D3DLOCK_READONLY), D3D_OK);
+        const std::uint8_t* pixel
+            = static_cast<const std::uint8_t*>(locked.pBits) + 10 * locked.Pitch + 10 * 4;
+        const bool result = pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255;
+        copy->UnlockRect();
+        return result;
+    };
+    for (IDirect3DSurface9* target : { backBuffer, level }) {
+        const char* name = target == backBuffer ? "back buffer" : "render target";
+        EXPECT_TRUE(lit(target, D3DCULL_NONE)) << name;
+        EXPECT_TRUE(lit(target, D3DCULL_CCW)) << name;
+        EXPECT_FALSE(lit(target, D3DCULL_CW)) << name;
+    }
+
+    device->SetRenderTarget(0, backBuffer);
+    copy->Release();
+    backBuffer->Release();
+    level->Release();
+    texture->Release();
 }
 
 } // namespace
