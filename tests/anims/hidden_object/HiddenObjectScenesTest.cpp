@@ -6,8 +6,6 @@
 
 #include "anims/hidden_object/ChooseItemLight.h"
 #include "anims/hidden_object/CraneVending_nuts_anim.h"
-#include "anims/hidden_object/cauldron.h"
-#include "anims/hidden_object/dirty_window.h"
 #include "anims/hidden_object/EndLevelBonusAnim.h"
 #include "anims/hidden_object/EnouthGemsToolTip.h"
 #include "anims/hidden_object/EnouthGemsToolTipBack.h"
@@ -54,6 +52,8 @@
 #include "anims/hidden_object/ThemeParkMap_text.h"
 #include "anims/hidden_object/UpsidedownHouse_pinwheel_anim.h"
 #include "anims/hidden_object/UpsidedownHouse_washboard_anim.h"
+#include "anims/hidden_object/cauldron.h"
+#include "anims/hidden_object/dirty_window.h"
 #include "anims/hidden_object/folders/PuzzleIcons.h"
 #include "anims/hidden_object/folders/SceneAnimations.h"
 #include "anims/hidden_object/folders/SceneTexts.h"
@@ -202,30 +202,36 @@ std::vector<ChildCase> ChildCases()
     using namespace Anims::Images;
     Cases t;
     // The screen, its panel and its fader.
-    auto fader = &t.Sprite("screen fader", Make<CISpyScreen>(), 1, L"Fader", 1, 0, 1680, 1050, &Img_black_hole_png);
+    auto fader
+        = &t.Sprite("screen fader", Make<CISpyScreen>(), 1, L"Fader", 1, 0, 1680, 1050, &Img_black_hole_png);
     fader->colour = sf::Color(0, 0, 0, 255), fader->opacity = 0, fader->depth = 5400;
     t.Nested("screen panel", Make<CISpyScreen>(), 0, L"UI", 0, 0, L"ISpyScreenUI");
     t.Sprite("goal cards frame", Make<CISpyScreenUI>(), 0, L"GoalCardsFrame", 0, 435, 784, 178,
          &Img_ISpyScreen_CenterPanel_png)
-        .depth = 4099;
+        .depth
+        = 4099;
     t.Nested("third goal-card slot", Make<CISpyScreenUI>(), 5, L"Place3", 92, 438, L"Place").depth = 4001;
-    t.Nested("hint button above the panel", Make<CISpyScreenUI>(), 9, L"HintButton", -490, 389, L"HoHintButton")
-        .depth = 5100;
-    auto& popup = t.Nested("hint pop-up area", Make<CISpyScreenUI>(), 11, L"HintPopupPlace", -492, 387,
-        L"ControlPlace");
+    t.Nested(
+         "hint button above the panel", Make<CISpyScreenUI>(), 9, L"HintButton", -490, 389, L"HoHintButton")
+        .depth
+        = 5100;
+    auto& popup = t.Nested(
+        "hint pop-up area", Make<CISpyScreenUI>(), 11, L"HintPopupPlace", -492, 387, L"ControlPlace");
     popup.sx = 2.4375f, popup.sy = 1.28125f, popup.depth = 5120;
-    auto& arrow = t.Nested("hint arrow turned and hidden", Make<CISpyScreenUI>(), 12, L"HintArrow", 31, 300,
-        L"UpgradeArrow");
+    auto& arrow = t.Nested(
+        "hint arrow turned and hidden", Make<CISpyScreenUI>(), 12, L"HintArrow", 31, 300, L"UpgradeArrow");
     arrow.rotation = 0.523599f, arrow.opacity = 0, arrow.depth = 4000;
     auto& counter = t.Label("items counter", Make<CISpyScreenUI>(), 14, L"ItemsCounterLbl", 0, 442,
         L"UI.FindXPairs", "Fonts/Tahoma_23.bin", 700, 36);
     counter.v = 0, counter.depth = 4010;
-    t.Sprite("left bottom border at a half pixel", Make<CISpyScreenUI>(), 15, L"BottomLeftUiBorder", -495.5f, 412,
-         243, 224, &Img_ISpyScreen_LeftBottomUI_png)
-        .depth = 4100;
+    t.Sprite("left bottom border at a half pixel", Make<CISpyScreenUI>(), 15, L"BottomLeftUiBorder", -495.5f,
+         412, 243, 224, &Img_ISpyScreen_LeftBottomUI_png)
+        .depth
+        = 4100;
     t.Nested("bonus-goal panel named unlike its class", Make<CISpyScreenUI>(), 17, L"BonusGoalZizPanel", 0,
          -483, L"BonusGoalTopPanel")
-        .depth = 4000;
+        .depth
+        = 4000;
     auto& clutter = t.Label("clutter hint left-aligned", Make<CISpyScreenUI>(), 21, L"ClutterHintLbl", 0, 385,
         L"UI.ClutterSceneHint", "Fonts/Calibri_18_Italic.bin", 690, 32);
     clutter.h = 0, clutter.v = 0, clutter.depth = 4010;
@@ -233,17 +239,19 @@ std::vector<ChildCase> ChildCases()
     auto& over = t.Sprite("hint glow additive and hidden", Make<CHoHintButton>(), 2, L"Over", 1, -6, 140, 58,
         &Img_ui_HoButtonFill_png);
     over.blend = 1, over.opacity = 0, over.depth = 4;
-    auto& back = t.Sprite("hint back tinted", Make<CHoHintButton>(), 5, L"Back", -2, -9, 148, 56,
-        &Img_black_hole_png);
+    auto& back = t.Sprite(
+        "hint back tinted", Make<CHoHintButton>(), 5, L"Back", -2, -9, 148, 56, &Img_black_hole_png);
     back.colour = sf::Color(16, 47, 58, 255);
     t.Nested("hint filler", Make<CHoHintButton>(), 6, L"Filler", -2, -5, L"HintFiller").depth = 1;
     auto& fakeOver = t.Sprite("fake glow shown at its own size", Make<CHoHintButtonFake>(), 2, L"Over", 1, -6,
         110, 58, &Img_ui_HoButtonFill_png);
     fakeOver.blend = 1, fakeOver.depth = 4;
-    t.Sprite("round light", Make<CHintRound>(), 1, L"Light", 0, 0, 38, 38, &Img_ui_HBFillCircle_png).depth = 1;
+    t.Sprite("round light", Make<CHintRound>(), 1, L"Light", 0, 0, 38, 38, &Img_ui_HBFillCircle_png).depth
+        = 1;
     t.Sprite("filler fill between the clips", Make<CHintFiller>(), 2, L"Back", -2, -5, 140, 58,
          &Img_ui_HoButtonFill_png)
-        .depth = 1;
+        .depth
+        = 1;
     // Menu buttons and hit boxes.
     auto& longText = t.Label("long menu caption", Make<CHoMenuLongButton>(), 2, L"Text", 0, -7, L"UI.btnMenu",
         "Fonts/Tahoma_23.bin", 137, 51);
@@ -254,27 +262,30 @@ std::vector<ChildCase> ChildCases()
     t.Sprite("short menu hit box", Make<CHoMenuButton>(), 3, L"HitBox", 0, -6, 108, 52,
         &Img_ui_ResetButtonFill_png);
     t.Sprite("hit box invisible", Make<CHitBox>(), 0, L"Box", 0, 0, 64, 64, &Img_black_hole_png).opacity = 0;
-    auto& tinted = t.Sprite("inventory box tinted", Make<CInventoryHitBox>(), 5, L"tempComponent5", 6, -438, 212,
-        132, &Img_black_hole_png);
+    auto& tinted = t.Sprite("inventory box tinted", Make<CInventoryHitBox>(), 5, L"tempComponent5", 6, -438,
+        212, 132, &Img_black_hole_png);
     tinted.colour = sf::Color(56, 44, 14, 255), tinted.depth = 1;
     // Tool tips.
     auto& gemsText = t.Label("gems tip text second", Make<CGemsToolTip>(), 1, L"Text", 70, -2,
         L"UI.NotEnoughGems", "Fonts/Tahoma_16.bin", 128, 62);
     gemsText.wrap = true, gemsText.depth = 1;
     t.Nested("gems tip back first", Make<CGemsToolTip>(), 0, L"Back", 70, 0, L"EnouthGemsToolTipBack");
-    auto& cardsText = t.Label("cards tip text first", Make<CHoCardsToolTip>(), 0, L"Text", 0, -2, L"Text Label",
-        "Fonts/Tahoma_16.bin", 264, 138);
+    auto& cardsText = t.Label("cards tip text first", Make<CHoCardsToolTip>(), 0, L"Text", 0, -2,
+        L"Text Label", "Fonts/Tahoma_16.bin", 264, 138);
     cardsText.wrap = true, cardsText.depth = 1;
-    t.Sprite("gems tip window at half size", Make<CEnouthGemsToolTipBack>(), 0, L"tempComponent0", 0, 0, 145, 80,
-        &Img_ui_PopUpWindow_png);
+    t.Sprite("gems tip window at half size", Make<CEnouthGemsToolTipBack>(), 0, L"tempComponent0", 0, 0, 145,
+        80, &Img_ui_PopUpWindow_png);
     // Floating text, gem place, bonus text.
     t.Label("floating text placeholder hidden", Make<CItemNameAnim>(), 0, L"Label", 0, 0, L"Masterpiecs",
          "Fonts/Tahoma_16.bin", 0, 0)
-        .opacity = 0;
-    t.Label("gem count left-aligned", Make<CGemPlace>(), 1, L"lbl", 27, -3, L"88", "Fonts/Tahoma_23.bin", 42, 34)
-        .h = 0;
-    auto& bonus = t.Label("bonus text at scale 0", Make<CEndLevelBonusAnim>(), 0, L"Text", 0, 0, L"Text Label",
-        "Fonts/Tahoma_16.bin", 800, 70);
+        .opacity
+        = 0;
+    t.Label(
+         "gem count left-aligned", Make<CGemPlace>(), 1, L"lbl", 27, -3, L"88", "Fonts/Tahoma_23.bin", 42, 34)
+        .h
+        = 0;
+    auto& bonus = t.Label("bonus text at scale 0", Make<CEndLevelBonusAnim>(), 0, L"Text", 0, 0,
+        L"Text Label", "Fonts/Tahoma_16.bin", 800, 70);
     bonus.sx = bonus.sy = 0, bonus.v = 0, bonus.colour = sf::Color(251, 217, 5, 255);
     // Shopper cards.
     auto& shadow = t.Label("card shadow one pixel off", Make<CShoperCardAnim1>(), 4, L"CaptionLabelSh", 1, 0,
@@ -285,7 +296,8 @@ std::vector<ChildCase> ChildCases()
     tall.wrap = true, tall.depth = 4;
     t.Sprite("tall card board two pixels narrower", Make<CShoperCardAnim2>(), 2, L"Back", 0, 5, 190, 150,
          &Img_ISpyScreen_ItemBoardBigBlue_png)
-        .depth = 1;
+        .depth
+        = 1;
     auto& five = t.Label("fifth card caption at 0.9", Make<CShoperCardAnim5>(), 0, L"CaptionLabel", 0, 1,
         L"Text Label", "Fonts/DayRoman_16.bin", 184, 138);
     five.wrap = true, five.sx = five.sy = 0.9f, five.depth = 4;
@@ -304,83 +316,91 @@ std::vector<ChildCase> ChildCases()
         L"Text Label", "fonts/english/debug_info.bin", 133, 37);
     third.h = 0, third.v = 0;
     // Seek-and-sprint dialog and its rows.
-    t.Nested("second row button above the rest", Make<CSeekAndSprintScreenParent>(), 14, L"SeekAndSprintButton_1",
-         -40, -95, L"SeekAndSprintButton")
-        .depth = 80;
+    t.Nested("second row button above the rest", Make<CSeekAndSprintScreenParent>(), 14,
+         L"SeekAndSprintButton_1", -40, -95, L"SeekAndSprintButton")
+        .depth
+        = 80;
     auto& title = t.Label("dialog title", Make<CSeekAndSprintScreenParent>(), 25, L"tempComponent25", 0, -247,
         L"UI.SeekAndSprint", "Fonts/Tahoma_25.bin", 286, 40);
     title.colour = sf::Color(250, 193, 41, 255);
     t.Label("best-time heading", Make<CSeekAndSprintScreenParent>(), 26, L"tempComponent26", 173, -206,
          L"Ui.besttime", "Fonts/Tahoma_16.bin", 122, 22)
-        .depth = 1;
-    auto& firstHit = t.Nested("first hover area", Make<CSeekAndSprintScreenParent>(), 28, L"HitBox0", -43, -173,
-        L"ControlPlace");
+        .depth
+        = 1;
+    auto& firstHit = t.Nested(
+        "first hover area", Make<CSeekAndSprintScreenParent>(), 28, L"HitBox0", -43, -173, L"ControlPlace");
     firstHit.sx = 4.46875f, firstHit.sy = 1.0625f, firstHit.depth = 100;
-    auto& glow = t.Sprite("sprint button glow", Make<CSeekAndSprintButton>(), 0, L"tempComponent0", -1, -1, 276,
-        56, &Img_ui_MarketAutoFillButtonFill_png);
+    auto& glow = t.Sprite("sprint button glow", Make<CSeekAndSprintButton>(), 0, L"tempComponent0", -1, -1,
+        276, 56, &Img_ui_MarketAutoFillButtonFill_png);
     glow.blend = 1, glow.opacity = 0, glow.depth = 1;
     t.Label("sprint time placeholder", Make<CSeekAndSprintButton>(), 3, L"Label2", 88, -3, L"5:02:89",
          "Fonts/Tahoma_23.bin", 78, 24)
-        .depth = 2;
+        .depth
+        = 2;
     t.Sprite("check mark", Make<CSASprintCheckBox>(), 2, L"Check", -2, 1, 28, 28,
          &Img_SeekAndSprint_SeekCheckmark_png)
-        .depth = 1;
+        .depth
+        = 1;
     auto& key = t.Nested("sprint tip key animation", Make<CSprintToolTip>(), 2, L"UnlockWithKey", -110, -103,
         L"UnlockWithKey");
     key.sx = key.sy = 0.9f, key.depth = 2;
-    auto& rowTip = t.Nested("row tip back at 0.8", Make<CSprintToolTip2>(), 1, L"Back", 0, -50,
-        L"SprintToolTipBack");
+    auto& rowTip
+        = t.Nested("row tip back at 0.8", Make<CSprintToolTip2>(), 1, L"Back", 0, -50, L"SprintToolTipBack");
     rowTip.sx = rowTip.sy = 0.8f;
     // Countdown and panels.
     auto& front = t.Label("countdown front text", Make<CReadySteadyGo>(), 0, L"Text1", 0, 0, L"3",
         "Fonts/Tahoma_25.bin", 510, 44);
     front.colour = sf::Color(70, 210, 247, 255), front.sx = front.sy = 0.25f, front.depth = 2000;
-    auto& statTitle = t.Label("progress title lower-case and", Make<CSprintStatScreen>(), 1, L"tempComponent1", 0,
-        -30, L"UI.SeekandSprint", "Fonts/Tahoma_25.bin", 594, 50);
+    auto& statTitle = t.Label("progress title lower-case and", Make<CSprintStatScreen>(), 1,
+        L"tempComponent1", 0, -30, L"UI.SeekandSprint", "Fonts/Tahoma_25.bin", 594, 50);
     statTitle.opacity = 0;
-    auto& record = t.Label("new record line", Make<CSeekComplete>(), 5, L"NewBestText", 0, 54, L"UI.SeekNewTime",
-        "Fonts/Tahoma_25.bin", 580, 52);
+    auto& record = t.Label("new record line", Make<CSeekComplete>(), 5, L"NewBestText", 0, 54,
+        L"UI.SeekNewTime", "Fonts/Tahoma_25.bin", 580, 52);
     record.colour = sf::Color(157, 199, 3, 255), record.sx = record.sy = 0.8f, record.depth = 1;
     t.Nested("lost dialog button", Make<CSeekLost>(), 1, L"OkButton", 0, 100, L"ButtonBase1").depth = 1;
     // Scene texts.
-    auto& legend = t.Label("park legend wraps left", Make<CThemeParkMap_text>(), 3, L"tempComponent3", -501, -137,
-        L"THEMEPARKMAP.TicketsSales", "Fonts/Tahoma_16.bin", 162, 52);
+    auto& legend = t.Label("park legend wraps left", Make<CThemeParkMap_text>(), 3, L"tempComponent3", -501,
+        -137, L"THEMEPARKMAP.TicketsSales", "Fonts/Tahoma_16.bin", 162, 52);
     legend.h = 0, legend.wrap = true, legend.depth = 250;
     auto& trek = t.Label("park trek turned", Make<CThemeParkMap_text>(), 13, L"tempComponent13", -312, 273,
         L"THEMEPARKMAP.TheAmazeingTrek", "Fonts/Tahoma_16.bin", 300, 32);
     trek.rotation = -0.2617994f, trek.depth = 241;
-    auto& coaster = t.Label("roller-coaster first label keyed 4", Make<CRollercoaster_text>(), 0, L"tempComponent0",
-        -366, 164, L"SCENETEXT.Rollercoaster4", "Fonts/Calibri_25.bin", 165, 80);
+    auto& coaster = t.Label("roller-coaster first label keyed 4", Make<CRollercoaster_text>(), 0,
+        L"tempComponent0", -366, 164, L"SCENETEXT.Rollercoaster4", "Fonts/Calibri_25.bin", 165, 80);
     coaster.colour = sf::Color(118, 99, 90, 255), coaster.rotation = -0.1396263f, coaster.depth = 167;
     auto& castle = t.Label("castle sign wraps", Make<CMysteryCastle_text>(), 0, L"tempComponent0", -702, 148,
         L"SCENETEXT.MysteryCastle", "Fonts/Calibri_25.bin", 135, 204);
     castle.colour = sf::Color(4, 24, 24, 255), castle.rotation = -0.05235988f, castle.wrap = true,
     castle.depth = 224;
     // Props.
-    auto& clock = t.Sprite("clock mirrored", Make<CFunHouse_clock_anim>(), 1, L"tempComponent1", -12, 39, -86, 50,
-        &Img_SceneAnimations_FunHouse_anim_clock_1_png);
+    auto& clock = t.Sprite("clock mirrored", Make<CFunHouse_clock_anim>(), 1, L"tempComponent1", -12, 39, -86,
+        50, &Img_SceneAnimations_FunHouse_anim_clock_1_png);
     clock.rotation = 1.396263f, clock.opacity = 0;
     ChildCase& nut = t.Sprite("third nut", Make<CCraneVending_nuts_anim>(), 6, L"nuts3", 6, -70, 32, 20,
         &Img_SceneAnimations_CraneVending_anim_nutcracker_6_png);
     nut.rotation = 1.570796f, nut.opacity = 0, nut.depth = 10;
-    t.Nested("cauldron bubbles between depths 3 and 5", Make<CMagicShow_cauldron_anim>(), 8, L"cauldron_bulbul", 0,
-         -56, L"cauldron_bulbul")
-        .depth = 4;
-    auto& blackCopy = t.Sprite("pinwheel black copy", Make<CUpsidedownHouse_pinwheel_anim>(), 3, L"tempComponent3",
-        -154, 271, 180, 172, &Img_SceneAnimations_UpsidedownHouse_anim_pinwheel_3_png);
+    t.Nested("cauldron bubbles between depths 3 and 5", Make<CMagicShow_cauldron_anim>(), 8,
+         L"cauldron_bulbul", 0, -56, L"cauldron_bulbul")
+        .depth
+        = 4;
+    auto& blackCopy = t.Sprite("pinwheel black copy", Make<CUpsidedownHouse_pinwheel_anim>(), 3,
+        L"tempComponent3", -154, 271, 180, 172, &Img_SceneAnimations_UpsidedownHouse_anim_pinwheel_3_png);
     blackCopy.colour = sf::Color(0, 0, 0, 255), blackCopy.opacity = 0.44f;
-    auto& wheel = t.Nested("nested wheel", Make<CUpsidedownHouse_pinwheel_anim>(), 2, L"pinwheel_anim", -158, 265,
-        L"pinwheel_anim");
+    auto& wheel = t.Nested("nested wheel", Make<CUpsidedownHouse_pinwheel_anim>(), 2, L"pinwheel_anim", -158,
+        265, L"pinwheel_anim");
     wheel.sx = wheel.sy = 0.8f, wheel.depth = 5;
-    t.Nested("full revolver hidden on top", Make<CSuvenirShop_gun_anim>(), 12, L"revo_full", 0, 0, L"revo_full")
-        .opacity = 0;
+    t.Nested(
+         "full revolver hidden on top", Make<CSuvenirShop_gun_anim>(), 12, L"revo_full", 0, 0, L"revo_full")
+        .opacity
+        = 0;
     t.cases.back().depth = 60;
     auto& openShadow = t.Sprite("open revolver shadow below all", Make<CSuvenirShop_gun_anim>(), 14,
         L"tempComponent14", 46, 78, 170, 60, &Img_SceneAnimations_SuvenirShop_anim_revolver_open_sh_png);
     openShadow.opacity = 0.65f, openShadow.depth = -1;
-    t.Sprite("knife at a fractional place", Make<CTeaCupRide_knife_block>(), 5, L"knife_33", 53.1765f, -24.5294f, 56,
-         78, &Img_SceneAnimations_TeaCupRide_knife_block_1_png)
-        .depth = 33;
+    t.Sprite("knife at a fractional place", Make<CTeaCupRide_knife_block>(), 5, L"knife_33", 53.1765f,
+         -24.5294f, 56, 78, &Img_SceneAnimations_TeaCupRide_knife_block_1_png)
+        .depth
+        = 33;
     t.Sprite("empty bowl the only one shown", Make<CSkeeBall_dogfood_anim>(), 2, L"tempComponent2", 0, 0, 132,
         102, &Img_SceneAnimations_SkeeBall_anim_dogbowl_empty_png);
     return t.cases;
@@ -481,7 +501,8 @@ TEST_F(HiddenObjectScenes, TheInterfacePanelKeepsEveryChildAndTheGoalCardSlotsIn
 
     const Built<Anims::CHoHintButton> hint(Anims::CHoHintButton::New());
     EXPECT_EQ(ChildNames(*hint),
-        (std::vector<std::wstring> { L"RectFrame", L"Text", L"Over", L"Round", L"RoundBack", L"Back", L"Filler" }));
+        (std::vector<std::wstring> {
+            L"RectFrame", L"Text", L"Over", L"Round", L"RoundBack", L"Back", L"Filler" }));
     EXPECT_EQ(THolder<Core::CComponent>(hint->GetRound()->GetLight()), hint->GetRound()->FindChild(L"Light"));
     EXPECT_EQ(THolder<Core::CComponent>(hint->GetFiller()->GetBack()), hint->GetFiller()->FindChild(L"Back"));
     // The filler's fill lies between the clip rectangle that starts clipping and the empty one that ends it.
@@ -505,9 +526,11 @@ TEST_F(HiddenObjectScenes, TheSprintDialogListsItsSixRowsInFiveParallelLists)
     for (int row = 0; row < 6; ++row) {
         SCOPED_TRACE(row);
         const std::wstring n = std::to_wstring(row);
-        EXPECT_EQ(THolder<Core::CComponent>(dialog->GetCheckBoxes()[row]), dialog->FindChild(L"SASprintCheckBox_" + n));
+        EXPECT_EQ(THolder<Core::CComponent>(dialog->GetCheckBoxes()[row]),
+            dialog->FindChild(L"SASprintCheckBox_" + n));
         EXPECT_EQ(THolder<Core::CComponent>(dialog->GetTexts()[row]), dialog->FindChild(L"Text_" + n));
-        EXPECT_EQ(THolder<Core::CComponent>(dialog->GetButtons()[row]), dialog->FindChild(L"SeekAndSprintButton_" + n));
+        EXPECT_EQ(THolder<Core::CComponent>(dialog->GetButtons()[row]),
+            dialog->FindChild(L"SeekAndSprintButton_" + n));
         EXPECT_EQ(THolder<Core::CComponent>(dialog->GetBacks()[row]), dialog->FindChild(L"Back" + n));
         EXPECT_EQ(THolder<Core::CComponent>(dialog->GetHitBoxes()[row]), dialog->FindChild(L"HitBox" + n));
         // The plate, the check box and the best time share the row's height; the button lies 5 lower.
@@ -520,8 +543,8 @@ TEST_F(HiddenObjectScenes, TheSprintDialogListsItsSixRowsInFiveParallelLists)
 
     const THolder<Anims::CSeekAndSprintButton> button = dialog->GetButtons()[2];
     EXPECT_EQ(ChildNames(*button),
-        (std::vector<std::wstring> { L"tempComponent0", L"tempComponent1", L"tempComponent2", L"Label2",
-            L"LabelCont", L"Lock" }));
+        (std::vector<std::wstring> {
+            L"tempComponent0", L"tempComponent1", L"tempComponent2", L"Label2", L"LabelCont", L"Lock" }));
     EXPECT_EQ(button->GetLock()->GetLock()->GetName(), L"Lock");
     EXPECT_EQ(dialog->GetCheckBoxes()[0]->GetCheck(), dialog->GetCheckBoxes()[0]->FindChild(L"Check"));
     // Two rows' padlocks are two objects.
@@ -540,8 +563,8 @@ TEST_F(HiddenObjectScenes, ToolTipsHandTheirBackTextAndAnchorToTheEngine)
         { "gems tip, back first", Make<Anims::CGemsToolTip>(), { L"Back", L"Text" }, -93, 0 },
         { "cards tip", Make<Anims::CHoCardsToolTip>(), { L"Text", L"Back" }, 1, 105 },
         { "unused gems tip", Make<Anims::CEnouthGemsToolTip>(), { L"Text", L"Back" }, -93, 0 },
-        { "sprint tip", Make<Anims::CSprintToolTip>(), { L"Text", L"Back", L"UnlockWithKey", L"tempComponent3" },
-            0, 80 },
+        { "sprint tip", Make<Anims::CSprintToolTip>(),
+            { L"Text", L"Back", L"UnlockWithKey", L"tempComponent3" }, 0, 80 },
         { "row tip", Make<Anims::CSprintToolTip2>(), { L"Text", L"Back" }, 0, 80 },
     };
     for (const TipCase& c : cases) {
@@ -569,12 +592,13 @@ TEST_F(HiddenObjectScenes, ShopperCardViewsAnswerThroughTheirBase)
         const Built<Core::CContainer> object(make());
         SCOPED_TRACE(std::string(object->GetAnimationName().begin(), object->GetAnimationName().end()));
         EXPECT_EQ(ChildNames(*object),
-            (std::vector<std::wstring> { L"CaptionLabel", L"Metal", L"Back", L"IconPlace", L"CaptionLabelSh",
-                L"HitBox" }));
+            (std::vector<std::wstring> {
+                L"CaptionLabel", L"Metal", L"Back", L"IconPlace", L"CaptionLabelSh", L"HitBox" }));
         auto* card = dynamic_cast<CShopperCardBaseAnim*>(&*object);
         ASSERT_TRUE(card);
         EXPECT_EQ(THolder<Core::CComponent>(card->GetCaptionLabel()), object->FindChild(L"CaptionLabel"));
-        EXPECT_EQ(THolder<Core::CComponent>(card->GetCaptionShadowLabel()), object->FindChild(L"CaptionLabelSh"));
+        EXPECT_EQ(
+            THolder<Core::CComponent>(card->GetCaptionShadowLabel()), object->FindChild(L"CaptionLabelSh"));
         EXPECT_EQ(THolder<Core::CComponent>(card->GetIconPlace()), object->FindChild(L"IconPlace"));
         EXPECT_EQ(THolder<Core::CComponent>(card->GetMetal()), object->FindChild(L"Metal"));
         EXPECT_EQ(card->GetSelf(), object->FindChild(L"HitBox"));
@@ -653,15 +677,17 @@ TEST_F(HiddenObjectScenes, AnimatorRowsSetTheAnimator)
         { "countdown plays at once", L"ReadySteadyGo", Make<CReadySteadyGo>(), 1.5f, 1, 0, true },
         { "progress panel", L"SprintStatScreen", Make<CSprintStatScreen>(), 4, 1, 0, false },
         { "cauldron container not started", L"cauldron", Make<Ccauldron>(), 3, 1, 0, false },
-        { "washboard runs five times", L"UpsidedownHouse_washboard_anim", Make<CUpsidedownHouse_washboard_anim>(),
-            1, 1, 4, true },
-        { "pinwheel runs four times", L"UpsidedownHouse_pinwheel_anim", Make<CUpsidedownHouse_pinwheel_anim>(), 2,
-            1, 3, true },
+        { "washboard runs five times", L"UpsidedownHouse_washboard_anim",
+            Make<CUpsidedownHouse_washboard_anim>(), 1, 1, 4, true },
+        { "pinwheel runs four times", L"UpsidedownHouse_pinwheel_anim",
+            Make<CUpsidedownHouse_pinwheel_anim>(), 2, 1, 3, true },
         { "nested wheel runs once", L"pinwheel_anim", Make<Cpinwheel_anim>(), 1, 1, 0, true },
-        { "cauldron loops for ever", L"MagicShow_cauldron_anim", Make<CMagicShow_cauldron_anim>(), 2, 1, -1, true },
+        { "cauldron loops for ever", L"MagicShow_cauldron_anim", Make<CMagicShow_cauldron_anim>(), 2, 1, -1,
+            true },
         { "nutcracker", L"CraneVending_nuts_anim", Make<CCraneVending_nuts_anim>(), 4, 1, 0, true },
         { "revolver", L"SuvenirShop_gun_anim", Make<CSuvenirShop_gun_anim>(), 5, 1, 0, true },
-        { "dresser the shortest", L"FunHouse_dresser_anim", Make<CFunHouse_dresser_anim>(), 0.5f, 1, 0, true },
+        { "dresser the shortest", L"FunHouse_dresser_anim", Make<CFunHouse_dresser_anim>(), 0.5f, 1, 0,
+            true },
         { "theo bubble", L"TheoDialogBubble", Make<CTheoDialogBubble>(), 1, 1, 0, false },
     };
     std::vector<std::wstring> names;
@@ -743,10 +769,10 @@ std::vector<ClipCase> ButtonClips(float disabledStart)
 
 std::vector<ClipCase> PropClips(const std::vector<float>& bounds)
 {
-    const std::vector<std::function<void(Core::CContainer&)>> clips = { Clip(&CInteractiveBaseAnim::PlayClip0),
-        Clip(&CInteractiveBaseAnim::PlayClip1), Clip(&CInteractiveBaseAnim::PlayClip2),
-        Clip(&CInteractiveBaseAnim::PlayClip3), Clip(&CInteractiveBaseAnim::PlayClip4),
-        Clip(&CInteractiveBaseAnim::PlayClip5) };
+    const std::vector<std::function<void(Core::CContainer&)>> clips
+        = { Clip(&CInteractiveBaseAnim::PlayClip0), Clip(&CInteractiveBaseAnim::PlayClip1),
+              Clip(&CInteractiveBaseAnim::PlayClip2), Clip(&CInteractiveBaseAnim::PlayClip3),
+              Clip(&CInteractiveBaseAnim::PlayClip4), Clip(&CInteractiveBaseAnim::PlayClip5) };
     static const char* names[] = { "step 1", "step 2", "step 3", "step 4", "step 5", "step 6" };
     std::vector<ClipCase> cases;
     for (std::size_t i = 0; i + 1 < bounds.size(); ++i)
@@ -759,9 +785,10 @@ std::vector<ClipCase> PropClips(const std::vector<float>& bounds)
 TEST_F(HiddenObjectScenes, ClipOperationsPlayTheirTimeRanges)
 {
     using namespace Anims;
-    LoadStore({ L"HoHintButton", L"HoMenuButton", L"HoMenuLongButton", L"SeekAndSprintButton", L"SASprintCheckBox",
-        L"ShoperCardAnim3", L"CraneVending_nuts_anim", L"SuvenirShop_gun_anim", L"TeaCupRide_knife_block",
-        L"SkeeBall_pigbank", L"MagicShow_cauldron_anim", L"FunHouse_dresser_anim", L"TheoDialogBubble" });
+    LoadStore(
+        { L"HoHintButton", L"HoMenuButton", L"HoMenuLongButton", L"SeekAndSprintButton", L"SASprintCheckBox",
+            L"ShoperCardAnim3", L"CraneVending_nuts_anim", L"SuvenirShop_gun_anim", L"TeaCupRide_knife_block",
+            L"SkeeBall_pigbank", L"MagicShow_cauldron_anim", L"FunHouse_dresser_anim", L"TheoDialogBubble" });
     CheckClips(Make<CHoHintButton>(), ButtonClips(0.8f));
     CheckClips(Make<CHoMenuButton>(), ButtonClips(0.8f));
     CheckClips(Make<CHoMenuLongButton>(), ButtonClips(0.8f));
@@ -869,7 +896,8 @@ TEST_F(HiddenObjectScenes, SceneAnimationsCreateContainersAroundTheirPropsAndPro
         EXPECT_EQ(anim->GetDepth() - object->GetDepth(), 0);
         // The prop's own key creates the prop without a container.
         const std::wstring& name = prop->GetAnimationName();
-        const THolder<Core::IContainerR> propFactory = Anims::SceneAnimations::Get(std::string(name.begin(), name.end()));
+        const THolder<Core::IContainerR> propFactory
+            = Anims::SceneAnimations::Get(std::string(name.begin(), name.end()));
         ASSERT_TRUE(propFactory);
         const Built<Core::CContainer> alone(propFactory->Create());
         EXPECT_TRUE(dynamic_cast<CInteractiveBaseAnim*>(&*alone));
@@ -879,8 +907,8 @@ TEST_F(HiddenObjectScenes, SceneAnimationsCreateContainersAroundTheirPropsAndPro
     const Built<Core::CContainer> first(Anims::SceneAnimations::Get("revolver")->Create());
     const Built<Core::CContainer> second(Anims::SceneAnimations::Get("revolver")->Create());
     EXPECT_NE(first.Holder(), second.Holder());
-    for (const char* key : { "Washboard", "pinwheel_anim", "revo_full", "revo_maket", "Stamp_colop_anim",
-             "roses_cuter_anim" })
+    for (const char* key :
+        { "Washboard", "pinwheel_anim", "revo_full", "revo_maket", "Stamp_colop_anim", "roses_cuter_anim" })
         EXPECT_FALSE(Anims::SceneAnimations::Get(key)) << key;
 }
 

@@ -252,8 +252,10 @@ TEST(SampleHiddenObjectAnimationsTest, RestPosesAreTheBuildPoses)
         const std::map<std::wstring, std::function<THolder<Core::CContainer>()>> make = {
             { L"HoHintButton", [] { return THolder<Core::CContainer>(Anims::CHoHintButton::New()); } },
             { L"HoMenuButton", [] { return THolder<Core::CContainer>(Anims::CHoMenuButton::New()); } },
-            { L"HoMenuLongButton", [] { return THolder<Core::CContainer>(Anims::CHoMenuLongButton::New()); } },
-            { L"SeekAndSprintButton", [] { return THolder<Core::CContainer>(Anims::CSeekAndSprintButton::New()); } },
+            { L"HoMenuLongButton",
+                [] { return THolder<Core::CContainer>(Anims::CHoMenuLongButton::New()); } },
+            { L"SeekAndSprintButton",
+                [] { return THolder<Core::CContainer>(Anims::CSeekAndSprintButton::New()); } },
         };
         ASSERT_TRUE(make.contains(button.animation));
         rests.push_back({ button.animation, make.at(button.animation)(), { button.glow, button.frame } });
@@ -261,7 +263,8 @@ TEST(SampleHiddenObjectAnimationsTest, RestPosesAreTheBuildPoses)
     for (const Rest& rest : rests) {
         SCOPED_TRACE(std::string(rest.animation.begin(), rest.animation.end()));
         ASSERT_TRUE(rest.object) << "no class for the animation";
-        const Core::CKeyFrameAnimation* animation = Core::CAnimFramesData::Instance().FindAnimation(rest.animation);
+        const Core::CKeyFrameAnimation* animation
+            = Core::CAnimFramesData::Instance().FindAnimation(rest.animation);
         ASSERT_NE(animation, nullptr);
         ASSERT_TRUE(rest.object->GetAnimator()) << "the class does not bind its animation";
         for (const std::wstring& track : rest.tracks) {

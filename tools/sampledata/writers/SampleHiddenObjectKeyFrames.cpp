@@ -10,7 +10,8 @@ namespace SampleData {
 namespace {
 
     // A key at a fraction of the animation's duration.
-    Core::CKeyFrameRecord Key(float time, float opacity, float x, float y, float w, float h, float rotation = 0.0f)
+    Core::CKeyFrameRecord Key(
+        float time, float opacity, float x, float y, float w, float h, float rotation = 0.0f)
     {
         Core::CKeyFrameRecord key;
         key.time = time;
@@ -23,7 +24,8 @@ namespace {
         return key;
     }
 
-    void AddTrack(Core::CKeyFrameAnimation& animation, const wchar_t* name, std::vector<Core::CKeyFrameRecord> keys)
+    void AddTrack(
+        Core::CKeyFrameAnimation& animation, const wchar_t* name, std::vector<Core::CKeyFrameRecord> keys)
     {
         Core::CKeyFrameTrack track;
         track.name = name;
@@ -49,7 +51,8 @@ namespace {
             // Halfway through the range the child rises, so a clip moves it even where two ends match.
             const float mid = (prop.bounds[i - 1] + prop.bounds[i]) / 2.0f / duration;
             const float side = (i % 2 == 1) ? 1.0f : -1.0f;
-            keys.push_back(Key(mid, 1.0f, prop.x + side * dx * 0.5f, prop.y - dy, prop.w, prop.h, prop.rotation));
+            keys.push_back(
+                Key(mid, 1.0f, prop.x + side * dx * 0.5f, prop.y - dy, prop.w, prop.h, prop.rotation));
             const bool last = i + 1 == prop.bounds.size();
             const float x = last ? prop.x + dx * 0.5f : prop.x + side * dx;
             keys.push_back(Key(t, 1.0f, x, prop.y + dy * 0.5f, prop.w, prop.h, prop.rotation + side * 0.2f));
@@ -83,13 +86,14 @@ namespace {
     }
 
     // A label or picture that comes in over the first part of the animation and goes again at its end.
-    Core::CKeyFrameAnimation ComeAndGo(const wchar_t* name, const wchar_t* child, float x, float y, float w, float h,
-        float restOpacity, float rise)
+    Core::CKeyFrameAnimation ComeAndGo(const wchar_t* name, const wchar_t* child, float x, float y, float w,
+        float h, float restOpacity, float rise)
     {
         Core::CKeyFrameAnimation animation;
         animation.name = name;
         AddTrack(animation, child,
-            { Key(0.0f, restOpacity, x, y, w, h), Key(0.3f, 1.0f, x, y - rise * 0.5f, std::max(w, 1.0f), std::max(h, 1.0f)),
+            { Key(0.0f, restOpacity, x, y, w, h),
+                Key(0.3f, 1.0f, x, y - rise * 0.5f, std::max(w, 1.0f), std::max(h, 1.0f)),
                 Key(0.8f, 1.0f, x, y - rise, std::max(w, 1.0f), std::max(h, 1.0f)),
                 Key(1.0f, 0.0f, x, y - rise, std::max(w, 1.0f), std::max(h, 1.0f)) });
         return animation;
@@ -116,8 +120,8 @@ const std::vector<PropMotion>& SampleHiddenObjectProps()
         { L"Playgroung_rag_anim", { 0.0f, 2.0f }, L"tempComponent1", -7, -84, 160, 78, 0 },
         { L"UpsidedownHouse_washboard_anim", { 0.0f, 1.0f }, L"tempComponent1", 23, -86, 92, 112, 0 },
         { L"UpsidedownHouse_pinwheel_anim", { 0.0f, 2.0f }, L"tempComponent0", 1, -22, 90, 90, 6.283185f },
-        { L"SuvenirShop_gun_anim", { 0.0f, 0.7f, 1.4f, 2.1f, 2.8f, 3.5f, 5.0f }, L"tempComponent10", 42, 51, 176,
-            98, 0 },
+        { L"SuvenirShop_gun_anim", { 0.0f, 0.7f, 1.4f, 2.1f, 2.8f, 3.5f, 5.0f }, L"tempComponent10", 42, 51,
+            176, 98, 0 },
         { L"TicketBooth_tea_anim", { 0.0f, 1.0f }, L"tempComponent0", 6, -21, 138, 116, 0 },
         { L"TeaCupRide_knife_block", { 0.0f, 0.42f, 0.93f, 1.5f }, L"knife_12", 25, -54, 82, 114, 0 },
         { L"SkeeBall_pigbank", { 0.0f, 0.64f, 1.32f, 2.0f }, L"tempComponent0", 0, 0, 148, 144, 0 },
@@ -151,7 +155,8 @@ std::vector<Core::CKeyFrameAnimation> SampleHiddenObjectKeyFrames()
     animations.push_back(ComeAndGo(L"ItemNameAnim", L"Label", 0, 0, 1, 1, 0.0f, 40));
     animations.push_back(ComeAndGo(L"EndLevelBonusAnim", L"Text", 0, 0, 0, 0, 1.0f, 20));
     animations.push_back(ComeAndGo(L"ReadySteadyGo", L"Text1", 0, 0, 0.25f, 0.25f, 1.0f, 0));
-    for (const wchar_t* card : { L"ShoperCardAnim1", L"ShoperCardAnim2", L"ShoperCardAnim3", L"ShoperCardAnim4" }) {
+    for (const wchar_t* card :
+        { L"ShoperCardAnim1", L"ShoperCardAnim2", L"ShoperCardAnim3", L"ShoperCardAnim4" }) {
         const bool small = std::wstring(card) == L"ShoperCardAnim1";
         Core::CKeyFrameAnimation animation;
         animation.name = card;
@@ -168,7 +173,8 @@ std::vector<Core::CKeyFrameAnimation> SampleHiddenObjectKeyFrames()
         AddTrack(animation, L"Lock",
             { Key(0.0f, 1.0f, 1, 13, 0.8f, 0.8f), Key(0.3f, 1.0f, 1, 5, 0.8f, 0.8f),
                 Key(1.0f, 0.0f, 1, 60, 0.8f, 0.8f, 0.6f) });
-        AddTrack(animation, L"tempComponent0", { Key(0.0f, 1.0f, 0, -1, 276, 56), Key(1.0f, 0.0f, 0, -1, 276, 56) });
+        AddTrack(animation, L"tempComponent0",
+            { Key(0.0f, 1.0f, 0, -1, 276, 56), Key(1.0f, 0.0f, 0, -1, 276, 56) });
         animations.push_back(std::move(animation));
     }
     return animations;
