@@ -491,6 +491,9 @@ TEST_F(HiddenObjectScenes, TheInterfacePanelKeepsEveryChildAndTheGoalCardSlotsIn
     EXPECT_EQ(places[0], panel->GetPlace1());
     EXPECT_EQ(places[3], panel->GetPlace4());
     EXPECT_TRUE(panel->GetObjectMap().empty());
+    // Initialised, the panel passes the mouse on to its seven controls: the quest list, the hint and menu
+    // buttons, the bonus-goal panel and the three control places.
+    EXPECT_EQ(panel->GetChildControls().size(), 7u);
     EXPECT_EQ(THolder<Core::CComponent>(panel->GetHintButton()), panel->FindChild(L"HintButton"));
     EXPECT_EQ(THolder<Core::CComponent>(panel->GetClutterHintLbl()), panel->FindChild(L"ClutterHintLbl"));
     // A place taken off the panel stays in the list.
@@ -539,6 +542,8 @@ TEST_F(HiddenObjectScenes, TheSprintDialogListsItsSixRowsInFiveParallelLists)
         EXPECT_FLOAT_EQ(dialog->GetButtons()[row]->GetPosition().y, -170.0f + 75.0f * float(row));
     }
     EXPECT_EQ(THolder<Core::CComponent>(dialog->GetCloseBtn()), dialog->FindChild(L"CloseBtn"));
+    // The six buttons, the close button and the six hover areas are its controls; the check boxes are not.
+    EXPECT_EQ(dialog->GetChildControls().size(), 13u);
     EXPECT_EQ(dialog->GetCloseBtn()->GetAnimationName(), L"BonusCloseButton");
 
     const THolder<Anims::CSeekAndSprintButton> button = dialog->GetButtons()[2];
