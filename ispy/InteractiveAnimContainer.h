@@ -1,6 +1,6 @@
 #pragma once
-// Minimal stand-in of the base of the interactive scene items, to be completed with the hidden-object
-// board: the item's prop ("Anim"), which every item supplies.
+// The base of the interactive scene items: a scene-sized container whose only child is the item's prop
+// ("Anim", a CInteractiveBaseAnim), which every item hands out here.
 
 #include "core3/Container.h"
 

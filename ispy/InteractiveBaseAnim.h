@@ -1,7 +1,7 @@
 #pragma once
-// Minimal stand-in of the base of the animated props of hidden-object pictures, to be completed with
-// the hidden-object collectables: one clip operation per step of an interactive item, each doing
-// nothing until a prop plays its animation there.
+// The base of the animated props of hidden-object pictures: one clip operation per step of an interactive
+// item ("1" plays PlayClip0, ... "6" PlayClip5). Each does nothing here; a prop overrides those its
+// animation has, so a step the prop lacks moves nothing.
 
 #include "core3/Container.h"
 

@@ -1,5 +1,6 @@
 #include "screens/MainMenuScreen.h"
 
+#include "anims/hidden_object/SprintToolTip.h"
 #include "anims/menus/ChangeUserButton.h"
 #include "anims/menus/FunhavenBtn.h"
 #include "anims/menus/Leona.h"
@@ -49,6 +50,12 @@
 #include <utility>
 
 namespace {
+
+// The Sprint entry's tool tip while a scene is unopened: shown after 0.3 s, faded in over 0.05 s, placed
+// below the custom cursor.
+constexpr float kSprintToolTipDelay = 0.3f;
+constexpr float kSprintToolTipFade = 0.05f;
+constexpr int kSprintToolTipPlacement = 4;
 
 CMainMenuScreen::OpenHook& Hook()
 {
@@ -319,8 +326,10 @@ void CMainMenuScreen::BindPlayerButtons()
     GetChangeUserButton()->GetClickEvent().Add(
         ClickDelegate::Create(this, &CMainMenuScreen::OnChangePlayerClicked));
     if (!FirstUnopenedScene().empty()) {
-        // Minimal stand-in, to be completed with the generated Sprint tool tip: Sprint stays without a
-        // click handler while a scene is unopened, but shows no tool tip yet.
+        // Sprint stays without a click handler while a scene is unopened; its tool tip says why.
+        GetButtonSprint()->SetToolTip(Core::MakeFactory<Anims::CSprintToolTip>(),
+            Core::GetText(L"UI.SeekAndSprintPopup"), kSprintToolTipDelay, kSprintToolTipFade,
+            kSprintToolTipPlacement);
         return;
     }
     GetButtonSprint()->GetClickEvent().Add(ClickDelegate::Create(this, &CMainMenuScreen::OnSprintClicked));

@@ -441,7 +441,10 @@ def check_class(cls, bases, classes):
 
 
 def derives_from(kind, wanted, bases, classes):
-    """Whether a child of this kind is a wanted (an engine or game base class)."""
+    """Whether a child of this kind is a wanted (an engine or game base class, the generated class itself
+    as Anims::NAME, or the engine class of a sprite, label or clip rectangle)."""
+    if wanted == f"Anims::{kind}" or (kind in HOLDER_KINDS and wanted == HOLDER_KINDS[kind]):
+        return True
     if kind not in classes:
         return False
     name = classes[kind].base
@@ -520,7 +523,7 @@ def hands_out_as(kind, declared, bases, classes):
     (a slider's thumb, a progress bar's fill)."""
     if kind not in classes:
         return False
-    if declared == "component":
+    if declared in ("component", f"Anims::{kind}"):
         return True
     name = classes[kind].base
     while name:

@@ -3,6 +3,7 @@
 
 #include "screens/MainMenuScreen.h"
 
+#include "anims/hidden_object/SprintToolTip.h"
 #include "anims/menus/ChangeUserButton.h"
 #include "anims/menus/FunhavenBtn.h"
 #include "anims/menus/Leona.h"
@@ -16,8 +17,10 @@
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/DeformGrid.h"
+#include "core3/Label.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/Sprite.h"
+#include "core3/TextTable.h"
 #include "core3/TransitionQueue.h"
 #include "core3/WaveAnimation.h"
 #include "screens/ChangePlayerScreen.h"
@@ -146,6 +149,11 @@ TEST_F(MainMenuTest, SprintOpensOnlyWhenEveryScenePastTheFirstIsOpened)
     Open(L"Ann");
     Press(*menu->GetButtonSprint());
     EXPECT_TRUE(opened.empty());
+    // Its tool tip says why: the generated Sprint tool tip with the text of "UI.SeekAndSprintPopup".
+    menu->GetButtonSprint()->ShowToolTip();
+    const auto tip = menu->GetButtonSprint()->GetShownToolTip().Cast<Anims::CSprintToolTip>();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->GetLabel()->GetText(), Core::GetText(L"UI.SeekAndSprintPopup"));
     menu = {};
     Screens().CloseAllScreens();
 

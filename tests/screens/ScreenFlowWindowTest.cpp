@@ -3,6 +3,7 @@
 // from their data file and what clicking them does.
 
 #include "anims/hidden_object/HoMenuButton.h"
+#include "anims/images/ImageCatalogue.h"
 #include "anims/menus/LoadingLeona.h"
 #include "anims/menus/LoadingProgressBar.h"
 #include "anims/menus/MainMenuLogo.h"
@@ -10,14 +11,18 @@
 #include "core3/Event.h"
 #include "core3/Label.h"
 #include "core3/Log.h"
+#include "core3/Registry/ContainerR.h"
 #include "core3/Sprite.h"
 #include "core3/TransitionQueue.h"
+#include "core3/UI/InputManager.h"
 #include "core3/UI/ScreenBase.h"
+#include "core3/UI/ScreenManager.h"
 #include "screens/LoadingScreen.h"
 #include "screens/MenuMusicFlag.h"
 #include "screens/SplashScreen.h"
 #include "screens/promotion/FunHavenScreen.h"
 #include "screens/story/CreditsScreen.h"
+#include "tests/core3/UI/UiTestHelpers.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <algorithm>
@@ -315,9 +320,15 @@ protected:
             "<Item posX=\"300\" posY=\"300\" width=\"8\" height=\"8\" image=\"other.png\" "
             "onclick=\"/usr/bin/xterm\" />"
             "</Items></FunHaven>");
+        InitImageCatalogue(); // the close button's hit box is a catalogue picture
+        Input().SetWindow(&window);
+        Input().HandleEvent(UiTest::Plain(sf::Event::MouseEntered));
+        Input().BeginFrame();
     }
     void TearDown() override
     {
+        Core::UI::CScreenManager::Instance().CloseAllScreens();
+        Input().SetWindow(nullptr);
         if (!root.empty())
             setenv("PATH", savedPath.c_str(), 1);
         ScreenFlowWindow::TearDown();
@@ -340,12 +351,44 @@ protected:
             Core::THolder<Core::UI::CControlBase>(button.Get()), Core::Vector2(0, 0), sf::Mouse::Left);
     }
 
+    // The screen as the main menu opens it: on the screen stack, attached.
+    Core::THolder<CFunHavenScreen> Open()
+    {
+        return Core::UI::CScreenBase::Create(Core::MakeFactory<CFunHavenScreen>()).Cast<CFunHavenScreen>();
+    }
+
+    // One frame of the game loop with the pointer at a world position and the given window events.
+    void Frame(const Core::Vector2& world, std::initializer_list<sf::Event> events = {})
+    {
+        window.pointer = sf::Vector2i(int(world.x / UiTest::CFakeWindow::kWorldPerPixel),
+            int(world.y / UiTest::CFakeWindow::kWorldPerPixel));
+        Input().BeginFrame();
+        for (const sf::Event& e : events)
+            Input().HandleEvent(e);
+        Core::UI::CScreenManager::Instance().Update(0.02f);
+    }
+
+    // The player points at the close button's hit box and clicks.
     void ClickCloseButton(CFunHavenScreen& screen)
     {
-        const Core::THolder<Anims::CHoMenuButton> close = screen.GetCloseButton();
-        close->GetClickEvent().Invoke(
-            Core::THolder<Core::UI::CControlBase>(close.Get()), Core::Vector2(0, 0), sf::Mouse::Left);
+        const Core::THolder<Core::CComponent> hitBox = screen.GetCloseButton()->GetSelf();
+        ASSERT_TRUE(hitBox) << "the close button has no hit box";
+        const Core::Vector2 centre = hitBox->LocalToGlobal(Core::Vector2(0, 0));
+        Frame(centre);
+        Frame(centre, { UiTest::Press(), UiTest::Release() });
+        Settle(centre);
     }
+
+    // Frames enough for a button's click, which comes a moment after the release.
+    void Settle(const Core::Vector2& world)
+    {
+        for (int i = 0; i < 25; ++i)
+            Frame(world);
+    }
+
+    static Core::CInputManager& Input() { return Core::CInputManager::Instance(); }
+
+    UiTest::CFakeWindow window;
 
     fs::path record;
     std::string savedPath;
@@ -399,20 +442,41 @@ TEST_F(PromotionWindow, CloseInAnyLetterCaseGoesBackToTheMainMenuOnce)
     EXPECT_EQ(TransitionsQueued(), before + 1) << "a fade over to a new main menu";
     EXPECT_FALSE(fs::exists(record));
 
+    Core::UI::CScreenManager::Instance().AddScreen(screen);
     ClickCloseButton(*screen);
     EXPECT_EQ(TransitionsQueued(), before + 1) << "no second transition";
-    screen->Remove(false);
 }
 
 TEST_F(PromotionWindow, TheCloseButtonGoesBackToTheMainMenu)
 {
-    const Core::THolder<CFunHavenScreen> screen = CFunHavenScreen::New();
-    screen->OnAttached();
+    const Core::THolder<CFunHavenScreen> screen = Open();
+    ASSERT_TRUE(screen);
     const std::size_t before = TransitionsQueued();
     ClickCloseButton(*screen);
     EXPECT_TRUE(GetMenuMusicFlag());
     EXPECT_EQ(TransitionsQueued(), before + 1);
-    screen->Remove(false);
+}
+
+TEST_F(PromotionWindow, TheCloseButtonAnswersThePointerOverItsHitBoxOnly)
+{
+    const Core::THolder<CFunHavenScreen> screen = Open();
+    ASSERT_TRUE(screen);
+    const Core::THolder<Anims::CHoMenuButton> close = screen->GetCloseButton();
+    // The frame reaches 16 units below the 108 x 52 hit box (centred 6 units above the button's centre).
+    const Core::Vector2 onFrame = close->LocalToGlobal(Core::Vector2(0, 36));
+    const std::size_t before = TransitionsQueued();
+    Frame(onFrame);
+    Frame(onFrame, { UiTest::Press(), UiTest::Release() });
+    Settle(onFrame);
+    EXPECT_FALSE(close->IsHovered());
+    EXPECT_EQ(TransitionsQueued(), before) << "a click on the frame outside the hit box does nothing";
+
+    const Core::Vector2 onHitBox = close->LocalToGlobal(Core::Vector2(50, -6));
+    Frame(onHitBox);
+    EXPECT_TRUE(close->IsHovered());
+    Frame(onHitBox, { UiTest::Press(), UiTest::Release() });
+    Settle(onHitBox);
+    EXPECT_EQ(TransitionsQueued(), before + 1);
 }
 
 TEST_F(PromotionWindow, AnUnreadableDataFileSendsThePlayerBack)

@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 using Core::THolder;
@@ -70,10 +71,17 @@ TEST(CatalogueFolders, PuzzleIconsRunFromNineDownToZeroWithTheTeensBeforeOne)
 {
     const auto& list = Anims::PuzzleIcons::GetList();
     ASSERT_EQ(list.size(), 20u);
-    EXPECT_EQ(list.front()->Create()->GetAnimationName(), L"IspyPuzzleIcon9");
-    EXPECT_EQ(list[8]->Create()->GetAnimationName(), L"IspyPuzzleIcon19");
-    EXPECT_EQ(list[17]->Create()->GetAnimationName(), L"IspyPuzzleIcon10");
-    EXPECT_EQ(list.back()->Create()->GetAnimationName(), L"IspyPuzzleIcon0");
+    // An icon holds its picture: it leaves its child list before it goes.
+    const auto created = [](const THolder<Core::IContainerR>& factory) {
+        const THolder<Core::CContainer> icon = factory->Create();
+        const std::wstring name = icon->GetAnimationName();
+        icon->Remove(false);
+        return name;
+    };
+    EXPECT_EQ(created(list.front()), L"IspyPuzzleIcon9");
+    EXPECT_EQ(created(list[8]), L"IspyPuzzleIcon19");
+    EXPECT_EQ(created(list[17]), L"IspyPuzzleIcon10");
+    EXPECT_EQ(created(list.back()), L"IspyPuzzleIcon0");
     EXPECT_FALSE(Anims::PuzzleIcons::Get("IspyPuzzleIcon20"));
 
     const THolder<Core::CContainer> icon = Anims::PuzzleIcons::Get("IspyPuzzleIcon14")->Create();

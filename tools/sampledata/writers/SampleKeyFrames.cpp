@@ -2,6 +2,7 @@
 
 #include "core3/DataStream.h"
 #include "core3/KeyFrameStore.h"
+#include "tools/sampledata/writers/SampleHiddenObjectKeyFrames.h"
 
 #include <bit>
 #include <utility>
@@ -167,6 +168,8 @@ bool WriteSampleKeyFrames(const std::filesystem::path& folder)
     std::vector<Core::CKeyFrameAnimation> keyFrames = { MakeKeyFrameAnimation() };
     for (const ButtonAnimation& button : SampleButtonAnimations())
         keyFrames.push_back(ButtonStates(button));
+    for (Core::CKeyFrameAnimation& animation : SampleHiddenObjectKeyFrames())
+        keyFrames.push_back(std::move(animation));
     Core::SaveAnimFramesData(*stream, keyFrames, { MakeFrameAnimation() }, { MakeMeshAnimation() });
     stream->Close();
     return true;

@@ -1,0 +1,98 @@
+"""The hidden-object scenes' sample data: the texts their panels, dialogs and scene overlays look up, and
+the particle effects their generated classes name ("UI_HO_List_Glow" over the goal cards,
+"HO_Scene_puzzle" and the cauldron's bubbles "cauldron_bulbul"), each an effect file "effects/NAME.ptc"
+with an emitter of the same name (platform/magic/README.md) and its particle picture."""
+
+from . import pictures, xmlfile
+from .xmlfile import element
+
+# The text table compares ids ignoring case: "UI.SeekandSprint" (the progress panel) finds
+# "UI.SeekAndSprint" (the selection dialog).
+TEXTS = [
+    # interface panel and buttons
+    ("UI.btnHint", "Hint"),
+    ("UI.FindXPairs", "Find the items on the list"),
+    ("UI.ClutterSceneHint", "Click the clutter to clear the scene"),
+    ("UI.NotEnoughGems", "Not enough gems"),
+    ("UI.hintRefil", "The hint is recharging"),
+    # seek-and-sprint
+    ("UI.SeekAndSprint", "Seek and Sprint"),
+    ("Ui.besttime", "Best time"),
+    ("UI.SeekAndSprintPopup2", "Complete the previous difficulty to unlock"),
+    ("UI.ItemsFound", "Items found: {0}"),
+    ("UI.SeekComplete", "Sprint complete!"),
+    ("UI.SeekTime", "Your time: {0}"),
+    ("UI.SeekBestTime", "Best time: {0}"),
+    ("UI.SeekNewTime", "New record!"),
+    ("UI.GameOver", "The time has run out."),
+    ("UI.Go", "Go!"),
+    ("UI.InProgress", "In progress"),
+    ("UI.NA", "N/A"),
+    # scene overlays
+    ("THEMEPARKMAP.Information", "Information"),
+    ("THEMEPARKMAP.FirstAid", "First aid"),
+    ("THEMEPARKMAP.Bathroom", "Bathroom"),
+    ("THEMEPARKMAP.TicketsSales", "Ticket sales"),
+    ("THEMEPARKMAP.FoodStand", "Food stand"),
+    ("THEMEPARKMAP.Corkscrew", "Corkscrew"),
+    ("THEMEPARKMAP.ScallywagCove", "Scallywag Cove"),
+    ("THEMEPARKMAP.TheMadHouse", "The Mad House"),
+    ("THEMEPARKMAP.UnderwaterTeeterTotter", "Underwater Teeter-Totter"),
+    ("THEMEPARKMAP.BarnacleStation", "Barnacle Station"),
+    ("THEMEPARKMAP.HighScoreZone", "High Score Zone"),
+    ("THEMEPARKMAP.HauntedExpress1", "Haunted"),
+    ("THEMEPARKMAP.HauntedExpress2", "Express"),
+    ("THEMEPARKMAP.TheAmazeingTrek", "The Amazing Trek"),
+    ("THEMEPARKMAP.PoseidonsTrinkets1", "Poseidon's"),
+    ("THEMEPARKMAP.PoseidonsTrinkets2", "Trinkets"),
+    ("THEMEPARKMAP.PoseidonsTrinkets3", "and Gifts"),
+    ("THEMEPARKMAP.SmasAndCrash1", "and"),
+    ("THEMEPARKMAP.SmasAndCrash", "Smash"),
+    ("THEMEPARKMAP.SmasAndCrash2", "Crash"),
+    ("THEMEPARKMAP.TeaParty1", "Party"),
+    ("THEMEPARKMAP.TeaParty", "Tea"),
+    ("THEMEPARKMAP.YouAreHere1", "are"),
+    ("THEMEPARKMAP.YouAreHere", "You"),
+    ("THEMEPARKMAP.YouAreHere2", "here"),
+    ("SCENETEXT.Rollercoaster1", "Keep your arms"),
+    ("SCENETEXT.Rollercoaster2", "and legs inside"),
+    ("SCENETEXT.Rollercoaster3", "the car at all times"),
+    ("SCENETEXT.Rollercoaster4", "Exit this way"),
+    ("SCENETEXT.MysteryCastle", "Beware of the castle ghost"),
+]
+
+# name: (looping emitter, colours, particle picture size)
+EFFECTS = {
+    "UI_HO_List_Glow": (1, ("FFF0A0", "FFB020"), 16),
+    "HO_Scene_puzzle": (1, ("A0E0FF", "4080FF"), 16),
+    "cauldron_bulbul": (0, ("80FF80", "20A040"), 12),
+}
+
+
+def _curve(tag, keys):
+    return element(tag, children=[element("key", [("t", t), ("value", value)]) for t, value in keys])
+
+
+def effect(name):
+    loop, (start, end), size = EFFECTS[name]
+    layer = element("particles", [("image", name + ".png"), ("intense", 1), ("rate", 40), ("burst", 12), ("max", 200)],
+                    children=[
+                        element("life", [("min", 500), ("max", 1100)]),
+                        element("speed", [("min", 30), ("max", 90)]),
+                        element("direction", [("angle", 270), ("spread", 50)]),
+                        element("gravity", [("x", 0), ("y", -20)]),
+                        _curve("size", [(0, size // 2), (1, size)]),
+                        _curve("color", [(0, start), (1, end)]),
+                        _curve("alpha", [(0, 0), (0.2, 1), (1, 0)]),
+                    ])
+    emitter = element("emitter", [("name", name), ("duration", 1000), ("loop", loop)],
+                      children=[element("area", [("width", 60), ("height", 30)]), layer])
+    return element("effect", children=[emitter])
+
+
+def write_all(out_dir, log=print):
+    for name in sorted(EFFECTS):
+        xmlfile.write(out_dir, "effects/%s.ptc" % name, effect(name))
+        size = EFFECTS[name][2]
+        pictures.write(out_dir, "effects/%s.png" % name, size, size, cut_out=True)
+    log("hidden-object scenes: %d effects written to %s" % (len(EFFECTS), out_dir))
