@@ -201,7 +201,8 @@ protected:
     static void SetUpTestSuite() { InitImageCatalogue(); }
     void TearDown() override { LoadStore({}); }
 
-    // Puts one single-track animation of each name into the key-frame store.
+    // Puts one animation of each name into the key-frame store, with one track that binds to no child, so
+    // that playing it leaves the children where Build put them.
     static void LoadStore(const std::vector<std::wstring>& names)
     {
         std::vector<Core::CKeyFrameAnimation> animations;
@@ -209,7 +210,7 @@ protected:
             Core::CKeyFrameAnimation animation;
             animation.name = name;
             Core::CKeyFrameTrack track;
-            track.name = L"tempComponent0";
+            track.name = L"NoSuchChild";
             Core::CKeyFrameRecord key;
             key.scaleX = key.scaleY = key.opacity = 1.0f;
             track.keys = { key };

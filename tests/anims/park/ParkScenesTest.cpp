@@ -6,6 +6,35 @@
 #include "ParkSceneChecks.h"
 
 #include "anims/images/ImageCatalogue.h"
+#include "anims/park/Amphitheatre1.h"
+#include "anims/park/CarnivalGameTents1.h"
+#include "anims/park/CarnivalGameTents3.h"
+#include "anims/park/CarnivalGameTents1Lamps.h"
+#include "anims/park/CarnivalGameTents1Lamps2.h"
+#include "anims/park/CarnivalGameTents3Lamps.h"
+#include "anims/park/CarnivalGameTents3Lamps2.h"
+#include "anims/park/Clock0.h"
+#include "anims/park/Clock2.h"
+#include "anims/park/FerrisWheel0.h"
+#include "anims/park/FerrisWheel0Cabin1.h"
+#include "anims/park/FerrisWheel0Cabin1Anim.h"
+#include "anims/park/FerrisWheel3.h"
+#include "anims/park/FerrisWheel3Cabin1Anim.h"
+#include "anims/park/FerrisWheel3Cabin2Anim.h"
+#include "anims/park/FerrisWheel3Cabin2.h"
+#include "anims/park/KiddieCoaster1Lamps.h"
+#include "anims/park/KiddieCoaster2.h"
+#include "anims/park/MapBubbles1.h"
+#include "anims/park/Map_bulbulator_low_speed.h"
+#include "anims/park/Map_train_bulbulator.h"
+#include "anims/park/PirateShipRide2.h"
+#include "anims/park/PirateShipRide2Ship.h"
+#include "anims/park/Rollercoaster3Lamps.h"
+#include "anims/park/SouvenirShop3.h"
+#include "anims/park/TowerClock1Arrow.h"
+#include "anims/park/TowerClockArrowAnim.h"
+#include "anims/park/folders/MapAnimations.h"
+#include "anims/menus/Snow_Blue.h"
 #include "anims/images/ImageHandles.h"
 #include "anims/park/bench8.h"
 #include "anims/park/bush4.h"
@@ -265,4 +294,160 @@ TEST_F(ParkScenes, DecorationAndCastleButtonsPlayTheirStateClips)
     ASSERT_TRUE(animator);
     EXPECT_FLOAT_EQ(animator->GetDuration(), 1.0f);
     EXPECT_FALSE(animator->IsPlaying());
+}
+
+TEST_F(ParkScenes, MapOverlaysBuildTheirLampsAndPlayTheirOwnAnimation)
+{
+    using namespace Anims::Images;
+    LoadStore({ L"Amphitheatre1", L"CarnivalGameTents1", L"CarnivalGameTents1Lamps", L"CarnivalGameTents1Lamps2",
+        L"KiddieCoaster2", L"KiddieCoaster1Lamps", L"TowerClockArrowAnim", L"Rollercoaster3Lamps",
+        L"SouvenirShop3" });
+    {
+        const Built<Anims::CAmphitheatre1> amphitheatre(Anims::CAmphitheatre1::New());
+        ASSERT_EQ(amphitheatre->GetChildren().size(), 4u);
+        ExpectSprite(*amphitheatre, 0, { L"tempComponent0", 52, -5, 328, 382, 0 },
+            Img_UpgradeScreen_MapAnimations_Amphitheatre1Lamp1_png(), sf::Color(128, 255, 255, 255), 1);
+        ExpectSprite(*amphitheatre, 3, { L"tempComponent3", 251, 125, 319, 173, 1 },
+            Img_UpgradeScreen_MapAnimations_Amphitheatre1Lamp4_png(), sf::Color(128, 255, 255, 255), 1);
+        ExpectAnimator(*amphitheatre, 0.5f, 0.5f, -1, true);
+    }
+    {
+        // The tents keep their eleven lamp groups; the last one's name breaks the numbering.
+        const Built<Anims::CCarnivalGameTents1> tents(Anims::CCarnivalGameTents1::New());
+        ASSERT_EQ(tents->GetChildren().size(), 12u);
+        ExpectSprite(*tents, 0, { L"tempComponent0", -374.5f, 41.5f, 281, 315 },
+            Img_UpgradeScreen_MapAnimations_CarnivalGameTents_1a_png(), sf::Color::White, 1);
+        EXPECT_EQ(Child(*tents, 11), THolder<Core::CComponent>(tents->GetCarnivalGameTents1Lamps230()));
+        ExpectPlace(*tents, 11, { L"CarnivalGameTents1Lamps230", 497, 77 });
+        ExpectAnimator(*tents, 1, 1, -1, true);
+        // Each nested lamp group runs its own animation.
+        ExpectAnimator(*tents->GetCarnivalGameTents1Lamps(), 0.5f, 0.5f, -1, true);
+        ExpectAnimator(*tents->GetCarnivalGameTents1Lamps230(), 0.7f, 0.7f, -1, true);
+    }
+    {
+        // The last three lamp groups of the third tents are mirrored.
+        const Built<Anims::CCarnivalGameTents3> tents(Anims::CCarnivalGameTents3::New());
+        ExpectPlace(*tents, 5, { L"CarnivalGameTents3Lamps22", 154, -82 });
+        ExpectPlace(*tents, 6, { L"CarnivalGameTents3Lamps23", -39, -82, -1, 1 });
+        ExpectPlace(*tents, 8, { L"CarnivalGameTents3Lamps25", 269, 79, -1, 1 });
+        EXPECT_FALSE(tents->GetAnimator());
+    }
+    {
+        // The lamp group comes first, so no child is named tempComponent0; the own animation waits.
+        const Built<Anims::CKiddieCoaster2> coaster(Anims::CKiddieCoaster2::New());
+        EXPECT_EQ(ChildNames(*coaster), (std::vector<std::wstring> { L"KiddieCoaster1Lamps", L"tempComponent1" }));
+        ExpectPlace(*coaster, 0, { L"KiddieCoaster1Lamps", -1, 0 });
+        ExpectAnimator(*coaster, 1, 1, 0, false);
+        ExpectAnimator(*coaster->GetKiddieCoaster1Lamps(), 0.7f, 0.7f, -1, true);
+    }
+    {
+        const Built<Anims::CRollercoaster3Lamps> lamps(Anims::CRollercoaster3Lamps::New());
+        ExpectAnimator(*lamps, 0.5f, 0.5f, 0, false);
+    }
+    {
+        // A souvenir shop: bubble under the box here, the snow between them.
+        const Built<Anims::CSouvenirShop3> shop(Anims::CSouvenirShop3::New());
+        ExpectSprite(*shop, 0, { L"tempComponent0", 0, 0, 196, 198, 1, 2 },
+            Img_UpgradeScreen_MapAnimations_SouvenirShopBubble_png());
+        ExpectSprite(*shop, 1, { L"tempComponent1", 0, 0, 112, 110, 1, 3 },
+            Img_UpgradeScreen_MapAnimations_SouvenirShopBox2_png());
+        ExpectPlace(*shop, 2, { L"Snow_Blue", 0, 0, 1, 1, 1, 2 });
+        EXPECT_EQ(Child(*shop, 2), THolder<Core::CComponent>(shop->GetSnow_Blue()));
+        ExpectAnimator(*shop, 3, 3, -1, true);
+    }
+}
+
+TEST_F(ParkScenes, FerrisWheelsHandTheirTwelveCabinPivotsToTheirBase)
+{
+    using namespace Anims::Images;
+    {
+        const Built<Anims::CFerrisWheel3> wheel(Anims::CFerrisWheel3::New());
+        CParkFerrisWheel& base = *wheel;
+        ASSERT_EQ(base.GetCabins().size(), 12u);
+        for (std::size_t i = 0; i < 12; ++i)
+            EXPECT_EQ(base.GetCabins()[i], Child(*wheel, i));
+        // Two kinds alternate in halves; the second pivot alone lies one step higher.
+        ExpectPlace(*wheel, 0, { L"FerrisWheel0Cabin1Anim1", -275, 121 });
+        ExpectPlace(*wheel, 1, { L"FerrisWheel0Cabin1Anim2", -274, -206, 1, 1, 1, 1 });
+        ExpectPlace(*wheel, 6, { L"FerrisWheel0Cabin2Anim1", 171, -233 });
+        EXPECT_TRUE(dynamic_cast<Anims::CFerrisWheel3Cabin1Anim*>(Child(*wheel, 5).Get()));
+        EXPECT_TRUE(dynamic_cast<Anims::CFerrisWheel3Cabin2Anim*>(Child(*wheel, 6).Get()));
+        EXPECT_EQ(Child(*wheel, 11), THolder<Core::CComponent>(wheel->GetFerrisWheel0Cabin2Anim6()));
+        EXPECT_FALSE(wheel->GetAnimator());
+    }
+    {
+        const Built<Anims::CFerrisWheel0> wheel(Anims::CFerrisWheel0::New());
+        ExpectPlace(*wheel, 11, { L"FerrisWheel3Cabin1Anim12", -280, 124 });
+        // The pivot's child carries the other wheel's digit; the cabin picture hangs below the pivot.
+        const THolder<Anims::CFerrisWheel0Cabin1Anim> pivot = wheel->GetFerrisWheel3Cabin1Anim1();
+        EXPECT_EQ(ChildNames(*pivot), (std::vector<std::wstring> { L"FerrisWheel3Cabin1" }));
+        EXPECT_EQ(Child(*pivot, 0), THolder<Core::CComponent>(pivot->GetFerrisWheel3Cabin1()));
+        ExpectSprite(*pivot->GetFerrisWheel3Cabin1(), 0, { L"tempComponent0", 8, 49, 168, 168 },
+            Img_UpgradeScreen_MapAnimations_Cabine_4_png());
+    }
+    const Built<Anims::CFerrisWheel3Cabin2Anim> pivot(Anims::CFerrisWheel3Cabin2Anim::New());
+    EXPECT_TRUE(pivot->FindChild(L"FerrisWheel0Cabin2"));
+    EXPECT_FALSE(pivot->FindChild(L"FerrisWheel3Cabin2"));
+}
+
+TEST_F(ParkScenes, ClocksHandTheirArrowsAndPirateShipsTheirShip)
+{
+    using namespace Anims::Images;
+    LoadStore({ L"TowerClockArrowAnim" });
+    {
+        const Built<Anims::CClock2> clock(Anims::CClock2::New());
+        EXPECT_EQ(ChildNames(*clock), (std::vector<std::wstring> { L"MinuteArrow", L"HourArrow", L"tempComponent2" }));
+        CParkClock& base = *clock;
+        EXPECT_EQ(base.GetMinuteArrow(), Child(*clock, 0));
+        EXPECT_EQ(base.GetHourArrow(), Child(*clock, 1));
+        ExpectPlace(*clock, 0, { L"MinuteArrow", 0, 0, 1, 1, 1, 3 });
+        ExpectPlace(*clock, 1, { L"HourArrow", 0, 0, 1.4f, 0.7f, 1, 2 });
+        ExpectSprite(*clock, 2, { L"tempComponent2", 0, 0, 70, 114 }, Img_UpgradeScreen_MapAnimations_TowerClock1_png());
+        // The arrow waits to be posed by its progress.
+        const THolder<Anims::CTowerClockArrowAnim> arrow = clock->GetMinuteArrow();
+        ExpectAnimator(*arrow, 5, 5, 0, false);
+        ExpectPlace(*arrow, 0, { L"TowerClock1Arrow", 2.75f, 0.75f });
+        ExpectSprite(*arrow->GetTowerClock1Arrow(), 0, { L"tempComponent0", 0, 0, 82, 52 },
+            Img_UpgradeScreen_MapAnimations_TowerClock1Arrow_png());
+    }
+    {
+        // The first clock's hour arrow is as large as its minute arrow.
+        const Built<Anims::CClock0> clock(Anims::CClock0::New());
+        ExpectPlace(*clock, 1, { L"HourArrow", 0, 0, 1, 1, 1, 2 });
+    }
+    {
+        const Built<Anims::CPirateShipRide2> ride(Anims::CPirateShipRide2::New());
+        EXPECT_EQ(ChildNames(*ride), (std::vector<std::wstring> { L"Ship", L"tempComponent1" }));
+        CParkPirateShip& base = *ride;
+        EXPECT_EQ(THolder<Core::CComponent>(base.GetShip()), Child(*ride, 0));
+        EXPECT_TRUE(dynamic_cast<Anims::CPirateShipRide2Ship*>(base.GetShip().Get()));
+        ExpectPlace(*ride, 0, { L"Ship", 35, -156 });
+        // The upper part is drawn over the swinging hull.
+        ExpectSprite(*ride, 1, { L"tempComponent1", 37, -155, 78, 86, 1, 1 },
+            Img_UpgradeScreen_MapAnimations_PirateShip2_up_png());
+        EXPECT_FALSE(ride->GetAnimator());
+    }
+}
+
+TEST_F(ParkScenes, EffectsBuildAnInvisiblePlaceholderAndTheMapBubblesNestOne)
+{
+    const Built<Anims::CMap_train_bulbulator> bubbles(Anims::CMap_train_bulbulator::New());
+    ExpectSprite(*bubbles, 0, { L"tempComponent0", 0, 0, 64, 64, 0 }, Anims::Images::Img_black_hole_png());
+    EXPECT_FALSE(bubbles->GetAnimator());
+
+    const Built<Anims::CMapBubbles1> map(Anims::CMapBubbles1::New());
+    ASSERT_GE(map->GetChildren().size(), 1u);
+    EXPECT_EQ(ChildNames(*map), (std::vector<std::wstring> { L"Map_bulbulator_low_speed" }));
+    EXPECT_EQ(Child(*map, 0), THolder<Core::CComponent>(map->GetMap_bulbulator_low_speed()));
+    EXPECT_EQ(map->GetMap_bulbulator_low_speed()->GetAnimationName(), L"Map_bulbulator_low_speed");
+
+    // The folder creates every ride by its name, and not the effects.
+    const auto& rides = Anims::MapAnimations::GetMap();
+    EXPECT_EQ(rides.size(), 78u);
+    EXPECT_EQ(rides.count("Map_bulbulator_low_speed"), 0u);
+    EXPECT_EQ(rides.count("Snow"), 0u);
+    const THolder<Core::CContainer> wheel = rides.at("FerrisWheel2")->Create();
+    EXPECT_EQ(wheel->GetAnimationName(), L"FerrisWheel2");
+    EXPECT_EQ(wheel->GetChildren().size(), 12u);
+    wheel->Remove(false);
 }
