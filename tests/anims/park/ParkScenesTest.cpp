@@ -6,6 +6,18 @@
 #include "ParkSceneChecks.h"
 
 #include "anims/images/ImageCatalogue.h"
+#include "anims/park/ArcadeButton.h"
+#include "anims/park/ArcadeZoneCashWindow.h"
+#include "anims/park/ArcadeZoneIconButton.h"
+#include "anims/park/CloseArcadeButton.h"
+#include "anims/park/DropCoinButton.h"
+#include "anims/park/FerrisWheel.h"
+#include "anims/park/FunHouse.h"
+#include "anims/park/GypsyWagon.h"
+#include "anims/park/HOscenePopUpArcade.h"
+#include "anims/park/HOscenePopUpUI.h"
+#include "anims/park/ISpyScenes.h"
+#include "anims/park/SuvenirShop.h"
 #include "anims/park/Amphitheatre1.h"
 #include "anims/park/CarnivalGameTents1.h"
 #include "anims/park/CarnivalGameTents3.h"
@@ -450,4 +462,114 @@ TEST_F(ParkScenes, EffectsBuildAnInvisiblePlaceholderAndTheMapBubblesNestOne)
     EXPECT_EQ(wheel->GetAnimationName(), L"FerrisWheel2");
     EXPECT_EQ(wheel->GetChildren().size(), 12u);
     wheel->Remove(false);
+}
+
+TEST_F(ParkScenes, SceneEntrancesHandTheirPopUpAndPictureWhateverTheOrder)
+{
+    using namespace Anims::Images;
+    {
+        // Picture first.
+        const Built<Anims::CGypsyWagon> card(Anims::CGypsyWagon::New());
+        EXPECT_EQ(card->GetAnimationName(), L"GypsyWagon");
+        EXPECT_EQ(ChildNames(*card), (std::vector<std::wstring> { L"Back", L"HOscenePopUpUI" }));
+        CParkScenePopupBase& base = *card;
+        EXPECT_EQ(base.GetBack(), Child(*card, 0));
+        EXPECT_EQ(base.GetPopUpUI(), Child(*card, 1));
+        ExpectSprite(*card, 0, { L"Back", 0, 0, 170, 106, 1, 1 }, Img_UpgradeScreen_Levels_GypsyWagon_png());
+        EXPECT_FALSE(card->GetAnimator());
+    }
+    {
+        // Pop-up UI first.
+        const Built<Anims::CFerrisWheel> card(Anims::CFerrisWheel::New());
+        EXPECT_EQ(ChildNames(*card), (std::vector<std::wstring> { L"HOscenePopUpUI", L"Back" }));
+        CParkScenePopupBase& base = *card;
+        EXPECT_EQ(base.GetPopUpUI(), Child(*card, 0));
+        EXPECT_EQ(base.GetBack(), Child(*card, 1));
+    }
+    {
+        // Pictures named unlike their class.
+        const Built<Anims::CFunHouse> funHouse(Anims::CFunHouse::New());
+        ExpectSprite(*funHouse, 0, { L"Back", 0, 0, 170, 106, 1, 1 }, Img_UpgradeScreen_Levels_FunHousel_png());
+        const Built<Anims::CSuvenirShop> shop(Anims::CSuvenirShop::New());
+        ExpectSprite(*shop, 0, { L"Back", 0, 0, 170, 106, 1, 1 }, Img_UpgradeScreen_Levels_SouvenirShopFinal_png());
+    }
+    {
+        // The pop-up UI: title hidden, both kind icons shown, the highlight transparent.
+        const Built<Anims::CHOscenePopUpUI> ui(Anims::CHOscenePopUpUI::New());
+        EXPECT_EQ(ChildNames(*ui), (std::vector<std::wstring> { L"Magnifier", L"SceneName", L"HighLighter", L"Play",
+                                       L"tempComponent4", L"Clutter" }));
+        ExpectLabel(*ui, 1, { L"SceneName", 0, -15, 0.75f, 0.8f, 0, 4 },
+            { L"Rollercoaster", "Fonts/Tahoma_23.bin", sf::Color::White, 0, 0, 215, 79, true });
+        ExpectSprite(*ui, 2, { L"HighLighter", 0, 0, 168, 108, 0, 2 }, Img_UpgradeScreen_Levels_LevelHighLighter_png(),
+            sf::Color::White, 1);
+        ExpectSprite(*ui, 5, { L"Clutter", -60, 29, 54, 48, 1, 7 }, Img_UpgradeScreen_Levels_clutter_png());
+        EXPECT_EQ(THolder<Core::CComponent>(ui->GetSceneName()), Child(*ui, 1));
+        EXPECT_EQ(THolder<Core::CComponent>(ui->GetMagnifier()), Child(*ui, 0));
+        EXPECT_EQ(THolder<Core::CComponent>(ui->GetPlay()), Child(*ui, 3));
+    }
+    {
+        // The arcade entrance hands out its transparent arcade glow as its pop-up UI.
+        const Built<Anims::CArcadeButton> arcade(Anims::CArcadeButton::New());
+        CParkScenePopupBase& base = *arcade;
+        EXPECT_TRUE(dynamic_cast<Anims::CHOscenePopUpArcade*>(base.GetPopUpUI().Get()));
+        EXPECT_FLOAT_EQ(base.GetPopUpUI()->GetOpacity(), 0.0f);
+        EXPECT_EQ(base.GetBack(), Child(*arcade, 1));
+        ExpectPlace(*arcade, 3, { L"delete", 0, 0, 1, 1, 0, 0 });
+        EXPECT_TRUE(arcade->GetNameMap().empty());
+    }
+}
+
+TEST_F(ParkScenes, TheSceneContainerPlacesEveryEntranceAndKeysTheSceneEntrances)
+{
+    const Built<Anims::CISpyScenes> scenes(Anims::CISpyScenes::New());
+    ASSERT_EQ(scenes->GetChildren().size(), 35u);
+    EXPECT_EQ(scenes->GetAnimationName(), L"ISpyScenes");
+    ExpectPlace(*scenes, 0, { L"GypsyWagon", -1498, 696 });
+    ExpectPlace(*scenes, 12, { L"SouvenirShop", 2164, 576 });
+    ExpectPlace(*scenes, 32, { L"ArcadeZoneIconButton", -250, -100, 1, 1, 0 });
+    ExpectPlace(*scenes, 33, { L"ArcadeButton", -250, 650 });
+    ExpectPlace(*scenes, 34, { L"HOscenePopUpUI", 660, 615, 1, 1, 0 });
+    CISpyLevelsContainer& base = *scenes;
+    const auto& levels = base.GetLevels();
+    EXPECT_EQ(levels.size(), 27u);
+    EXPECT_EQ(levels.at("SouvenirShop"), Child(*scenes, 12));
+    EXPECT_EQ(levels.at("PirateShip"), scenes->FindChild(L"PirateShip"));
+    EXPECT_EQ(levels.at("HOscenePopUpUI"), Child(*scenes, 34));
+    EXPECT_EQ(levels.count("SuvenirShop"), 0u);
+    EXPECT_EQ(levels.count("PirateShipRide"), 0u);
+    EXPECT_EQ(levels.count("ClutterScene1"), 0u);
+    // The 33 entrances are its child controls; the icon and the pop-up UI are no controls.
+    EXPECT_EQ(scenes->GetChildControls().size(), 33u);
+    EXPECT_EQ(THolder<Core::CComponent>(scenes->GetArcadeButton()), Child(*scenes, 33));
+}
+
+TEST_F(ParkScenes, TheArcadeZoneIconWindowAndButtonsPlayTheirClips)
+{
+    using namespace Anims::Images;
+    const Built<Anims::CArcadeZoneIconButton> icon(Anims::CArcadeZoneIconButton::New());
+    ExpectSprite(*icon, 2, { L"Glow2", -1, -95, 102, 132, 0, 1 }, Img_UpgradeScreen_DecorLighter_png());
+    ExpectSprite(*icon, 3, { L"Glow1", -2, -94, 78, 76, 0, 3 }, Img_UpgradeScreen_DecorLighter_png());
+    EXPECT_EQ(THolder<Core::CComponent>(icon->GetPlay()), Child(*icon, 1));
+    EXPECT_EQ(icon->GetType(), 0);
+
+    const Built<Anims::CArcadeZoneCashWindow> window(Anims::CArcadeZoneCashWindow::New());
+    ExpectPlace(*window, 3, { L"CloseButton", 382.25f, -293, 1.5f, 1.5f });
+    EXPECT_EQ(Child(*window, 3), THolder<Core::CComponent>(window->GetCloseButton()));
+    EXPECT_EQ(Child(*window, 4), THolder<Core::CComponent>(window->GetDropCoinButton()));
+    ExpectLabel(*window, 5, { L"tempComponent5", 1, 239 },
+        { L"UI.ArcadeWindowTokenPriceLabel", "Fonts/Tahoma_23.bin", sf::Color(255, 192, 128, 255), 2, 0, 329, 50, false });
+    EXPECT_EQ(window->GetChildControls().size(), 2u);
+
+    LoadStore({ L"ArcadeZoneIconButton", L"ArcadeZoneCashWindow", L"CloseArcadeButton", L"DropCoinButton" });
+    using Anims::CArcadeZoneIconButton;
+    CheckClips(Make<CArcadeZoneIconButton>(),
+        { { "0", Clip(&CArcadeZoneIconButton::PlayClip0), 0.0f, 0.2f, 0 },
+            { "1", Clip(&CArcadeZoneIconButton::PlayClip1), 0.2f, 0.4f, 0 },
+            { "2", Clip(&CArcadeZoneIconButton::PlayClip2), 0.4f, 0.6f, 0 },
+            { "3", Clip(&CArcadeZoneIconButton::PlayClip3), 0.6f, 0.8f, 0 },
+            { "4", Clip(&CArcadeZoneIconButton::PlayClip4), 0.8f, 1.0f, 0 } });
+    CheckClips(Make<Anims::CArcadeZoneCashWindow>(),
+        { { "whole", Clip(&Anims::CArcadeZoneCashWindow::PlayClip0), 0.0f, 1.0f, 0 } });
+    CheckClips(Make<Anims::CCloseArcadeButton>(), ButtonStateClips());
+    CheckClips(Make<Anims::CDropCoinButton>(), ButtonStateClips());
 }
