@@ -6,6 +6,54 @@
 #include "ParkSceneChecks.h"
 
 #include "anims/images/ImageCatalogue.h"
+#include "anims/park/CausticAnim.h"
+#include "anims/park/FakeLockedUpgradeSignButton.h"
+#include "anims/park/EyeButton.h"
+#include "anims/park/FollowTheodoreBtn.h"
+#include "anims/park/IconZone0.h"
+#include "anims/park/IconZone2.h"
+#include "anims/park/LockedUpgradePopUp.h"
+#include "anims/park/MovingTrain_3_right.h"
+#include "anims/park/MovingTrain_4_right.h"
+#include "anims/park/NewAreaUnlockedPopup.h"
+#include "anims/park/NewHOSceneUnlocked.h"
+#include "anims/park/ObstaclePopup.h"
+#include "anims/park/ObstacleTutorialArrow.h"
+#include "anims/park/ParkPlayButton.h"
+#include "anims/park/ParkPuzzleUnlockPopup.h"
+#include "anims/park/ParkQuestButton.h"
+#include "anims/park/ParkQuestPanel.h"
+#include "anims/park/ParkScreen.h"
+#include "anims/park/ParkScreenToolTip.h"
+#include "anims/park/ParkScreenToolTipTheo.h"
+#include "anims/park/ParkScreenToolTipBack.h"
+#include "anims/park/UpgradeListButton.h"
+#include "anims/park/ParkScreenUI.h"
+#include "anims/park/ParkTrophyButton.h"
+#include "anims/park/PuzzleSignButton.h"
+#include "anims/park/RedTrainWheel.h"
+#include "anims/park/SecretTrophyButton.h"
+#include "anims/park/SlowPackMan.h"
+#include "anims/park/TheoDialogBubble.h"
+#include "anims/park/TheoStoppingPoint.h"
+#include "anims/park/TicketBooth1.h"
+#include "anims/park/TicketBooth3.h"
+#include "anims/park/UnlockLockBigAnim.h"
+#include "anims/park/UnlockWithKey.h"
+#include "anims/park/UpgradeArrow.h"
+#include "anims/park/UpgradeNameAnim.h"
+#include "anims/park/UpgradePanelParent.h"
+#include "anims/park/UpgradeSignButton.h"
+#include "anims/park/WaitingForTrain.h"
+#include "anims/park/highlightItem.h"
+#include "anims/menus/ControlPlace.h"
+#include "anims/menus/checkBox.h"
+#include "anims/minigames2/MinigameResetButton.h"
+#include "anims/menus/TutorClickToClose.h"
+#include "anims/menus/ButtonBase1.h"
+#include "anims/menus/CausticNode.h"
+#include "anims/story/NewQuestAnim.h"
+#include "anims/park/folders/MovingTrain.h"
 #include "anims/park/ArcadeButton.h"
 #include "anims/park/ArcadeZoneCashWindow.h"
 #include "anims/park/ArcadeZoneIconButton.h"
@@ -105,9 +153,8 @@ TEST_F(ParkScenes, DecorationsShowOnePictureAboveTheirOrigin)
         ExpectSprite(*lamp, 0, { L"tempComponent0", -1, -78, 60, 180 }, Img_ParkDecor_Lampposts_Lamppost9_png());
     }
     {
-        // Tables: the picture's bottom edge 30 below the origin.
         const Built<Anims::Ctable0> table(Anims::Ctable0::New());
-        ExpectSprite(*table, 0, { L"tempComponent0", 0, -16, 96, 92 }, Img_ParkDecor_Tables_Table1_png());
+        ExpectSprite(*table, 0, { L"tempComponent0", -2, -14, 96, 92 }, Img_ParkDecor_Tables_Table1_png());
     }
 }
 
@@ -419,8 +466,10 @@ TEST_F(ParkScenes, ClocksHandTheirArrowsAndPirateShipsTheirShip)
         const THolder<Anims::CTowerClockArrowAnim> arrow = clock->GetMinuteArrow();
         ExpectAnimator(*arrow, 5, 5, 0, false);
         ExpectPlace(*arrow, 0, { L"TowerClock1Arrow", 2.75f, 0.75f });
-        ExpectSprite(*arrow->GetTowerClock1Arrow(), 0, { L"tempComponent0", 0, 0, 82, 52 },
+        // The hand's picture is drawn smaller than its image and turned.
+        ExpectSprite(*arrow->GetTowerClock1Arrow(), 0, { L"tempComponent0", 0.5f, -20, 38, 24 },
             Img_UpgradeScreen_MapAnimations_TowerClock1Arrow_png());
+        EXPECT_FLOAT_EQ(Child(*arrow->GetTowerClock1Arrow(), 0)->GetRotation(), -1.047353f);
     }
     {
         // The first clock's hour arrow is as large as its minute arrow.
@@ -572,4 +621,230 @@ TEST_F(ParkScenes, TheArcadeZoneIconWindowAndButtonsPlayTheirClips)
         { { "whole", Clip(&Anims::CArcadeZoneCashWindow::PlayClip0), 0.0f, 1.0f, 0 } });
     CheckClips(Make<Anims::CCloseArcadeButton>(), ButtonStateClips());
     CheckClips(Make<Anims::CDropCoinButton>(), ButtonStateClips());
+}
+
+TEST_F(ParkScenes, ParkButtonsTestTheMouseAgainstTheirHitBoxAndPlayFifths)
+{
+    using namespace Anims::Images;
+    {
+        const Built<Anims::CParkPlayButton> play(Anims::CParkPlayButton::New());
+        EXPECT_EQ(ChildNames(*play),
+            (std::vector<std::wstring> { L"NormalSprite", L"MouseOverSprite", L"Text", L"tempComponent3", L"HitBox" }));
+        Core::UI::CControlBase& control = *play;
+        EXPECT_EQ(control.GetSelf(), Child(*play, 4));
+        ExpectSprite(*play, 4, { L"HitBox", 9, -3, 102, 108, 0, 5 }, Img_black_hole_png());
+        ExpectLabel(*play, 2, { L"Text", -3, -4, 1, 1, 1, 4 },
+            { L"UI.btnPlay", "Fonts/Tahoma_25.bin", sf::Color(251, 217, 5, 255), 2, 2, 92, 37, false });
+    }
+    {
+        const Built<Anims::CParkTrophyButton> trophy(Anims::CParkTrophyButton::New());
+        Core::UI::CControlBase& control = *trophy;
+        EXPECT_EQ(control.GetSelf(), trophy->FindChild(L"HitBox"));
+        ExpectSprite(*trophy, 1, { L"MouseOverSprite", 0, 0, 138, 196, 0, 2 }, Img_UpgradeScreen_TrophyButton_png(),
+            sf::Color(255, 255, 128, 255), 1);
+    }
+    {
+        const Built<Anims::CParkQuestButton> quest(Anims::CParkQuestButton::New());
+        ExpectLabel(*quest, 2, { L"Text", 30, -6, 1, 1, 1, 4 },
+            { L"UI.btnQuests", "Fonts/Tahoma_23.bin", sf::Color(255, 215, 0, 255), 0, 2, 103, 37, false });
+    }
+    LoadStore({ L"ParkPlayButton", L"ParkTrophyButton", L"ParkQuestButton", L"SecretTrophyButton", L"EyeButton",
+        L"FollowTheodoreBtn", L"UpgradeListButton", L"UpgradeArrow", L"ParkPuzzleUnlockPopup", L"UnlockLockBigAnim",
+        L"UnlockWithKey", L"ObstacleTutorialArrow", L"NewHOSceneUnlocked", L"PuzzleSignButton", L"TheoDialogBubble" });
+    for (const auto& make : { Make<Anims::CParkPlayButton>(), Make<Anims::CParkTrophyButton>(),
+             Make<Anims::CParkQuestButton>(), Make<Anims::CSecretTrophyButton>(), Make<Anims::CEyeButton>(),
+             Make<Anims::CFollowTheodoreBtn>(), Make<Anims::CUpgradeListButton>() })
+        CheckClips(make, ButtonStateClips());
+    using Anims::CPuzzleSignButton;
+    CheckClips(Make<CPuzzleSignButton>(), { { "first half", Clip(&CPuzzleSignButton::PlayClip0), 0.0f, 0.5f, 0 },
+                                              { "second half", Clip(&CPuzzleSignButton::PlayClip1), 0.5f, 1.0f, 0 } });
+    using Anims::CTheoDialogBubble;
+    CheckClips(Make<CTheoDialogBubble>(), { { "show", Clip(&CTheoDialogBubble::PlayClip0), 0.0f, 0.48f, 0 },
+                                              { "hide", Clip(&CTheoDialogBubble::PlayClip1), 0.48f, 1.0f, 0 } });
+    // What plays from construction, and what waits.
+    ExpectAnimator(*Built<Anims::CUpgradeArrow>(Anims::CUpgradeArrow::New()), 1, 1, -1, true);
+    ExpectAnimator(*Built<Anims::CParkPuzzleUnlockPopup>(Anims::CParkPuzzleUnlockPopup::New()), 2, 2, 0, true);
+    ExpectAnimator(*Built<Anims::CObstacleTutorialArrow>(Anims::CObstacleTutorialArrow::New()), 1, 1, -1, true);
+    ExpectAnimator(*Built<Anims::CNewHOSceneUnlocked>(Anims::CNewHOSceneUnlocked::New()), 4, 4, 0, false);
+    const Built<Anims::CUnlockLockBigAnim> bigLock(Anims::CUnlockLockBigAnim::New());
+    ASSERT_TRUE(bigLock->GetAnimator());
+    EXPECT_FLOAT_EQ(bigLock->GetAnimator()->GetSpeed(), 0.6f);
+    EXPECT_FALSE(bigLock->GetAnimator()->IsPlaying());
+}
+
+TEST_F(ParkScenes, MapObjectsOfTheUpgradePanelsAndTheWalkerBuildTheirTrees)
+{
+    using namespace Anims::Images;
+    {
+        // The ticket booth's lamps of levels 1 and 3 use each other's pictures, as the icons do.
+        const Built<Anims::CTicketBooth1> one(Anims::CTicketBooth1::New());
+        ExpectSprite(*one, 0, { L"tempComponent0", 369, -143, 54, 60 },
+            Img_UpgradeScreen_MapAnimations_TicketBooth_3_lamps1_png());
+        const Built<Anims::CTicketBooth3> three(Anims::CTicketBooth3::New());
+        ExpectSprite(*three, 1, { L"tempComponent1", 351, -146, 64, 64, 0 },
+            Img_UpgradeScreen_MapAnimations_TicketBooth_1_lamps1_png(), sf::Color::White, 1);
+    }
+    {
+        // The slot machine's screen is tilted between two tiny dots above it.
+        const Built<Anims::CSlowPackMan> screen(Anims::CSlowPackMan::New());
+        ExpectSprite(*screen, 1, { L"tempComponent1", -483, 208, 27.62088f, 31.83961f },
+            Img_UpgradeScreen_MapAnimations_VideoGamesSlot1_png());
+        EXPECT_FLOAT_EQ(Child(*screen, 1)->GetRotation(), -0.4172215f);
+        ExpectSprite(*screen, 2, { L"tempComponent2", -467.625f, 211.875f, 4, 4, 1, 2 },
+            Img_UpgradeScreen_MapAnimations_LampON_png(), sf::Color(0, 255, 0, 255));
+    }
+    {
+        // The lock: the key starts hidden.
+        const Built<Anims::CUnlockWithKey> lock(Anims::CUnlockWithKey::New());
+        ExpectSprite(*lock, 2, { L"tempComponent2", 38, -4, 52, 26, 0, 3 }, Img_UpgradeScreen_Key_png());
+        ExpectSprite(*lock, 0, { L"tempComponent0", -13, 0, 40, 66, 1, 5 }, Img_UpgradeScreen_LockIconTop_png());
+    }
+    {
+        const Built<Anims::CUpgradeNameAnim> name(Anims::CUpgradeNameAnim::New());
+        ExpectLabel(*name, 0, { L"Text", 401, -23 },
+            { L"Text Label", "Fonts/Tahoma_25.bin", sf::Color(255, 215, 0, 255), 0, 2, 784, 70, false });
+        const Built<Anims::CWaitingForTrain> waiting(Anims::CWaitingForTrain::New());
+        ExpectLabel(*waiting, 1, { L"tempComponent1", 0, -3 },
+            { L"UI.WaitingTrainText", "Fonts/Tahoma_23.bin", sf::Color(251, 217, 5, 255), 2, 2, 296, 38, false });
+    }
+    {
+        const Built<Anims::CTheoStoppingPoint> point(Anims::CTheoStoppingPoint::New());
+        EXPECT_EQ(THolder<Core::CComponent>(point->GetName()), Child(*point, 1));
+        ExpectLabel(*point, 1, { L"Name", -2, -44, 0.7f, 0.7f },
+            { L"Text Label", "Fonts/Tahoma_16.bin", sf::Color::White, 2, 0, 368, 27, false });
+        // The bubble starts shrunk and transparent, its text above its picture.
+        const Built<Anims::CTheoDialogBubble> bubble(Anims::CTheoDialogBubble::New());
+        ExpectLabel(*bubble, 0, { L"Text", 3, -139, 0.01f, 0.01f, 0, 1 },
+            { L"Text Label", "Fonts/Calibri_25.bin", sf::Color(0, 0, 0, 255), 2, 2, 292, 134, true });
+        ExpectSprite(*bubble, 1, { L"tempComponent1", 0, -142, 1, 1, 0, 0 },
+            Img_UpgradeScreen_DialogueBubblesForMap_png());
+    }
+}
+
+TEST_F(ParkScenes, TheParkScreenAndItsInterfaceNestTheirWidgets)
+{
+    using namespace Anims::Images;
+    const Built<Anims::CParkScreen> screen(Anims::CParkScreen::New());
+    EXPECT_EQ(ChildNames(*screen), (std::vector<std::wstring> { L"ParkScreenUI", L"Fader", L"Tutor37Place",
+                                       L"CheckBoxText", L"CheckBox", L"TextBack" }));
+    ExpectSprite(*screen, 1, { L"Fader", 0, 0, 1704, 1076, 0, 18000 }, Img_black_hole_png(), sf::Color(0, 0, 0, 255));
+    ExpectLabel(*screen, 3, { L"CheckBoxText", -613, 490, 1, 1, 1, 8002 },
+        { L"UI.showlockedscenes", "Fonts/Tahoma_23.bin", sf::Color::White, 0, 2, 275, 60, true });
+
+    const THolder<Anims::CParkScreenUI> ui = screen->GetParkScreenUI();
+    ASSERT_EQ(ui->GetChildren().size(), 17u);
+    EXPECT_EQ(ui->GetDepth() - screen->GetDepth(), 8000);
+    ExpectPlace(*ui, 0, { L"EyeButton", 0, -484 });
+    ExpectPlace(*ui, 9, { L"FollowTheoBtn", 561, 360, 0.82f, 0.82f, 1, 10 });
+    ExpectPlace(*ui, 17 - 1, { L"GoldTipPlace", -537, 316, 1.7f, 0.7f, 1, 4444 });
+    EXPECT_TRUE(dynamic_cast<Anims::CMinigameResetButton*>(ui->GetParkMenuBtn().Get()));
+    EXPECT_EQ(THolder<Core::CComponent>(ui->GetParkDesignBtn()), ui->FindChild(L"ParkDesignBtn"));
+    // Only the four icon zones are entered by name; the control list stays empty.
+    auto& zones = ui->GetControlMap();
+    EXPECT_EQ(zones.size(), 4u);
+    EXPECT_EQ(zones.at("IconZone2"), ui->FindChild(L"IconZone2"));
+    EXPECT_EQ(zones.count("EyeButton"), 0u);
+    EXPECT_TRUE(ui->GetControlList().empty());
+    const THolder<Anims::CIconZone0> zone = ui->GetIconZone0();
+    ExpectPlace(*zone, 0, { L"IconZone0", 0, 0, 18, 0.001f });
+
+    // The tool tips differ only by the side they stand on.
+    const Built<Anims::CParkScreenToolTip> right(Anims::CParkScreenToolTip::New());
+    const Built<Anims::CParkScreenToolTipTheo> left(Anims::CParkScreenToolTipTheo::New());
+    ExpectPlace(*right, 1, { L"Back", 108, -24 });
+    ExpectPlace(*left, 1, { L"Back", -100, -24 });
+    ExpectLabel(*left, 0, { L"Text", -99, -25, 1, 1, 1, 1 },
+        { L"Text Label", "Fonts/Tahoma_16.bin", sf::Color::White, 2, 2, 190, 34, true });
+    Core::UI::CToolTip& tip = *right;
+    EXPECT_EQ(THolder<Core::CComponent>(tip.GetBack()), Child(*right, 1));
+    EXPECT_EQ(THolder<Core::CComponent>(tip.GetLabel()), Child(*right, 0));
+    const THolder<Core::UI::CToolTipBack> back = tip.GetBack();
+    ASSERT_TRUE(dynamic_cast<Anims::CParkScreenToolTipBack*>(back.Get()));
+    EXPECT_EQ(back->GetAnchor(), back->FindChild(L"Anchor"));
+    ExpectSprite(*back, 0, { L"tempComponent0", 0, 0, 204, 44 }, Img_Market_SmallPopUp_png());
+
+    const Built<Anims::CParkQuestPanel> quest(Anims::CParkQuestPanel::New());
+    ExpectPlace(*quest, 3, { L"NewMark", -89, 20, 1, 1, 1, 11 });
+    ExpectLabel(*quest, 6, { L"NoQuests", -244, 78 },
+        { L"UI.NoQuestsText", "Fonts/Tahoma_16.bin", sf::Color::White, 2, 0, 269, 29, false });
+
+    const Built<Anims::CFollowTheodoreBtn> follow(Anims::CFollowTheodoreBtn::New());
+    ExpectSprite(*follow, 3, { L"tempComponent3", 0, 0, 60, 60, 0, 1 }, Img_UpgradeScreen_UBFill_png(),
+        sf::Color::White, 1);
+}
+
+TEST_F(ParkScenes, UpgradePanelSignsAndPopUps)
+{
+    using namespace Anims::Images;
+    {
+        const Built<Anims::CUpgradePanelParent> panel(Anims::CUpgradePanelParent::New());
+        const auto& list = panel->GetUpgradeListButtons();
+        ASSERT_EQ(list.size(), 3u);
+        EXPECT_EQ(list[0], THolder<Core::CComponent>(panel->GetUpgradeListButton0()));
+        EXPECT_EQ(list[2], panel->FindChild(L"UpgradeListButton2"));
+        EXPECT_EQ(panel->GetCoinIcon(), panel->FindChild(L"CoinIcon"));
+        ExpectSprite(*panel, 7, { L"CoinIcon", -28, -68, 23, 29, 1, 19 }, Img_ui_Coin_png());
+        ExpectPlace(*panel, 8, { L"WaitingForTrain", -1, 24, 1, 1, 0, 10 });
+    }
+    {
+        // The real sign shows its picture and arrow and no lock; the fixed locked look the other way.
+        const Built<Anims::CUpgradeSignButton> sign(Anims::CUpgradeSignButton::New());
+        EXPECT_EQ(ChildNames(*sign),
+            (std::vector<std::wstring> { L"Main", L"UpgradeArrow", L"Picture", L"Filler", L"Selecter", L"Lock" }));
+        ExpectPlace(*sign, 5, { L"Lock", 0, 17, 0.68f, 0.68f, 0, 9 });
+        ExpectSprite(*sign, 4, { L"Selecter", 0, 5, 90, 92, 0, 3 }, Img_UpgradeScreen_UBFill_png(), sf::Color::White, 1);
+        EXPECT_EQ(THolder<Core::CComponent>(sign->GetLock()), Child(*sign, 5));
+        const Built<Anims::CFakeLockedUpgradeSignButton> locked(Anims::CFakeLockedUpgradeSignButton::New());
+        ExpectPlace(*locked, 1, { L"Picture", -2, 10, 62, 64, 0, 8 });
+        ExpectPlace(*locked, 4, { L"Lock", 0, 17, 0.68f, 0.68f, 1, 9 });
+        const Built<Anims::CPuzzleSignButton> puzzle(Anims::CPuzzleSignButton::New());
+        EXPECT_EQ(ChildNames(*puzzle), (std::vector<std::wstring> { L"Main", L"Filler", L"Selecter", L"Lock" }));
+    }
+    {
+        const Built<Anims::CLockedUpgradePopUp> locked(Anims::CLockedUpgradePopUp::New());
+        EXPECT_EQ(THolder<Core::CComponent>(locked->GetQuestText()), Child(*locked, 1));
+        ExpectLabel(*locked, 1, { L"QuestText", 143, -85, 0.7f, 0.7f, 1, 1 },
+            { L"UI.UnlockUpgradeQuest", "Fonts/Tahoma_23.bin", sf::Color::White, 2, 2, 373, 170, true });
+
+        const Built<Anims::CNewAreaUnlockedPopup> area(Anims::CNewAreaUnlockedPopup::New());
+        ASSERT_EQ(area->GetChildren().size(), 11u);
+        ExpectLabel(*area, 8, { L"ArcadeZoneLabel", -2, 37, 1, 1, 1, 31 },
+            { L"UI.NewArcadeZoneUnlocked", "Fonts/Tahoma_23.bin", sf::Color(255, 215, 0, 255), 2, 2, 444, 39, true });
+        EXPECT_EQ(THolder<Core::CComponent>(area->GetClickToClose()), Child(*area, 10));
+
+        const Built<Anims::CObstaclePopup> obstacle(Anims::CObstaclePopup::New());
+        ExpectSprite(*obstacle, 1, { L"tempComponent1", -150, -99, 226, 122, 1, 2 },
+            Img_Dialogs_Emotions_Theodore_TheodoreOz_annoyed_png());
+        ExpectSprite(*obstacle, 4, { L"ButtonMask", 58, -103, 218, 58, 0, 3 }, Img_UpgradeScreen_QuestButtonFill_png());
+        EXPECT_TRUE(dynamic_cast<Anims::CButtonBase1*>(obstacle->GetClearButton().Get()));
+    }
+}
+
+TEST_F(ParkScenes, TrainsKeepEightWheelsAndHandOutTheirBubbles)
+{
+    using namespace Anims::Images;
+    LoadStore({ L"MovingTrain_3_right", L"RedTrainWheel" });
+    const THolder<Core::CContainer> made = Anims::MovingTrain::GetMap().at("MovingTrain_3_right")->Create();
+    auto* train = dynamic_cast<Anims::CMovingTrain_3_right*>(made.Get());
+    ASSERT_TRUE(train);
+    EXPECT_EQ(ChildNames(*train),
+        (std::vector<std::wstring> { L"RedTrainWheel1", L"RedTrainWheel2", L"RedTrainWheel3", L"RedTrainWheel4",
+            L"RedTrainWheel5", L"RedTrainWheel6", L"RedTrainWheel8", L"tempComponent7", L"tempComponent8",
+            L"RedTrainWheel9", L"Map_train_bulbulator", L"tempComponent11" }));
+    CRailTrainBase& base = *train;
+    EXPECT_EQ(base.GetMap_train_bulbulator(), Child(*train, 10));
+    ExpectPlace(*train, 10, { L"Map_train_bulbulator", 146, -176, 1, 1, 1, 2 });
+    // Engine and wagon share depth 2 in the third train; the last wheel lies behind them.
+    ExpectSprite(*train, 7, { L"tempComponent7", 96, -85, 194, 196, 1, 2 }, Img_UpgradeScreen_MovingTrain_Train02_png());
+    ExpectSprite(*train, 8, { L"tempComponent8", -109, 48, 310, 186, 1, 2 },
+        Img_UpgradeScreen_MovingTrain_TrainVagon02_png());
+    ExpectPlace(*train, 9, { L"RedTrainWheel9", -208, 111, 0.7f, 1, 1, 0 });
+    ExpectPlace(*train, 1, { L"RedTrainWheel2", 152, -29, 0.55f, 0.7f, 1, 3 });
+    EXPECT_FLOAT_EQ(Child(*train, 1)->GetRotation(), 0.174533f);
+    ExpectAnimator(*train, 1, 1, -1, true);
+    ExpectAnimator(*train->GetRedTrainWheel9(), 2, 2, -1, true);
+    made->Remove(false);
+
+    const Built<Anims::CMovingTrain_4_right> fourth(Anims::CMovingTrain_4_right::New());
+    ExpectPlace(*fourth, 7, { L"tempComponent7", 91, -79, 194, 196, 1, 1 });
 }
