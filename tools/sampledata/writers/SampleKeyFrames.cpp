@@ -159,7 +159,7 @@ const std::vector<ButtonAnimation>& SampleButtonAnimations()
     return buttons;
 }
 
-bool WriteSampleKeyFrames(const std::filesystem::path& folder)
+bool WriteSampleKeyFrames(const std::filesystem::path& folder, const std::vector<Core::CKeyFrameAnimation>& more)
 {
     Core::THolder<Core::CDataOutputStream> stream = Core::CDataOutputStream::Create();
     if (!stream->Open((folder / "AnimFramesData.bin").wstring()))
@@ -167,6 +167,7 @@ bool WriteSampleKeyFrames(const std::filesystem::path& folder)
     std::vector<Core::CKeyFrameAnimation> keyFrames = { MakeKeyFrameAnimation() };
     for (const ButtonAnimation& button : SampleButtonAnimations())
         keyFrames.push_back(ButtonStates(button));
+    keyFrames.insert(keyFrames.end(), more.begin(), more.end());
     Core::SaveAnimFramesData(*stream, keyFrames, { MakeFrameAnimation() }, { MakeMeshAnimation() });
     stream->Close();
     return true;
