@@ -75,7 +75,8 @@ struct Text {
     bool wrap = false;
 };
 
-inline THolder<Core::CComponent> ExpectPlace(const Core::CContainer& parent, std::size_t index, const Pose& pose)
+inline THolder<Core::CComponent> ExpectPlace(
+    const Core::CContainer& parent, std::size_t index, const Pose& pose)
 {
     const THolder<Core::CComponent> child = Child(parent, index);
     EXPECT_TRUE(child) << "no child " << index;
@@ -161,7 +162,8 @@ inline std::vector<ClipCase> QuarterStateClips()
     };
 }
 
-inline void CheckClips(const std::function<THolder<Core::CContainer>()>& make, const std::vector<ClipCase>& cases)
+inline void CheckClips(
+    const std::function<THolder<Core::CContainer>()>& make, const std::vector<ClipCase>& cases)
 {
     const Built<Core::CContainer> object(make());
     SCOPED_TRACE(std::string(object->GetAnimationName().begin(), object->GetAnimationName().end()));
@@ -187,7 +189,8 @@ inline void ExpectAnimator(Core::CContainer& object, float duration, float end, 
     SCOPED_TRACE(std::string(object.GetAnimationName().begin(), object.GetAnimationName().end()));
     const THolder<Core::CAnimator> animator = object.GetAnimator();
     ASSERT_TRUE(animator);
-    EXPECT_EQ(animator->GetAnimation(), Core::CAnimFramesData::Instance().FindAnimation(object.GetAnimationName()));
+    EXPECT_EQ(
+        animator->GetAnimation(), Core::CAnimFramesData::Instance().FindAnimation(object.GetAnimationName()));
     EXPECT_FLOAT_EQ(animator->GetDuration(), duration);
     EXPECT_FLOAT_EQ(animator->GetSpeed(), 1.0f);
     EXPECT_FLOAT_EQ(animator->GetStartTime(), 0.0f);

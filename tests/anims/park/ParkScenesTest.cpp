@@ -4,104 +4,34 @@
 // rest; every folder key is created by CatalogueFoldersTest.
 
 #include "ParkSceneChecks.h"
-
 #include "anims/images/ImageCatalogue.h"
-#include "anims/park/CausticAnim.h"
-#include "anims/park/FakeLockedUpgradeSignButton.h"
-#include "anims/park/EyeButton.h"
-#include "anims/park/FollowTheodoreBtn.h"
-#include "anims/park/IconZone0.h"
-#include "anims/park/IconZone2.h"
-#include "anims/park/LockedUpgradePopUp.h"
-#include "anims/park/MovingTrain_3_right.h"
-#include "anims/park/MovingTrain_4_right.h"
-#include "anims/park/NewAreaUnlockedPopup.h"
-#include "anims/park/NewHOSceneUnlocked.h"
-#include "anims/park/ObstaclePopup.h"
-#include "anims/park/ObstacleTutorialArrow.h"
-#include "anims/park/ParkPlayButton.h"
-#include "anims/park/ParkPuzzleUnlockPopup.h"
-#include "anims/park/ParkQuestButton.h"
-#include "anims/park/ParkQuestPanel.h"
-#include "anims/park/ParkScreen.h"
-#include "anims/park/ParkScreenToolTip.h"
-#include "anims/park/ParkScreenToolTipTheo.h"
-#include "anims/park/ParkScreenToolTipBack.h"
-#include "anims/park/UpgradeListButton.h"
-#include "anims/park/ParkScreenUI.h"
-#include "anims/park/ParkTrophyButton.h"
-#include "anims/park/PuzzleSignButton.h"
-#include "anims/park/RedTrainWheel.h"
-#include "anims/park/SecretTrophyButton.h"
-#include "anims/park/SlowPackMan.h"
-#include "anims/park/TheoDialogBubble.h"
-#include "anims/park/TheoStoppingPoint.h"
-#include "anims/park/TicketBooth1.h"
-#include "anims/park/TicketBooth3.h"
-#include "anims/park/UnlockLockBigAnim.h"
-#include "anims/park/UnlockWithKey.h"
-#include "anims/park/UpgradeArrow.h"
-#include "anims/park/UpgradeNameAnim.h"
-#include "anims/park/UpgradePanelParent.h"
-#include "anims/park/UpgradeSignButton.h"
-#include "anims/park/WaitingForTrain.h"
-#include "anims/park/highlightItem.h"
-#include "anims/menus/ControlPlace.h"
-#include "anims/menus/checkBox.h"
-#include "anims/minigames2/MinigameResetButton.h"
-#include "anims/menus/TutorClickToClose.h"
+#include "anims/images/ImageHandles.h"
 #include "anims/menus/ButtonBase1.h"
 #include "anims/menus/CausticNode.h"
-#include "anims/story/NewQuestAnim.h"
-#include "anims/park/folders/MovingTrain.h"
+#include "anims/menus/ControlPlace.h"
+#include "anims/menus/Place.h"
+#include "anims/menus/Snow_Blue.h"
+#include "anims/menus/TutorClickToClose.h"
+#include "anims/menus/checkBox.h"
+#include "anims/minigames2/MinigameResetButton.h"
+#include "anims/park/Amphitheatre1.h"
 #include "anims/park/ArcadeButton.h"
 #include "anims/park/ArcadeZoneCashWindow.h"
 #include "anims/park/ArcadeZoneIconButton.h"
-#include "anims/park/CloseArcadeButton.h"
-#include "anims/park/DropCoinButton.h"
-#include "anims/park/FerrisWheel.h"
-#include "anims/park/FunHouse.h"
-#include "anims/park/GypsyWagon.h"
-#include "anims/park/HOscenePopUpArcade.h"
-#include "anims/park/HOscenePopUpUI.h"
-#include "anims/park/ISpyScenes.h"
-#include "anims/park/SuvenirShop.h"
-#include "anims/park/Amphitheatre1.h"
 #include "anims/park/CarnivalGameTents1.h"
-#include "anims/park/CarnivalGameTents3.h"
 #include "anims/park/CarnivalGameTents1Lamps.h"
 #include "anims/park/CarnivalGameTents1Lamps2.h"
+#include "anims/park/CarnivalGameTents3.h"
 #include "anims/park/CarnivalGameTents3Lamps.h"
 #include "anims/park/CarnivalGameTents3Lamps2.h"
-#include "anims/park/Clock0.h"
-#include "anims/park/Clock2.h"
-#include "anims/park/FerrisWheel0.h"
-#include "anims/park/FerrisWheel0Cabin1.h"
-#include "anims/park/FerrisWheel0Cabin1Anim.h"
-#include "anims/park/FerrisWheel3.h"
-#include "anims/park/FerrisWheel3Cabin1Anim.h"
-#include "anims/park/FerrisWheel3Cabin2Anim.h"
-#include "anims/park/FerrisWheel3Cabin2.h"
-#include "anims/park/KiddieCoaster1Lamps.h"
-#include "anims/park/KiddieCoaster2.h"
-#include "anims/park/MapBubbles1.h"
-#include "anims/park/Map_bulbulator_low_speed.h"
-#include "anims/park/Map_train_bulbulator.h"
-#include "anims/park/PirateShipRide2.h"
-#include "anims/park/PirateShipRide2Ship.h"
-#include "anims/park/Rollercoaster3Lamps.h"
-#include "anims/park/SouvenirShop3.h"
-#include "anims/park/TowerClock1Arrow.h"
-#include "anims/park/TowerClockArrowAnim.h"
-#include "anims/park/folders/MapAnimations.h"
-#include "anims/menus/Snow_Blue.h"
-#include "anims/images/ImageHandles.h"
-#include "anims/park/bench8.h"
-#include "anims/park/bush4.h"
 #include "anims/park/CastleCrest3.h"
 #include "anims/park/CastleCrestPanel.h"
 #include "anims/park/CastleUpgradeListButton.h"
 #include "anims/park/CastleUpgradePanelParent.h"
+#include "anims/park/CausticAnim.h"
+#include "anims/park/Clock0.h"
+#include "anims/park/Clock2.h"
+#include "anims/park/CloseArcadeButton.h"
 #include "anims/park/DecorDeleteButton.h"
 #include "anims/park/DecorGroupHint.h"
 #include "anims/park/DecorGroupScrollButton.h"
@@ -109,24 +39,92 @@
 #include "anims/park/DecorLockedPopup.h"
 #include "anims/park/DecorNameDebug.h"
 #include "anims/park/DecorRotateButton.h"
-#include "anims/park/UnlockWithKey.h"
 #include "anims/park/DecorScrollButton.h"
 #include "anims/park/DecorSelectButton.h"
 #include "anims/park/DecorationMenu.h"
 #include "anims/park/DecorationMenuTop.h"
+#include "anims/park/DropCoinButton.h"
+#include "anims/park/EyeButton.h"
+#include "anims/park/FakeLockedUpgradeSignButton.h"
+#include "anims/park/FerrisWheel.h"
+#include "anims/park/FerrisWheel0.h"
+#include "anims/park/FerrisWheel0Cabin1.h"
+#include "anims/park/FerrisWheel0Cabin1Anim.h"
+#include "anims/park/FerrisWheel3.h"
+#include "anims/park/FerrisWheel3Cabin1Anim.h"
+#include "anims/park/FerrisWheel3Cabin2.h"
+#include "anims/park/FerrisWheel3Cabin2Anim.h"
+#include "anims/park/FollowTheodoreBtn.h"
+#include "anims/park/FunHouse.h"
 #include "anims/park/GlowCrestButton.h"
+#include "anims/park/GypsyWagon.h"
+#include "anims/park/HOscenePopUpArcade.h"
+#include "anims/park/HOscenePopUpUI.h"
+#include "anims/park/ISpyScenes.h"
+#include "anims/park/IconZone0.h"
+#include "anims/park/IconZone2.h"
+#include "anims/park/KiddieCoaster1Lamps.h"
+#include "anims/park/KiddieCoaster2.h"
+#include "anims/park/LockedUpgradePopUp.h"
+#include "anims/park/MapBubbles1.h"
+#include "anims/park/Map_bulbulator_low_speed.h"
+#include "anims/park/Map_train_bulbulator.h"
+#include "anims/park/MovingTrain_3_right.h"
+#include "anims/park/MovingTrain_4_right.h"
+#include "anims/park/NewAreaUnlockedPopup.h"
 #include "anims/park/NewDesignButtonButton.h"
+#include "anims/park/NewHOSceneUnlocked.h"
+#include "anims/park/ObstaclePopup.h"
+#include "anims/park/ObstacleTutorialArrow.h"
 #include "anims/park/ParkDesign.h"
+#include "anims/park/ParkPlayButton.h"
+#include "anims/park/ParkPuzzleUnlockPopup.h"
+#include "anims/park/ParkQuestButton.h"
+#include "anims/park/ParkQuestPanel.h"
+#include "anims/park/ParkScreen.h"
+#include "anims/park/ParkScreenToolTip.h"
+#include "anims/park/ParkScreenToolTipBack.h"
+#include "anims/park/ParkScreenToolTipTheo.h"
+#include "anims/park/ParkScreenUI.h"
+#include "anims/park/ParkTrophyButton.h"
+#include "anims/park/PirateShipRide2.h"
+#include "anims/park/PirateShipRide2Ship.h"
+#include "anims/park/PuzzleSignButton.h"
+#include "anims/park/RedTrainWheel.h"
+#include "anims/park/Rollercoaster3Lamps.h"
+#include "anims/park/SecretTrophyButton.h"
+#include "anims/park/SlowPackMan.h"
+#include "anims/park/SouvenirShop3.h"
+#include "anims/park/SuvenirShop.h"
+#include "anims/park/TheoDialogBubble.h"
+#include "anims/park/TheoStoppingPoint.h"
+#include "anims/park/TicketBooth1.h"
+#include "anims/park/TicketBooth3.h"
 #include "anims/park/TicketBooth_1.h"
 #include "anims/park/TicketBooth_2.h"
 #include "anims/park/TicketBooth_3.h"
+#include "anims/park/TowerClock1Arrow.h"
+#include "anims/park/TowerClockArrowAnim.h"
+#include "anims/park/UnlockLockBigAnim.h"
+#include "anims/park/UnlockWithKey.h"
+#include "anims/park/UpgradeArrow.h"
+#include "anims/park/UpgradeListButton.h"
+#include "anims/park/UpgradeNameAnim.h"
+#include "anims/park/UpgradePanelParent.h"
+#include "anims/park/UpgradeSignButton.h"
+#include "anims/park/WaitingForTrain.h"
+#include "anims/park/bench8.h"
+#include "anims/park/bush4.h"
 #include "anims/park/folders/Benches.h"
 #include "anims/park/folders/CastleCrests.h"
+#include "anims/park/folders/MapAnimations.h"
+#include "anims/park/folders/MovingTrain.h"
 #include "anims/park/folders/UpgradeIcons.h"
-#include "anims/menus/Place.h"
+#include "anims/park/highlightItem.h"
 #include "anims/park/lamppost8.h"
-#include "anims/story/CrestButton4.h"
 #include "anims/park/table0.h"
+#include "anims/story/CrestButton4.h"
+#include "anims/story/NewQuestAnim.h"
 #include "core3/Label.h"
 #include "core3/Sprite.h"
 
@@ -142,7 +140,8 @@ TEST_F(ParkScenes, DecorationsShowOnePictureAboveTheirOrigin)
         const Built<Anims::Cbench8> bench(Anims::Cbench8::New());
         EXPECT_EQ(bench->GetAnimationName(), L"bench8");
         ASSERT_EQ(bench->GetChildren().size(), 1u);
-        ExpectSprite(*bench, 0, { L"tempComponent0", -4, -18, 102, 102 }, Img_ParkDecor_Benches_Bench11_png());
+        ExpectSprite(
+            *bench, 0, { L"tempComponent0", -4, -18, 102, 102 }, Img_ParkDecor_Benches_Bench11_png());
         EXPECT_FALSE(bench->GetAnimator());
     }
     {
@@ -150,7 +149,8 @@ TEST_F(ParkScenes, DecorationsShowOnePictureAboveTheirOrigin)
         const Built<Anims::Cbush4> bush(Anims::Cbush4::New());
         ExpectSprite(*bush, 0, { L"tempComponent0", -12, -20, 132, 144 }, Img_ParkDecor_Bushes_Bush5_png());
         const Built<Anims::Clamppost8> lamp(Anims::Clamppost8::New());
-        ExpectSprite(*lamp, 0, { L"tempComponent0", -1, -78, 60, 180 }, Img_ParkDecor_Lampposts_Lamppost9_png());
+        ExpectSprite(
+            *lamp, 0, { L"tempComponent0", -1, -78, 60, 180 }, Img_ParkDecor_Lampposts_Lamppost9_png());
     }
     {
         const Built<Anims::Ctable0> table(Anims::Ctable0::New());
@@ -189,10 +189,12 @@ TEST_F(ParkScenes, TheTicketBoothIconsOfLevelsOneAndThreeShowEachOthersPicture)
     const Built<Anims::CTicketBooth_1> one(Anims::CTicketBooth_1::New());
     const Built<Anims::CTicketBooth_2> two(Anims::CTicketBooth_2::New());
     const Built<Anims::CTicketBooth_3> three(Anims::CTicketBooth_3::New());
-    ExpectSprite(*one, 0, { L"tempComponent0", 0, 0, 140, 140 }, Img_UpgradeScreen_UpgradeIcons_TicketBooth_3_png());
-    ExpectSprite(*two, 0, { L"tempComponent0", 0, 0, 140, 140 }, Img_UpgradeScreen_UpgradeIcons_TicketBooth_2_png());
-    ExpectSprite(*three, 0, { L"tempComponent0", 0, 0, 140, 140 },
-        Img_UpgradeScreen_UpgradeIcons_TicketBooth_1_png());
+    ExpectSprite(
+        *one, 0, { L"tempComponent0", 0, 0, 140, 140 }, Img_UpgradeScreen_UpgradeIcons_TicketBooth_3_png());
+    ExpectSprite(
+        *two, 0, { L"tempComponent0", 0, 0, 140, 140 }, Img_UpgradeScreen_UpgradeIcons_TicketBooth_2_png());
+    ExpectSprite(
+        *three, 0, { L"tempComponent0", 0, 0, 140, 140 }, Img_UpgradeScreen_UpgradeIcons_TicketBooth_1_png());
 }
 
 TEST_F(ParkScenes, TheDecorationMenuNestsItsTopBarArrowsAndDeleteButton)
@@ -226,8 +228,8 @@ TEST_F(ParkScenes, TheDecorationMenuNestsItsTopBarArrowsAndDeleteButton)
     EXPECT_EQ(top->GetChildControls().size(), 2u);
 
     const Built<Anims::CDecorDeleteButton> remove(Anims::CDecorDeleteButton::New());
-    ExpectSprite(*remove, 2, { L"tempComponent2", 0, 0, 138, 42, 0, 1 }, Img_UpgradeScreen_DecorButtonFill_png(),
-        sf::Color::White, 1);
+    ExpectSprite(*remove, 2, { L"tempComponent2", 0, 0, 138, 42, 0, 1 },
+        Img_UpgradeScreen_DecorButtonFill_png(), sf::Color::White, 1);
     ExpectLabel(*remove, 3, { L"tempComponent3", -2, -7, 1, 1, 1, 0 },
         { L"UI.BtnDelete", "Fonts/Tahoma_23.bin", sf::Color(251, 217, 5, 255), 2, 2, 116, 43, false });
 }
@@ -237,8 +239,8 @@ TEST_F(ParkScenes, TheDecorationButtonHandsOutItsPartsInTheBasesOrder)
     using namespace Anims::Images;
     const Built<Anims::CDecorSelectButton> button(Anims::CDecorSelectButton::New());
     EXPECT_EQ(ChildNames(*button),
-        (std::vector<std::wstring> { L"Lock", L"Frame", L"NewLabel", L"FlipButton", L"NewGlow", L"Place",
-            L"Check", L"Lighter" }));
+        (std::vector<std::wstring> {
+            L"Lock", L"Frame", L"NewLabel", L"FlipButton", L"NewGlow", L"Place", L"Check", L"Lighter" }));
     CParkDecorButton& base = *button;
     EXPECT_EQ(base.GetLock(), button->FindChild(L"Lock"));
     EXPECT_EQ(base.GetFlipButton(), button->FindChild(L"FlipButton"));
@@ -270,14 +272,16 @@ TEST_F(ParkScenes, HintsPopUpsAndLabelsOfTheDecorations)
     using namespace Anims::Images;
     const Built<Anims::CDecorGroupHint> hint(Anims::CDecorGroupHint::New());
     ExpectLabel(*hint, 0, { L"tempComponent0", 84, -56, 0.9f, 0.9f, 1, 31 },
-        { L"UI.DecorLockedPopupText", "Fonts/Tahoma_23.bin", sf::Color(255, 0, 0, 255), 2, 2, 158, 119, true });
+        { L"UI.DecorLockedPopupText", "Fonts/Tahoma_23.bin", sf::Color(255, 0, 0, 255), 2, 2, 158, 119,
+            true });
     ExpectSprite(*hint, 1, { L"tempComponent1", 85, -55, 170, 110, 1, 30 }, Img_ui_PopUpWindow_png());
 
     const Built<Anims::CDecorLockedPopup> locked(Anims::CDecorLockedPopup::New());
     ASSERT_EQ(locked->GetChildren().size(), 5u);
     EXPECT_EQ(THolder<Core::CComponent>(locked->GetTrophieText()), Child(*locked, 3));
     ExpectLabel(*locked, 3, { L"TrophieText", 162, -31, 0.8f, 0.8f, 1, 0 },
-        { L"Complete a level in under 90 seconds", "Fonts/Tahoma_16.bin", sf::Color::White, 0, 0, 258, 74, true });
+        { L"Complete a level in under 90 seconds", "Fonts/Tahoma_16.bin", sf::Color::White, 0, 0, 258, 74,
+            true });
     ExpectSprite(*locked, 4, { L"tempComponent4", 35, -39, 34, 44 }, Img_TrophyScreen_Trophy_png());
 
     const Built<Anims::CDecorNameDebug> name(Anims::CDecorNameDebug::New());
@@ -291,9 +295,10 @@ TEST_F(ParkScenes, TheDesignButtonKeepsItsPartsInAnotherOrderThanItDrawsThem)
     const Built<Anims::CNewDesignButtonButton> button(Anims::CNewDesignButtonButton::New());
     EXPECT_EQ(ChildNames(*button),
         (std::vector<std::wstring> { L"MouseOverSprite", L"Label", L"tempComponent2", L"NormalSprite" }));
-    ExpectSprite(*button, 0, { L"MouseOverSprite", 0, 0, 142, 56, 0, 2 }, Img_ui_MarketAutoFillButtonFill_png(),
-        sf::Color::White, 1);
-    ExpectSprite(*button, 3, { L"NormalSprite", -1, -1, 136, 56, 1, 0 }, Img_ui_MarketAutoFillButtonFill_png());
+    ExpectSprite(*button, 0, { L"MouseOverSprite", 0, 0, 142, 56, 0, 2 },
+        Img_ui_MarketAutoFillButtonFill_png(), sf::Color::White, 1);
+    ExpectSprite(
+        *button, 3, { L"NormalSprite", -1, -1, 136, 56, 1, 0 }, Img_ui_MarketAutoFillButtonFill_png());
     ExpectLabel(*button, 1, { L"Label", 0, -1, 1, 1, 1, 4 },
         { L"UI.btnDesign", "Fonts/Tahoma_23.bin", sf::Color(251, 217, 5, 255), 2, 2, 124, 38, false });
     EXPECT_EQ(THolder<Core::CComponent>(button->GetNormalSprite()), Child(*button, 3));
@@ -328,7 +333,8 @@ TEST_F(ParkScenes, TheCastlePanelsTestTheMouseAgainstTheirHitBoxes)
 
     // The big glow is drawn smaller than its picture.
     const Built<Anims::CGlowCrestButton> glow(Anims::CGlowCrestButton::New());
-    ExpectSprite(*glow, 0, { L"tempComponent0", 0, 0, 88, 104 }, Img_UpgradeScreen_CastleCrests_Glow_big_png());
+    ExpectSprite(
+        *glow, 0, { L"tempComponent0", 0, 0, 88, 104 }, Img_UpgradeScreen_CastleCrests_Glow_big_png());
 }
 
 TEST_F(ParkScenes, DecorationAndCastleButtonsPlayTheirStateClips)
@@ -358,9 +364,9 @@ TEST_F(ParkScenes, DecorationAndCastleButtonsPlayTheirStateClips)
 TEST_F(ParkScenes, MapOverlaysBuildTheirLampsAndPlayTheirOwnAnimation)
 {
     using namespace Anims::Images;
-    LoadStore({ L"Amphitheatre1", L"CarnivalGameTents1", L"CarnivalGameTents1Lamps", L"CarnivalGameTents1Lamps2",
-        L"KiddieCoaster2", L"KiddieCoaster1Lamps", L"TowerClockArrowAnim", L"Rollercoaster3Lamps",
-        L"SouvenirShop3" });
+    LoadStore({ L"Amphitheatre1", L"CarnivalGameTents1", L"CarnivalGameTents1Lamps",
+        L"CarnivalGameTents1Lamps2", L"KiddieCoaster2", L"KiddieCoaster1Lamps", L"TowerClockArrowAnim",
+        L"Rollercoaster3Lamps", L"SouvenirShop3" });
     {
         const Built<Anims::CAmphitheatre1> amphitheatre(Anims::CAmphitheatre1::New());
         ASSERT_EQ(amphitheatre->GetChildren().size(), 4u);
@@ -394,7 +400,8 @@ TEST_F(ParkScenes, MapOverlaysBuildTheirLampsAndPlayTheirOwnAnimation)
     {
         // The lamp group comes first, so no child is named tempComponent0; the own animation waits.
         const Built<Anims::CKiddieCoaster2> coaster(Anims::CKiddieCoaster2::New());
-        EXPECT_EQ(ChildNames(*coaster), (std::vector<std::wstring> { L"KiddieCoaster1Lamps", L"tempComponent1" }));
+        EXPECT_EQ(
+            ChildNames(*coaster), (std::vector<std::wstring> { L"KiddieCoaster1Lamps", L"tempComponent1" }));
         ExpectPlace(*coaster, 0, { L"KiddieCoaster1Lamps", -1, 0 });
         ExpectAnimator(*coaster, 1, 1, 0, false);
         ExpectAnimator(*coaster->GetKiddieCoaster1Lamps(), 0.7f, 0.7f, -1, true);
@@ -455,13 +462,15 @@ TEST_F(ParkScenes, ClocksHandTheirArrowsAndPirateShipsTheirShip)
     LoadStore({ L"TowerClockArrowAnim" });
     {
         const Built<Anims::CClock2> clock(Anims::CClock2::New());
-        EXPECT_EQ(ChildNames(*clock), (std::vector<std::wstring> { L"MinuteArrow", L"HourArrow", L"tempComponent2" }));
+        EXPECT_EQ(ChildNames(*clock),
+            (std::vector<std::wstring> { L"MinuteArrow", L"HourArrow", L"tempComponent2" }));
         CParkClock& base = *clock;
         EXPECT_EQ(base.GetMinuteArrow(), Child(*clock, 0));
         EXPECT_EQ(base.GetHourArrow(), Child(*clock, 1));
         ExpectPlace(*clock, 0, { L"MinuteArrow", 0, 0, 1, 1, 1, 3 });
         ExpectPlace(*clock, 1, { L"HourArrow", 0, 0, 1.4f, 0.7f, 1, 2 });
-        ExpectSprite(*clock, 2, { L"tempComponent2", 0, 0, 70, 114 }, Img_UpgradeScreen_MapAnimations_TowerClock1_png());
+        ExpectSprite(*clock, 2, { L"tempComponent2", 0, 0, 70, 114 },
+            Img_UpgradeScreen_MapAnimations_TowerClock1_png());
         // The arrow waits to be posed by its progress.
         const THolder<Anims::CTowerClockArrowAnim> arrow = clock->GetMinuteArrow();
         ExpectAnimator(*arrow, 5, 5, 0, false);
@@ -538,19 +547,22 @@ TEST_F(ParkScenes, SceneEntrancesHandTheirPopUpAndPictureWhateverTheOrder)
     {
         // Pictures named unlike their class.
         const Built<Anims::CFunHouse> funHouse(Anims::CFunHouse::New());
-        ExpectSprite(*funHouse, 0, { L"Back", 0, 0, 170, 106, 1, 1 }, Img_UpgradeScreen_Levels_FunHousel_png());
+        ExpectSprite(
+            *funHouse, 0, { L"Back", 0, 0, 170, 106, 1, 1 }, Img_UpgradeScreen_Levels_FunHousel_png());
         const Built<Anims::CSuvenirShop> shop(Anims::CSuvenirShop::New());
-        ExpectSprite(*shop, 0, { L"Back", 0, 0, 170, 106, 1, 1 }, Img_UpgradeScreen_Levels_SouvenirShopFinal_png());
+        ExpectSprite(
+            *shop, 0, { L"Back", 0, 0, 170, 106, 1, 1 }, Img_UpgradeScreen_Levels_SouvenirShopFinal_png());
     }
     {
         // The pop-up UI: title hidden, both kind icons shown, the highlight transparent.
         const Built<Anims::CHOscenePopUpUI> ui(Anims::CHOscenePopUpUI::New());
-        EXPECT_EQ(ChildNames(*ui), (std::vector<std::wstring> { L"Magnifier", L"SceneName", L"HighLighter", L"Play",
-                                       L"tempComponent4", L"Clutter" }));
+        EXPECT_EQ(ChildNames(*ui),
+            (std::vector<std::wstring> {
+                L"Magnifier", L"SceneName", L"HighLighter", L"Play", L"tempComponent4", L"Clutter" }));
         ExpectLabel(*ui, 1, { L"SceneName", 0, -15, 0.75f, 0.8f, 0, 4 },
             { L"Rollercoaster", "Fonts/Tahoma_23.bin", sf::Color::White, 0, 0, 215, 79, true });
-        ExpectSprite(*ui, 2, { L"HighLighter", 0, 0, 168, 108, 0, 2 }, Img_UpgradeScreen_Levels_LevelHighLighter_png(),
-            sf::Color::White, 1);
+        ExpectSprite(*ui, 2, { L"HighLighter", 0, 0, 168, 108, 0, 2 },
+            Img_UpgradeScreen_Levels_LevelHighLighter_png(), sf::Color::White, 1);
         ExpectSprite(*ui, 5, { L"Clutter", -60, 29, 54, 48, 1, 7 }, Img_UpgradeScreen_Levels_clutter_png());
         EXPECT_EQ(THolder<Core::CComponent>(ui->GetSceneName()), Child(*ui, 1));
         EXPECT_EQ(THolder<Core::CComponent>(ui->GetMagnifier()), Child(*ui, 0));
@@ -606,7 +618,8 @@ TEST_F(ParkScenes, TheArcadeZoneIconWindowAndButtonsPlayTheirClips)
     EXPECT_EQ(Child(*window, 3), THolder<Core::CComponent>(window->GetCloseButton()));
     EXPECT_EQ(Child(*window, 4), THolder<Core::CComponent>(window->GetDropCoinButton()));
     ExpectLabel(*window, 5, { L"tempComponent5", 1, 239 },
-        { L"UI.ArcadeWindowTokenPriceLabel", "Fonts/Tahoma_23.bin", sf::Color(255, 192, 128, 255), 2, 0, 329, 50, false });
+        { L"UI.ArcadeWindowTokenPriceLabel", "Fonts/Tahoma_23.bin", sf::Color(255, 192, 128, 255), 2, 0, 329,
+            50, false });
     EXPECT_EQ(window->GetChildControls().size(), 2u);
 
     LoadStore({ L"ArcadeZoneIconButton", L"ArcadeZoneCashWindow", L"CloseArcadeButton", L"DropCoinButton" });
@@ -629,7 +642,8 @@ TEST_F(ParkScenes, ParkButtonsTestTheMouseAgainstTheirHitBoxAndPlayFifths)
     {
         const Built<Anims::CParkPlayButton> play(Anims::CParkPlayButton::New());
         EXPECT_EQ(ChildNames(*play),
-            (std::vector<std::wstring> { L"NormalSprite", L"MouseOverSprite", L"Text", L"tempComponent3", L"HitBox" }));
+            (std::vector<std::wstring> {
+                L"NormalSprite", L"MouseOverSprite", L"Text", L"tempComponent3", L"HitBox" }));
         Core::UI::CControlBase& control = *play;
         EXPECT_EQ(control.GetSelf(), Child(*play, 4));
         ExpectSprite(*play, 4, { L"HitBox", 9, -3, 102, 108, 0, 5 }, Img_black_hole_png());
@@ -640,31 +654,36 @@ TEST_F(ParkScenes, ParkButtonsTestTheMouseAgainstTheirHitBoxAndPlayFifths)
         const Built<Anims::CParkTrophyButton> trophy(Anims::CParkTrophyButton::New());
         Core::UI::CControlBase& control = *trophy;
         EXPECT_EQ(control.GetSelf(), trophy->FindChild(L"HitBox"));
-        ExpectSprite(*trophy, 1, { L"MouseOverSprite", 0, 0, 138, 196, 0, 2 }, Img_UpgradeScreen_TrophyButton_png(),
-            sf::Color(255, 255, 128, 255), 1);
+        ExpectSprite(*trophy, 1, { L"MouseOverSprite", 0, 0, 138, 196, 0, 2 },
+            Img_UpgradeScreen_TrophyButton_png(), sf::Color(255, 255, 128, 255), 1);
     }
     {
         const Built<Anims::CParkQuestButton> quest(Anims::CParkQuestButton::New());
         ExpectLabel(*quest, 2, { L"Text", 30, -6, 1, 1, 1, 4 },
             { L"UI.btnQuests", "Fonts/Tahoma_23.bin", sf::Color(255, 215, 0, 255), 0, 2, 103, 37, false });
     }
-    LoadStore({ L"ParkPlayButton", L"ParkTrophyButton", L"ParkQuestButton", L"SecretTrophyButton", L"EyeButton",
-        L"FollowTheodoreBtn", L"UpgradeListButton", L"UpgradeArrow", L"ParkPuzzleUnlockPopup", L"UnlockLockBigAnim",
-        L"UnlockWithKey", L"ObstacleTutorialArrow", L"NewHOSceneUnlocked", L"PuzzleSignButton", L"TheoDialogBubble" });
+    LoadStore({ L"ParkPlayButton", L"ParkTrophyButton", L"ParkQuestButton", L"SecretTrophyButton",
+        L"EyeButton", L"FollowTheodoreBtn", L"UpgradeListButton", L"UpgradeArrow", L"ParkPuzzleUnlockPopup",
+        L"UnlockLockBigAnim", L"UnlockWithKey", L"ObstacleTutorialArrow", L"NewHOSceneUnlocked",
+        L"PuzzleSignButton", L"TheoDialogBubble" });
     for (const auto& make : { Make<Anims::CParkPlayButton>(), Make<Anims::CParkTrophyButton>(),
              Make<Anims::CParkQuestButton>(), Make<Anims::CSecretTrophyButton>(), Make<Anims::CEyeButton>(),
              Make<Anims::CFollowTheodoreBtn>(), Make<Anims::CUpgradeListButton>() })
         CheckClips(make, ButtonStateClips());
     using Anims::CPuzzleSignButton;
-    CheckClips(Make<CPuzzleSignButton>(), { { "first half", Clip(&CPuzzleSignButton::PlayClip0), 0.0f, 0.5f, 0 },
-                                              { "second half", Clip(&CPuzzleSignButton::PlayClip1), 0.5f, 1.0f, 0 } });
+    CheckClips(Make<CPuzzleSignButton>(),
+        { { "first half", Clip(&CPuzzleSignButton::PlayClip0), 0.0f, 0.5f, 0 },
+            { "second half", Clip(&CPuzzleSignButton::PlayClip1), 0.5f, 1.0f, 0 } });
     using Anims::CTheoDialogBubble;
-    CheckClips(Make<CTheoDialogBubble>(), { { "show", Clip(&CTheoDialogBubble::PlayClip0), 0.0f, 0.48f, 0 },
-                                              { "hide", Clip(&CTheoDialogBubble::PlayClip1), 0.48f, 1.0f, 0 } });
+    CheckClips(Make<CTheoDialogBubble>(),
+        { { "show", Clip(&CTheoDialogBubble::PlayClip0), 0.0f, 0.48f, 0 },
+            { "hide", Clip(&CTheoDialogBubble::PlayClip1), 0.48f, 1.0f, 0 } });
     // What plays from construction, and what waits.
     ExpectAnimator(*Built<Anims::CUpgradeArrow>(Anims::CUpgradeArrow::New()), 1, 1, -1, true);
-    ExpectAnimator(*Built<Anims::CParkPuzzleUnlockPopup>(Anims::CParkPuzzleUnlockPopup::New()), 2, 2, 0, true);
-    ExpectAnimator(*Built<Anims::CObstacleTutorialArrow>(Anims::CObstacleTutorialArrow::New()), 1, 1, -1, true);
+    ExpectAnimator(
+        *Built<Anims::CParkPuzzleUnlockPopup>(Anims::CParkPuzzleUnlockPopup::New()), 2, 2, 0, true);
+    ExpectAnimator(
+        *Built<Anims::CObstacleTutorialArrow>(Anims::CObstacleTutorialArrow::New()), 1, 1, -1, true);
     ExpectAnimator(*Built<Anims::CNewHOSceneUnlocked>(Anims::CNewHOSceneUnlocked::New()), 4, 4, 0, false);
     const Built<Anims::CUnlockLockBigAnim> bigLock(Anims::CUnlockLockBigAnim::New());
     ASSERT_TRUE(bigLock->GetAnimator());
@@ -697,7 +716,8 @@ TEST_F(ParkScenes, MapObjectsOfTheUpgradePanelsAndTheWalkerBuildTheirTrees)
         // The lock: the key starts hidden.
         const Built<Anims::CUnlockWithKey> lock(Anims::CUnlockWithKey::New());
         ExpectSprite(*lock, 2, { L"tempComponent2", 38, -4, 52, 26, 0, 3 }, Img_UpgradeScreen_Key_png());
-        ExpectSprite(*lock, 0, { L"tempComponent0", -13, 0, 40, 66, 1, 5 }, Img_UpgradeScreen_LockIconTop_png());
+        ExpectSprite(
+            *lock, 0, { L"tempComponent0", -13, 0, 40, 66, 1, 5 }, Img_UpgradeScreen_LockIconTop_png());
     }
     {
         const Built<Anims::CUpgradeNameAnim> name(Anims::CUpgradeNameAnim::New());
@@ -705,7 +725,8 @@ TEST_F(ParkScenes, MapObjectsOfTheUpgradePanelsAndTheWalkerBuildTheirTrees)
             { L"Text Label", "Fonts/Tahoma_25.bin", sf::Color(255, 215, 0, 255), 0, 2, 784, 70, false });
         const Built<Anims::CWaitingForTrain> waiting(Anims::CWaitingForTrain::New());
         ExpectLabel(*waiting, 1, { L"tempComponent1", 0, -3 },
-            { L"UI.WaitingTrainText", "Fonts/Tahoma_23.bin", sf::Color(251, 217, 5, 255), 2, 2, 296, 38, false });
+            { L"UI.WaitingTrainText", "Fonts/Tahoma_23.bin", sf::Color(251, 217, 5, 255), 2, 2, 296, 38,
+                false });
     }
     {
         const Built<Anims::CTheoStoppingPoint> point(Anims::CTheoStoppingPoint::New());
@@ -725,9 +746,11 @@ TEST_F(ParkScenes, TheParkScreenAndItsInterfaceNestTheirWidgets)
 {
     using namespace Anims::Images;
     const Built<Anims::CParkScreen> screen(Anims::CParkScreen::New());
-    EXPECT_EQ(ChildNames(*screen), (std::vector<std::wstring> { L"ParkScreenUI", L"Fader", L"Tutor37Place",
-                                       L"CheckBoxText", L"CheckBox", L"TextBack" }));
-    ExpectSprite(*screen, 1, { L"Fader", 0, 0, 1704, 1076, 0, 18000 }, Img_black_hole_png(), sf::Color(0, 0, 0, 255));
+    EXPECT_EQ(ChildNames(*screen),
+        (std::vector<std::wstring> {
+            L"ParkScreenUI", L"Fader", L"Tutor37Place", L"CheckBoxText", L"CheckBox", L"TextBack" }));
+    ExpectSprite(
+        *screen, 1, { L"Fader", 0, 0, 1704, 1076, 0, 18000 }, Img_black_hole_png(), sf::Color(0, 0, 0, 255));
     ExpectLabel(*screen, 3, { L"CheckBoxText", -613, 490, 1, 1, 1, 8002 },
         { L"UI.showlockedscenes", "Fonts/Tahoma_23.bin", sf::Color::White, 0, 2, 275, 60, true });
 
@@ -790,15 +813,18 @@ TEST_F(ParkScenes, UpgradePanelSignsAndPopUps)
         // The real sign shows its picture and arrow and no lock; the fixed locked look the other way.
         const Built<Anims::CUpgradeSignButton> sign(Anims::CUpgradeSignButton::New());
         EXPECT_EQ(ChildNames(*sign),
-            (std::vector<std::wstring> { L"Main", L"UpgradeArrow", L"Picture", L"Filler", L"Selecter", L"Lock" }));
+            (std::vector<std::wstring> {
+                L"Main", L"UpgradeArrow", L"Picture", L"Filler", L"Selecter", L"Lock" }));
         ExpectPlace(*sign, 5, { L"Lock", 0, 17, 0.68f, 0.68f, 0, 9 });
-        ExpectSprite(*sign, 4, { L"Selecter", 0, 5, 90, 92, 0, 3 }, Img_UpgradeScreen_UBFill_png(), sf::Color::White, 1);
+        ExpectSprite(*sign, 4, { L"Selecter", 0, 5, 90, 92, 0, 3 }, Img_UpgradeScreen_UBFill_png(),
+            sf::Color::White, 1);
         EXPECT_EQ(THolder<Core::CComponent>(sign->GetLock()), Child(*sign, 5));
         const Built<Anims::CFakeLockedUpgradeSignButton> locked(Anims::CFakeLockedUpgradeSignButton::New());
         ExpectPlace(*locked, 1, { L"Picture", -2, 10, 62, 64, 0, 8 });
         ExpectPlace(*locked, 4, { L"Lock", 0, 17, 0.68f, 0.68f, 1, 9 });
         const Built<Anims::CPuzzleSignButton> puzzle(Anims::CPuzzleSignButton::New());
-        EXPECT_EQ(ChildNames(*puzzle), (std::vector<std::wstring> { L"Main", L"Filler", L"Selecter", L"Lock" }));
+        EXPECT_EQ(
+            ChildNames(*puzzle), (std::vector<std::wstring> { L"Main", L"Filler", L"Selecter", L"Lock" }));
     }
     {
         const Built<Anims::CLockedUpgradePopUp> locked(Anims::CLockedUpgradePopUp::New());
@@ -809,13 +835,15 @@ TEST_F(ParkScenes, UpgradePanelSignsAndPopUps)
         const Built<Anims::CNewAreaUnlockedPopup> area(Anims::CNewAreaUnlockedPopup::New());
         ASSERT_EQ(area->GetChildren().size(), 11u);
         ExpectLabel(*area, 8, { L"ArcadeZoneLabel", -2, 37, 1, 1, 1, 31 },
-            { L"UI.NewArcadeZoneUnlocked", "Fonts/Tahoma_23.bin", sf::Color(255, 215, 0, 255), 2, 2, 444, 39, true });
+            { L"UI.NewArcadeZoneUnlocked", "Fonts/Tahoma_23.bin", sf::Color(255, 215, 0, 255), 2, 2, 444, 39,
+                true });
         EXPECT_EQ(THolder<Core::CComponent>(area->GetClickToClose()), Child(*area, 10));
 
         const Built<Anims::CObstaclePopup> obstacle(Anims::CObstaclePopup::New());
         ExpectSprite(*obstacle, 1, { L"tempComponent1", -150, -99, 226, 122, 1, 2 },
             Img_Dialogs_Emotions_Theodore_TheodoreOz_annoyed_png());
-        ExpectSprite(*obstacle, 4, { L"ButtonMask", 58, -103, 218, 58, 0, 3 }, Img_UpgradeScreen_QuestButtonFill_png());
+        ExpectSprite(*obstacle, 4, { L"ButtonMask", 58, -103, 218, 58, 0, 3 },
+            Img_UpgradeScreen_QuestButtonFill_png());
         EXPECT_TRUE(dynamic_cast<Anims::CButtonBase1*>(obstacle->GetClearButton().Get()));
     }
 }
@@ -828,14 +856,15 @@ TEST_F(ParkScenes, TrainsKeepEightWheelsAndHandOutTheirBubbles)
     auto* train = dynamic_cast<Anims::CMovingTrain_3_right*>(made.Get());
     ASSERT_TRUE(train);
     EXPECT_EQ(ChildNames(*train),
-        (std::vector<std::wstring> { L"RedTrainWheel1", L"RedTrainWheel2", L"RedTrainWheel3", L"RedTrainWheel4",
-            L"RedTrainWheel5", L"RedTrainWheel6", L"RedTrainWheel8", L"tempComponent7", L"tempComponent8",
-            L"RedTrainWheel9", L"Map_train_bulbulator", L"tempComponent11" }));
+        (std::vector<std::wstring> { L"RedTrainWheel1", L"RedTrainWheel2", L"RedTrainWheel3",
+            L"RedTrainWheel4", L"RedTrainWheel5", L"RedTrainWheel6", L"RedTrainWheel8", L"tempComponent7",
+            L"tempComponent8", L"RedTrainWheel9", L"Map_train_bulbulator", L"tempComponent11" }));
     CRailTrainBase& base = *train;
     EXPECT_EQ(base.GetMap_train_bulbulator(), Child(*train, 10));
     ExpectPlace(*train, 10, { L"Map_train_bulbulator", 146, -176, 1, 1, 1, 2 });
     // Engine and wagon share depth 2 in the third train; the last wheel lies behind them.
-    ExpectSprite(*train, 7, { L"tempComponent7", 96, -85, 194, 196, 1, 2 }, Img_UpgradeScreen_MovingTrain_Train02_png());
+    ExpectSprite(*train, 7, { L"tempComponent7", 96, -85, 194, 196, 1, 2 },
+        Img_UpgradeScreen_MovingTrain_Train02_png());
     ExpectSprite(*train, 8, { L"tempComponent8", -109, 48, 310, 186, 1, 2 },
         Img_UpgradeScreen_MovingTrain_TrainVagon02_png());
     ExpectPlace(*train, 9, { L"RedTrainWheel9", -208, 111, 0.7f, 1, 1, 0 });

@@ -70,8 +70,7 @@ void EmptyStore()
 }
 
 // The screen the scenes are placed on: nothing of its own.
-class CShotScreen : public Core::UI::CScreenBase {
-};
+class CShotScreen : public Core::UI::CScreenBase { };
 
 struct Frame {
     std::vector<std::uint8_t> rgba;
@@ -159,13 +158,14 @@ protected:
 
     static THolder<Core::UI::CScreenBase> OpenScreen()
     {
-        const THolder<Core::UI::CScreenBase> screen
-            = Core::UI::CScreenBase::Create(THolder<Core::IContainerR>(new Core::ContainerRImplement<CShotScreen>()));
+        const THolder<Core::UI::CScreenBase> screen = Core::UI::CScreenBase::Create(
+            THolder<Core::IContainerR>(new Core::ContainerRImplement<CShotScreen>()));
         screen->SetPosition(840.0f, 525.0f);
         return screen;
     }
 
-    static THolder<Core::CContainer> Place(Core::UI::CScreenBase& screen, THolder<Core::CContainer> scene, float x, float y)
+    static THolder<Core::CContainer> Place(
+        Core::UI::CScreenBase& screen, THolder<Core::CContainer> scene, float x, float y)
     {
         scene->SetPosition(x, y);
         screen.AddChild(THolder<Core::CComponent>(scene));
@@ -216,7 +216,8 @@ TEST_F(ParkScreenshotTest, ARideIconAndScenePopUpShowAndTheRideMovesBetweenClips
         = Place(*screen, Anims::MapAnimations::GetMap().at("Carousel1")->Create(), -450, 50);
     const THolder<Core::CContainer> icon
         = Place(*screen, Anims::UpgradeIcons::GetMap().at("Carousel_2")->Create(), 400, -300);
-    const THolder<Core::CContainer> card = Place(*screen, THolder<Core::CContainer>(Anims::CGypsyWagon::New()), 400, 200);
+    const THolder<Core::CContainer> card
+        = Place(*screen, THolder<Core::CContainer>(Anims::CGypsyWagon::New()), 400, 200);
     // The park shows the pop-up's title and lights it as the pointer comes near.
     const THolder<Anims::CHOscenePopUpUI> ui = dynamic_cast<Anims::CGypsyWagon&>(*card).GetPopUpUI();
     ASSERT_TRUE(ui);
@@ -263,7 +264,8 @@ TEST(SampleParkAnimationsTest, EveryAnimatedSceneMovesFromItsBuiltPose)
             ASSERT_GE(frames.keys.size(), 2u);
             for (const Core::CKeyFrameRecord& key : frames.keys)
                 moves = moves || key.opacity != frames.keys.front().opacity
-                    || key.rotation != frames.keys.front().rotation || key.scaleX != frames.keys.front().scaleX;
+                    || key.rotation != frames.keys.front().rotation
+                    || key.scaleX != frames.keys.front().scaleX;
         }
         EXPECT_TRUE(moves);
         // The rides rest where their tables put their children.

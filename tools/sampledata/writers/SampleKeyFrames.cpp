@@ -159,7 +159,8 @@ const std::vector<ButtonAnimation>& SampleButtonAnimations()
     return buttons;
 }
 
-bool WriteSampleKeyFrames(const std::filesystem::path& folder, const std::vector<Core::CKeyFrameAnimation>& more)
+bool WriteSampleKeyFrames(
+    const std::filesystem::path& folder, const std::vector<Core::CKeyFrameAnimation>& more)
 {
     Core::THolder<Core::CDataOutputStream> stream = Core::CDataOutputStream::Create();
     if (!stream->Open((folder / "AnimFramesData.bin").wstring()))

@@ -32,6 +32,7 @@ struct ButtonAnimation {
 const std::vector<ButtonAnimation>& SampleButtonAnimations();
 
 // Writes the sample store with the animations above and the further ones given (the park's).
-bool WriteSampleKeyFrames(const std::filesystem::path& folder, const std::vector<Core::CKeyFrameAnimation>& more = {});
+bool WriteSampleKeyFrames(
+    const std::filesystem::path& folder, const std::vector<Core::CKeyFrameAnimation>& more = {});
 
 } // namespace SampleData

@@ -46,18 +46,19 @@ namespace {
             }
         };
         for (const char* key : { "Amphitheatre1", "Amphitheatre2", "Amphitheatre3", "CarnivalGameTents1",
-                 "CarnivalGameTents2", "CarnivalGameTents1Lamps", "CarnivalGameTents1Lamps2", "CarnivalGameTents2Lamps1",
-                 "CarnivalGameTents2Lamps2", "CarnivalGameTents3Lamps", "CarnivalGameTents3Lamps2", "Carousel1",
-                 "Carousel2", "Carousel3", "FunHouse1", "FunHouse2", "FunHouse3", "KiddieCoaster1", "KiddieCoaster2",
-                 "KiddieCoaster3", "KiddieCoaster1Lamps", "MagicShow1", "MagicShow2", "MagicShow3", "MagicShow1Hand",
-                 "MagicShow2Hand", "MagicShow2LampAnim", "MagicShow3Wand", "Rollercoaster1", "Rollercoaster2",
-                 "Rollercoaster3", "RollerCoaster1Lamp1", "Rollercoaster2Lamps", "Rollercoaster3Lamps",
-                 "GoldRunnerAnimation", "SlotMachine", "SlowPackMan", "SouvenirShop1", "SouvenirShop2",
-                 "SouvenirShop3", "TowerClockArrowAnim", "TeaCupRide1", "TeaCupRide2", "TeaCupRide3", "TicketBooth1",
+                 "CarnivalGameTents2", "CarnivalGameTents1Lamps", "CarnivalGameTents1Lamps2",
+                 "CarnivalGameTents2Lamps1", "CarnivalGameTents2Lamps2", "CarnivalGameTents3Lamps",
+                 "CarnivalGameTents3Lamps2", "Carousel1", "Carousel2", "Carousel3", "FunHouse1", "FunHouse2",
+                 "FunHouse3", "KiddieCoaster1", "KiddieCoaster2", "KiddieCoaster3", "KiddieCoaster1Lamps",
+                 "MagicShow1", "MagicShow2", "MagicShow3", "MagicShow1Hand", "MagicShow2Hand",
+                 "MagicShow2LampAnim", "MagicShow3Wand", "Rollercoaster1", "Rollercoaster2", "Rollercoaster3",
+                 "RollerCoaster1Lamp1", "Rollercoaster2Lamps", "Rollercoaster3Lamps", "GoldRunnerAnimation",
+                 "SlotMachine", "SlowPackMan", "SouvenirShop1", "SouvenirShop2", "SouvenirShop3",
+                 "TowerClockArrowAnim", "TeaCupRide1", "TeaCupRide2", "TeaCupRide3", "TicketBooth1",
                  "TicketBooth2", "TicketBooth3", "RingTheBellAnim" })
             fromFolder(Anims::MapAnimations::GetMap(), key);
-        for (const char* key :
-            { "MovingTrain_1_right", "MovingTrain_2_right", "MovingTrain_3_right", "MovingTrain_4_right", "RedTrainWheel" })
+        for (const char* key : { "MovingTrain_1_right", "MovingTrain_2_right", "MovingTrain_3_right",
+                 "MovingTrain_4_right", "RedTrainWheel" })
             fromFolder(Anims::MovingTrain::GetMap(), key);
         scenes.emplace_back(L"UpgradeArrow", Make<Anims::CUpgradeArrow>());
         scenes.emplace_back(L"ObstacleTutorialArrow", Make<Anims::CObstacleTutorialArrow>());
@@ -135,7 +136,8 @@ namespace {
                 continue; // a track binds to the first child of its name
             const Core::Vector2 position = child->GetPosition();
             const Core::Vector2 scale = child->GetScale();
-            const Pose rest { position.x, position.y, scale.x, scale.y, child->GetRotation(), child->GetOpacity() };
+            const Pose rest { position.x, position.y, scale.x, scale.y, child->GetRotation(),
+                child->GetOpacity() };
             Core::CKeyFrameTrack track;
             track.name = childName;
             if (name == L"TowerClockArrowAnim")
