@@ -4,6 +4,7 @@
 // that has an animation, starting from the pose its Build gives each child.
 
 #include "anims/images/ImageCatalogue.h"
+#include "anims/park/CastleUpgradeListButton.h"
 #include "anims/park/GypsyWagon.h"
 #include "anims/park/HOscenePopUpUI.h"
 #include "anims/park/folders/MapAnimations.h"
@@ -27,6 +28,7 @@
 #include "tests/platform/d3d9/GlDriverPin.h"
 #include "tools/sampledata/writers/SampleParkKeyFrames.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -244,6 +246,32 @@ TEST_F(ParkScreenshotTest, ARideIconAndScenePopUpShowAndTheRideMovesBetweenClips
     EXPECT_GE(cardColours, 5u) << "picture, frame, icons and title";
     // Nothing but the ride moved between the two clips.
     EXPECT_EQ(ChangedPixels(first, second, AreaOf(400, -50, 400, 700)), 0);
+}
+
+// The castle's list entry takes the pointer over its invisible hit box, not over its picture.
+TEST_F(ParkScreenshotTest, TheUpgradeEntryIsHoveredOverItsHitBoxNotOverItsPicture)
+{
+    const THolder<Core::UI::CScreenBase> screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    const THolder<Anims::CCastleUpgradeListButton> entry = Anims::CCastleUpgradeListButton::New();
+    entry->SetPosition(0.0f, 0.0f);
+    screen->AddChild(THolder<Core::CComponent>(entry));
+    screen->AddChildControl(THolder<Core::UI::CControlBase>(entry));
+    const auto pointAt = [](float x, float y) { // design units from the screen's centre
+        Core::CInputManager::Instance().SetMousePosition(
+            Core::Vector2(std::floor((x + 840.0f) * kPixelsPerUnit) + 0.5f,
+                std::floor((y + 525.0f) * kPixelsPerUnit) + 0.5f));
+    };
+    Step(0.05f);
+    EXPECT_FALSE(entry->IsHovered());
+    // Beside the 136 x 146 picture but inside the 160 x 130 hit box centred at (0, -8).
+    pointAt(76.0f, -8.0f);
+    Step(0.05f);
+    EXPECT_TRUE(entry->IsHovered());
+    // On the picture's lower edge, below the hit box.
+    pointAt(0.0f, 66.0f);
+    Step(0.05f);
+    EXPECT_FALSE(entry->IsHovered());
 }
 
 } // namespace
