@@ -3,10 +3,13 @@
 # Runs the generator of the scene classes over the tables; the family of a table is the name of the
 # folder it lies in. Sets in the caller's scope:
 #   <prefix>_GAME_SOURCES         sources of the classes of both programs, and of the resource folders
-#   <prefix>_SCREENSAVER_SOURCES  sources of the screensaver-only classes
+#   <prefix>_GAME_ONLY_SOURCES    sources of the classes marked game (the game program's own)
+#   <prefix>_SCREENSAVER_SOURCES  sources of the classes marked screensaver
 #   <prefix>_INDEX_SOURCES        the list of all generated folders (index/FolderIndex.h), for tests
 #   <prefix>_HEADERS              the generated headers
 #   <prefix>_INCLUDE_DIR          the folder to add to the include path ("anims/<family>/<Key>.h")
+#   <prefix>_GAME_INCLUDE_DIR     the folder of the game program's own headers, added after it
+#   <prefix>_SCREENSAVER_INCLUDE_DIR  the same for the screensaver program
 # The set of generated files follows from the tables, so CMake configures again when a table or the
 # generator changes; the build reruns the generator, which rewrites only the files whose text changed.
 
@@ -42,6 +45,7 @@ function(md3_generate_anims prefix)
 
   string(REPLACE "\n" ";" lines "${listing}")
   set(game)
+  set(game_only)
   set(screensaver)
   set(headers)
   set(index)
@@ -50,6 +54,8 @@ function(md3_generate_anims prefix)
       list(APPEND headers ${CMAKE_MATCH_1})
     elseif(line MATCHES "^game:(.*)$")
       list(APPEND game ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^gameonly:(.*)$")
+      list(APPEND game_only ${CMAKE_MATCH_1})
     elseif(line MATCHES "^screensaver:(.*)$")
       list(APPEND screensaver ${CMAKE_MATCH_1})
     elseif(line MATCHES "^index:(.*)$")
@@ -60,7 +66,7 @@ function(md3_generate_anims prefix)
   set(stamp ${G_OUT}/generated.stamp)
   add_custom_command(
     OUTPUT ${stamp}
-    BYPRODUCTS ${game} ${screensaver} ${index} ${headers} ${G_OUT}/waiting.txt
+    BYPRODUCTS ${game} ${game_only} ${screensaver} ${index} ${headers} ${G_OUT}/waiting.txt
     COMMAND ${command} --stamp ${stamp}
     DEPENDS ${all_tables} ${bases} ${MD3_ANIMS_GENERATOR}
     COMMENT "Generating scene classes (${prefix})"
@@ -68,8 +74,28 @@ function(md3_generate_anims prefix)
   add_custom_target(${prefix}_generate DEPENDS ${stamp})
 
   set(${prefix}_GAME_SOURCES ${game} PARENT_SCOPE)
+  set(${prefix}_GAME_ONLY_SOURCES ${game_only} PARENT_SCOPE)
   set(${prefix}_SCREENSAVER_SOURCES ${screensaver} PARENT_SCOPE)
   set(${prefix}_INDEX_SOURCES ${index} PARENT_SCOPE)
   set(${prefix}_HEADERS ${headers} PARENT_SCOPE)
   set(${prefix}_INCLUDE_DIR ${G_OUT} PARENT_SCOPE)
+  set(${prefix}_GAME_INCLUDE_DIR ${G_OUT}/game PARENT_SCOPE)
+  set(${prefix}_SCREENSAVER_INCLUDE_DIR ${G_OUT}/screensaver PARENT_SCOPE)
+endfunction()
+
+# md3_anims_program_library(<target> <shared library> <include dir> <sources...>)
+#
+# The library of one program's own classes: its sources and its header folder, over the library of the
+# classes of both programs. Without sources (no class of the tables is that program's alone) it is an
+# interface library that only forwards the shared one.
+function(md3_anims_program_library target shared include_dir)
+  if(ARGN)
+    add_library(${target} STATIC ${ARGN})
+    target_include_directories(${target} PUBLIC ${include_dir})
+    target_link_libraries(${target} PUBLIC ${shared})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${include_dir})
+    target_link_libraries(${target} INTERFACE ${shared})
+  endif()
 endfunction()

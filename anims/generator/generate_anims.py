@@ -9,7 +9,11 @@ The table format is described in anims/README.md. Usage:
 Without --list it writes the headers and sources under DIR (a file is rewritten only when its text
 changes) and DIR/waiting.txt, the classes and folders left out because a base or a class they need does
 not exist yet. With --list it only prints the files it would write, one "kind:path" a line (kinds:
-header, game, screensaver), for the build to know its outputs.
+header, game (sources of both programs), gameonly, screensaver, index), for the build to know its outputs.
+
+A class marked game or screensaver belongs to that program only: its header lies under DIR/game/ or
+DIR/screensaver/ (each program adds its own folder to the include path) and its source goes into that
+program's sources. One name may be given twice, once for each program: each program gets its variant.
 """
 
 import argparse
@@ -170,7 +174,7 @@ class Class:
         self.base = base
         self.family = family
         self.where = where
-        self.screensaver = False
+        self.program = None  # None: both programs; "game" or "screensaver": that program only
         self.members = []
         self.children = []
         self.clips = []
@@ -180,6 +184,13 @@ class Class:
     @property
     def key(self):
         return self.name[1:]
+
+
+PROGRAMS = ("game", "screensaver")
+
+
+def program_only(cls):
+    return f"{cls.program}-only"
 
 
 class Folder:
@@ -249,15 +260,15 @@ def read_bases(path):
 def read_class(where, tokens, body, family):
     words, _ = parse_options(tokens, where, set())
     if len(words) < 4 or words[2] != ":":
-        fail(where, "expected: class NAME : BASE [screensaver]")
+        fail(where, "expected: class NAME : BASE [game|screensaver]")
     name, base = words[1], words[3]
     if not IDENT.match(name) or not name.startswith("C") or len(name) < 2:
         fail(where, f"class name '{name}' must be an identifier that begins with C")
     cls = Class(name, base, family, where)
     for flag in words[4:]:
-        if flag != "screensaver":
+        if flag not in PROGRAMS or cls.program is not None:
             fail(where, f"unknown class mark '{flag}'")
-        cls.screensaver = True
+        cls.program = flag
     for line_where, line in body:
         head = line[0]
         if head == "member":
@@ -353,15 +364,24 @@ def read_folder(where, tokens, body, family):
 
 
 def read_tables(families):
-    classes, folders = {}, {}
+    """All class rows in table order, and the folders. A name given twice must be one variant for each
+    program."""
+    rows, folders = [], {}
+    first = {}
     for family, paths in families:
         for path in paths:
             for where, tokens, body in read_blocks(path):
                 if tokens[0] == "class":
                     cls = read_class(where, tokens, body, family)
-                    if cls.name in classes:
-                        fail(where, f"class {cls.name} defined twice (also {classes[cls.name].where})")
-                    classes[cls.name] = cls
+                    others = first.setdefault(cls.name, [])
+                    if others and (len(others) > 1 or None in (cls.program, others[0].program)
+                                   or cls.program == others[0].program):
+                        fail(where, f"class {cls.name} defined twice (also {others[0].where}); only a "
+                                    f"game and a screensaver variant may share a name")
+                    if others and cls.family != others[0].family:
+                        fail(where, f"the variants of {cls.name} lie in two families")
+                    others.append(cls)
+                    rows.append(cls)
                 elif tokens[0] == "folder":
                     folder = read_folder(where, tokens, body, family)
                     if folder.name in folders:
@@ -369,7 +389,19 @@ def read_tables(families):
                     folders[folder.name] = folder
                 else:
                     fail(where, f"unknown block '{tokens[0]}' (class or folder)")
-    return classes, folders
+    return rows, folders
+
+
+def program_views(rows):
+    """The classes that each program sees, by name: the shared classes and its own. The view of the
+    shared classes (key None) holds every name, a variant name standing for its first row, so that a
+    shared class that nests a program's class is named in the error."""
+    views = {None: {}}
+    for program in PROGRAMS:
+        views[program] = {c.name: c for c in rows if c.program in (None, program)}
+    for cls in rows:
+        views[None].setdefault(cls.name, cls)
+    return views
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -429,6 +461,10 @@ def check_class(cls, bases, classes):
             children_of_members[member.child] = member
             if member.kind not in HOLDER_KINDS and member.kind not in classes:
                 fail(member.where, f"member kind {member.kind} is no generated class")
+            nested = classes.get(member.kind)
+            if nested is not None and nested.program and not cls.program:
+                fail(member.where, f"{cls.name} is in both programs but holds the {program_only(nested)} "
+                                   f"{nested.name}")
     clip_names = set()
     for clip in cls.clips:
         if clip.name in clip_names or clip.name in accessors:
@@ -494,8 +530,8 @@ def check_children(cls, bases, classes, children_of_members):
                 fail(where, "a clip rectangle takes only transform, depth and group options")
         elif child.kind in classes:
             nested = classes[child.kind]
-            if nested.screensaver and not cls.screensaver:
-                fail(where, f"{cls.name} is in both programs but nests the screensaver-only {nested.name}")
+            if nested.program and not cls.program:
+                fail(where, f"{cls.name} is in both programs but nests the {program_only(nested)} {nested.name}")
             if any(k not in ("pos", "scale", "rot", "opacity", "depth", "visible", "groups", "in")
                    for k in options):
                 fail(where, "a nested class takes only transform, depth and group options")
@@ -533,9 +569,10 @@ def hands_out_as(kind, declared, bases, classes):
     return False
 
 
-def settle_waiting(classes, folders, bases):
+def settle_waiting(rows, views, folders, bases):
     """Marks the classes that cannot be built yet, and the folders that need one of them."""
-    for cls in classes.values():
+    for cls in rows:
+        classes = views[cls.program]
         pending = base_pending(bases, cls.base)
         if pending:
             cls.waits = f"base {pending} does not exist yet"
@@ -550,9 +587,10 @@ def settle_waiting(classes, folders, bases):
     changed = True
     while changed:  # a class that nests a waiting class waits too
         changed = False
-        for cls in classes.values():
+        for cls in rows:
             if cls.waits:
                 continue
+            classes = views[cls.program]
             nested = [c.kind for c in cls.children if c.kind in classes] + [
                 m.kind for m in cls.members if m.kind in classes]
             for name in nested:
@@ -562,12 +600,13 @@ def settle_waiting(classes, folders, bases):
                     break
     for folder in folders.values():
         for key in folder.keys:
-            cls = classes.get("C" + key)
+            cls = views[None].get("C" + key)
             if cls is None:
                 folder.waits = f"class C{key} is not in the tables yet"
                 break
-            if cls.screensaver:
-                fail(folder.where, f"folder {folder.name} registers the screensaver-only C{key}")
+            if cls.program:
+                # Folders are built once for both programs.
+                fail(folder.where, f"folder {folder.name} registers the {program_only(cls)} C{key}")
             if cls.waits:
                 folder.waits = f"class C{key} waits"
                 break
@@ -649,7 +688,13 @@ def accessor_result(cls, member, bases, classes):
 
 
 def class_header_path(cls):
+    """The path by which sources include the class's header."""
     return f"anims/{cls.family}/{cls.key}.h"
+
+
+def class_header_file(cls):
+    """Where the header lies under the output folder: a program's own classes under its folder."""
+    return os.path.join(cls.program, class_header_path(cls)) if cls.program else class_header_path(cls)
 
 
 def folder_header_path(folder):
@@ -953,20 +998,22 @@ def write_index_source(folders, classes):
     return "\n".join(lines)
 
 
-def plan(families, classes, folders):
+def plan(families, rows, folders):
     """The files to write: (kind, relative path, producer)."""
     files = []
     family_names = [name for name, _ in families]
     for family in family_names:
-        built = [c for c in classes.values() if c.family == family and not c.waits]
+        built = [c for c in rows if c.family == family and not c.waits]
         for cls in built:
-            files.append(("header", class_header_path(cls), ("class", cls)))
-        for variant, screensaver in (("game", False), ("screensaver", True)):
-            group = sorted((c for c in built if c.screensaver == screensaver), key=lambda c: c.name)
-            suffix = "" if variant == "game" else "_screensaver"
+            files.append(("header", class_header_file(cls), ("class", cls)))
+        # Listing kinds: game for the sources of both programs (and the folders), gameonly and
+        # screensaver for each program's own.
+        for kind, program, suffix in (("game", None, ""), ("gameonly", "game", "_game"),
+                                      ("screensaver", "screensaver", "_screensaver")):
+            group = sorted((c for c in built if c.program == program), key=lambda c: c.name)
             for start in range(0, len(group), CLASSES_PER_SOURCE):
                 index = start // CLASSES_PER_SOURCE
-                files.append((variant, f"src/{family}{suffix}_{index}.cpp",
+                files.append((kind, f"src/{family}{suffix}_{index}.cpp",
                               ("source", group[start:start + CLASSES_PER_SOURCE])))
         ready = sorted((f for f in folders.values() if f.family == family and not f.waits),
                        key=lambda f: f.name)
@@ -993,7 +1040,7 @@ def write_if_changed(path, text):
 def remove_stale(out, planned):
     """Deletes the generated files that the tables no longer give (a class that waits again, a removed
     row), so that nothing can include a class that is not built."""
-    for folder in ("anims", "src", "index"):
+    for folder in ("anims", "src", "index") + PROGRAMS:
         for root, _, names in os.walk(os.path.join(out, folder)):
             for name in names:
                 path = os.path.join(root, name)
@@ -1016,18 +1063,20 @@ def main(argv):
         families.append((entry[0], entry[1:]))
     try:
         bases = read_bases(args.bases)
-        classes, folders = read_tables(families)
-        for cls in classes.values():
-            check_class(cls, bases, classes)
-        settle_waiting(classes, folders, bases)
-        files = plan(families, classes, folders)
+        rows, folders = read_tables(families)
+        views = program_views(rows)
+        for cls in rows:
+            check_class(cls, bases, views[cls.program])
+        settle_waiting(rows, views, folders, bases)
+        files = plan(families, rows, folders)
+        classes = views[None]
         if args.list:
             for kind, path, _ in files:
                 print(f"{kind}:{os.path.join(args.out, path)}")
             return 0
         for kind, path, (what, item) in files:
             if what == "class":
-                text = write_class_header(item, bases, classes, os.path.basename(item.where.path))
+                text = write_class_header(item, bases, views[item.program], os.path.basename(item.where.path))
             elif what == "folder":
                 text = write_folder_header(item, os.path.basename(item.where.path))
             elif what == "folders":
@@ -1037,10 +1086,12 @@ def main(argv):
             elif what == "index":
                 text = write_index_source(item, classes)
             else:
-                text = write_source(item, bases, classes, f"Generated scene classes of the family {item[0].family}")
+                text = write_source(item, bases, views[item[0].program],
+                                    f"Generated scene classes of the family {item[0].family}")
             write_if_changed(os.path.join(args.out, path), text)
         remove_stale(args.out, {os.path.normpath(path) for _, path, _ in files})
-        waiting = [f"class {c.name} ({c.family}): {c.waits}" for c in classes.values() if c.waits]
+        waiting = [f"class {c.name} ({c.family}{', ' + c.program if c.program else ''}): {c.waits}"
+                   for c in rows if c.waits]
         waiting += [f"folder {f.name} ({f.family}): {f.waits}" for f in folders.values() if f.waits]
         write_if_changed(os.path.join(args.out, "waiting.txt"), "".join(line + "\n" for line in sorted(waiting)))
         if args.stamp:

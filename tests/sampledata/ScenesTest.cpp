@@ -11,6 +11,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 #include <list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -133,4 +134,18 @@ TEST_F(SampleScenesTest, ParticleListGivesTheSampleEffect)
     sf::Image icon;
     ASSERT_TRUE(Core::ReadPicture("effects/Icon.png", icon));
     EXPECT_EQ(icon.getSize(), sf::Vector2u(64, 64));
+}
+
+// Every particle scene of the park finds the effect its emitter asks for by the class name.
+TEST_F(SampleScenesTest, TheParkEffectsLoadUnderTheirClassNames)
+{
+    MP_Manager manager;
+    for (const char* name : { "Map_bulbulator", "Map_bulbulator_low_speed", "Map_market_water_bulbs",
+             "Map_train_bulbulator", "Map_water_bulbs_4", "Snow", "Snow_Blue", "Snow_Pink",
+             "SeaPony_FeedPopup", "SeaPonie_pink_bugs", "SeaPonie_green_bugs" }) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(manager.LoadEmittersFromFile(("effects/" + std::string(name) + ".ptc").c_str()), 0);
+        EXPECT_NE(manager.GetEmitterByName(name), nullptr);
+    }
+    manager.Destroy();
 }

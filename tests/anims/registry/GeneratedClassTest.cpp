@@ -6,6 +6,7 @@
 #include "anims/fixture/FxPipe.h"
 #include "anims/fixture/FxPlain.h"
 #include "anims/fixture/FxSaver.h"
+#include "anims/fixture/FxVariant.h"
 #include "anims/images/ImageCatalogue.h"
 #include "anims/images/ImageHandles.h"
 #include "core3/Label.h"
@@ -229,4 +230,21 @@ TEST(GeneratedTables, ScreensaverOnlyClassesExistInTheirOwnSources)
 
     const Built<Anims::CFxSaver> saver(Anims::CFxSaver::New());
     EXPECT_TRUE(saver->GetInner());
+}
+
+// A name with a variant for each program: this executable links the screensaver's classes, so it sees the
+// screensaver's variant; the game's lies in its own folder and sources (GeneratedGameVariantTest.cpp).
+TEST_F(GeneratedClass, ScreensaverVariantIsTheScreensaverRow)
+{
+    const std::filesystem::path out = MD3_FIXTURE_GENERATED;
+    EXPECT_TRUE(std::filesystem::exists(out / "screensaver/anims/fixture/FxVariant.h"));
+    EXPECT_TRUE(std::filesystem::exists(out / "screensaver/anims/fixture/FxSaver.h"));
+    EXPECT_FALSE(std::filesystem::exists(out / "anims/fixture/FxVariant.h"));
+    EXPECT_FALSE(std::filesystem::exists(out / "anims/fixture/FxSaver.h"));
+
+    const Built<Anims::CFxVariant> variant(Anims::CFxVariant::New());
+    EXPECT_EQ(variant->GetAnimationName(), L"FxVariant");
+    EXPECT_EQ(ChildNames(*variant), (std::vector<std::wstring> { L"tempComponent0", L"Text" }));
+    ASSERT_TRUE(variant->GetText());
+    EXPECT_EQ(variant->GetText()->GetDepth(), 1);
 }

@@ -40,6 +40,28 @@ CASES = [
     ("class defined twice",
      "class CA : Core::CContainer\nclass CA : Core::CContainer\n",
      "fix.anim:2: class CA defined twice"),
+    ("a shared row and a program's row under one name",
+     "class CA : Core::CContainer\nclass CA : Core::CContainer screensaver\n",
+     "fix.anim:2: class CA defined twice"),
+    ("two variants for one program",
+     "class CA : Core::CContainer game\nclass CA : Core::CContainer game\n",
+     "fix.anim:2: class CA defined twice"),
+    ("class of both programs that nests one program's class",
+     "class CA : Core::CContainer game\nclass CB : Core::CContainer\n    child tempComponent0 CA\n",
+     "fix.anim:3: CB is in both programs but nests the game-only CA"),
+    ("class of both programs that holds one program's variant",
+     "class CA : Core::CContainer game\nclass CA : Core::CContainer screensaver\n"
+     "class CB : Core::CContainer\n    member A CA\n",
+     "fix.anim:4: CB is in both programs but holds the game-only CA"),
+    ("game class that nests a screensaver-only class",
+     "class CA : Core::CContainer screensaver\nclass CB : Core::CContainer game\n    child tempComponent0 CA\n",
+     "fix.anim:3: unknown child kind 'CA'"),
+    ("folder that registers a variant name",
+     "class CA : Core::CContainer game\nclass CA : Core::CContainer screensaver\nfolder F count=1\n    A\n",
+     "fix.anim:3: folder F registers the game-only CA"),
+    ("class marked for two programs",
+     "class CA : Core::CContainer game screensaver\n",
+     "fix.anim:1: unknown class mark 'screensaver'"),
 ]
 
 passed = failed = 0

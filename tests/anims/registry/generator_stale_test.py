@@ -8,8 +8,9 @@ import tempfile
 
 GENERATOR, BASES = sys.argv[1], sys.argv[2]
 
-BUILT = "class CA : Core::CContainer\nclass CB : Core::CContainer\nfolder F count=1\n    B\n"
-# CB now waits for a base that is not built, CA is gone.
+BUILT = ("class CA : Core::CContainer\nclass CB : Core::CContainer\nfolder F count=1\n    B\n"
+         "class CG : Core::CContainer game\n")
+# CB now waits for a base that is not built, CA and the game's own CG are gone.
 LATER = "class CB : CFxNotBuilt\nclass CC : Core::CContainer\n"
 
 
@@ -35,9 +36,11 @@ with tempfile.TemporaryDirectory() as work:
         f.write(real_bases + "\nbase CFxNotBuilt pending\n")
     first = generate(work, BUILT)
     second = generate(work, LATER)
-expected_first = {"anims/fam/A.h", "anims/fam/B.h", "anims/fam/folders/F.h", "src/fam_folders.cpp"}
+expected_first = {"anims/fam/A.h", "anims/fam/B.h", "anims/fam/folders/F.h", "src/fam_folders.cpp",
+                  "game/anims/fam/G.h", "src/fam_game_0.cpp"}
 expected_second = {"anims/fam/C.h", "src/fam_0.cpp", "index/FolderIndex.cpp", "waiting.txt"}
-gone = {"anims/fam/A.h", "anims/fam/B.h", "anims/fam/folders/F.h", "src/fam_folders.cpp"}
+gone = {"anims/fam/A.h", "anims/fam/B.h", "anims/fam/folders/F.h", "src/fam_folders.cpp",
+        "game/anims/fam/G.h", "src/fam_game_0.cpp"}
 problems = []
 if not expected_first <= first:
     problems.append(f"first run lacks {sorted(expected_first - first)}")

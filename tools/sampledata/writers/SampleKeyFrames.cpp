@@ -160,7 +160,8 @@ const std::vector<ButtonAnimation>& SampleButtonAnimations()
     return buttons;
 }
 
-bool WriteSampleKeyFrames(const std::filesystem::path& folder)
+bool WriteSampleKeyFrames(
+    const std::filesystem::path& folder, const std::vector<Core::CKeyFrameAnimation>& more)
 {
     Core::THolder<Core::CDataOutputStream> stream = Core::CDataOutputStream::Create();
     if (!stream->Open((folder / "AnimFramesData.bin").wstring()))
@@ -170,6 +171,7 @@ bool WriteSampleKeyFrames(const std::filesystem::path& folder)
         keyFrames.push_back(ButtonStates(button));
     for (Core::CKeyFrameAnimation& animation : SampleHiddenObjectKeyFrames())
         keyFrames.push_back(std::move(animation));
+    keyFrames.insert(keyFrames.end(), more.begin(), more.end());
     Core::SaveAnimFramesData(*stream, keyFrames, { MakeFrameAnimation() }, { MakeMeshAnimation() });
     stream->Close();
     return true;

@@ -3,6 +3,8 @@
 // generated buttons, one frame animation and one mesh animation, written through the store's own record
 // writers.
 
+#include "core3/KeyFrameStore.h"
+
 #include <filesystem>
 #include <vector>
 
@@ -29,6 +31,8 @@ struct ButtonAnimation {
 // The buttons whose state clips the sample store animates.
 const std::vector<ButtonAnimation>& SampleButtonAnimations();
 
-bool WriteSampleKeyFrames(const std::filesystem::path& folder);
+// Writes the sample store with the animations above and the further ones given (the park's).
+bool WriteSampleKeyFrames(
+    const std::filesystem::path& folder, const std::vector<Core::CKeyFrameAnimation>& more = {});
 
 } // namespace SampleData

@@ -10,6 +10,7 @@
 #include "tools/sampledata/writers/SampleGameData.h"
 #include "tools/sampledata/writers/SampleKeyFrames.h"
 #include "tools/sampledata/writers/SampleMusic.h"
+#include "tools/sampledata/writers/SampleParkKeyFrames.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -56,7 +57,7 @@ int main(int argc, char** argv)
         return Fail("cannot create \"" + output.string() + "\": " + code.message());
     if (!SampleData::WriteSampleGameData(output))
         return Fail("cannot write \"" + (output / "gamedata.bin").string() + "\"");
-    if (!SampleData::WriteSampleKeyFrames(output))
+    if (!SampleData::WriteSampleKeyFrames(output, SampleData::SampleParkKeyFrames()))
         return Fail("cannot write \"" + (output / "AnimFramesData.bin").string() + "\"");
     if (!SampleData::WriteSampleMenuMusic(output))
         return Fail("cannot write \"" + (output / SampleData::kMenuMusicPath).string() + "\"");

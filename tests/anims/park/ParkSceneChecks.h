@@ -1,0 +1,229 @@
+#pragma once
+// Checks shared by the park family's tests: a built object that removes itself, a child's place in the
+// tree, a sprite's picture and a label's text, and the clip operations' time ranges.
+
+#include "anims/images/ImageCatalogue.h"
+#include "core3/Animator.h"
+#include "core3/BitmapFont.h"
+#include "core3/Container.h"
+#include "core3/DataStream.h"
+#include "core3/KeyFrameStore.h"
+#include "core3/Label.h"
+#include "core3/Sprite.h"
+#include "core3/TextureResource.h"
+#include "core3/UI/ControlBase.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ParkSceneChecks {
+
+using Core::THolder;
+
+// Children link to their parent: each test removes what it built.
+template <class T> class Built {
+public:
+    explicit Built(THolder<T> object)
+        : m_object(std::move(object))
+    {
+    }
+    ~Built() { m_object->Remove(false); }
+    Built(const Built&) = delete;
+    Built& operator=(const Built&) = delete;
+    T* operator->() const { return m_object.Get(); }
+    T& operator*() const { return *m_object; }
+
+private:
+    THolder<T> m_object;
+};
+
+inline std::vector<std::wstring> ChildNames(const Core::CContainer& container)
+{
+    std::vector<std::wstring> names;
+    for (const THolder<Core::CComponent>& child : container.GetChildren())
+        names.push_back(child->GetName());
+    return names;
+}
+
+inline THolder<Core::CComponent> Child(const Core::CContainer& container, std::size_t index)
+{
+    if (index >= container.GetChildren().size())
+        return {};
+    auto it = container.GetChildren().begin();
+    std::advance(it, index);
+    return *it;
+}
+
+// Where a child sits: name, position, scale (a sprite's drawn size), opacity and depth relative to the
+// parent.
+struct Pose {
+    std::wstring name;
+    float x = 0, y = 0, sx = 1, sy = 1, opacity = 1;
+    int depth = 0;
+};
+
+struct Text {
+    std::wstring text; // a key shows itself without a text table
+    std::string font;
+    sf::Color colour = sf::Color::White;
+    int h = 0, v = 0;
+    float boxW = 0, boxH = 0;
+    bool wrap = false;
+};
+
+inline THolder<Core::CComponent> ExpectPlace(
+    const Core::CContainer& parent, std::size_t index, const Pose& pose)
+{
+    const THolder<Core::CComponent> child = Child(parent, index);
+    EXPECT_TRUE(child) << "no child " << index;
+    if (!child)
+        return child;
+    EXPECT_EQ(child->GetName(), pose.name);
+    EXPECT_FLOAT_EQ(child->GetPosition().x, pose.x);
+    EXPECT_FLOAT_EQ(child->GetPosition().y, pose.y);
+    EXPECT_FLOAT_EQ(child->GetScale().x, pose.sx);
+    EXPECT_FLOAT_EQ(child->GetScale().y, pose.sy);
+    EXPECT_FLOAT_EQ(child->GetOpacity(), pose.opacity);
+    EXPECT_EQ(child->GetDepth() - parent.GetDepth(), pose.depth);
+    return child;
+}
+
+inline void ExpectSprite(const Core::CContainer& parent, std::size_t index, const Pose& pose,
+    const THolder<Core::CTextureResource>& image, sf::Color colour = sf::Color::White, int blend = 0)
+{
+    SCOPED_TRACE(std::string(pose.name.begin(), pose.name.end()));
+    const THolder<Core::CComponent> child = ExpectPlace(parent, index, pose);
+    const auto* sprite = dynamic_cast<Core::CSprite*>(child.Get());
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->GetTexture(), image);
+    EXPECT_EQ(sprite->GetColor(), colour);
+    EXPECT_EQ(sprite->GetBlendMode(), blend);
+}
+
+inline void ExpectLabel(const Core::CContainer& parent, std::size_t index, const Pose& pose, const Text& text)
+{
+    SCOPED_TRACE(std::string(pose.name.begin(), pose.name.end()));
+    const THolder<Core::CComponent> child = ExpectPlace(parent, index, pose);
+    const auto* label = dynamic_cast<Core::CLabel*>(child.Get());
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->GetText(), text.text);
+    EXPECT_EQ(label->GetFont(), Core::GetFont(text.font));
+    EXPECT_EQ(label->GetColor(), text.colour);
+    EXPECT_EQ(label->GetHorizontalAlignment(), text.h);
+    EXPECT_EQ(label->GetVerticalAlignment(), text.v);
+    EXPECT_FLOAT_EQ(label->GetBoxWidth(), text.boxW);
+    EXPECT_FLOAT_EQ(label->GetBoxHeight(), text.boxH);
+    EXPECT_EQ(label->GetWordWrap(), text.wrap);
+}
+
+template <class T> std::function<THolder<Core::CContainer>()> Make()
+{
+    return [] { return THolder<Core::CContainer>(T::New()); };
+}
+
+struct ClipCase {
+    const char* what;
+    std::function<void(Core::CContainer&)> play;
+    float start, end;
+    int loop;
+};
+
+template <class T> std::function<void(Core::CContainer&)> Clip(void (T::*clip)())
+{
+    return [clip](Core::CContainer& object) { (dynamic_cast<T&>(object).*clip)(); };
+}
+
+// Enter, leave, press, release and disabled in fifths of a second: leave lies after release.
+inline std::vector<ClipCase> ButtonStateClips()
+{
+    using Core::UI::CControlBase;
+    return {
+        { "enter", Clip(&CControlBase::PlayStateClip1), 0.0f, 0.2f, 0 },
+        { "leave", Clip(&CControlBase::PlayStateClip2), 0.6f, 0.8f, 0 },
+        { "press", Clip(&CControlBase::PlayStateClip3), 0.2f, 0.4f, 0 },
+        { "release", Clip(&CControlBase::PlayStateClip4), 0.4f, 0.6f, 0 },
+        { "disabled", Clip(&CControlBase::PlayStateClip5), 0.8f, 1.0f, 0 },
+    };
+}
+
+// The arrows' four clips in quarter seconds.
+inline std::vector<ClipCase> QuarterStateClips()
+{
+    using Core::UI::CControlBase;
+    return {
+        { "enter", Clip(&CControlBase::PlayStateClip1), 0.0f, 0.25f, 0 },
+        { "leave", Clip(&CControlBase::PlayStateClip2), 0.75f, 1.0f, 0 },
+        { "press", Clip(&CControlBase::PlayStateClip3), 0.25f, 0.5f, 0 },
+        { "release", Clip(&CControlBase::PlayStateClip4), 0.5f, 0.75f, 0 },
+    };
+}
+
+inline void CheckClips(
+    const std::function<THolder<Core::CContainer>()>& make, const std::vector<ClipCase>& cases)
+{
+    const Built<Core::CContainer> object(make());
+    SCOPED_TRACE(std::string(object->GetAnimationName().begin(), object->GetAnimationName().end()));
+    const THolder<Core::CAnimator> animator = object->GetAnimator();
+    ASSERT_TRUE(animator);
+    for (const ClipCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        animator->SetReversed(true);
+        c.play(*object);
+        EXPECT_TRUE(animator->IsPlaying());
+        EXPECT_FALSE(animator->IsReversed());
+        EXPECT_FLOAT_EQ(animator->GetStartTime(), c.start);
+        EXPECT_FLOAT_EQ(animator->GetEndTime(), c.end);
+        EXPECT_FLOAT_EQ(animator->GetTime(), c.start);
+        EXPECT_EQ(animator->GetLoopCount(), c.loop);
+        animator->Stop();
+    }
+}
+
+// An animator of a class's own: the animation it found and its settings after Build.
+inline void ExpectAnimator(Core::CContainer& object, float duration, float end, int loop, bool playing)
+{
+    SCOPED_TRACE(std::string(object.GetAnimationName().begin(), object.GetAnimationName().end()));
+    const THolder<Core::CAnimator> animator = object.GetAnimator();
+    ASSERT_TRUE(animator);
+    EXPECT_EQ(
+        animator->GetAnimation(), Core::CAnimFramesData::Instance().FindAnimation(object.GetAnimationName()));
+    EXPECT_FLOAT_EQ(animator->GetDuration(), duration);
+    EXPECT_FLOAT_EQ(animator->GetSpeed(), 1.0f);
+    EXPECT_FLOAT_EQ(animator->GetStartTime(), 0.0f);
+    EXPECT_FLOAT_EQ(animator->GetEndTime(), end);
+    EXPECT_EQ(animator->GetLoopCount(), loop);
+    EXPECT_EQ(animator->IsPlaying(), playing);
+}
+
+class ParkScenes : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { InitImageCatalogue(); }
+    void TearDown() override { LoadStore({}); }
+
+    // Puts one animation of each name into the key-frame store, with one track that binds to no child, so
+    // that playing it leaves the children where Build put them.
+    static void LoadStore(const std::vector<std::wstring>& names)
+    {
+        std::vector<Core::CKeyFrameAnimation> animations;
+        for (const std::wstring& name : names) {
+            Core::CKeyFrameAnimation animation;
+            animation.name = name;
+            Core::CKeyFrameTrack track;
+            track.name = L"NoSuchChild";
+            Core::CKeyFrameRecord key;
+            key.scaleX = key.scaleY = key.opacity = 1.0f;
+            track.keys = { key };
+            animation.tracks[track.name] = track;
+            animations.push_back(animation);
+        }
+        THolder<Core::CMemoryOutputStream> out = Core::CMemoryOutputStream::Create();
+        Core::SaveAnimFramesData(*out, animations, {}, {});
+        Core::CAnimFramesData::Instance().Load(Core::CMemoryInputStream::Create(out->Bytes()));
+    }
+};
+
+} // namespace ParkSceneChecks

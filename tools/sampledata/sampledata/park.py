@@ -1,0 +1,140 @@
+"""The park map's sample data: the texts its generated scenes and pop-ups look up, and the particle effects
+of its bubble, snow and sea-pony scenes ("effects/<name>.ptc", named after the classes that show them)
+with their particle pictures. The pictures of the park's scenes come from the image catalogue (images.py);
+"images/black_hole.png", the quad that the scenes draw invisible (opacity 0) as hit boxes and anchors and
+tinted as veils, faders and markers, is written plain white and opaque over its placeholder, so that a tint
+shows its own colour."""
+
+BLACK_HOLE = "images/black_hole.png"
+BLACK_HOLE_SIZE = 64
+
+# Frames drawn over a picture: written as a border around a clear middle over their placeholders, so that
+# what they frame shows through. Sizes as the image catalogue declares them.
+FRAMES = [
+    ("Images/UpgradeScreen/Levels/HO_Border.png", 180, 114),
+    ("Images/UpgradeScreen/UBFrame.png", 114, 114),
+    ("Images/UpgradeScreen/DecorFrame.png", 122, 110),
+]
+FRAME_WIDTH = 6
+FRAME_COLOUR = bytes((200, 160, 60, 255))
+
+import os
+
+from . import pictures, png, xmlfile
+from .xmlfile import element
+
+# The scene entrances of the park map; the map shows "SCENES." + the entrance's class name as its title.
+SCENES = [
+    ("GypsyWagon", "Gypsy Wagon"), ("CraneVending", "Crane Vending Machine"),
+    ("UpsidedownHouse", "Upside-down House"), ("Bathysphere", "Bathysphere"), ("MysteryCastle", "Mystery Castle"),
+    ("CarnivalWagon", "Carnival Wagon"), ("SkeeBall", "Skee-Ball"), ("ShootingGallery", "Shooting Gallery"),
+    ("FaceCutouts", "Face Cutouts"), ("Playground", "Playground"), ("MineCartRide", "Mine Cart Ride"),
+    ("ThemeParkMap", "Theme Park Map"), ("SuvenirShop", "Souvenir Shop"), ("TeaCupRide", "Tea Cup Ride"),
+    ("BumperCarHouse", "Bumper Car House"), ("RingTheBell", "Ring the Bell"), ("PirateShipRide", "Pirate Ship Ride"),
+    ("TicketBooth", "Ticket Booth"), ("MagicShow", "Magic Show"), ("FunHouse", "Fun House"), ("Carousel", "Carousel"),
+    ("FerrisWheel", "Ferris Wheel"), ("PuppetTheatre", "Puppet Theatre"), ("ConcessionStand", "Concession Stand"),
+    ("FortuneTeller", "Fortune Teller"), ("Rollercoaster", "Rollercoaster"),
+] + [("ClutterScene%d" % i, "Clutter Scene %d" % i) for i in range(1, 7)]
+
+TEXTS = [
+    # park screen and its buttons
+    ("UI.showlockedscenes", "Show locked scenes"),
+    ("UI.btnQuests", "Quests"),
+    ("UI.btnDesign", "Design"),
+    ("UI.NoQuestsText", "No quests right now"),
+    # decoration menu
+    ("UI.choosedecor", "Choose a decoration"),
+    ("UI.choosecategory", "Choose a category"),
+    ("UI.new", "New!"),
+    ("UI.DecorLockedPopupText", "Locked for now"),
+    ("UI.DecorLockedCaption", "To unlock this decoration:"),
+    # castle
+    ("UI.CastleUpgradesLabel", "Castle upgrades"),
+    ("Crest.Caption", "Castle crests"),
+    ("Crest.LockedCaption", "To earn this crest:"),
+    # upgrades, unlocks and obstacles
+    ("UI.NotEnoughMoney", "Not enough gold"),
+    ("UI.WaitingTrainText", "Waiting for the train..."),
+    ("UI.ClickToViewQuest", "Click to view the quest"),
+    ("UI.UnlockUpgradeQuest", "Finish a quest to unlock this upgrade"),
+    ("UPGRADES.Carousel", "Carousel"),
+    ("UI.NewAreaUnlockedPopupCaption", "A new area is open!"),
+    ("UI.NewLevelsLabel", "New scenes:"),
+    ("UI.NewUpgradesLabel", "New upgrades:"),
+    ("UI.NewArcadeZoneUnlocked", "The arcade zone is open!"),
+    ("UI.NoNewUlockable", "Nothing new this time"),
+    ("UI.ClearingObstacle", "Clear it"),
+    ("UI.NewSceneUnlockedByPuzzlePopup", "A puzzle opened a new scene!"),
+    ("UI.ArcadeWindowTokenPriceLabel", "One token per game"),
+] + [("SCENES." + name, title) for name, title in SCENES]
+
+# Effects: (name, picture, looks). Bubbles rise, snow falls, bugs swarm.
+BUBBLE, SNOW, BUG = "effects/park_bubble.png", "effects/park_snowflake.png", "effects/park_bug.png"
+EFFECTS = [
+    ("Map_bulbulator", BUBBLE, "bubbles"), ("Map_bulbulator_low_speed", BUBBLE, "slow bubbles"),
+    ("Map_market_water_bulbs", BUBBLE, "bubbles"), ("Map_train_bulbulator", BUBBLE, "puffs"),
+    ("Map_water_bulbs_4", BUBBLE, "bubbles"), ("Snow", SNOW, "white"), ("Snow_Blue", SNOW, "blue"),
+    ("Snow_Pink", SNOW, "pink"), ("SeaPony_FeedPopup", BUG, "sparks"), ("SeaPonie_pink_bugs", BUG, "pink"),
+    ("SeaPonie_green_bugs", BUG, "green"),
+]
+_LOOKS = {
+    # speed, direction, spread, gravity y, size from, size to, colour from, colour to, rate, area
+    "bubbles": (40, 270, 20, -10, 6, 14, "C0F0FF", "80C0FF", 12, (60, 20)),
+    "slow bubbles": (15, 270, 15, -4, 6, 12, "C0F0FF", "A0D0FF", 6, (80, 20)),
+    "puffs": (60, 270, 25, -20, 10, 26, "FFFFFF", "C0C0C0", 14, (10, 10)),
+    "white": (30, 90, 15, 8, 4, 8, "FFFFFF", "E0F0FF", 20, (90, 10)),
+    "blue": (30, 90, 15, 8, 4, 8, "C0E0FF", "80A0FF", 20, (90, 10)),
+    "pink": (30, 90, 15, 8, 4, 8, "FFD0F0", "FF90D0", 20, (90, 10)),
+    "sparks": (80, 270, 60, 40, 4, 10, "FFF4A0", "FFC040", 25, (20, 20)),
+    "green": (25, 0, 180, 0, 4, 6, "A0FF80", "40C040", 10, (60, 40)),
+}
+
+
+def _curve(tag, keys):
+    return element(tag, children=[element("key", [("t", t), ("value", value)]) for t, value in keys])
+
+
+def effect(name, image, look):
+    speed, angle, spread, gravity, size0, size1, colour0, colour1, rate, (width, height) = _LOOKS[look]
+    layer = element("particles", [("image", image.split("/", 1)[1]), ("intense", 1), ("rate", rate), ("max", 200)],
+                    children=[
+                        element("life", [("min", 1500), ("max", 3000)]),
+                        element("speed", [("min", speed // 2), ("max", speed)]),
+                        element("direction", [("angle", angle), ("spread", spread)]),
+                        element("gravity", [("x", 0), ("y", gravity)]),
+                        _curve("size", [(0, size0), (1, size1)]),
+                        _curve("color", [(0, colour0), (1, colour1)]),
+                        _curve("alpha", [(0, 0), (0.2, 1), (1, 0)]),
+                    ])
+    emitter = element("emitter", [("name", name), ("duration", 1000), ("loop", 1)],
+                      children=[element("area", [("width", width), ("height", height)]), layer])
+    return element("effect", children=[emitter])
+
+
+def write_black_hole(out_dir):
+    target = os.path.join(out_dir, *BLACK_HOLE.split("/"))
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    row = b"\xff" * (4 * BLACK_HOLE_SIZE)
+    png.write(target, BLACK_HOLE_SIZE, BLACK_HOLE_SIZE, (row for _ in range(BLACK_HOLE_SIZE)), alpha=True, level=1)
+
+
+def frame_rows(width, height):
+    clear = bytes(4)
+    for y in range(height):
+        if y < FRAME_WIDTH or y >= height - FRAME_WIDTH:
+            yield FRAME_COLOUR * width
+        else:
+            yield FRAME_COLOUR * FRAME_WIDTH + clear * (width - 2 * FRAME_WIDTH) + FRAME_COLOUR * FRAME_WIDTH
+
+
+def write_all(out_dir, log=print):
+    write_black_hole(out_dir)
+    for path, width, height in FRAMES:
+        target = os.path.join(out_dir, *path.split("/"))
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        png.write(target, width, height, frame_rows(width, height), alpha=True, level=1)
+    for path in (BUBBLE, SNOW, BUG):
+        pictures.write(out_dir, path, 16, 16, cut_out=True)
+    for name, image, look in EFFECTS:
+        xmlfile.write(out_dir, "effects/%s.ptc" % name, effect(name, image, look))
+    log("park: %d particle effects written to %s" % (len(EFFECTS), out_dir))
