@@ -20,6 +20,8 @@ import sys
 
 CLASSES_PER_SOURCE = 50
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
+# A family is the folder of its tables below anims/: one name, or names joined by "/" (minigames/lock).
+FAMILY = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*(/[A-Za-z_][A-Za-z0-9_]*)*$")
 QUALIFIED = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*(<[A-Za-z0-9_:, ]+>)?$")
 KEY = re.compile(r"^[A-Za-z0-9_]+$")
 TEMP = re.compile(r"^tempComponent([0-9]+)$")
@@ -950,6 +952,11 @@ def write_index_source(folders, classes):
     return "\n".join(lines)
 
 
+def source_stem(family):
+    """The stem of a family's source files: its path with "/" made "_" (minigames/lock: minigames_lock)."""
+    return family.replace("/", "_")
+
+
 def plan(families, classes, folders):
     """The files to write: (kind, relative path, producer)."""
     files = []
@@ -963,14 +970,14 @@ def plan(families, classes, folders):
             suffix = "" if variant == "game" else "_screensaver"
             for start in range(0, len(group), CLASSES_PER_SOURCE):
                 index = start // CLASSES_PER_SOURCE
-                files.append((variant, f"src/{family}{suffix}_{index}.cpp",
+                files.append((variant, f"src/{source_stem(family)}{suffix}_{index}.cpp",
                               ("source", group[start:start + CLASSES_PER_SOURCE])))
         ready = sorted((f for f in folders.values() if f.family == family and not f.waits),
                        key=lambda f: f.name)
         for folder in ready:
             files.append(("header", folder_header_path(folder), ("folder", folder)))
         if ready:
-            files.append(("game", f"src/{family}_folders.cpp", ("folders", ready)))
+            files.append(("game", f"src/{source_stem(family)}_folders.cpp", ("folders", ready)))
     ready = sorted((f for f in folders.values() if not f.waits), key=lambda f: f.name)
     files.append(("header", "index/FolderIndex.h", ("index_header", None)))
     files.append(("index", "index/FolderIndex.cpp", ("index", ready)))
@@ -1008,8 +1015,8 @@ def main(argv):
     args = parser.parse_args(argv)
     families = []
     for entry in args.family:
-        if not IDENT.match(entry[0]):
-            parser.error(f"family name '{entry[0]}' is not an identifier")
+        if not FAMILY.match(entry[0]):
+            parser.error(f"family name '{entry[0]}' is not an identifier or a path of identifiers")
         families.append((entry[0], entry[1:]))
     try:
         bases = read_bases(args.bases)
