@@ -5,11 +5,34 @@
 #include "SceneChecks.h"
 #include "anims/images/ImageCatalogue.h"
 #include "anims/images/ImageHandles.h"
+#include "anims/minigames/corner_block/RedJGlow.h"
 #include "anims/minigames/corner_block/YellowJGlow.h"
+#include "anims/minigames/four_elements/SquareContour.h"
+#include "anims/minigames/four_elements/SquareGlow.h"
 #include "anims/minigames/four_elements/WaterGlow.h"
+#include "anims/minigames/key_board/selframeRed.h"
+#include "anims/minigames/power/PowerItem0.h"
+#include "anims/minigames/power/PowerItem8.h"
+#include "anims/minigames/power/PowerItem9.h"
+#include "anims/minigames/power/PowerLight.h"
+#include "anims/minigames/power/PowerLightAnim.h"
+#include "anims/minigames/power/PowerSlot.h"
+#include "anims/minigames/power/PropellerItemTop.h"
+#include "anims/minigames/puzzle_menu/PuzzlePopupAnimReward.h"
 #include "anims/minigames/puzzle_menu/YsNoAnim.h"
+#include "anims/minigames/rune_matching/RuneColor2.h"
+#include "anims/minigames/rune_matching/RunePopup.h"
+#include "anims/minigames/rune_matching/RuneSign3.h"
 #include "anims/minigames/rune_matching/SymbolLimit.h"
 #include "anims/minigames/rune_matching/WrongRuneAnim.h"
+#include "anims/minigames/space_saver/SpaceSquare.h"
+#include "anims/minigames/space_saver/saver1.h"
+#include "anims/minigames/space_saver/saver31.h"
+#include "anims/minigames/space_saver/saver32.h"
+#include "anims/minigames/space_saver/saver33.h"
+#include "anims/minigames/sudoku/RedNumber0.h"
+#include "anims/minigames/sudoku/RightNumber8.h"
+#include "anims/minigames/sudoku/RightPanel.h"
 #include "anims/minigames/sudoku/SudokuEmptycell.h"
 #include "anims/minigames/sudoku/SudokuImage15.h"
 #include "anims/minigames/sudoku/SudokuPuzzleFrame.h"
@@ -25,11 +48,20 @@
 #include "anims/minigames/two_match/TwoMatchItem3.h"
 #include "anims/minigames/two_match/TwoMatchMessage.h"
 #include "anims/minigames/two_match/TwoMatchPopup.h"
+#include "anims/minigames/virodaraz/PokitairShape.h"
+#include "anims/minigames/virodaraz/VirodarazBackCard.h"
+#include "anims/minigames/virodaraz/VirodarazCard0_0.h"
+#include "anims/minigames/virodaraz/VirodarazCard11_3.h"
+#include "anims/minigames/virodaraz/VirodarazCard5_1.h"
+#include "anims/minigames/virodaraz/VirodarazPopupText.h"
+#include "anims/minigames/virodaraz/VirodarazShadowCard.h"
 #include "anims/minigames/wire/WireCPoint.h"
 #include "anims/minigames/wire/WireLight.h"
 #include "anims/minigames/wire/WirePoint.h"
 #include "anims/minigames/wire/WirePrizeCard.h"
+#include "core3/DangleMove.h"
 #include "core3/UI/ControlBase.h"
+#include "minigames/PowerParticle.h"
 
 #include <cmath>
 
@@ -251,4 +283,169 @@ TEST_F(MinigameWidgets, SudokuPicturesShareOneSizeAndTheEmptyCellIsUnseen)
     const Built<Anims::CSudokuEmptycell> cell(Anims::CSudokuEmptycell::New());
     ExpectSprite(*cell, 0, { L"tempComponent0", 0, 0, 58, 58, 0, 0 }, Img_black_hole_png(),
         sf::Color(255, 128, 255, 255));
+}
+
+TEST_F(MinigameWidgets, SpaceSaverPiecesSitOnTheirCellsTurnedOrMirrored)
+{
+    using namespace Anims;
+    const Built<Csaver1> tall(Csaver1::New());
+    ExpectSprite(*tall, 0, { L"tempComponent0", 100, 150, 300, 400 },
+        Img_Minigames_SpaceSaver_SpaceSavers_ss1_png());
+    const Built<Csaver31> half(Csaver31::New());
+    ExpectSprite(*half, 0, { L"tempComponent0", 50, 50, 200, 200, 3.141593f },
+        Img_Minigames_SpaceSaver_SpaceSavers_ss6_png());
+    const Built<Csaver32> quarter(Csaver32::New());
+    ExpectSprite(*quarter, 0, { L"tempComponent0", 150, 0, 100, 400, 1.570796f },
+        Img_Minigames_SpaceSaver_SpaceSavers_ss17_png());
+    const Built<Csaver33> mirrored(Csaver33::New());
+    ExpectSprite(*mirrored, 0, { L"tempComponent0", 150, 50, -400, 200 },
+        Img_Minigames_SpaceSaver_SpaceSavers_ss26_png());
+    const Built<CSpaceSquare> square(CSpaceSquare::New());
+    ExpectSprite(*square, 0, { L"tempComponent0", 0, 0, 100, 100 }, Img_Minigames_SpaceSaver_SpaceSquare_png(),
+        sf::Color(0, 255, 0, 255));
+}
+
+TEST_F(MinigameWidgets, RunePiecesAndThePopUpCaptionAboveItsWindow)
+{
+    const Built<Anims::CRuneColor2> colour(Anims::CRuneColor2::New());
+    ExpectSprite(*colour, 0, { L"tempComponent0", 0, 0, 118, 94 },
+        Img_Minigames_RuneMatching_RuneColors_RuneColor2_png());
+    const Built<Anims::CRuneSign3> sign(Anims::CRuneSign3::New());
+    ExpectSprite(*sign, 0, { L"tempComponent0", 0, 0, 80, 66 }, Img_Minigames_RuneMatching_RuneSigns_RuneSign3_png());
+    const Built<Anims::CRunePopup> popup(Anims::CRunePopup::New());
+    ExpectLabel(*popup, 0, { L"Text", 0, -1, 0.9f, 0.9f, 0, 1, 1 },
+        { L"Minigames.dealnewpopup", "Fonts/Tahoma_23.bin", sf::Color::White, 2, 2, 285, 138, true });
+    ExpectSprite(*popup, 1, { L"tempComponent1", 0, 0, 290, 160 }, Img_ui_PopUpWindow_png());
+    EXPECT_EQ(THolder<Core::CComponent>(popup->GetText()), popup->FindChild(L"Text"));
+}
+
+TEST_F(MinigameWidgets, SudokuDigitsRunAgainstTheirClassNumbers)
+{
+    const Built<Anims::CRightNumber8> one(Anims::CRightNumber8::New());
+    ExpectSprite(*one, 0, { L"tempComponent0", 0, 0, 16, 26 },
+        Img_Minigames_Sudoku_SudokuRightNumbers_SudokuNumber1_1_png());
+    const Built<Anims::CRedNumber0> nine(Anims::CRedNumber0::New());
+    ExpectSprite(*nine, 0, { L"tempComponent0", 0, 0, 24, 30 },
+        Img_Minigames_Sudoku_SudokuRedNumbers_SudokuNumber2_9_png());
+    const Built<Anims::CRightPanel> panel(Anims::CRightPanel::New());
+    ExpectSprite(*panel, 1, { L"tempComponent1", 0, 0, 242, 230 },
+        Img_Minigames_MiniGameScreen_MinigameUiRightPanelTop_png());
+}
+
+TEST_F(MinigameWidgets, FramesGlowsAndThePropellerTopAreOnePictureEach)
+{
+    const Built<Anims::CselframeRed> frame(Anims::CselframeRed::New());
+    ExpectSprite(*frame, 0, { L"tempComponent0", 0, 0, 74, 74 }, Img_Minigames_KeyBoard_selframeRed_png());
+    const Built<Anims::CSquareGlow> glow(Anims::CSquareGlow::New());
+    ExpectSprite(*glow, 0, { L"tempComponent0", 0, 0, 92, 96 },
+        Img_Minigames_FourElements_square_contour_glow_png());
+    const Built<Anims::CSquareContour> contour(Anims::CSquareContour::New());
+    ExpectSprite(*contour, 0, { L"tempComponent0", 0, 0, 86, 82 }, Img_Minigames_FourElements_square_frame_png());
+    const Built<Anims::CRedJGlow> red(Anims::CRedJGlow::New());
+    ExpectSprite(*red, 0, { L"tempComponent0", -4, -5, 108, 92 }, Img_Minigames_CornerBlock_RedJellyGlow_png());
+    const Built<Anims::CPropellerItemTop> top(Anims::CPropellerItemTop::New());
+    ExpectSprite(*top, 0, { L"tempComponent0", -0.6875f, -5.3125f, 58, 54 },
+        Img_Minigames_Power_PropellerItemTop_png());
+    EXPECT_EQ(top->GetChildren().size(), 1u);
+}
+
+TEST_F(MinigameWidgets, TheTokenRewardStartsHiddenAndPlaysTwoSecondsOnce)
+{
+    {
+        const Built<Anims::CPuzzlePopupAnimReward> reward(Anims::CPuzzlePopupAnimReward::New());
+        EXPECT_FALSE(reward->GetAnimator());
+        ExpectSprite(*reward, 0, { L"tempComponent0", 0, 2, 22, 27, 0, 0 }, Img_ISpyScreen_PuzzleTokenIcon_png());
+        ExpectLabel(*reward, 1, { L"Text", 31, 2, 1, 1, 0, 0 },
+            { L"1", "Fonts/Tahoma_23.bin", sf::Color::White, 0, 2, 37, 37 });
+        EXPECT_EQ(THolder<Core::CComponent>(reward->GetText()), reward->FindChild(L"Text"));
+    }
+    LoadStore({ L"PuzzlePopupAnimReward" });
+    const Built<Anims::CPuzzlePopupAnimReward> reward(Anims::CPuzzlePopupAnimReward::New());
+    ExpectAnimator(*reward, { 2, 1, 0, true });
+    reward->GetAnimator()->Stop();
+}
+
+TEST_F(MinigameWidgets, PowerItemsBuildTheirPartsAndHitAreas)
+{
+    const Built<Anims::CPowerItem0> fan(Anims::CPowerItem0::New());
+    ASSERT_EQ(fan->GetChildren().size(), 5u);
+    ExpectSprite(*fan, 0, { L"tempComponent0", 0, 0, -52, 42, 0, 1, 1 }, Img_Minigames_Power_FanItemBottom_png());
+    ExpectSprite(*fan, 3, { L"tempComponent3", 0, 0, 68, 68, 0, 0, 0 }, Img_black_hole_png());
+    ExpectSprite(*fan, 4, { L"tempComponent4", -21, -1, 20, 20, 0, 0 }, Img_Minigames_Power_windanim_png(),
+        sf::Color(0, 255, 255, 255));
+
+    const Built<Anims::CPowerItem8> start(Anims::CPowerItem8::New());
+    ExpectLabel(*start, 3, { L"tempComponent3", -0.5f, 21.5f, 0.85f, 0.85f, 0, 1, 1 },
+        { L"Minigames.power", "Fonts/DayRoman_16.bin", sf::Color(0, 0, 255, 255), 2, 2, 69, 30 });
+
+    const Built<Anims::CPowerItem9> circuit(Anims::CPowerItem9::New());
+    EXPECT_EQ(ChildNames(*circuit),
+        (std::vector<std::wstring> {
+            L"tempComponent0", L"tempComponent1", L"s1", L"s2", L"s3", L"s4", L"s5", L"s6", L"s7" }));
+    ExpectSprite(*circuit, 2, { L"s1", -15, -8, 6, 16, 0, 0, 2 }, Img_Minigames_Power_CircuitStick_png());
+    ExpectSprite(*circuit, 8, { L"s7", 15, -7, 6, 16, 0, 0, 2 }, Img_Minigames_Power_CircuitStick_png());
+    EXPECT_EQ(THolder<Core::CComponent>(circuit->GetS4()), circuit->FindChild(L"s4"));
+
+    LoadStore({ L"PowerItem0", L"PowerItem8", L"PowerLightAnim" });
+    const Built<Anims::CPowerItem0> looping(Anims::CPowerItem0::New());
+    ExpectAnimator(*looping, { 1, 1, -1, false });
+    const Built<Anims::CPowerItem8> once(Anims::CPowerItem8::New());
+    ExpectAnimator(*once, { 1, 1, 0, false });
+    const Built<Anims::CPowerLightAnim> flash(Anims::CPowerLightAnim::New());
+    ExpectAnimator(*flash, { 1, 1, 0, true });
+    flash->GetAnimator()->Stop();
+}
+
+TEST_F(MinigameWidgets, PowerSlotsAndParticlesAreSinglePictures)
+{
+    const Built<Anims::CPowerSlot> slot(Anims::CPowerSlot::New());
+    ExpectSprite(*slot, 0, { L"tempComponent0", 0, 0, 64, 64, 0, 0 }, Img_black_hole_png(),
+        sf::Color(224, 224, 224, 255));
+    const Built<Anims::CPowerLight> light(Anims::CPowerLight::New());
+    CPowerParticle& particle = *light;
+    EXPECT_EQ(&particle, light.operator->());
+    ExpectSprite(*light, 0, { L"tempComponent0", 0, 0, 32, 32, 0, 0 }, Img_black_hole_png(),
+        sf::Color(255, 192, 192, 255));
+    const Built<Anims::CPowerLightAnim> flash(Anims::CPowerLightAnim::New());
+    EXPECT_FALSE(flash->GetAnimator());
+    ExpectSprite(*flash, 0, { L"tempComponent0", 0, 0, 72, 72, 0, 0 }, Img_Minigames_Power_powerBackLight_png());
+}
+
+TEST_F(MinigameWidgets, VirodarazCardsKeepTheirOwnSizes)
+{
+    const Built<Anims::CVirodarazCard0_0> shorter(Anims::CVirodarazCard0_0::New());
+    CDragable& dragable = *shorter;
+    EXPECT_EQ(&dragable, shorter.operator->());
+    ExpectSprite(*shorter, 0, { L"tempComponent0", 0, 0, 140, 208 },
+        Img_Minigames_Virodaraz_VirodarazCards_PCard0_0_png());
+    const Built<Anims::CVirodarazCard11_3> wider(Anims::CVirodarazCard11_3::New());
+    ExpectSprite(*wider, 0, { L"tempComponent0", 0, 0, 142, 210 },
+        Img_Minigames_Virodaraz_VirodarazCards_PCard11_3_png());
+    const Built<Anims::CVirodarazCard5_1> plain(Anims::CVirodarazCard5_1::New());
+    ExpectSprite(*plain, 0, { L"tempComponent0", 0, 0, 140, 210 },
+        Img_Minigames_Virodaraz_VirodarazCards_PCard5_1_png());
+    const Built<Anims::CVirodarazBackCard> back(Anims::CVirodarazBackCard::New());
+    ExpectSprite(*back, 0, { L"tempComponent0", 0, 0, 140, 210 }, Img_Minigames_Virodaraz_VirodarazCards_PSkirt_png());
+    const Built<Anims::CVirodarazShadowCard> shadow(Anims::CVirodarazShadowCard::New());
+    ExpectSprite(*shadow, 0, { L"tempComponent0", 0, -1, 140, 210, 0, 0.7f },
+        Img_Minigames_Virodaraz_VirodarazShadowCard_png());
+}
+
+TEST_F(MinigameWidgets, VirodarazTextsWrapInThePanelAndPopUpInGreen)
+{
+    const Built<Anims::CPokitairShape> panel(Anims::CPokitairShape::New());
+    ExpectLabel(*panel, 0, { L"Label", -2, 0, 1, 1, 0, 1, 1 },
+        { L"Text", "Fonts/Tahoma_16.bin", sf::Color::White, 2, 2, 212, 108, true });
+    ExpectSprite(*panel, 1, { L"tempComponent1", 0, 0, 234, 128 }, Img_ui_PopUpWindow_png());
+    EXPECT_EQ(THolder<Core::CComponent>(panel->GetLabel()), panel->FindChild(L"Label"));
+    {
+        const Built<Anims::CVirodarazPopupText> hidden(Anims::CVirodarazPopupText::New());
+        EXPECT_FALSE(hidden->GetAnimator());
+        ExpectLabel(*hidden, 0, { L"Text", 0, 0, 0.3f, 0.3f, 0, 0 },
+            { L"Text Label", "Fonts/Tahoma_25.bin", sf::Color(0, 192, 0, 255), 2, 2, 350, 54 });
+    }
+    LoadStore({ L"VirodarazPopupText" });
+    const Built<Anims::CVirodarazPopupText> popup(Anims::CVirodarazPopupText::New());
+    ExpectAnimator(*popup, { 1, 0.5f, 0, true });
+    popup->GetAnimator()->Stop();
 }
