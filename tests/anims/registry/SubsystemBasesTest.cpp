@@ -177,4 +177,5 @@ TEST(SubsystemBases, TheLevelButtonsTagStartsAtZeroApartFromTheButtonsOwnTag)
     button->SetTag(2);
     EXPECT_EQ(button->GetTagValue(), 6);
     EXPECT_EQ(button->GetTag(), 2);
+    button->Remove(false); // its children link back to it
 }
