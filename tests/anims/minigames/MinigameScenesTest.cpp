@@ -13,9 +13,9 @@
 #include "anims/minigames/puzzle_menu/MinigameLevel16Btn.h"
 #include "anims/minigames/puzzle_menu/MinigameLevel1Btn.h"
 #include "anims/minigames/puzzle_menu/MinigameLevel9Btn.h"
-#include "anims/minigames3/folders/PuzzleMenuVec.h"
 #include "anims/minigames/screen/MinigameResetButton.h"
 #include "anims/minigames/screen/MinigameSkipButton.h"
+#include "anims/minigames3/folders/PuzzleMenuVec.h"
 #include "core3/UI/ControlBase.h"
 
 using namespace MinigameChecks;
@@ -32,11 +32,16 @@ protected:
 // The five state clips: pattern A plays press and release for 0.2 s each, pattern B for 0.1 s.
 void ExpectStateClips(Core::UI::CControlBase& button, float pressEnd, float releaseEnd)
 {
-    ExpectClip(button, [&] { button.PlayStateClip1(); }, 0.0f, 0.2f);
-    ExpectClip(button, [&] { button.PlayStateClip2(); }, 0.6f, 0.8f);
-    ExpectClip(button, [&] { button.PlayStateClip3(); }, 0.2f, pressEnd);
-    ExpectClip(button, [&] { button.PlayStateClip4(); }, 0.4f, releaseEnd);
-    ExpectClip(button, [&] { button.PlayStateClip5(); }, 0.8f, 1.0f);
+    ExpectClip(
+        button, [&] { button.PlayStateClip1(); }, 0.0f, 0.2f);
+    ExpectClip(
+        button, [&] { button.PlayStateClip2(); }, 0.6f, 0.8f);
+    ExpectClip(
+        button, [&] { button.PlayStateClip3(); }, 0.2f, pressEnd);
+    ExpectClip(
+        button, [&] { button.PlayStateClip4(); }, 0.4f, releaseEnd);
+    ExpectClip(
+        button, [&] { button.PlayStateClip5(); }, 0.8f, 1.0f);
 }
 
 } // namespace
@@ -50,10 +55,12 @@ TEST_F(MinigameScenes, MinigameButtonsBuildTheirShellsInTheirOwnOrder)
         (std::vector<std::wstring> { L"shellO", L"ShellC", L"Image", L"Icon", L"HitBox1", L"HitBoxClosed" }));
     ExpectSprite(*keyBoard, 0, { L"shellO", 0, -46, 296, 344, 0, 0, 1 },
         Img_Minigames_PuzzlesScreen_ShellOpened_png());
-    ExpectSprite(*keyBoard, 1, { L"ShellC", 0, 0, 276, 252, 0, 1, 3 }, Img_Minigames_PuzzlesScreen_ShellClosed_png());
+    ExpectSprite(
+        *keyBoard, 1, { L"ShellC", 0, 0, 276, 252, 0, 1, 3 }, Img_Minigames_PuzzlesScreen_ShellClosed_png());
     ExpectSprite(*keyBoard, 2, { L"Image", 0, 10, 148, 148, 0, 0, 2 },
         Img_Minigames_PuzzlesScreen_KeyBoardImage_png());
-    ExpectSprite(*keyBoard, 3, { L"Icon", 0, 4, 128, 152, 0, 1, 4 }, Img_Minigames_PuzzlesScreen_KeyBoardIcon_png());
+    ExpectSprite(
+        *keyBoard, 3, { L"Icon", 0, 4, 128, 152, 0, 1, 4 }, Img_Minigames_PuzzlesScreen_KeyBoardIcon_png());
     ExpectSprite(*keyBoard, 4, { L"HitBox1", 0, -20, 276, 272, 0, 0, 10 }, Img_black_hole_png());
     ExpectSprite(*keyBoard, 5, { L"HitBoxClosed", -4, -9, 270, 200, 0, 0, 10 }, Img_black_hole_png());
     CPuzzleScreenButton& button = *keyBoard;
@@ -126,7 +133,8 @@ TEST_F(MinigameScenes, LevelButtonsShowTheirNumberOnThePearl)
     EXPECT_EQ(nine->GetTagValue(), 0);
 
     const Built<Anims::CMinigameLevel1Btn> one(Anims::CMinigameLevel1Btn::New());
-    ExpectSprite(*one, 1, { L"Pearl", 4.25f, 1.75f, 52, 52 }, Img_Minigames_PuzzlesScreen_MinigamesPearl_png());
+    ExpectSprite(
+        *one, 1, { L"Pearl", 4.25f, 1.75f, 52, 52 }, Img_Minigames_PuzzlesScreen_MinigamesPearl_png());
     const Built<Anims::CMinigameLevel12Btn> twelve(Anims::CMinigameLevel12Btn::New());
     ExpectLabel(*twelve, 0, { L"Text", 0, 0, 1, 1, 0, 1, 4 },
         { L"12", "fonts/english/debug_info.bin", sf::Color(0, 0, 0, 255), 2, 2, 33, 37 });
@@ -152,7 +160,8 @@ TEST_F(MinigameScenes, SkipAndResetButtonsDifferInFillCaptionAndBox)
     ExpectSprite(*skip, 1, { L"MouseOverSprite", 0, 0, 142, 56, 0, 0, 2 }, Img_ui_SkipButtonFill_png(),
         sf::Color::White, 1);
     const sf::Color gold(251, 217, 5, 255);
-    ExpectLabel(*skip, 2, { L"Label", 0, -1, 1, 1, 0, 1, 4 }, { L"UI.btnSkip", "Fonts/Tahoma_23.bin", gold, 2, 2, 126, 36 });
+    ExpectLabel(*skip, 2, { L"Label", 0, -1, 1, 1, 0, 1, 4 },
+        { L"UI.btnSkip", "Fonts/Tahoma_23.bin", gold, 2, 2, 126, 36 });
     ExpectSprite(*skip, 3, { L"tempComponent3", 0, 6, 162, 84, 0, 1, 5 }, Img_ui_MinigameButtonTop_png());
     EXPECT_EQ(THolder<Core::CComponent>(skip->GetLabel()), skip->FindChild(L"Label"));
 

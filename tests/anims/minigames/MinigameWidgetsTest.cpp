@@ -92,8 +92,8 @@ TEST_F(MinigameWidgets, WirePointsHandTheirFacesToTheirBase)
     EXPECT_FALSE(point->GetAnimator());
 
     const Built<Anims::CWireCPoint> connection(Anims::CWireCPoint::New());
-    ExpectSprite(*connection, 0, { L"Inactive", -5, 0, 42, 40, 0, 1, 1 },
-        Img_Minigames_Wire_WirePointInactive_png());
+    ExpectSprite(
+        *connection, 0, { L"Inactive", -5, 0, 42, 40, 0, 1, 1 }, Img_Minigames_Wire_WirePointInactive_png());
     ExpectSprite(*connection, 1, { L"Active", 0, 0, 86, 86 }, Img_Minigames_Wire_WirePointActive_png());
 }
 
@@ -103,14 +103,16 @@ TEST_F(MinigameWidgets, ThePrizeCardAnswersTheSixCardGetters)
     EXPECT_EQ(ChildNames(*card),
         (std::vector<std::wstring> {
             L"tempComponent0", L"Text2", L"Gem", L"Item", L"ItemText", L"Text1", L"Gold" }));
-    ExpectLabel(*card, 1, { L"Text2", 16, 27 }, { L"100", "Fonts/Calibri_25.bin", kWireBrown, 0, 2, 49, 39, true });
+    ExpectLabel(
+        *card, 1, { L"Text2", 16, 27 }, { L"100", "Fonts/Calibri_25.bin", kWireBrown, 0, 2, 49, 39, true });
     ExpectLabel(*card, 5, { L"Text1", -2, -56, 1, 1, 0, 1, 1 },
         { L"Minigames.wirebonus", "Fonts/Calibri_25.bin", kWireBrown, 2, 0, 148, 63, true });
     ExpectSprite(*card, 6, { L"Gold", -25, 27, 20, 30, 0, 1, 1 }, Img_ui_BigCoin_png());
     CWireCard& base = *card;
-    const std::vector<std::pair<const wchar_t*, THolder<Core::CComponent>>> getters = {
-        { L"Gem", base.GetGem() }, { L"Gold", base.GetGold() }, { L"Item", base.GetItem() },
-        { L"ItemText", base.GetItemText() }, { L"Text1", base.GetText1() }, { L"Text2", base.GetText2() } };
+    const std::vector<std::pair<const wchar_t*, THolder<Core::CComponent>>> getters
+        = { { L"Gem", base.GetGem() }, { L"Gold", base.GetGold() }, { L"Item", base.GetItem() },
+              { L"ItemText", base.GetItemText() }, { L"Text1", base.GetText1() },
+              { L"Text2", base.GetText2() } };
     for (const auto& [name, child] : getters) {
         ASSERT_TRUE(child) << name;
         EXPECT_EQ(child, card->FindChild(name)) << name;
@@ -141,8 +143,10 @@ TEST_F(MinigameWidgets, TwoMatchItemsShowTheChipWithOrWithoutThePiece)
 {
     const Built<Anims::CTwoMatchItem0> onPiece(Anims::CTwoMatchItem0::New());
     ASSERT_EQ(onPiece->GetChildren().size(), 2u);
-    ExpectSprite(*onPiece, 0, { L"tempComponent0", 0, 0, 90, 90 }, Img_Minigames_TwoMatch_TwoMatchPiece_png());
-    ExpectSprite(*onPiece, 1, { L"tempComponent1", 0, 0, 78, 72, 0, 1, 2 }, Img_Minigames_TwoMatch_chip_1_png());
+    ExpectSprite(
+        *onPiece, 0, { L"tempComponent0", 0, 0, 90, 90 }, Img_Minigames_TwoMatch_TwoMatchPiece_png());
+    ExpectSprite(
+        *onPiece, 1, { L"tempComponent1", 0, 0, 78, 72, 0, 1, 2 }, Img_Minigames_TwoMatch_chip_1_png());
     const Built<Anims::CTwoMatchItem3> bare(Anims::CTwoMatchItem3::New());
     ASSERT_EQ(bare->GetChildren().size(), 1u);
     ExpectSprite(*bare, 0, { L"tempComponent0", 0, 0, 78, 72 }, Img_Minigames_TwoMatch_chip_1_png());
@@ -168,11 +172,16 @@ TEST_F(MinigameWidgets, TheFinishButtonBuildsItsHiddenHighlightsAndPlaysItsState
     const Built<Anims::CTwoMatchButton> button(Anims::CTwoMatchButton::New());
     ExpectAnimator(*button, { 1, 1, 0, false });
     Core::UI::CControlBase& control = *button;
-    ExpectClip(*button, [&] { control.PlayStateClip1(); }, 0.0f, 0.2f);
-    ExpectClip(*button, [&] { control.PlayStateClip2(); }, 0.6f, 0.8f);
-    ExpectClip(*button, [&] { control.PlayStateClip3(); }, 0.2f, 0.4f);
-    ExpectClip(*button, [&] { control.PlayStateClip4(); }, 0.4f, 0.6f);
-    ExpectClip(*button, [&] { control.PlayStateClip5(); }, 0.8f, 1.0f);
+    ExpectClip(
+        *button, [&] { control.PlayStateClip1(); }, 0.0f, 0.2f);
+    ExpectClip(
+        *button, [&] { control.PlayStateClip2(); }, 0.6f, 0.8f);
+    ExpectClip(
+        *button, [&] { control.PlayStateClip3(); }, 0.2f, 0.4f);
+    ExpectClip(
+        *button, [&] { control.PlayStateClip4(); }, 0.4f, 0.6f);
+    ExpectClip(
+        *button, [&] { control.PlayStateClip5(); }, 0.8f, 1.0f);
 
     // The screensaver's pop-up and message start invisible, their animations slowed.
     const Built<Anims::CTwoMatchPopup> popup(Anims::CTwoMatchPopup::New());
@@ -208,7 +217,8 @@ TEST_F(MinigameWidgets, TrainPiecesHandOutOnlyTheGlowsTheyHave)
         Img_Minigames_TrainTracks_TrainTracksPipes_TrainRock1_png());
 
     const Built<Anims::CTrain> train(Anims::CTrain::New());
-    ExpectSprite(*train, 0, { L"tempComponent0", 0, 0, 60, 118, 0, 1, 5 }, Img_Minigames_TrainTracks_Train_png());
+    ExpectSprite(
+        *train, 0, { L"tempComponent0", 0, 0, 60, 118, 0, 1, 5 }, Img_Minigames_TrainTracks_Train_png());
 }
 
 TEST_F(MinigameWidgets, TrainStonesShineForEverFromTheirBuild)
@@ -252,10 +262,11 @@ TEST_F(MinigameWidgets, MarksAndGlowsBuildTheirPictures)
     EXPECT_EQ(THolder<Core::CComponent>(mark->GetYes()), mark->FindChild(L"Yes"));
 
     const Built<Anims::CYellowJGlow> yellow(Anims::CYellowJGlow::New());
-    ExpectSprite(*yellow, 0, { L"tempComponent0", -4, -4, 104, 104 },
-        Img_Minigames_CornerBlock_YellowJellyGlow_png());
+    ExpectSprite(
+        *yellow, 0, { L"tempComponent0", -4, -4, 104, 104 }, Img_Minigames_CornerBlock_YellowJellyGlow_png());
     const Built<Anims::CWaterGlow> water(Anims::CWaterGlow::New());
-    ExpectSprite(*water, 0, { L"tempComponent0", 0, 0, 172, 172 }, Img_Minigames_FourElements_glow_water_png());
+    ExpectSprite(
+        *water, 0, { L"tempComponent0", 0, 0, 172, 172 }, Img_Minigames_FourElements_glow_water_png());
 
     const Built<Anims::CSymbolLimit> limit(Anims::CSymbolLimit::New());
     ExpectSprite(*limit, 1, { L"Glow", 2, -104, 161, 216, 0, 0, 1 },
@@ -276,10 +287,11 @@ TEST_F(MinigameWidgets, MarksAndGlowsBuildTheirPictures)
 TEST_F(MinigameWidgets, SudokuPicturesShareOneSizeAndTheEmptyCellIsUnseen)
 {
     const Built<Anims::CSudokuImage15> picture(Anims::CSudokuImage15::New());
-    ExpectSprite(*picture, 0, { L"tempComponent0", 0, 0, 438, 494 },
-        Img_Minigames_Sudoku_SudokuImages_Sudoku15_png());
+    ExpectSprite(
+        *picture, 0, { L"tempComponent0", 0, 0, 438, 494 }, Img_Minigames_Sudoku_SudokuImages_Sudoku15_png());
     const Built<Anims::CSudokuPuzzleFrame> frame(Anims::CSudokuPuzzleFrame::New());
-    ExpectSprite(*frame, 0, { L"tempComponent0", 0, 0, 56, 56 }, Img_Minigames_Sudoku_Sudoku_puzzle_frame_png());
+    ExpectSprite(
+        *frame, 0, { L"tempComponent0", 0, 0, 56, 56 }, Img_Minigames_Sudoku_Sudoku_puzzle_frame_png());
     const Built<Anims::CSudokuEmptycell> cell(Anims::CSudokuEmptycell::New());
     ExpectSprite(*cell, 0, { L"tempComponent0", 0, 0, 58, 58, 0, 0 }, Img_black_hole_png(),
         sf::Color(255, 128, 255, 255));
@@ -289,8 +301,8 @@ TEST_F(MinigameWidgets, SpaceSaverPiecesSitOnTheirCellsTurnedOrMirrored)
 {
     using namespace Anims;
     const Built<Csaver1> tall(Csaver1::New());
-    ExpectSprite(*tall, 0, { L"tempComponent0", 100, 150, 300, 400 },
-        Img_Minigames_SpaceSaver_SpaceSavers_ss1_png());
+    ExpectSprite(
+        *tall, 0, { L"tempComponent0", 100, 150, 300, 400 }, Img_Minigames_SpaceSaver_SpaceSavers_ss1_png());
     const Built<Csaver31> half(Csaver31::New());
     ExpectSprite(*half, 0, { L"tempComponent0", 50, 50, 200, 200, 3.141593f },
         Img_Minigames_SpaceSaver_SpaceSavers_ss6_png());
@@ -301,8 +313,8 @@ TEST_F(MinigameWidgets, SpaceSaverPiecesSitOnTheirCellsTurnedOrMirrored)
     ExpectSprite(*mirrored, 0, { L"tempComponent0", 150, 50, -400, 200 },
         Img_Minigames_SpaceSaver_SpaceSavers_ss26_png());
     const Built<CSpaceSquare> square(CSpaceSquare::New());
-    ExpectSprite(*square, 0, { L"tempComponent0", 0, 0, 100, 100 }, Img_Minigames_SpaceSaver_SpaceSquare_png(),
-        sf::Color(0, 255, 0, 255));
+    ExpectSprite(*square, 0, { L"tempComponent0", 0, 0, 100, 100 },
+        Img_Minigames_SpaceSaver_SpaceSquare_png(), sf::Color(0, 255, 0, 255));
 }
 
 TEST_F(MinigameWidgets, RunePiecesAndThePopUpCaptionAboveItsWindow)
@@ -311,7 +323,8 @@ TEST_F(MinigameWidgets, RunePiecesAndThePopUpCaptionAboveItsWindow)
     ExpectSprite(*colour, 0, { L"tempComponent0", 0, 0, 118, 94 },
         Img_Minigames_RuneMatching_RuneColors_RuneColor2_png());
     const Built<Anims::CRuneSign3> sign(Anims::CRuneSign3::New());
-    ExpectSprite(*sign, 0, { L"tempComponent0", 0, 0, 80, 66 }, Img_Minigames_RuneMatching_RuneSigns_RuneSign3_png());
+    ExpectSprite(
+        *sign, 0, { L"tempComponent0", 0, 0, 80, 66 }, Img_Minigames_RuneMatching_RuneSigns_RuneSign3_png());
     const Built<Anims::CRunePopup> popup(Anims::CRunePopup::New());
     ExpectLabel(*popup, 0, { L"Text", 0, -1, 0.9f, 0.9f, 0, 1, 1 },
         { L"Minigames.dealnewpopup", "Fonts/Tahoma_23.bin", sf::Color::White, 2, 2, 285, 138, true });
@@ -337,12 +350,14 @@ TEST_F(MinigameWidgets, FramesGlowsAndThePropellerTopAreOnePictureEach)
     const Built<Anims::CselframeRed> frame(Anims::CselframeRed::New());
     ExpectSprite(*frame, 0, { L"tempComponent0", 0, 0, 74, 74 }, Img_Minigames_KeyBoard_selframeRed_png());
     const Built<Anims::CSquareGlow> glow(Anims::CSquareGlow::New());
-    ExpectSprite(*glow, 0, { L"tempComponent0", 0, 0, 92, 96 },
-        Img_Minigames_FourElements_square_contour_glow_png());
+    ExpectSprite(
+        *glow, 0, { L"tempComponent0", 0, 0, 92, 96 }, Img_Minigames_FourElements_square_contour_glow_png());
     const Built<Anims::CSquareContour> contour(Anims::CSquareContour::New());
-    ExpectSprite(*contour, 0, { L"tempComponent0", 0, 0, 86, 82 }, Img_Minigames_FourElements_square_frame_png());
+    ExpectSprite(
+        *contour, 0, { L"tempComponent0", 0, 0, 86, 82 }, Img_Minigames_FourElements_square_frame_png());
     const Built<Anims::CRedJGlow> red(Anims::CRedJGlow::New());
-    ExpectSprite(*red, 0, { L"tempComponent0", -4, -5, 108, 92 }, Img_Minigames_CornerBlock_RedJellyGlow_png());
+    ExpectSprite(
+        *red, 0, { L"tempComponent0", -4, -5, 108, 92 }, Img_Minigames_CornerBlock_RedJellyGlow_png());
     const Built<Anims::CPropellerItemTop> top(Anims::CPropellerItemTop::New());
     ExpectSprite(*top, 0, { L"tempComponent0", -0.6875f, -5.3125f, 58, 54 },
         Img_Minigames_Power_PropellerItemTop_png());
@@ -354,7 +369,8 @@ TEST_F(MinigameWidgets, TheTokenRewardStartsHiddenAndPlaysTwoSecondsOnce)
     {
         const Built<Anims::CPuzzlePopupAnimReward> reward(Anims::CPuzzlePopupAnimReward::New());
         EXPECT_FALSE(reward->GetAnimator());
-        ExpectSprite(*reward, 0, { L"tempComponent0", 0, 2, 22, 27, 0, 0 }, Img_ISpyScreen_PuzzleTokenIcon_png());
+        ExpectSprite(
+            *reward, 0, { L"tempComponent0", 0, 2, 22, 27, 0, 0 }, Img_ISpyScreen_PuzzleTokenIcon_png());
         ExpectLabel(*reward, 1, { L"Text", 31, 2, 1, 1, 0, 0 },
             { L"1", "Fonts/Tahoma_23.bin", sf::Color::White, 0, 2, 37, 37 });
         EXPECT_EQ(THolder<Core::CComponent>(reward->GetText()), reward->FindChild(L"Text"));
@@ -369,7 +385,8 @@ TEST_F(MinigameWidgets, PowerItemsBuildTheirPartsAndHitAreas)
 {
     const Built<Anims::CPowerItem0> fan(Anims::CPowerItem0::New());
     ASSERT_EQ(fan->GetChildren().size(), 5u);
-    ExpectSprite(*fan, 0, { L"tempComponent0", 0, 0, -52, 42, 0, 1, 1 }, Img_Minigames_Power_FanItemBottom_png());
+    ExpectSprite(
+        *fan, 0, { L"tempComponent0", 0, 0, -52, 42, 0, 1, 1 }, Img_Minigames_Power_FanItemBottom_png());
     ExpectSprite(*fan, 3, { L"tempComponent3", 0, 0, 68, 68, 0, 0, 0 }, Img_black_hole_png());
     ExpectSprite(*fan, 4, { L"tempComponent4", -21, -1, 20, 20, 0, 0 }, Img_Minigames_Power_windanim_png(),
         sf::Color(0, 255, 255, 255));
@@ -408,7 +425,8 @@ TEST_F(MinigameWidgets, PowerSlotsAndParticlesAreSinglePictures)
         sf::Color(255, 192, 192, 255));
     const Built<Anims::CPowerLightAnim> flash(Anims::CPowerLightAnim::New());
     EXPECT_FALSE(flash->GetAnimator());
-    ExpectSprite(*flash, 0, { L"tempComponent0", 0, 0, 72, 72, 0, 0 }, Img_Minigames_Power_powerBackLight_png());
+    ExpectSprite(
+        *flash, 0, { L"tempComponent0", 0, 0, 72, 72, 0, 0 }, Img_Minigames_Power_powerBackLight_png());
 }
 
 TEST_F(MinigameWidgets, VirodarazCardsKeepTheirOwnSizes)
@@ -425,7 +443,8 @@ TEST_F(MinigameWidgets, VirodarazCardsKeepTheirOwnSizes)
     ExpectSprite(*plain, 0, { L"tempComponent0", 0, 0, 140, 210 },
         Img_Minigames_Virodaraz_VirodarazCards_PCard5_1_png());
     const Built<Anims::CVirodarazBackCard> back(Anims::CVirodarazBackCard::New());
-    ExpectSprite(*back, 0, { L"tempComponent0", 0, 0, 140, 210 }, Img_Minigames_Virodaraz_VirodarazCards_PSkirt_png());
+    ExpectSprite(
+        *back, 0, { L"tempComponent0", 0, 0, 140, 210 }, Img_Minigames_Virodaraz_VirodarazCards_PSkirt_png());
     const Built<Anims::CVirodarazShadowCard> shadow(Anims::CVirodarazShadowCard::New());
     ExpectSprite(*shadow, 0, { L"tempComponent0", 0, -1, 140, 210, 0, 0.7f },
         Img_Minigames_Virodaraz_VirodarazShadowCard_png());

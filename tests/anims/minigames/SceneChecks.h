@@ -145,7 +145,8 @@ inline void ExpectAnimator(Core::CContainer& object, const AnimatorSetup& setup)
 {
     const THolder<Core::CAnimator> animator = object.GetAnimator();
     ASSERT_TRUE(animator) << "no animator";
-    EXPECT_EQ(animator->GetAnimation(), Core::CAnimFramesData::Instance().FindAnimation(object.GetAnimationName()));
+    EXPECT_EQ(
+        animator->GetAnimation(), Core::CAnimFramesData::Instance().FindAnimation(object.GetAnimationName()));
     EXPECT_FLOAT_EQ(animator->GetDuration(), setup.duration);
     EXPECT_FLOAT_EQ(animator->GetSpeed(), setup.speed);
     EXPECT_FLOAT_EQ(animator->GetEndTime(), setup.duration);

@@ -2,6 +2,7 @@
 
 #include "core3/DataStream.h"
 #include "core3/KeyFrameStore.h"
+#include "tools/sampledata/writers/SampleMinigameKeyFrames.h"
 
 #include <bit>
 #include <utility>
@@ -124,6 +125,8 @@ namespace {
 
 } // namespace
 
+Core::CKeyFrameAnimation ButtonStateAnimation(const ButtonAnimation& button) { return ButtonStates(button); }
+
 const std::vector<ButtonAnimation>& SampleButtonAnimations()
 {
     // The glow is each button's additive copy of its fill, hidden until hovered.
@@ -167,6 +170,8 @@ bool WriteSampleKeyFrames(const std::filesystem::path& folder)
     std::vector<Core::CKeyFrameAnimation> keyFrames = { MakeKeyFrameAnimation() };
     for (const ButtonAnimation& button : SampleButtonAnimations())
         keyFrames.push_back(ButtonStates(button));
+    for (Core::CKeyFrameAnimation& animation : SampleMinigameAnimations())
+        keyFrames.push_back(std::move(animation));
     Core::SaveAnimFramesData(*stream, keyFrames, { MakeFrameAnimation() }, { MakeMeshAnimation() });
     stream->Close();
     return true;

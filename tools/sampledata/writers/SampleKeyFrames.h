@@ -3,6 +3,8 @@
 // generated buttons, one frame animation and one mesh animation, written through the store's own record
 // writers.
 
+#include "core3/KeyFrameStore.h"
+
 #include <filesystem>
 #include <vector>
 
@@ -28,6 +30,10 @@ struct ButtonAnimation {
 
 // The buttons whose state clips the sample store animates.
 const std::vector<ButtonAnimation>& SampleButtonAnimations();
+
+// The state clips of one such button: the glow shows while hovered, the frame lets it through, the
+// fill dims when disabled.
+Core::CKeyFrameAnimation ButtonStateAnimation(const ButtonAnimation& button);
 
 bool WriteSampleKeyFrames(const std::filesystem::path& folder);
 
