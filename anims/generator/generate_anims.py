@@ -200,7 +200,7 @@ CHILD_OPTIONS = {
     "image", "entry", "colour", "blend", "font", "key", "text", "align", "box", "wrap", "plain", "tag",
     "pos", "scale", "size", "rot", "opacity", "depth", "visible", "groups", "in",
 }
-ANIMATOR_OPTIONS = {"duration", "speed", "start", "end", "loop", "play", "phase"}
+ANIMATOR_OPTIONS = {"duration", "speed", "start", "end", "loop", "reversed", "play", "phase"}
 ANIMATOR_PHASES = ("start", "random")
 
 
@@ -312,9 +312,12 @@ def read_class(where, tokens, body, family):
                 "start": number(options.get("start", "0"), line_where, "start"),
                 "end": number(options.get("end", options.get("duration", "1")), line_where, "end"),
                 "loop": integer(options.get("loop", "0"), line_where, "loop"),
+                "reversed": options.get("reversed", "0"),
                 "play": options.get("play", "0"),
                 "phase": options.get("phase", "start"),
             }
+            if cls.animator["reversed"] not in ("0", "1"):
+                fail(line_where, "reversed is 0 or 1")
             if cls.animator["play"] not in ("0", "1"):
                 fail(line_where, "play is 0 or 1")
             if cls.animator["phase"] not in ANIMATOR_PHASES:
@@ -819,6 +822,8 @@ def write_class_source(cls, bases, classes):
                 f"        animator->SetStartTime({cpp_float(a['start'])});",
                 f"        animator->SetEndTime({cpp_float(a['end'])});",
                 f"        animator->SetLoopCount({a['loop']});"]
+        if a["reversed"] == "1":
+            out.append("        animator->SetReversed(true);")
         if a["play"] == "1":
             out.append("        animator->Play();")
         if a["phase"] == "random":
@@ -830,14 +835,14 @@ def write_class_source(cls, bases, classes):
         out += [f"{accessor_result(cls, member, bases, classes)} {name}::{member.accessor}() {{ return {member_field(member)}; }}",
                 ""]
     for clip in cls.clips:
-        out += [f"void {name}::{clip.name}() {{ PlayClip(*this, {cpp_float(clip.start)}, "
+        out += [f"void {name}::{clip.name}() {{ PlayTimeRange(*this, {cpp_float(clip.start)}, "
                 f"{cpp_float(clip.end)}, {clip.loop}); }}", ""]
     return out
 
 
 SOURCE_PRELUDE = """namespace {
     // Plays start..end of the object's animation, forward, loop times (0 once, -1 without end).
-    [[maybe_unused]] void PlayClip(Core::CContainer& object, float start, float end, int loop)
+    [[maybe_unused]] void PlayTimeRange(Core::CContainer& object, float start, float end, int loop)
     {
         const Core::THolder<Core::CAnimator> animator = object.GetAnimator();
         if (!animator)
