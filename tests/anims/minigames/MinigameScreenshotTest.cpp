@@ -5,6 +5,22 @@
 // the classes' Build puts their children.
 
 #include "anims/images/ImageCatalogue.h"
+#include "anims/minigames/box_stacking/BoxStackingBarProgress.h"
+#include "anims/minigames/cards/CardBonusAnim.h"
+#include "anims/minigames/cards/multXxBack.h"
+#include "anims/minigames/corner_block/Jellyfish0.h"
+#include "anims/minigames/corner_block/Jellyfish1.h"
+#include "anims/minigames/corner_block/Jellyfish2.h"
+#include "anims/minigames/corner_block/Jellyfish3.h"
+#include "anims/minigames/corner_block/Mach3OutAnim.h"
+#include "anims/minigames/corner_block/Mach3TextAnim.h"
+#include "anims/minigames/four_elements/CombineLightEffect.h"
+#include "anims/minigames/four_elements/FE_AlreadyMade.h"
+#include "anims/minigames/four_elements/FE_NoResultAnim.h"
+#include "anims/minigames/four_elements/labelNew.h"
+#include "anims/minigames/key_board/KBS10.h"
+#include "anims/minigames/key_board/KBS11.h"
+#include "anims/minigames/key_board/KeyBoardMessage.h"
 #include "anims/minigames/power/PowerLightAnim.h"
 #include "anims/minigames/puzzle_menu/Minigame13Btn.h"
 #include "anims/minigames/puzzle_menu/Minigame15Btn.h"
@@ -15,6 +31,7 @@
 #include "anims/minigames/puzzle_menu/PuzzlePopupAnimReward.h"
 #include "anims/minigames/screen/MinigameResetButton.h"
 #include "anims/minigames/screen/MinigameSkipButton.h"
+#include "anims/minigames/train_tracks/GoldGainAnim.h"
 #include "anims/minigames/train_tracks/TrainPipe1.h"
 #include "anims/minigames/train_tracks/TrainPipe3.h"
 #include "anims/minigames/train_tracks/TrainStone2.h"
@@ -24,7 +41,12 @@
 #include "anims/minigames/two_match/TwoMatchPopup.h"
 #include "anims/minigames/two_match/TwoMatchSelection.h"
 #include "anims/minigames/virodaraz/VirodarazPopupText.h"
+#include "anims/minigames/vizezuzev_edavir/ForbiddenArrow.h"
+#include "anims/minigames/vizezuzev_edavir/ForbiddenArrowSide.h"
+#include "anims/minigames/vizezuzev_edavir/ForbiddenCounter.h"
+#include "anims/minigames/vizezuzev_edavir/ForbiddenIslandBtn.h"
 #include "anims/minigames/wire/WireLight.h"
+#include "anims/minigames2/folders/MysteryItems.h"
 #include "anims/minigames3/folders/PuzzleMenuVec.h"
 #include "anims/minigames3/folders/TrainTracksPipes.h"
 #include "anims/minigames3/folders/TwoMatchItems.h"
@@ -328,7 +350,7 @@ TEST_F(MinigameScreenshotTest, TheTrainTracksBoardDrawsTrackStonesAndPanel)
 TEST(SampleMinigameAnimationsTest, RestPosesAreTheBuildPoses)
 {
     using Maker = std::function<THolder<Core::CContainer>()>;
-    const std::map<std::string, Maker> kMakers = {
+    std::map<std::string, Maker> kMakers = {
         { "MinigameSkipButton", [] { return THolder<Core::CContainer>(Anims::CMinigameSkipButton::New()); } },
         { "MinigameResetButton",
             [] { return THolder<Core::CContainer>(Anims::CMinigameResetButton::New()); } },
@@ -341,7 +363,34 @@ TEST(SampleMinigameAnimationsTest, RestPosesAreTheBuildPoses)
         { "VirodarazPopupText", [] { return THolder<Core::CContainer>(Anims::CVirodarazPopupText::New()); } },
         { "TriviaMarkerCorrect",
             [] { return THolder<Core::CContainer>(Anims::CTriviaMarkerCorrect::New()); } },
+        { "ForbiddenIslandBtn", [] { return THolder<Core::CContainer>(Anims::CForbiddenIslandBtn::New()); } },
+        { "KeyBoardMessage", [] { return THolder<Core::CContainer>(Anims::CKeyBoardMessage::New()); } },
+        { "Mach3TextAnim", [] { return THolder<Core::CContainer>(Anims::CMach3TextAnim::New()); } },
+        { "CardBonusAnim", [] { return THolder<Core::CContainer>(Anims::CCardBonusAnim::New()); } },
+        { "FE_NoResultAnim", [] { return THolder<Core::CContainer>(Anims::CFE_NoResultAnim::New()); } },
+        { "FE_AlreadyMade", [] { return THolder<Core::CContainer>(Anims::CFE_AlreadyMade::New()); } },
+        { "KBS10", [] { return THolder<Core::CContainer>(Anims::CKBS10::New()); } },
+        { "KBS11", [] { return THolder<Core::CContainer>(Anims::CKBS11::New()); } },
+        { "ForbiddenArrowSide", [] { return THolder<Core::CContainer>(Anims::CForbiddenArrowSide::New()); } },
+        { "Mach3OutAnim", [] { return THolder<Core::CContainer>(Anims::CMach3OutAnim::New()); } },
+        { "Jellyfish0", [] { return THolder<Core::CContainer>(Anims::CJellyfish0::New()); } },
+        { "Jellyfish1", [] { return THolder<Core::CContainer>(Anims::CJellyfish1::New()); } },
+        { "Jellyfish2", [] { return THolder<Core::CContainer>(Anims::CJellyfish2::New()); } },
+        { "Jellyfish3", [] { return THolder<Core::CContainer>(Anims::CJellyfish3::New()); } },
+        { "labelNew", [] { return THolder<Core::CContainer>(Anims::ClabelNew::New()); } },
+        { "CombineLightEffect", [] { return THolder<Core::CContainer>(Anims::CCombineLightEffect::New()); } },
+        { "ForbiddenCounter", [] { return THolder<Core::CContainer>(Anims::CForbiddenCounter::New()); } },
+        { "ForbiddenArrow", [] { return THolder<Core::CContainer>(Anims::CForbiddenArrow::New()); } },
+        { "GoldGainAnim", [] { return THolder<Core::CContainer>(Anims::CGoldGainAnim::New()); } },
+        { "multXxBack", [] { return THolder<Core::CContainer>(Anims::CmultXxBack::New()); } },
+        { "BoxStackingBarProgress",
+            [] { return THolder<Core::CContainer>(Anims::CBoxStackingBarProgress::New()); } },
     };
+    for (int item = 8; item <= 13; ++item) {
+        // created through their folder
+        kMakers.emplace("MysteryItem" + std::to_string(item),
+            [item] { return Anims::MysteryItems::Get("MysteryItem" + std::to_string(item))->Create(); });
+    }
     LoadSampleStore();
     std::set<std::string> seen;
     for (const Core::CKeyFrameAnimation& animation : SampleData::SampleMinigameAnimations()) {

@@ -7,13 +7,13 @@ import os
 import subprocess
 import sys
 
-from . import definitions, fonts, images, particles, promotion, scenes, splash, texts
+from . import definitions, fonts, images, minigames, particles, promotion, scenes, splash, texts
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 DEFAULT_CATALOGUE = os.path.join(REPO, "anims", "images", "catalogue.tsv")
 
 # The text and XML files, in the order they are written.
-MODULES = [texts, definitions, particles, splash, promotion, scenes]
+MODULES = [texts, definitions, particles, minigames, splash, promotion, scenes]
 
 
 def _catalogue_module():

@@ -113,6 +113,8 @@ const std::vector<ButtonAnimation>& SampleMinigameButtonAnimations()
             L"tempComponent3", 0, 6, 162, 84 },
         { L"TwoMatchButton", L"MouseOverSprite", 0, 0, 138, 42, L"tempComponent3", 1, 0, 136, 42,
             L"tempComponent2", 5, 6, 166, 72 },
+        { L"ForbiddenIslandBtn", L"tempComponent0", 8, -2, 170, 60, L"tempComponent3", 7, -1, 172, 62,
+            L"tempComponent2", 0, 0, 214, 80 },
     };
     return buttons;
 }
@@ -162,6 +164,107 @@ std::vector<Core::CKeyFrameAnimation> SampleMinigameAnimations()
         AddTrack(tick, L"tempComponent0",
             { At(0.0f, mark, 1.0f, 1.0f), At(0.3f, mark, 1.3f, 1.0f), At(1.0f, mark, 1.0f, 1.0f) });
         animations.push_back(std::move(tick));
+    }
+    animations.push_back(PopUp(L"KeyBoardMessage", L"Text", { 0, 0, 0.1f, 0.1f, 0, 0 }, 1.0f));
+    animations.push_back(PopUp(L"Mach3TextAnim", L"Text", { 0, 0, 1, 1, 0, 0 }, 1.0f));
+    animations.push_back(PopUp(L"CardBonusAnim", L"Text", { 0, 0, 0.5f, 0.5f, 0, 0 }, 1.0f));
+    animations.push_back(PopUp(L"FE_NoResultAnim", L"tempComponent0", { 0, 0, 0.5f, 0.5f, 0, 0 }, 1.0f));
+    animations.push_back(PopUp(L"FE_AlreadyMade", L"tempComponent0", { 0, 0, 0.5f, 0.5f, 0, 0 }, 1.0f));
+    animations.push_back(Pulse(L"KBS10", L"tempComponent2", { 24, -14, 32, 48 }, 0.1f));
+    animations.push_back(Pulse(L"KBS11", L"tempComponent2", { 20, -7, 30, 38 }, 0.1f));
+    animations.push_back(Pulse(L"ForbiddenArrowSide", L"tempComponent0", { 0, 0, 44, 72 }, 0.4f));
+    animations.push_back(Pulse(L"Mach3OutAnim", L"tempComponent0", { -2, 0, 26, 26 }, 0.0f));
+    // The jellyfish sway: the body swells a little and the second eye image blinks.
+    const Pose bodies { 0, 0, 100, 100 };
+    for (int kind = 0; kind < 4; ++kind) {
+        Core::CKeyFrameAnimation jelly = Named(L"Jellyfish" + std::to_wstring(kind));
+        AddTrack(jelly, L"tempComponent0",
+            { At(0.0f, bodies, 1.0f, 1.0f), At(0.5f, bodies, 1.05f, 1.0f), At(1.0f, bodies, 1.0f, 1.0f) });
+        animations.push_back(std::move(jelly));
+    }
+    // The Mystery Castle items light their glow while the rule that names them is hovered.
+    for (int item = 8; item <= 13; ++item)
+        animations.push_back(
+            Pulse(L"MysteryItem" + std::to_wstring(item), L"tempComponent1", { 0, 0, 192, 158, 0, 0 }, 1.0f));
+    {
+        // The "new" tag shows (0-0.2) and hides (0.2-0.4).
+        Core::CKeyFrameAnimation tag = Named(L"labelNew");
+        for (const auto& [child, pose] : { std::pair { L"tempComponent0", Pose { 0, 0, 50, 32, 0, 0 } },
+                 std::pair { L"tempComponent1", Pose { 0, 0, 1, 1, 0, 0 } } }) {
+            AddTrack(tag, child,
+                { At(0.0f, pose, 1.0f, 0.0f), At(0.2f, pose, 1.0f, 1.0f), At(0.4f, pose, 1.0f, 0.0f),
+                    At(1.0f, pose, 1.0f, 0.0f) });
+        }
+        animations.push_back(std::move(tag));
+    }
+    {
+        // The combination flash grows from nothing and fades.
+        Core::CKeyFrameAnimation flash = Named(L"CombineLightEffect");
+        for (const wchar_t* child : { L"tempComponent0", L"tempComponent1" }) {
+            Core::CKeyFrameRecord start = At(0.0f, { 0, 0, 0, 0 }, 1.0f, 0.5f);
+            Core::CKeyFrameRecord grown = At(0.4f, { 0, 0, 400, 300 }, 1.0f, 1.0f);
+            Core::CKeyFrameRecord gone = At(1.0f, { 0, 0, 480, 360 }, 1.0f, 0.0f);
+            AddTrack(flash, child, { start, grown, gone });
+        }
+        animations.push_back(std::move(flash));
+    }
+    {
+        // The counter shows one (0-0.3), zero (0.3-0.6) or two (0.6-0.9) moves left.
+        Core::CKeyFrameAnimation counter = Named(L"ForbiddenCounter");
+        const Pose zero { 0, 0, 70, 86, 0, 0 };
+        const Pose one { 0, 50, 10, 26, 0, 0 };
+        const Pose two { 0, 0, 70, 86 };
+        const Pose oneShown { 0, 0, 70, 86 };
+        AddTrack(counter, L"z",
+            { At(0.0f, zero, 1.0f, 0.0f), At(0.3f, zero, 1.0f, 0.0f), At(0.6f, zero, 1.0f, 1.0f),
+                At(0.9f, zero, 1.0f, 0.0f) });
+        Core::CKeyFrameRecord oneAt0 = At(0.0f, one, 1.0f, 0.0f);
+        Core::CKeyFrameRecord oneAt03 = At(0.3f, oneShown, 1.0f, 1.0f);
+        Core::CKeyFrameRecord oneAt06 = At(0.6f, one, 1.0f, 0.0f);
+        AddTrack(counter, L"o", { oneAt0, oneAt03, oneAt06 });
+        AddTrack(counter, L"t",
+            { At(0.0f, two, 1.0f, 1.0f), At(0.3f, two, 1.0f, 0.0f), At(0.6f, two, 1.0f, 0.0f),
+                At(0.9f, two, 1.0f, 1.0f) });
+        animations.push_back(std::move(counter));
+    }
+    {
+        // The sign over the player's piece: caption, arrow and plate fade in, hold and fade out.
+        Core::CKeyFrameAnimation sign = Named(L"ForbiddenArrow");
+        for (const auto& [child, pose] : { std::pair { L"tempComponent0", Pose { 202, 0, 1, 1, 0, 0 } },
+                 std::pair { L"tempComponent1", Pose { 40, -1, 76, 84, -1.570796f, 0 } },
+                 std::pair { L"tempComponent2", Pose { 202, 0, 286, 100, 0, 0 } } }) {
+            AddTrack(sign, child,
+                { At(0.0f, pose, 1.0f, 0.0f), At(0.2f, pose, 1.0f, 1.0f), At(0.8f, pose, 1.0f, 1.0f),
+                    At(1.0f, pose, 1.0f, 0.0f) });
+        }
+        animations.push_back(std::move(sign));
+    }
+    {
+        // The gold pick-up: "+1" and the coin fade in while rising, then fade out.
+        Core::CKeyFrameAnimation gold = Named(L"GoldGainAnim");
+        for (const auto& [child, pose] : { std::pair { L"tempComponent0", Pose { -20, 0, 1, 1, 0, 0 } },
+                 std::pair { L"tempComponent1", Pose { 19, 1, 54, 44, 0, 0 } } }) {
+            AddTrack(gold, child,
+                { At(0.0f, pose, 1.0f, 0.0f), At(0.3f, pose, 1.0f, 1.0f, 20.0f),
+                    At(1.0f, pose, 1.0f, 0.0f, 60.0f) });
+        }
+        animations.push_back(std::move(gold));
+    }
+    {
+        // The badge face's text pulses (the clip plays 0.1-1.0).
+        Core::CKeyFrameAnimation badge = Named(L"multXxBack");
+        const Pose text { 0, 1, 1, 1 };
+        AddTrack(badge, L"Text",
+            { At(0.0f, text, 1.0f, 1.0f), At(0.5f, text, 1.3f, 1.0f), At(1.0f, text, 1.0f, 1.0f) });
+        animations.push_back(std::move(badge));
+    }
+    {
+        // The Box Stacking progress fill: its share of the animation is the bar's value.
+        Core::CKeyFrameAnimation fill = Named(L"BoxStackingBarProgress");
+        const Pose empty { -176, -3, 0, 32 };
+        Core::CKeyFrameRecord full = At(1.0f, { 0, -3, 352, 32 }, 1.0f, 1.0f);
+        AddTrack(fill, L"Progress", { At(0.0f, empty, 1.0f, 1.0f), full });
+        animations.push_back(std::move(fill));
     }
     return animations;
 }
