@@ -6,6 +6,7 @@
 
 #include "anims/images/ImageCatalogue.h"
 #include "anims/minigames/box_stacking/BoxStackingBarProgress.h"
+#include "anims/minigames/box_stacking/MINIGAME_StackingBox_Explode.h"
 #include "anims/minigames/cards/CardBonusAnim.h"
 #include "anims/minigames/cards/multXxBack.h"
 #include "anims/minigames/corner_block/Jellyfish0.h"
@@ -52,6 +53,7 @@
 #include "anims/minigames3/folders/TwoMatchItems.h"
 #include "core3/Animator.h"
 #include "core3/DataStream.h"
+#include "core3/Emitter.h"
 #include "core3/Device.h"
 #include "core3/KeyFrameStore.h"
 #include "core3/Registry/ContainerR.h"
@@ -343,6 +345,19 @@ TEST_F(MinigameScreenshotTest, TheTrainTracksBoardDrawsTrackStonesAndPanel)
         return b;
     }();
     EXPECT_GT(ChangedPixels(blank, f, WindowBox(30, 85, 150, 120)), 1000) << "no quota panel";
+}
+
+TEST_F(MinigameScreenshotTest, TheBoxBurstFindsItsParticleEffectInTheSampleFolder)
+{
+    const THolder<Anims::CMINIGAME_StackingBox_Explode> burst
+        = Place(Anims::CMINIGAME_StackingBox_Explode::New(), 0, -300);
+    bool found = false;
+    for (const THolder<Core::CComponent>& child : burst->GetChildren()) {
+        if (const auto* emitter = dynamic_cast<Core::CEmitter*>(child.Get()))
+            found = found || emitter->HasEmitter();
+    }
+    EXPECT_TRUE(found) << "no emitter of \"MINIGAME_StackingBox_Explode\"";
+    Steps(3);
 }
 
 // The sample store's minigame animations start from the pose that each class's Build gives the
