@@ -53,10 +53,11 @@
 #include "anims/minigames3/folders/TwoMatchItems.h"
 #include "core3/Animator.h"
 #include "core3/DataStream.h"
-#include "core3/Emitter.h"
 #include "core3/Device.h"
+#include "core3/Emitter.h"
 #include "core3/KeyFrameStore.h"
 #include "core3/Registry/ContainerR.h"
+#include "core3/Scene.h"
 #include "core3/TextTable.h"
 #include "core3/UI/InputManager.h"
 #include "core3/UI/InputWindow.h"
@@ -146,6 +147,32 @@ int ChangedPixels(const Frame& a, const Frame& b, const Box& box)
     return changed;
 }
 
+// The device's window with a pointer of the test's own: the input manager samples and moves it as it
+// does the system pointer, but moving it warps nothing, so tests that run beside these on the same
+// display keep their pointer.
+class TestPointerWindow : public Core::IInputWindow {
+public:
+    sf::Vector2i GetPointerPixel() override { return m_pixel; }
+    void SetPointerPixel(sf::Vector2i pixel) override { m_pixel = pixel; }
+    sf::Vector2u GetClientSize() override { return Core::DeviceInputWindow().GetClientSize(); }
+    Core::Vector2 PixelToWorld(sf::Vector2i pixel) override
+    {
+        return Core::DeviceInputWindow().PixelToWorld(pixel);
+    }
+    void SetSystemPointerVisible(bool visible) override
+    {
+        Core::DeviceInputWindow().SetSystemPointerVisible(visible);
+    }
+    bool IsKeyDown(sf::Keyboard::Key) override { return false; }
+    bool IsFullscreen() override { return false; }
+    void SetFullscreenMode() override { }
+    void SetWindowedMode() override { }
+    THolder<Core::CScene> GetCursorScene() override { return Core::DeviceInputWindow().GetCursorScene(); }
+
+private:
+    sf::Vector2i m_pixel;
+};
+
 class MinigameScreenshotTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -161,10 +188,12 @@ protected:
         void* probe = RenderTest::OpenDisplayWhenReady();
         Core::CDevice::Instance().Init(Settings(), false);
         RenderTest::CloseDisplay(probe);
+        Core::CInputManager::Instance().SetWindow(&s_pointer);
     }
 
     static void TearDownTestSuite()
     {
+        Core::CInputManager::Instance().SetWindow(nullptr);
         Core::CDevice::Instance().Shutdown();
         Core::CDevice::Instance().SetView(sf::View());
         EmptyStore();
@@ -270,14 +299,13 @@ protected:
 
     THolder<Core::UI::CScreenBase> m_screen;
     inline static std::filesystem::path s_previous;
+    inline static TestPointerWindow s_pointer;
 };
 
 } // namespace
 
 TEST_F(MinigameScreenshotTest, ThePuzzleMenuShowsItsShellsAndAHoveredLevelButtonSwells)
 {
-    // The buttons that the pointer visits lie in the upper half, which the pointer reaches wherever
-    // the server puts the window.
     Place(Anims::CMinigame9Btn::New(), -400, 200);
     Place(Anims::CMinigame13Btn::New(), 0, 200);
     Place(Anims::CMinigame15Btn::New(), 400, 200);
