@@ -1,7 +1,8 @@
 # md3_generate_anims(<prefix> OUT <dir> BASES <bases.anim> TABLES <family>/<table>.anim...)
 #
-# Runs the generator of the scene classes over the tables; the family of a table is the name of the
-# folder it lies in. Sets in the caller's scope:
+# Runs the generator of the scene classes over the tables; the family of a table is the folder it lies
+# in, below the folder of the bases file (menus, minigames/lock), or the folder's name for a table
+# outside it. Sets in the caller's scope:
 #   <prefix>_GAME_SOURCES         sources of the classes of both programs, and of the resource folders
 #   <prefix>_GAME_ONLY_SOURCES    sources of the classes marked game (the game program's own)
 #   <prefix>_SCREENSAVER_SOURCES  sources of the classes marked screensaver
@@ -20,10 +21,17 @@ function(md3_generate_anims prefix)
   cmake_parse_arguments(G "" "OUT;BASES" "TABLES" ${ARGN})
   set(family_args)
   set(families)
+  get_filename_component(bases_dir ${G_BASES} ABSOLUTE)
+  get_filename_component(bases_dir ${bases_dir} DIRECTORY)
   foreach(table IN LISTS G_TABLES)
     get_filename_component(abs ${table} ABSOLUTE)
     get_filename_component(dir ${abs} DIRECTORY)
-    get_filename_component(family ${dir} NAME)
+    # The family is the table's folder below the folder of the bases (minigames/lock), or else the
+    # folder's own name.
+    file(RELATIVE_PATH family ${bases_dir} ${dir})
+    if(family STREQUAL "" OR family MATCHES "^\\.\\.")
+      get_filename_component(family ${dir} NAME)
+    endif()
     if(NOT family IN_LIST families)
       list(APPEND families ${family})
     endif()

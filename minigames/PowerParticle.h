@@ -1,6 +1,6 @@
 #pragma once
-// Minimal stand-in of the base of the Power minigame's particles, to be completed with that minigame:
-// a plain container for now, without the particle's motion values.
+// The base of the Power minigame's particles (wind puffs, lights, bubbles): a container that the
+// minigame moves and fades; the particles' motion belongs to the minigame.
 
 #include "core3/Container.h"
 

@@ -1,7 +1,9 @@
 #pragma once
-// Minimal stand-in of the tagged control, to be completed with the minigame framework: a control of
-// type TBase that carries one value of type TTag, value-initialised (0 for an int), which its owner
-// writes and reads. Every tagged control of the game is a button: its header comes along.
+// A control of type TBase that carries one value of type TTag, value-initialised (0 for an int), which
+// its owner writes and reads: the puzzle menu's level ring stores each level button's level index in it.
+// The value is a field of its own, apart from the integer tag that Core::UI::CButton already has:
+// writing one leaves the other as it is. Every tagged control of the game is a button: its header comes
+// along.
 
 #include "core3/UI/Button.h"
 

@@ -24,6 +24,8 @@ import sys
 
 CLASSES_PER_SOURCE = 50
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
+# A family is the folder of its tables below anims/: one name, or names joined by "/" (minigames/lock).
+FAMILY = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*(/[A-Za-z_][A-Za-z0-9_]*)*$")
 QUALIFIED = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*(<[A-Za-z0-9_:, ]+>)?$")
 KEY = re.compile(r"^[A-Za-z0-9_]+$")
 TEMP = re.compile(r"^tempComponent([0-9]+)$")
@@ -209,7 +211,7 @@ CHILD_OPTIONS = {
     "image", "entry", "colour", "blend", "font", "key", "text", "align", "box", "wrap", "plain", "tag",
     "pos", "scale", "size", "rot", "opacity", "depth", "visible", "groups", "in",
 }
-ANIMATOR_OPTIONS = {"duration", "speed", "start", "end", "loop", "play", "phase"}
+ANIMATOR_OPTIONS = {"duration", "speed", "start", "end", "loop", "reversed", "play", "phase"}
 ANIMATOR_PHASES = ("start", "random")
 
 
@@ -321,9 +323,12 @@ def read_class(where, tokens, body, family):
                 "start": number(options.get("start", "0"), line_where, "start"),
                 "end": number(options.get("end", options.get("duration", "1")), line_where, "end"),
                 "loop": integer(options.get("loop", "0"), line_where, "loop"),
+                "reversed": options.get("reversed", "0"),
                 "play": options.get("play", "0"),
                 "phase": options.get("phase", "start"),
             }
+            if cls.animator["reversed"] not in ("0", "1"):
+                fail(line_where, "reversed is 0 or 1")
             if cls.animator["play"] not in ("0", "1"):
                 fail(line_where, "play is 0 or 1")
             if cls.animator["phase"] not in ANIMATOR_PHASES:
@@ -865,6 +870,8 @@ def write_class_source(cls, bases, classes):
                 f"        animator->SetStartTime({cpp_float(a['start'])});",
                 f"        animator->SetEndTime({cpp_float(a['end'])});",
                 f"        animator->SetLoopCount({a['loop']});"]
+        if a["reversed"] == "1":
+            out.append("        animator->SetReversed(true);")
         if a["play"] == "1":
             out.append("        animator->Play();")
         if a["phase"] == "random":
@@ -876,14 +883,14 @@ def write_class_source(cls, bases, classes):
         out += [f"{accessor_result(cls, member, bases, classes)} {name}::{member.accessor}() {{ return {member_field(member)}; }}",
                 ""]
     for clip in cls.clips:
-        out += [f"void {name}::{clip.name}() {{ PlayClip(*this, {cpp_float(clip.start)}, "
+        out += [f"void {name}::{clip.name}() {{ PlayTimeRange(*this, {cpp_float(clip.start)}, "
                 f"{cpp_float(clip.end)}, {clip.loop}); }}", ""]
     return out
 
 
 SOURCE_PRELUDE = """namespace {
     // Plays start..end of the object's animation, forward, loop times (0 once, -1 without end).
-    [[maybe_unused]] void PlayClip(Core::CContainer& object, float start, float end, int loop)
+    [[maybe_unused]] void PlayTimeRange(Core::CContainer& object, float start, float end, int loop)
     {
         const Core::THolder<Core::CAnimator> animator = object.GetAnimator();
         if (!animator)
@@ -998,6 +1005,11 @@ def write_index_source(folders, classes):
     return "\n".join(lines)
 
 
+def source_stem(family):
+    """The stem of a family's source files: its path with "/" made "_" (minigames/lock: minigames_lock)."""
+    return family.replace("/", "_")
+
+
 def plan(families, rows, folders):
     """The files to write: (kind, relative path, producer)."""
     files = []
@@ -1013,14 +1025,14 @@ def plan(families, rows, folders):
             group = sorted((c for c in built if c.program == program), key=lambda c: c.name)
             for start in range(0, len(group), CLASSES_PER_SOURCE):
                 index = start // CLASSES_PER_SOURCE
-                files.append((kind, f"src/{family}{suffix}_{index}.cpp",
+                files.append((kind, f"src/{source_stem(family)}{suffix}_{index}.cpp",
                               ("source", group[start:start + CLASSES_PER_SOURCE])))
         ready = sorted((f for f in folders.values() if f.family == family and not f.waits),
                        key=lambda f: f.name)
         for folder in ready:
             files.append(("header", folder_header_path(folder), ("folder", folder)))
         if ready:
-            files.append(("game", f"src/{family}_folders.cpp", ("folders", ready)))
+            files.append(("game", f"src/{source_stem(family)}_folders.cpp", ("folders", ready)))
     ready = sorted((f for f in folders.values() if not f.waits), key=lambda f: f.name)
     files.append(("header", "index/FolderIndex.h", ("index_header", None)))
     files.append(("index", "index/FolderIndex.cpp", ("index", ready)))
@@ -1058,8 +1070,8 @@ def main(argv):
     args = parser.parse_args(argv)
     families = []
     for entry in args.family:
-        if not IDENT.match(entry[0]):
-            parser.error(f"family name '{entry[0]}' is not an identifier")
+        if not FAMILY.match(entry[0]):
+            parser.error(f"family name '{entry[0]}' is not an identifier or a path of identifiers")
         families.append((entry[0], entry[1:]))
     try:
         bases = read_bases(args.bases)

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The generator's animator options (play, phase), members that answer a base accessor handing out a
+"""The generator's animator options (reversed, play, phase), families below a folder, members that answer a base accessor handing out a
 holder of a base type, and the typed and keyed lists, tried on a small table of their own: the code it
 writes, and the rows it refuses."""
 
@@ -19,6 +19,9 @@ class CAnStarted : Core::CContainer
     animator duration=0.4 end=0.4 loop=-1 play=1
 class CAnDrifting : Core::CContainer
     animator duration=30 end=30 loop=-1 play=1 phase=random
+class CAnBackwards : Core::CContainer
+    animator loop=-1 reversed=1 play=1 phase=random
+    clip PlayClip 0 0.3
 class CAnSlider : Core::UI::CSlider
     member Thumb CAnPlace accessor=GetThumb override
     child Thumb CAnPlace pos=-107,0
@@ -44,6 +47,8 @@ class CAnRadio : Core::UI::CRadioGroup
 
 REFUSED = [
     ("play other than 0 or 1", "class CA : Core::CContainer\n    animator play=yes\n", "fix.anim:2: play is 0 or 1"),
+    ("reversed other than 0 or 1", "class CA : Core::CContainer\n    animator reversed=2\n",
+     "fix.anim:2: reversed is 0 or 1"),
     ("unknown phase", "class CA : Core::CContainer\n    animator play=1 phase=late\n",
      "fix.anim:2: phase is one of start, random"),
     ("random phase of an animator that is not started",
@@ -75,13 +80,13 @@ def check(condition, what):
         failures.append(what)
 
 
-def run(work, text):
-    table = os.path.join(work, "an", "fix.anim")
+def run(work, text, family="an"):
+    table = os.path.join(work, family, "fix.anim")
     os.makedirs(os.path.dirname(table), exist_ok=True)
     with open(table, "w", encoding="utf-8") as f:
         f.write(text)
     return subprocess.run([sys.executable, GENERATOR, "--bases", BASES, "--out", os.path.join(work, "out"),
-                           "--family", "an", table], capture_output=True, text=True)
+                           "--family", family, table], capture_output=True, text=True)
 
 
 def read(work, path):
@@ -112,6 +117,13 @@ with tempfile.TemporaryDirectory() as work:
               "phase=random does not set a time within the duration after starting")
         check("std::rand() % 101" in drifting, "phase=random does not pick one of 0..100 hundredths")
         check("#include <cstdlib>" in source, "phase=random without <cstdlib>")
+        backwards = body(source, "CAnBackwards")
+        check(backwards.index("SetLoopCount(-1);") < backwards.index("animator->SetReversed(true);")
+              < backwards.index("animator->Play();") < backwards.index("animator->SetTime("),
+              "reversed=1 is not set after the settings and before the start")
+        check("SetReversed" not in drifting, "an animator without reversed=1 plays backwards")
+        check("void CAnBackwards::PlayClip() { PlayTimeRange(*this, 0.0f, 0.3f, 0); }" in source,
+              "a clip named PlayClip does not play its range through the shared helper")
 
         slider = read(work, "anims/an/AnSlider.h")
         check("Core::THolder<Core::UI::CControlBase> GetThumb() override;" in slider,
@@ -137,6 +149,14 @@ with tempfile.TemporaryDirectory() as work:
         check(0 <= keyed.index('m_GetOptionList.emplace_back("Second", child);')
               < keyed.index('m_GetOptionList.emplace_back("First", child);'),
               "the keyed group does not keep the names in creation order")
+
+    # A family below a folder: its headers under its path, its sources named with "_".
+    result = run(work, "class CMgOne : Core::CContainer\n", family="mg/one")
+    check(result.returncode == 0, f"a family path is refused: {result.stderr.strip()}")
+    check(os.path.exists(os.path.join(work, "out", "anims", "mg", "one", "MgOne.h")),
+          "the header of a family path does not lie under its path")
+    check(os.path.exists(os.path.join(work, "out", "src", "mg_one_0.cpp")),
+          "the source of a family path is not named with \"_\"")
 
     for name, text, expected in REFUSED:
         result = run(work, text)

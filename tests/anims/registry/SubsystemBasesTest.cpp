@@ -9,12 +9,12 @@
 #include "anims/menus/MenuButtonPlay.h"
 #include "anims/menus/RippleButttonSimple.h"
 #include "anims/menus/folders/Cursors.h"
-#include "anims/minigames2/Minigame0Btn.h"
-#include "anims/minigames2/Minigame14Btn.h"
-#include "anims/minigames2/MinigameLevel16Btn.h"
-#include "anims/minigames2/MinigameLevel1Btn.h"
-#include "anims/minigames2/MinigameLevel7Btn.h"
-#include "anims/minigames2/PowerWind.h"
+#include "anims/minigames/power/PowerWind.h"
+#include "anims/minigames/puzzle_menu/Minigame0Btn.h"
+#include "anims/minigames/puzzle_menu/Minigame14Btn.h"
+#include "anims/minigames/puzzle_menu/MinigameLevel16Btn.h"
+#include "anims/minigames/puzzle_menu/MinigameLevel1Btn.h"
+#include "anims/minigames/puzzle_menu/MinigameLevel7Btn.h"
 #include "anims/park/EyeButton.h"
 #include "anims/park/FollowTheodoreBtn.h"
 #include "anims/park/ParkDesign.h"
@@ -177,4 +177,5 @@ TEST(SubsystemBases, TheLevelButtonsTagStartsAtZeroApartFromTheButtonsOwnTag)
     button->SetTag(2);
     EXPECT_EQ(button->GetTagValue(), 6);
     EXPECT_EQ(button->GetTag(), 2);
+    button->Remove(false); // its children link back to it
 }

@@ -6,7 +6,8 @@ one of them exists."""
 import os
 import re
 
-FONT_NAME = re.compile(r"Fonts/[A-Za-z0-9_]+\.bin")
+# "Fonts/NAME.bin", and the debug fonts below "fonts/" ("fonts/english/debug_info.bin").
+FONT_NAME = re.compile(r"(?:Fonts/[A-Za-z0-9_]+|fonts/[A-Za-z0-9_/]+)\.bin")
 
 # The fonts of the start-up, the splash, loading and menu screens, also when no source names them yet.
 BASE_FONTS = [

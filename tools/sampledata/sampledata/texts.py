@@ -4,7 +4,7 @@ start-up, the splash and loading screens, the menus, the dialogs over them, the 
 Ids are "Group.Key"; the table compares them ignoring letter case.
 """
 
-from . import hidden_object, park, xmlfile
+from . import hidden_object, minigames, park, xmlfile
 
 LIST_PATH = "data/textlist.xml"
 DOCUMENT_PATH = "data/texts/English.xml"
@@ -133,7 +133,7 @@ def all_texts():
              for i in range(1, INTRO_LINES + 1)]
     outro = [("Outro.PhotoShot%d" % i, "Photo %d: well done, {0}!" % i)
              for i in range(1, OUTRO_PAGES + 1)]
-    return (TEXTS + hidden_object.TEXTS + intro + outro
+    return (TEXTS + hidden_object.TEXTS + minigames.TEXTS + intro + outro
             + [("LOADING.TEXT_%d" % i, tip) for i, tip in enumerate(TIPS)] + park.TEXTS)
 
 

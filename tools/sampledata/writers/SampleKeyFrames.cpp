@@ -3,6 +3,7 @@
 #include "core3/DataStream.h"
 #include "core3/KeyFrameStore.h"
 #include "tools/sampledata/writers/SampleHiddenObjectKeyFrames.h"
+#include "tools/sampledata/writers/SampleMinigameKeyFrames.h"
 
 #include <bit>
 #include <utility>
@@ -125,6 +126,8 @@ namespace {
 
 } // namespace
 
+Core::CKeyFrameAnimation ButtonStateAnimation(const ButtonAnimation& button) { return ButtonStates(button); }
+
 const std::vector<ButtonAnimation>& SampleButtonAnimations()
 {
     // The glow is each button's additive copy of its fill, hidden until hovered.
@@ -170,6 +173,8 @@ bool WriteSampleKeyFrames(
     for (const ButtonAnimation& button : SampleButtonAnimations())
         keyFrames.push_back(ButtonStates(button));
     for (Core::CKeyFrameAnimation& animation : SampleHiddenObjectKeyFrames())
+        keyFrames.push_back(std::move(animation));
+    for (Core::CKeyFrameAnimation& animation : SampleMinigameAnimations())
         keyFrames.push_back(std::move(animation));
     keyFrames.insert(keyFrames.end(), more.begin(), more.end());
     Core::SaveAnimFramesData(*stream, keyFrames, { MakeFrameAnimation() }, { MakeMeshAnimation() });

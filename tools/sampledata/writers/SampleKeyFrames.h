@@ -31,6 +31,10 @@ struct ButtonAnimation {
 // The buttons whose state clips the sample store animates.
 const std::vector<ButtonAnimation>& SampleButtonAnimations();
 
+// The state clips of one such button: the glow shows while hovered, the frame lets it through, the
+// fill dims when disabled.
+Core::CKeyFrameAnimation ButtonStateAnimation(const ButtonAnimation& button);
+
 // Writes the sample store with the animations above and the further ones given (the park's).
 bool WriteSampleKeyFrames(
     const std::filesystem::path& folder, const std::vector<Core::CKeyFrameAnimation>& more = {});

@@ -1,0 +1,467 @@
+// The minigame scenes drawn from the sample data folder into the device's window (needs an X display):
+// the puzzle menu's shells with a ring of level buttons, and the pieces of two minigame boards, show
+// pictures and text; moving the pointer onto a level button or the skip button plays its hover clip,
+// which changes the button's pixels. Also checks that the sample store's minigame animations rest where
+// the classes' Build puts their children.
+
+#include "anims/images/ImageCatalogue.h"
+#include "anims/minigames/box_stacking/BoxStackingBarProgress.h"
+#include "anims/minigames/box_stacking/MINIGAME_StackingBox_Explode.h"
+#include "anims/minigames/cards/CardBonusAnim.h"
+#include "anims/minigames/cards/multXxBack.h"
+#include "anims/minigames/corner_block/Jellyfish0.h"
+#include "anims/minigames/corner_block/Jellyfish1.h"
+#include "anims/minigames/corner_block/Jellyfish2.h"
+#include "anims/minigames/corner_block/Jellyfish3.h"
+#include "anims/minigames/corner_block/Mach3OutAnim.h"
+#include "anims/minigames/corner_block/Mach3TextAnim.h"
+#include "anims/minigames/four_elements/CombineLightEffect.h"
+#include "anims/minigames/four_elements/FE_AlreadyMade.h"
+#include "anims/minigames/four_elements/FE_NoResultAnim.h"
+#include "anims/minigames/four_elements/labelNew.h"
+#include "anims/minigames/key_board/KBS10.h"
+#include "anims/minigames/key_board/KBS11.h"
+#include "anims/minigames/key_board/KeyBoardMessage.h"
+#include "anims/minigames/power/PowerLightAnim.h"
+#include "anims/minigames/puzzle_menu/Minigame13Btn.h"
+#include "anims/minigames/puzzle_menu/Minigame15Btn.h"
+#include "anims/minigames/puzzle_menu/Minigame9Btn.h"
+#include "anims/minigames/puzzle_menu/MinigameLevel1Btn.h"
+#include "anims/minigames/puzzle_menu/MinigameLevel2Btn.h"
+#include "anims/minigames/puzzle_menu/MinigameLevel3Btn.h"
+#include "anims/minigames/puzzle_menu/PuzzlePopupAnimReward.h"
+#include "anims/minigames/screen/MinigameResetButton.h"
+#include "anims/minigames/screen/MinigameSkipButton.h"
+#include "anims/minigames/train_tracks/GoldGainAnim.h"
+#include "anims/minigames/train_tracks/TrainPipe1.h"
+#include "anims/minigames/train_tracks/TrainPipe3.h"
+#include "anims/minigames/train_tracks/TrainStone2.h"
+#include "anims/minigames/train_tracks/TrainTracksPanel.h"
+#include "anims/minigames/trivia/TriviaMarkerCorrect.h"
+#include "anims/minigames/two_match/TwoMatchButton.h"
+#include "anims/minigames/two_match/TwoMatchPopup.h"
+#include "anims/minigames/two_match/TwoMatchSelection.h"
+#include "anims/minigames/virodaraz/VirodarazPopupText.h"
+#include "anims/minigames/vizezuzev_edavir/ForbiddenArrow.h"
+#include "anims/minigames/vizezuzev_edavir/ForbiddenArrowSide.h"
+#include "anims/minigames/vizezuzev_edavir/ForbiddenCounter.h"
+#include "anims/minigames/vizezuzev_edavir/ForbiddenIslandBtn.h"
+#include "anims/minigames/wire/WireLight.h"
+#include "anims/minigames2/folders/MysteryItems.h"
+#include "anims/minigames3/folders/PuzzleMenuVec.h"
+#include "anims/minigames3/folders/TrainTracksPipes.h"
+#include "anims/minigames3/folders/TwoMatchItems.h"
+#include "core3/Animator.h"
+#include "core3/DataStream.h"
+#include "core3/Device.h"
+#include "core3/Emitter.h"
+#include "core3/KeyFrameStore.h"
+#include "core3/Registry/ContainerR.h"
+#include "core3/Scene.h"
+#include "core3/TextTable.h"
+#include "core3/UI/InputManager.h"
+#include "core3/UI/InputWindow.h"
+#include "core3/UI/ScreenBase.h"
+#include "core3/UI/ScreenManager.h"
+#include "core3/UpdaterList.h"
+#include "platform/d3d9/D3D9Ext.h"
+#include "sfgfx/Device.h"
+#include "sfgfx/RenderWindow.h"
+#include "tests/core3/RenderTestHelpers.h"
+#include "tests/platform/d3d9/GlDriverPin.h"
+#include "tools/sampledata/writers/SampleMinigameKeyFrames.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+using Core::THolder;
+
+namespace {
+
+const std::filesystem::path kGameFolder = MD3_GAME_DIR;
+const sf::Color kClear(0, 0, 0);
+
+// The design area (1680 x 1050) fills the 1280 x 800 window.
+constexpr float kPixelsPerUnit = 1280.0f / 1680.0f;
+
+Core::CDeviceSettings Settings()
+{
+    Core::CDeviceSettings s;
+    s.title = "Minigame scenes";
+    s.designSize = { 1680, 1050 };
+    s.narrowWindowSize = { 1024, 768 };
+    s.wideLogicalSize = { 1680, 1050 };
+    s.narrowLogicalSize = { 1400, 1050 };
+    return s;
+}
+
+void EmptyStore()
+{
+    THolder<Core::CMemoryOutputStream> out = Core::CMemoryOutputStream::Create();
+    Core::SaveAnimFramesData(*out, {}, {}, {});
+    Core::CAnimFramesData::Instance().Load(Core::CMemoryInputStream::Create(out->Bytes()));
+}
+
+void LoadSampleStore()
+{
+    THolder<Core::CDataInputStream> stream = Core::CDataInputStream::Create();
+    if (stream->Open((kGameFolder / "AnimFramesData.bin").wstring()))
+        Core::CAnimFramesData::Instance().Load(stream);
+}
+
+struct Frame {
+    std::vector<std::uint8_t> rgba;
+    unsigned width = 0, height = 0;
+};
+
+// Window pixels of a design rectangle (centre and size in design units, the screen's origin at the
+// centre of the design area).
+struct Box {
+    int left, top, right, bottom;
+};
+
+Box WindowBox(float cx, float cy, float w, float h)
+{
+    return { int((840 + cx - w / 2) * kPixelsPerUnit), int((525 + cy - h / 2) * kPixelsPerUnit),
+        int((840 + cx + w / 2) * kPixelsPerUnit), int((525 + cy + h / 2) * kPixelsPerUnit) };
+}
+
+int ChangedPixels(const Frame& a, const Frame& b, const Box& box)
+{
+    int changed = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) {
+            const std::size_t i = (std::size_t(y) * a.width + std::size_t(x)) * 4;
+            if (std::abs(a.rgba[i] - b.rgba[i]) + std::abs(a.rgba[i + 1] - b.rgba[i + 1])
+                    + std::abs(a.rgba[i + 2] - b.rgba[i + 2])
+                > 24)
+                ++changed;
+        }
+    return changed;
+}
+
+// The device's window with a pointer of the test's own: the input manager samples and moves it as it
+// does the system pointer, but moving it warps nothing, so tests that run beside these on the same
+// display keep their pointer.
+class TestPointerWindow : public Core::IInputWindow {
+public:
+    sf::Vector2i GetPointerPixel() override { return m_pixel; }
+    void SetPointerPixel(sf::Vector2i pixel) override { m_pixel = pixel; }
+    sf::Vector2u GetClientSize() override { return Core::DeviceInputWindow().GetClientSize(); }
+    Core::Vector2 PixelToWorld(sf::Vector2i pixel) override
+    {
+        return Core::DeviceInputWindow().PixelToWorld(pixel);
+    }
+    void SetSystemPointerVisible(bool visible) override
+    {
+        Core::DeviceInputWindow().SetSystemPointerVisible(visible);
+    }
+    bool IsKeyDown(sf::Keyboard::Key) override { return false; }
+    bool IsFullscreen() override { return false; }
+    void SetFullscreenMode() override { }
+    void SetWindowedMode() override { }
+    THolder<Core::CScene> GetCursorScene() override { return Core::DeviceInputWindow().GetCursorScene(); }
+
+private:
+    sf::Vector2i m_pixel;
+};
+
+class MinigameScreenshotTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_previous = std::filesystem::current_path();
+        std::filesystem::current_path(kGameFolder);
+        Core::LoadTextTable("");
+        LoadSampleStore();
+        InitImageCatalogue();
+        if (!std::getenv("DISPLAY"))
+            return;
+        testsupport::pinGlDriver();
+        void* probe = RenderTest::OpenDisplayWhenReady();
+        Core::CDevice::Instance().Init(Settings(), false);
+        RenderTest::CloseDisplay(probe);
+        Core::CInputManager::Instance().SetWindow(&s_pointer);
+    }
+
+    static void TearDownTestSuite()
+    {
+        Core::CInputManager::Instance().SetWindow(nullptr);
+        Core::CDevice::Instance().Shutdown();
+        Core::CDevice::Instance().SetView(sf::View());
+        EmptyStore();
+        std::filesystem::current_path(s_previous);
+    }
+
+    void SetUp() override
+    {
+        if (!Window())
+            FAIL() << "the device window did not open (is DISPLAY set?)";
+        Core::CDevice::Instance().SetClearColor(kClear);
+        PointAt(-835, -520);
+        m_screen = Core::UI::CScreenBase::Create(
+            THolder<Core::IContainerR>(new Core::ContainerRImplement<Core::UI::CScreenBase>()));
+        ASSERT_TRUE(m_screen);
+        m_screen->SetPosition(840.0f, 525.0f);
+    }
+
+    void TearDown() override
+    {
+        m_screen = {};
+        Core::UI::CScreenManager::Instance().CloseAllScreens();
+    }
+
+    static sf::RenderWindow* Window() { return Core::CDevice::Instance().GetWindow(); }
+
+    // Puts a built object on the screen at a design position (relative to the centre); a control joins
+    // the screen's controls, so that the pointer reaches it.
+    template <class T> THolder<T> Place(THolder<T> object, float x, float y)
+    {
+        object->SetPosition(x, y);
+        m_screen->AddChild(object);
+        if (THolder<Core::UI::CControlBase> control = THolder<Core::CComponent>(object))
+            m_screen->AddChildControl(control);
+        return object;
+    }
+
+    // One pass of the game loop, then the frame drawn and read back.
+    static Frame Step(float dt = 0.05f)
+    {
+        Core::CInputManager::Instance().BeginFrame();
+        Core::CUpdaterList::Instance().Update(dt);
+        Core::UI::CScreenManager::Instance().Update(dt);
+        Window()->activate();
+        Core::CDevice::Instance().ApplyView(*Window());
+        Core::CDevice::Instance().DrawFrame(*Window());
+        Window()->display();
+        Frame f;
+        d3d9ext::readBackBuffer(sf::priv::deviceState().device, f.rgba, f.width, f.height);
+        return f;
+    }
+
+    static Frame Steps(int count)
+    {
+        Frame f = Step();
+        for (int i = 1; i < count; ++i)
+            f = Step();
+        return f;
+    }
+
+    // The pointer to a design position relative to the centre.
+    static void PointAt(float x, float y)
+    {
+        Core::CInputManager::Instance().SetMousePosition(Core::Vector2(
+            std::floor((840 + x) * kPixelsPerUnit) + 0.5f, std::floor((525 + y) * kPixelsPerUnit) + 0.5f));
+    }
+
+    // Not blank: a share of the window is drawn over, in many colours.
+    static void ExpectDrawn(const Frame& f, double minCovered)
+    {
+        ASSERT_EQ(f.width, 1280u);
+        std::set<std::uint32_t> colours;
+        std::size_t covered = 0, samples = 0;
+        for (unsigned y = 0; y < f.height; y += 4)
+            for (unsigned x = 0; x < f.width; x += 4) {
+                const std::uint8_t* p = &f.rgba[(std::size_t(y) * f.width + x) * 4];
+                ++samples;
+                if (p[0] != kClear.r || p[1] != kClear.g || p[2] != kClear.b)
+                    ++covered;
+                colours.insert(std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2]);
+            }
+        EXPECT_GE(double(covered) / double(samples), minCovered);
+        EXPECT_GE(colours.size(), 20u) << "a scene of pictures and text has more than a few colours";
+    }
+
+    // Hovers a button at a design position and returns the lit frame; the button must change within box
+    // and nowhere far outside it, and go back to its rest look when the pointer leaves.
+    void ExpectHoverLights(
+        const Frame& before, float x, float y, const Box& box, const Core::UI::CControlBase& button)
+    {
+        PointAt(x, y);
+        const Frame hovered = Steps(7); // the enter clip lasts 0.2 s
+        EXPECT_TRUE(button.IsHovered());
+        EXPECT_GT(ChangedPixels(before, hovered, box), (box.right - box.left) * (box.bottom - box.top) / 10)
+            << "hovering did not change the button";
+        EXPECT_EQ(ChangedPixels(before, hovered, { 0, 0, 1280, std::max(0, box.top - 60) }), 0)
+            << "the hover changed more than the button";
+        PointAt(-835, -520);
+        const Frame left = Steps(7);
+        EXPECT_FALSE(button.IsHovered());
+        EXPECT_EQ(ChangedPixels(before, left, box), 0) << "leaving did not bring back the rest look";
+    }
+
+    THolder<Core::UI::CScreenBase> m_screen;
+    inline static std::filesystem::path s_previous;
+    inline static TestPointerWindow s_pointer;
+};
+
+} // namespace
+
+TEST_F(MinigameScreenshotTest, ThePuzzleMenuShowsItsShellsAndAHoveredLevelButtonSwells)
+{
+    Place(Anims::CMinigame9Btn::New(), -400, 200);
+    Place(Anims::CMinigame13Btn::New(), 0, 200);
+    Place(Anims::CMinigame15Btn::New(), 400, 200);
+    // The ring's level buttons, created by name as the ring does.
+    std::vector<THolder<Core::UI::CButton>> levels;
+    for (int level = 1; level <= 3; ++level) {
+        const THolder<Core::CContainer> made
+            = Anims::PuzzleMenuVec::Get("MinigameLevel" + std::to_string(level) + "Btn")->Create();
+        levels.push_back(Place(THolder<Core::UI::CButton>(made), -500.0f + 120.0f * float(level), -350));
+    }
+    const THolder<Anims::CMinigameSkipButton> skip = Place(Anims::CMinigameSkipButton::New(), 500, -350);
+    Place(Anims::CMinigameResetButton::New(), 500, -250);
+
+    const Frame before = Steps(2);
+    ExpectDrawn(before, 0.1);
+    EXPECT_EQ(ChangedPixels(before, Step(), WindowBox(0, -300, 1600, 200)), 0)
+        << "the buttons move by themselves";
+
+    // The second level button: the pearl (52 x 52 at 4, 2 from the button) swells.
+    ExpectHoverLights(before, -256, -348, WindowBox(-256, -348, 70, 70), *levels[1]);
+    // The skip button: its glow shows under the frame.
+    ExpectHoverLights(before, 500, -350, WindowBox(500, -350, 142, 56), *skip);
+}
+
+TEST_F(MinigameScreenshotTest, ALockedLevelButtonShowsItsGreyPearlAndLock)
+{
+    const THolder<Anims::CMinigameLevel1Btn> open = Place(Anims::CMinigameLevel1Btn::New(), -100, 0);
+    const THolder<Anims::CMinigameLevel2Btn> locked = Place(Anims::CMinigameLevel2Btn::New(), 100, 0);
+    const Frame before = Steps(2);
+    locked->SetEnabled(false); // plays the disabled clip
+    const Frame after = Steps(7);
+    EXPECT_GT(ChangedPixels(before, after, WindowBox(100, 0, 60, 60)), 200) << "the lock did not show";
+    EXPECT_EQ(ChangedPixels(before, after, WindowBox(-100, 0, 60, 60)), 0);
+}
+
+TEST_F(MinigameScreenshotTest, TheTwoMatchBoardDrawsItsChipsSelectionAndFinishButton)
+{
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 6; ++column) {
+            const std::string key = "TwoMatchItem" + std::to_string((row * 6 + column) % 6);
+            Place(Anims::TwoMatchItems::Get(key)->Create(), -275.0f + 110.0f * float(column),
+                -150.0f + 110.0f * float(row));
+        }
+    Place(Anims::CTwoMatchSelection::New(), -275, -150);
+    const THolder<Anims::CTwoMatchButton> finish = Place(Anims::CTwoMatchButton::New(), 0, -350);
+    const Frame before = Steps(2);
+    ExpectDrawn(before, 0.05);
+    ExpectHoverLights(before, 0, -350, WindowBox(0, -350, 166, 72), *finish);
+}
+
+TEST_F(MinigameScreenshotTest, TheTrainTracksBoardDrawsTrackStonesAndPanel)
+{
+    for (int i = 0; i < 4; ++i) {
+        Place(Anims::CTrainPipe1::New(), -200.0f + 96.0f * float(i), -100);
+        Place(Anims::CTrainPipe3::New(), -200.0f + 96.0f * float(i), -4);
+    }
+    Place(Anims::CTrainStone2::New(), 250, -100);
+    Place(Anims::CTrainTracksPanel::New(), 700, 500);
+    const Frame f = Steps(2);
+    ExpectDrawn(f, 0.05);
+    // The panel's counters lie up and to the left of its origin.
+    const Frame blank = [&] {
+        Frame b = f;
+        std::fill(b.rgba.begin(), b.rgba.end(), 0);
+        return b;
+    }();
+    EXPECT_GT(ChangedPixels(blank, f, WindowBox(30, 85, 150, 120)), 1000) << "no quota panel";
+}
+
+TEST_F(MinigameScreenshotTest, TheBoxBurstFindsItsParticleEffectInTheSampleFolder)
+{
+    const THolder<Anims::CMINIGAME_StackingBox_Explode> burst
+        = Place(Anims::CMINIGAME_StackingBox_Explode::New(), 0, -300);
+    bool found = false;
+    for (const THolder<Core::CComponent>& child : burst->GetChildren()) {
+        if (const auto* emitter = dynamic_cast<Core::CEmitter*>(child.Get()))
+            found = found || emitter->HasEmitter();
+    }
+    EXPECT_TRUE(found) << "no emitter of \"MINIGAME_StackingBox_Explode\"";
+    Steps(3);
+}
+
+// The sample store's minigame animations start from the pose that each class's Build gives the
+// animated child, so that a piece at rest looks as built.
+TEST(SampleMinigameAnimationsTest, RestPosesAreTheBuildPoses)
+{
+    using Maker = std::function<THolder<Core::CContainer>()>;
+    std::map<std::string, Maker> kMakers = {
+        { "MinigameSkipButton", [] { return THolder<Core::CContainer>(Anims::CMinigameSkipButton::New()); } },
+        { "MinigameResetButton",
+            [] { return THolder<Core::CContainer>(Anims::CMinigameResetButton::New()); } },
+        { "TwoMatchButton", [] { return THolder<Core::CContainer>(Anims::CTwoMatchButton::New()); } },
+        { "TwoMatchPopup", [] { return THolder<Core::CContainer>(Anims::CTwoMatchPopup::New()); } },
+        { "WireLight", [] { return THolder<Core::CContainer>(Anims::CWireLight::New()); } },
+        { "PowerLightAnim", [] { return THolder<Core::CContainer>(Anims::CPowerLightAnim::New()); } },
+        { "PuzzlePopupAnimReward",
+            [] { return THolder<Core::CContainer>(Anims::CPuzzlePopupAnimReward::New()); } },
+        { "VirodarazPopupText", [] { return THolder<Core::CContainer>(Anims::CVirodarazPopupText::New()); } },
+        { "TriviaMarkerCorrect",
+            [] { return THolder<Core::CContainer>(Anims::CTriviaMarkerCorrect::New()); } },
+        { "ForbiddenIslandBtn", [] { return THolder<Core::CContainer>(Anims::CForbiddenIslandBtn::New()); } },
+        { "KeyBoardMessage", [] { return THolder<Core::CContainer>(Anims::CKeyBoardMessage::New()); } },
+        { "Mach3TextAnim", [] { return THolder<Core::CContainer>(Anims::CMach3TextAnim::New()); } },
+        { "CardBonusAnim", [] { return THolder<Core::CContainer>(Anims::CCardBonusAnim::New()); } },
+        { "FE_NoResultAnim", [] { return THolder<Core::CContainer>(Anims::CFE_NoResultAnim::New()); } },
+        { "FE_AlreadyMade", [] { return THolder<Core::CContainer>(Anims::CFE_AlreadyMade::New()); } },
+        { "KBS10", [] { return THolder<Core::CContainer>(Anims::CKBS10::New()); } },
+        { "KBS11", [] { return THolder<Core::CContainer>(Anims::CKBS11::New()); } },
+        { "ForbiddenArrowSide", [] { return THolder<Core::CContainer>(Anims::CForbiddenArrowSide::New()); } },
+        { "Mach3OutAnim", [] { return THolder<Core::CContainer>(Anims::CMach3OutAnim::New()); } },
+        { "Jellyfish0", [] { return THolder<Core::CContainer>(Anims::CJellyfish0::New()); } },
+        { "Jellyfish1", [] { return THolder<Core::CContainer>(Anims::CJellyfish1::New()); } },
+        { "Jellyfish2", [] { return THolder<Core::CContainer>(Anims::CJellyfish2::New()); } },
+        { "Jellyfish3", [] { return THolder<Core::CContainer>(Anims::CJellyfish3::New()); } },
+        { "labelNew", [] { return THolder<Core::CContainer>(Anims::ClabelNew::New()); } },
+        { "CombineLightEffect", [] { return THolder<Core::CContainer>(Anims::CCombineLightEffect::New()); } },
+        { "ForbiddenCounter", [] { return THolder<Core::CContainer>(Anims::CForbiddenCounter::New()); } },
+        { "ForbiddenArrow", [] { return THolder<Core::CContainer>(Anims::CForbiddenArrow::New()); } },
+        { "GoldGainAnim", [] { return THolder<Core::CContainer>(Anims::CGoldGainAnim::New()); } },
+        { "multXxBack", [] { return THolder<Core::CContainer>(Anims::CmultXxBack::New()); } },
+        { "BoxStackingBarProgress",
+            [] { return THolder<Core::CContainer>(Anims::CBoxStackingBarProgress::New()); } },
+    };
+    for (int item = 8; item <= 13; ++item) {
+        // created through their folder
+        kMakers.emplace("MysteryItem" + std::to_string(item),
+            [item] { return Anims::MysteryItems::Get("MysteryItem" + std::to_string(item))->Create(); });
+    }
+    LoadSampleStore();
+    std::set<std::string> seen;
+    for (const Core::CKeyFrameAnimation& animation : SampleData::SampleMinigameAnimations()) {
+        const std::string name(animation.name.begin(), animation.name.end());
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(seen.insert(name).second) << "two animations of one name";
+        THolder<Core::CContainer> built;
+        if (Anims::PuzzleMenuVec::GetMap().contains(name))
+            built = Anims::PuzzleMenuVec::Get(name)->Create();
+        else if (Anims::TrainTracksPipes::GetMap().contains(name))
+            built = Anims::TrainTracksPipes::Get(name)->Create();
+        else if (kMakers.contains(name))
+            built = kMakers.at(name)();
+        ASSERT_TRUE(built) << "no class for the animation";
+        ASSERT_TRUE(built->GetAnimator()) << "the class does not bind its animation";
+        for (const auto& [track, keys] : animation.tracks) {
+            const THolder<Core::CComponent> child = built->FindChild(track);
+            ASSERT_TRUE(child) << "no child for the track";
+            const Core::CKeyFrameRecord& rest = keys.keys.front();
+            EXPECT_FLOAT_EQ(child->GetPosition().x, rest.x);
+            EXPECT_FLOAT_EQ(child->GetPosition().y, rest.y);
+            EXPECT_FLOAT_EQ(child->GetScale().x, rest.scaleX);
+            EXPECT_FLOAT_EQ(child->GetScale().y, rest.scaleY);
+            EXPECT_NEAR(child->GetRotation(), rest.rotation, 1e-6f);
+            if (!built->GetAnimator()->IsPlaying()) // a playing one may start anywhere in its cycle
+                EXPECT_FLOAT_EQ(child->GetOpacity(), rest.opacity);
+        }
+        built->Remove(false);
+    }
+    EmptyStore();
+}

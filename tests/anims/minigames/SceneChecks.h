@@ -1,0 +1,174 @@
+#pragma once
+// Checks shared by the tests of the generated minigame classes: a built object that leaves its parent
+// when the test ends, its children by position, one expected sprite or label row, and a key-frame store
+// holding one animation per name.
+
+#include "core3/Animator.h"
+#include "core3/BitmapFont.h"
+#include "core3/Container.h"
+#include "core3/DataStream.h"
+#include "core3/KeyFrameStore.h"
+#include "core3/Label.h"
+#include "core3/Sprite.h"
+#include "core3/TextureResource.h"
+
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace MinigameChecks {
+
+using Core::THolder;
+
+template <class T> class Built {
+public:
+    explicit Built(THolder<T> object)
+        : m_object(std::move(object))
+    {
+    }
+    ~Built() { m_object->Remove(false); }
+    Built(const Built&) = delete;
+    Built& operator=(const Built&) = delete;
+    T* operator->() const { return m_object.Get(); }
+    T& operator*() const { return *m_object; }
+
+private:
+    THolder<T> m_object;
+};
+
+inline std::vector<std::wstring> ChildNames(const Core::CContainer& container)
+{
+    std::vector<std::wstring> names;
+    for (const THolder<Core::CComponent>& child : container.GetChildren())
+        names.push_back(child->GetName());
+    return names;
+}
+
+inline THolder<Core::CComponent> ChildAt(const Core::CContainer& container, std::size_t index)
+{
+    if (index >= container.GetChildren().size())
+        return {};
+    auto it = container.GetChildren().begin();
+    std::advance(it, index);
+    return *it;
+}
+
+// One child row: name, transform, opacity and depth (relative to the parent).
+struct Row {
+    std::wstring name;
+    float x = 0, y = 0, sx = 1, sy = 1, rot = 0, opacity = 1;
+    int depth = 0;
+};
+
+inline void ExpectRow(const Core::CContainer& parent, std::size_t index, const Row& row)
+{
+    const THolder<Core::CComponent> child = ChildAt(parent, index);
+    ASSERT_TRUE(child) << "no child " << index;
+    EXPECT_EQ(child->GetName(), row.name);
+    EXPECT_FLOAT_EQ(child->GetPosition().x, row.x);
+    EXPECT_FLOAT_EQ(child->GetPosition().y, row.y);
+    EXPECT_FLOAT_EQ(child->GetScale().x, row.sx);
+    EXPECT_FLOAT_EQ(child->GetScale().y, row.sy);
+    EXPECT_FLOAT_EQ(child->GetRotation(), row.rot);
+    EXPECT_FLOAT_EQ(child->GetOpacity(), row.opacity);
+    EXPECT_EQ(child->GetDepth() - parent.GetDepth(), row.depth);
+}
+
+inline void ExpectSprite(const Core::CContainer& parent, std::size_t index, const Row& row,
+    const THolder<Core::CTextureResource>& image, sf::Color colour = sf::Color::White, int blend = 0)
+{
+    SCOPED_TRACE(row.name);
+    ExpectRow(parent, index, row);
+    const auto* sprite = dynamic_cast<Core::CSprite*>(ChildAt(parent, index).Get());
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->GetTexture(), image);
+    EXPECT_EQ(sprite->GetColor(), colour);
+    EXPECT_EQ(sprite->GetBlendMode(), blend);
+}
+
+// A label's settings: text (a key shows itself without a text table), font, colour, alignments, box.
+struct Text {
+    std::wstring text;
+    std::string font;
+    sf::Color colour = sf::Color::White;
+    int h = 0, v = 0;
+    float boxW = 0, boxH = 0;
+    bool wrap = false;
+};
+
+inline void ExpectLabel(const Core::CContainer& parent, std::size_t index, const Row& row, const Text& text)
+{
+    SCOPED_TRACE(row.name);
+    ExpectRow(parent, index, row);
+    const auto* label = dynamic_cast<Core::CLabel*>(ChildAt(parent, index).Get());
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->GetText(), text.text);
+    EXPECT_EQ(label->GetFont(), Core::GetFont(text.font));
+    EXPECT_EQ(label->GetColor(), text.colour);
+    EXPECT_EQ(label->GetHorizontalAlignment(), text.h);
+    EXPECT_EQ(label->GetVerticalAlignment(), text.v);
+    EXPECT_FLOAT_EQ(label->GetBoxWidth(), text.boxW);
+    EXPECT_FLOAT_EQ(label->GetBoxHeight(), text.boxH);
+    EXPECT_EQ(label->GetWordWrap(), text.wrap);
+}
+
+// Puts one single-track animation of each name into the key-frame store (an empty list empties it).
+inline void LoadStore(const std::vector<std::wstring>& names)
+{
+    std::vector<Core::CKeyFrameAnimation> animations;
+    for (const std::wstring& name : names) {
+        Core::CKeyFrameAnimation animation;
+        animation.name = name;
+        Core::CKeyFrameTrack track;
+        track.name = L"tempComponent0";
+        Core::CKeyFrameRecord key;
+        key.scaleX = key.scaleY = key.opacity = 1.0f;
+        track.keys = { key };
+        animation.tracks[track.name] = track;
+        animations.push_back(animation);
+    }
+    THolder<Core::CMemoryOutputStream> out = Core::CMemoryOutputStream::Create();
+    Core::SaveAnimFramesData(*out, animations, {}, {});
+    Core::CAnimFramesData::Instance().Load(Core::CMemoryInputStream::Create(out->Bytes()));
+}
+
+// The animator a class set up: duration, speed, time range, loop count, and whether it plays.
+struct AnimatorSetup {
+    float duration = 1, speed = 1;
+    int loop = 0;
+    bool playing = false;
+};
+
+inline void ExpectAnimator(Core::CContainer& object, const AnimatorSetup& setup)
+{
+    const THolder<Core::CAnimator> animator = object.GetAnimator();
+    ASSERT_TRUE(animator) << "no animator";
+    EXPECT_EQ(
+        animator->GetAnimation(), Core::CAnimFramesData::Instance().FindAnimation(object.GetAnimationName()));
+    EXPECT_FLOAT_EQ(animator->GetDuration(), setup.duration);
+    EXPECT_FLOAT_EQ(animator->GetSpeed(), setup.speed);
+    EXPECT_FLOAT_EQ(animator->GetEndTime(), setup.duration);
+    EXPECT_EQ(animator->GetLoopCount(), setup.loop);
+    EXPECT_EQ(animator->IsPlaying(), setup.playing);
+}
+
+// A clip operation plays start..end once, forward.
+template <class Play> void ExpectClip(Core::CContainer& object, Play play, float start, float end)
+{
+    const THolder<Core::CAnimator> animator = object.GetAnimator();
+    ASSERT_TRUE(animator);
+    animator->SetReversed(true);
+    animator->SetLoopCount(3);
+    play();
+    EXPECT_TRUE(animator->IsPlaying());
+    EXPECT_FALSE(animator->IsReversed());
+    EXPECT_FLOAT_EQ(animator->GetStartTime(), start);
+    EXPECT_FLOAT_EQ(animator->GetEndTime(), end);
+    EXPECT_FLOAT_EQ(animator->GetTime(), start);
+    EXPECT_EQ(animator->GetLoopCount(), 0);
+    animator->Stop();
+}
+
+} // namespace MinigameChecks

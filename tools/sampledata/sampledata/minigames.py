@@ -1,0 +1,84 @@
+"""The minigame scenes' data: their texts, the captions that the generated minigame classes and the
+minigame screen name (groups "Minigames" and "UI"), which the text table (texts.py) takes in, and the
+particle effects that the minigames start by name."""
+
+from . import pictures, xmlfile
+from .xmlfile import element
+
+TEXTS = [
+    # the minigame screen's buttons
+    ("UI.btnReset", "Reset"),
+    ("UI.Finish", "Finish"),
+    # Train Tracks
+    ("UI.Quota", "QUOTA"),
+    ("Minigames.quota", "Quota"),
+    ("Minigames.gems", "Gems:"),
+    ("Minigames.gold", "Gold:"),
+    ("Minigames.speedup", "Speed up!"),
+    # Wire
+    ("Minigames.wirebonus", "Bonus prize"),
+    # Two Match
+    ("Minigames.twomatchmessage", "Find the pairs: match two equal chips to take them off the board."),
+    # Power
+    ("Minigames.power", "Power"),
+    ("Minigames.circuit", "Circuit"),
+    # Four Elements
+    ("Minigames.new", "New!"),
+    ("Minigames.noresult", "Nothing happens."),
+    ("Minigames.alreadymade", "You have made this one already."),
+    # Vizezuzev Edavir: the island cards' place names and the sign over the player's piece
+    ("Minigames.freemanbridge", "Freeman Bridge"),
+    ("Minigames.kobollighthouse", "Kobol Lighthouse"),
+    ("Minigames.southdownabbey", "Southdown Abbey"),
+    ("Minigames.barnaclegarden", "Barnacle Garden"),
+    ("Minigames.dhoffryndocks", "Dhoffryn Docks"),
+    ("Minigames.cliffsoftheabyss", "Cliffs of the Abyss"),
+    ("Minigames.coralfields", "Coral Fields"),
+    ("Minigames.onyxgate", "Onyx Gate"),
+    ("Minigames.twilightpeak", "Twilight Peak"),
+    ("Minigames.crimsonsands", "Crimson Sands"),
+    ("Minigames.caveofsolice", "Cave of Solace"),
+    ("Minigames.bluelagoon", "Blue Lagoon"),
+    ("Minigames.youarehere", "You are here"),
+]
+
+# The particle effects that the minigames start by name; the engine loads "effects/NAME.ptc" on first
+# use (format: platform/magic/README.md).
+EFFECTS = {
+    # the burst of a popped box: pieces fly out and fall
+    "MINIGAME_StackingBox_Explode": dict(rate=0, burst=24, life=(500, 900), speed=(120, 260), spread=180,
+                                         gravity=400, size=((0, 14), (1, 6)), colour=("FFE0A0", "C08040")),
+    # the splash under it
+    "MINIGAME_StackingBox_Splash": dict(rate=0, burst=16, life=(300, 600), speed=(60, 140), spread=90,
+                                        gravity=200, size=((0, 8), (1, 18)), colour=("C0E8FF", "60A0FF")),
+}
+PARTICLE_IMAGE = "minigame_particle.png"  # relative to the effects folder
+
+
+def _curve(tag, keys):
+    return element(tag, children=[element("key", [("t", t), ("value", value)]) for t, value in keys])
+
+
+def effect(name, settings):
+    low, high = settings["life"]
+    layer = element("particles", [("image", PARTICLE_IMAGE), ("intense", 1), ("rate", settings["rate"]),
+                                  ("burst", settings["burst"]), ("max", 100)],
+                    children=[
+                        element("life", [("min", low), ("max", high)]),
+                        element("speed", [("min", settings["speed"][0]), ("max", settings["speed"][1])]),
+                        element("direction", [("angle", 270), ("spread", settings["spread"])]),
+                        element("gravity", [("x", 0), ("y", settings["gravity"])]),
+                        _curve("size", list(settings["size"])),
+                        _curve("color", [(0, settings["colour"][0]), (1, settings["colour"][1])]),
+                        _curve("alpha", [(0, 1), (0.7, 1), (1, 0)]),
+                    ])
+    emitter = element("emitter", [("name", name), ("duration", 1000), ("loop", 0)],
+                      children=[element("area", [("width", 40), ("height", 40)]), layer])
+    return element("effect", children=[emitter])
+
+
+def write_all(out_dir, log=print):
+    for name, settings in EFFECTS.items():
+        xmlfile.write(out_dir, "effects/%s.ptc" % name, effect(name, settings))
+    pictures.write(out_dir, "effects/" + PARTICLE_IMAGE, 16, 16, cut_out=True)
+    log("minigames: %d particle effects written to %s" % (len(EFFECTS), out_dir))
