@@ -171,6 +171,13 @@ TEST(ScreenSaverCommandLine, Modes)
         { { "-set-volume", "0" }, nullptr, Mode::SetVolume, 0, 0 },
         { { "-set-volume", "100" }, nullptr, Mode::SetVolume, 0, 100 },
         { {}, "", Mode::Run, 0, 0 },
+        // The two-dash forms a host may hand on.
+        { { "--root" }, nullptr, Mode::Run, 0, 0 },
+        { { "--root" }, "0x2a00005", Mode::Run, 0x2a00005, 0 },
+        { { "--window-id", "0x1c00003" }, nullptr, Mode::Run, 0x1c00003, 0 },
+        { { "--preview", "16" }, nullptr, Mode::Preview, 16, 0 },
+        { { "--config" }, nullptr, Mode::Configure, 0, 0 },
+        { { "--set-volume", "7" }, nullptr, Mode::SetVolume, 0, 7 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -197,6 +204,10 @@ TEST(ScreenSaverCommandLine, RejectsWhatItCannotUse)
         { "-config", "-root" },
         { "-s" }, // the Windows convention is not ours
         { "--help" },
+        { "--" },
+        { "---root" },
+        { "--window-id" },
+        { "--root", "-config" },
     };
     for (const auto& args : invalid) {
         SCOPED_TRACE(testing::PrintToString(args));
