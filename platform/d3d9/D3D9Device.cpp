@@ -6,6 +6,7 @@
 // puts them. Present copies the back buffer to the window, flipping it back.
 
 #include "platform/d3d9/D3D9Internal.h"
+#include "platform/window/DisplayConnection.h"
 #include "platform/window/NativeWindow.h"
 
 #include <SFML/Window/Context.hpp>
@@ -212,9 +213,10 @@ void DeviceImpl::makeCurrent()
         m_window->setActive(true);
         return;
     }
-    if (!m_ownContext)
+    if (!m_ownContext) {
         m_ownContext = std::make_unique<sf::Context>();
-    else
+        platform::KeepGlDriverLoaded();
+    } else
         m_ownContext->setActive(true);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/window/NativeWindow.h"
 
+#include "platform/window/DisplayConnection.h"
+
 // Only this file sees the window library's window class.
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Mouse.hpp>
@@ -16,6 +18,14 @@ namespace {
     {
         // X11's depth 24 keeps each pixel in 32 bits.
         return bitsPerPixel == 24 ? 32 : bitsPerPixel;
+    }
+
+    // The held connection comes first, so the window library's own connections never close the last
+    // one; without a display the window library would end the process, so nothing is asked of it.
+    bool haveDisplay()
+    {
+        std::string error;
+        return OpenDisplayConnection(error);
     }
 
     bool parentSize(sf::WindowHandle parent, unsigned& width, unsigned& height)
@@ -136,9 +146,12 @@ struct NativeWindow::Impl {
 NativeWindow::NativeWindow(unsigned width, unsigned height, const sf::String& title, std::uint32_t style)
     : m_impl(std::make_unique<Impl>())
 {
+    if (!haveDisplay())
+        return;
     // Without a window manager a full-screen window is a plain window at 0, 0 covering the screen.
     const bool fullscreen = (style & sf::Style::Fullscreen) != 0;
     m_impl->window.create(sf::VideoMode(width, height), title, style & ~sf::Uint32(sf::Style::Fullscreen));
+    KeepGlDriverLoaded();
     if (fullscreen && m_impl->window.isOpen())
         m_impl->window.setPosition({ 0, 0 });
 }
@@ -147,9 +160,10 @@ NativeWindow::NativeWindow(sf::WindowHandle parent)
     : m_impl(std::make_unique<Impl>())
 {
     unsigned width = 0, height = 0;
-    if (!parentSize(parent, width, height))
+    if (!haveDisplay() || !parentSize(parent, width, height))
         return;
     m_impl->window.create(sf::VideoMode(width, height), "", sf::Style::None);
+    KeepGlDriverLoaded();
     if (m_impl->window.isOpen())
         reparent(m_impl->window.getSystemHandle(), parent);
 }
@@ -195,6 +209,8 @@ void NativeWindow::setMousePosition(sf::Vector2i position)
 
 DisplayMode NativeWindow::getDesktopMode()
 {
+    if (!haveDisplay())
+        return {};
     const sf::VideoMode mode = sf::VideoMode::getDesktopMode();
     return { mode.width, mode.height, memoryBitsPerPixel(mode.bitsPerPixel) };
 }
@@ -202,6 +218,8 @@ DisplayMode NativeWindow::getDesktopMode()
 std::vector<DisplayMode> NativeWindow::getFullscreenModes()
 {
     std::vector<DisplayMode> modes;
+    if (!haveDisplay())
+        return { DisplayMode {} };
     for (const sf::VideoMode& mode : sf::VideoMode::getFullscreenModes()) {
         const DisplayMode converted { mode.width, mode.height, memoryBitsPerPixel(mode.bitsPerPixel) };
         bool known = false;

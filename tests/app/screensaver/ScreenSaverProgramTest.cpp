@@ -64,40 +64,6 @@ std::string ReadText(const fs::path& path)
     return text.str();
 }
 
-// Leak reports in a program's standard error that are not only allocations of a library unloaded
-// before the leak check (the software OpenGL driver, which the GL library unloads when the display
-// closes, so that no suppression can name it): empty when there is none.
-std::string LeaksOfOurOwn(const std::string& errors)
-{
-    std::istringstream lines(errors);
-    std::string line, block, found;
-    bool inBlock = false;
-    bool ours = false;
-    const auto close = [&] {
-        if (inBlock && ours)
-            found += block;
-        block.clear();
-        inBlock = ours = false;
-    };
-    while (std::getline(lines, line)) {
-        if (line.find("leak of") != std::string::npos) {
-            close();
-            inBlock = true;
-        } else if (inBlock && line.find("    #") == 0) {
-            // Frame 0 is the sanitizer's allocator; any frame after it in a module it knows counts.
-            if (line.find("    #0 ") != 0 && line.find("(<unknown module>)") == std::string::npos)
-                ours = true;
-        } else if (inBlock && line.empty()) {
-            close();
-            continue;
-        }
-        if (inBlock)
-            block += line + "\n";
-    }
-    close();
-    return found;
-}
-
 // One run of the program, started with fork and exec so that its folder, environment and output are
 // the test's.
 class CProgram {
@@ -251,20 +217,21 @@ protected:
             { "HOME", (m_root / "home").string() },
             { "XDG_DATA_HOME", (m_root / "data-home").string() },
             { "XDG_RUNTIME_DIR", (m_root / "runtime").string() },
-            // Leaks end the program with its own code: ExpectCleanExit tells the driver's from ours.
-            { "LSAN_OPTIONS", "suppressions=" MD3_LSAN_SUPPRESSIONS ":print_suppressions=0:exitcode=0" },
+            // The program keeps its OpenGL driver loaded to the end, so the driver's leftovers are named
+            // and suppressed; a leak of ours changes the exit code.
+            { "LSAN_OPTIONS", "suppressions=" MD3_LSAN_SUPPRESSIONS ":print_suppressions=0" },
             { "ALSOFT_DRIVERS", "null" },
             { "DISPLAY", display ? std::string(std::getenv("DISPLAY")) : std::string() },
         };
     }
 
-    // The program ended by itself with code 0 and reported no leak of its own.
+    // The program ended by itself with code 0 and reported no leak.
     void ExpectCleanExit(CProgram& program)
     {
         const int code = program.WaitExit(kEndTimeout);
         const std::string errors = ReadText(m_root / "stderr.txt");
         EXPECT_EQ(code, 0) << errors;
-        EXPECT_EQ(LeaksOfOurOwn(errors), "");
+        EXPECT_EQ(errors.find("LeakSanitizer"), std::string::npos) << errors;
     }
 
     std::unique_ptr<CProgram> Start(const std::vector<std::string>& args, bool display = true)
