@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -124,6 +125,12 @@ int RunScreenSaver(Application& application, std::uint32_t window, const std::fi
         while (renderWindow->pollEvent(event)) {
             if (!window && input.Ends(event))
                 running = false;
+            // The host resized its window (the screens changed): ours followed it; fit the picture again.
+            if (window && event.type == sf::Event::Resized) {
+                Core::Log("Screensaver:\tthe window is now " + std::to_string(event.size.width) + " x "
+                    + std::to_string(event.size.height));
+                application.FitScreensaverView();
+            }
         }
         if (!running) {
             Core::Log("Screensaver:\tended by input");

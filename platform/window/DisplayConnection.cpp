@@ -1,6 +1,7 @@
 #include "platform/window/DisplayConnection.h"
 
 #include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -83,6 +84,35 @@ _XDisplay* HeldDisplay()
     std::lock_guard<std::mutex> guard(held.lock);
     return held.display;
 }
+
+bool PrimaryMonitorOf(_XDisplay* display, MonitorRect& out)
+{
+    if (!display)
+        return false;
+    const int screen = DefaultScreen(display);
+    out = { 0, 0, unsigned(DisplayWidth(display, screen)), unsigned(DisplayHeight(display, screen)) };
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    // The monitor list came with version 1.5 of the extension.
+    if (!XRRQueryExtension(display, &eventBase, &errorBase) || !XRRQueryVersion(display, &major, &minor)
+        || major < 1 || (major == 1 && minor < 5))
+        return true;
+    int count = 0;
+    XRRMonitorInfo* monitors = XRRGetMonitors(display, RootWindow(display, screen), True, &count);
+    if (!monitors)
+        return true;
+    const XRRMonitorInfo* chosen = nullptr;
+    for (int i = 0; i < count && !chosen; ++i)
+        if (monitors[i].primary)
+            chosen = &monitors[i];
+    if (!chosen && count > 0)
+        chosen = &monitors[0];
+    if (chosen && chosen->width > 0 && chosen->height > 0)
+        out = { chosen->x, chosen->y, unsigned(chosen->width), unsigned(chosen->height) };
+    XRRFreeMonitors(monitors);
+    return true;
+}
+
+bool PrimaryMonitor(MonitorRect& out) { return PrimaryMonitorOf(HeldDisplay(), out); }
 
 void KeepGlDriverLoaded()
 {

@@ -27,6 +27,22 @@ bool OpenDisplayConnection(std::string& error);
 // only the main thread uses it.
 _XDisplay* HeldDisplay();
 
+// A monitor's rectangle in the coordinates of the screen (the virtual screen that spans all monitors,
+// its origin at the top-left corner of the screen).
+struct MonitorRect {
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+};
+
+// The primary monitor of display's default screen, from the server's monitor list (XRandR): the monitor
+// marked primary, else the first one listed; the whole screen where the server lists none. False when
+// display is null.
+bool PrimaryMonitorOf(_XDisplay* display, MonitorRect& out);
+// The same on the held connection.
+bool PrimaryMonitor(MonitorRect& out);
+
 // Keeps the OpenGL driver that the current contexts loaded in memory until the process ends, instead of
 // unloading it with the last window. A later window then does not load it again, and its allocations
 // keep their module names to the end (the leak checker of test builds reports them by module).

@@ -141,6 +141,8 @@ namespace {
 
 struct NativeWindow::Impl {
     sf::Window window;
+    // Inside another program's window: that window, whose size ours follows.
+    sf::WindowHandle parent = 0;
 };
 
 NativeWindow::NativeWindow(unsigned width, unsigned height, const sf::String& title, std::uint32_t style)
@@ -164,8 +166,10 @@ NativeWindow::NativeWindow(sf::WindowHandle parent)
         return;
     m_impl->window.create(sf::VideoMode(width, height), "", sf::Style::None);
     KeepGlDriverLoaded();
-    if (m_impl->window.isOpen())
+    if (m_impl->window.isOpen()) {
         reparent(m_impl->window.getSystemHandle(), parent);
+        m_impl->parent = parent;
+    }
 }
 
 NativeWindow::~NativeWindow() = default;
@@ -175,11 +179,37 @@ bool NativeWindow::isOpen() const { return m_impl->window.isOpen(); }
 bool NativeWindow::pollEvent(WindowEvent& event)
 {
     sf::Event in;
-    if (!m_impl->window.pollEvent(in))
+    if (!m_impl->window.pollEvent(in)) {
+        // Once a frame, when the queue is empty: a window inside another program's window takes that
+        // window's new size (a screensaver host resizes its window when the screens change); the
+        // resize comes back as a Resized event.
+        followParentSize();
         return false;
+    }
     convert(in, event);
     return true;
 }
+
+void NativeWindow::followParentSize()
+{
+    if (!m_impl->parent || !m_impl->window.isOpen())
+        return;
+    Display* display = HeldDisplay();
+    if (!display)
+        return;
+    XWindowAttributes attributes {};
+    if (!XGetWindowAttributes(display, m_impl->parent, &attributes) || attributes.width <= 0
+        || attributes.height <= 0)
+        return;
+    const sf::Vector2u size = m_impl->window.getSize();
+    if (size.x == unsigned(attributes.width) && size.y == unsigned(attributes.height))
+        return;
+    XResizeWindow(
+        display, m_impl->window.getSystemHandle(), unsigned(attributes.width), unsigned(attributes.height));
+    XFlush(display);
+}
+
+bool NativeWindow::isInsideParent() const { return m_impl->parent != 0; }
 
 sf::Vector2u NativeWindow::getSize() const { return m_impl->window.getSize(); }
 void NativeWindow::setSize(sf::Vector2u size) { m_impl->window.setSize(size); }
