@@ -151,15 +151,19 @@ TEST_F(GameProgram, StartsLoadsDrawsAndEndsCleanlyWhenTheWindowIsClosed)
 // Start after start on one X server that resets whenever its last client leaves (as a display
 // manager's server or xvfb-run's does): the server resets after each run and while the program's own
 // connections come and go, and a connection made during a reset is dropped. Every start still comes to
-// its first screen. Each start is ended as soon as it is there.
+// its first screen. The program lies alone in its folder (no data to load: the window's start is what
+// counts), and each start is ended as soon as its first screen is there.
 TEST_F(GameProgram, FiftyStartsInARowOnOneServerEachReachTheFirstScreen)
 {
     ASSERT_FALSE(xServer.PrivateName().empty()) << "needs Xvfb for a server of the test's own";
-    const fs::path log = game / "game.log";
+    const fs::path bare = root / "bare";
+    fs::create_directories(bare);
+    fs::copy_file(game / "marrowdeep3", bare / "marrowdeep3");
+    const fs::path log = bare / "game.log";
     for (int start = 1; start <= 50; ++start) {
         fs::remove(log);
         fs::remove(root / "output.txt");
-        Child program(game / "marrowdeep3", root / "started here", environment, root / "output.txt");
+        Child program(bare / "marrowdeep3", root / "started here", environment, root / "output.txt");
         ASSERT_GT(program.Pid(), 0);
         const bool shown = WaitFor(
             [&] {
