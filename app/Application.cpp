@@ -31,9 +31,11 @@
 #include "core3/UpdaterList.h"
 #include "platform/instance/InstanceLock.h"
 #include "platform/theora/TheoraVideoManager.h"
+#include "platform/window/DisplayConnection.h"
 #include "sfgfx/RenderWindow.h"
 #include "sfgfx/VideoMode.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <system_error>
@@ -97,7 +99,8 @@ void Application::OpenLog(const std::string& fileName)
     g_logOwner = this;
 }
 
-std::filesystem::path Application::OpenLogIn(const std::filesystem::path& folder, const std::string& fallbackFolder)
+std::filesystem::path Application::OpenLogIn(
+    const std::filesystem::path& folder, const std::string& fallbackFolder)
 {
     std::filesystem::path path = folder / kLogFileName;
     if (!CanCreateFile(path))
@@ -204,9 +207,22 @@ void Application::LoadUserSettingsCopy()
     m_settingsFullScreen = current != copy.profiles.end() && current->second.fullScreen;
 }
 
+sf::FloatRect ScreensaverViewport(sf::Vector2u windowSize, const platform::MonitorRect& primary)
+{
+    if (windowSize.x == 0 || windowSize.y == 0)
+        return sf::FloatRect(0.0f, 0.0f, 1.0f, 1.0f);
+    const float windowWidth = float(windowSize.x);
+    const float windowHeight = float(windowSize.y);
+    const float left = std::clamp(float(primary.x) / windowWidth, 0.0f, 1.0f);
+    const float top = std::clamp(float(primary.y) / windowHeight, 0.0f, 1.0f);
+    const float width = std::min(float(primary.width) / windowWidth, 1.0f - left);
+    const float height = std::min(float(primary.height) / windowHeight, 1.0f - top);
+    return sf::FloatRect(left, top, width, height);
+}
+
 void Application::FitScreensaverView()
 {
-    // The game picture fills the primary display inside a window that may span every display.
+    // The game picture fills the primary monitor inside a window that may span every monitor.
     Core::CDevice& device = Core::CDevice::Instance();
     sf::RenderWindow* window = device.GetWindow();
     if (!window)
@@ -214,11 +230,13 @@ void Application::FitScreensaverView()
     const sf::Vector2u windowSize = window->getSize();
     if (windowSize.x == 0 || windowSize.y == 0)
         return;
-    const sf::VideoMode display = sf::VideoMode::getDesktopMode();
-    const float width = std::min(1.0f, float(display.width) / float(windowSize.x));
-    const float height = std::min(1.0f, float(display.height) / float(windowSize.y));
+    platform::MonitorRect primary;
+    if (!platform::PrimaryMonitor(primary)) {
+        const sf::VideoMode display = sf::VideoMode::getDesktopMode();
+        primary = { 0, 0, display.width, display.height };
+    }
     sf::View view = device.GetView();
-    view.setViewport(sf::FloatRect(0.0f, 0.0f, width, height));
+    view.setViewport(ScreensaverViewport(windowSize, primary));
     view.setSize(kDesignWidth, kDesignHeight);
     view.setCenter(kDesignWidth / 2, kDesignHeight / 2);
     device.SetView(view);

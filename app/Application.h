@@ -10,6 +10,8 @@
 
 #include "core3/RefCount.h"
 
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/System/Vector2.hpp>
 #include <SFML/Window/Keyboard.hpp>
 #include <filesystem>
 #include <memory>
@@ -23,6 +25,10 @@ namespace UI {
     class CScreenBase;
 } // namespace UI
 } // namespace Core
+
+namespace platform {
+struct MonitorRect;
+} // namespace platform
 
 class CApplicationProfileServices;
 class CFrameRateCheck;
@@ -114,11 +120,14 @@ public:
     Core::THolder<Core::CContainer> GetDebugPanel() const;
     CFrameRateCheck& GetFrameRateCheck() { return *m_frameRateCheck; }
 
+    // Screensaver program: fits the game picture (1680 x 1050) to the primary monitor inside the window,
+    // which may span every monitor. Init calls it; the host calls it again when its window changes size.
+    void FitScreensaverView();
+
 private:
     void WireProfileServices();
     void UnwireProfileServices();
     void LoadUserSettingsCopy();
-    void FitScreensaverView();
     void LoadParticles();
     void UpdateModalScreen(float dt);
     void UpdateGame(float dt);
@@ -144,3 +153,8 @@ private:
     std::unique_ptr<CApplicationProfileServices> m_profileServices;
     std::unique_ptr<CProfileAnimationCache> m_animationCache;
 };
+
+// The part of a window (fractions of its width and height) that shows the primary monitor, for a window
+// whose top-left corner lies at the screen's origin: the monitor's offset on the screen and its size,
+// cut to the window.
+sf::FloatRect ScreensaverViewport(sf::Vector2u windowSize, const platform::MonitorRect& primary);

@@ -78,6 +78,9 @@ void CApplicationProfileServices::SetCursorByName(const std::string& className)
     Core::THolder<Core::CComponent> cursor;
     if (!className.empty())
         cursor = m_parts.CreateCursor(className);
+    // The cursor carries its class name; the input manager hides the system pointer while it is set.
+    if (cursor)
+        cursor->SetName(std::wstring(className.begin(), className.end()));
     Core::CInputManager::Instance().SetCursor(cursor);
 }
 

@@ -14,6 +14,10 @@ pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 find_package(JPEG REQUIRED)
 find_package(OpenGL REQUIRED)
 find_package(X11 REQUIRED)
+# The monitor list (the screensaver fits its picture to the primary monitor).
+if(NOT TARGET X11::Xrandr)
+  message(FATAL_ERROR "libXrandr was not found: install libxrandr-dev")
+endif()
 
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
 add_library(stb INTERFACE)

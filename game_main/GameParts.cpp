@@ -1,6 +1,7 @@
 #include "game_main/GameParts.h"
 
 #include "anims/images/ImageCatalogue.h"
+#include "anims/menus/folders/Cursors.h"
 #include "app/debug/CheatScreen.h"
 #include "core3/Device.h"
 #include "core3/Label.h"
@@ -67,6 +68,15 @@ bool CGameParts::IsCheatScreenShown(Core::UI::CScreenBase& cheatScreen)
 {
     auto* cheat = dynamic_cast<CCheatScreen*>(&cheatScreen);
     return cheat && cheat->IsShown();
+}
+
+Core::THolder<Core::CComponent> CGameParts::CreateCursor(const std::string& className)
+{
+    // The folder registers its classes on first use, once per run.
+    const Core::THolder<Core::IContainerR> factory = Anims::Cursors::Get(className);
+    if (!factory)
+        return Core::THolder<Core::CComponent>();
+    return Core::THolder<Core::CComponent>(factory->Create());
 }
 
 void CGameParts::MinimiseWindow() { MinimiseNativeWindow(GameWindowHandle()); }

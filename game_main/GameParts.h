@@ -20,6 +20,8 @@ public:
     // The debug cheat screen over parent (cheat mode), and whether it is slid in.
     ScreenHolder OpenCheatScreen(ScreenHolder parent) override;
     bool IsCheatScreenShown(Core::UI::CScreenBase& cheatScreen) override;
+    // A new cursor of that generated class of the "Cursors" folder; empty for a name it does not have.
+    Core::THolder<Core::CComponent> CreateCursor(const std::string& className) override;
     void MinimiseWindow() override;
     bool IsWindowMinimised() override;
 };

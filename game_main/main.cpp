@@ -7,17 +7,20 @@
 #include "core3/Component.h"
 #include "core3/Device.h"
 #include "core3/GameSound.h"
+#include "core3/Log.h"
 #include "core3/UI/InputManager.h"
 #include "core3/Xml/SceneCache.h"
 #include "game_main/GameParts.h"
 #include "game_main/GameStartup.h"
 #include "game_main/ProgramFolder.h"
 #include "game_main/WindowState.h"
+#include "platform/window/DisplayConnection.h"
 #include "sfgfx/Device.h"
 #include "sfgfx/Event.h"
 #include "sfgfx/RenderWindow.h"
 
 #include <SFML/System/Clock.hpp>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -81,6 +84,14 @@ int main(int argc, char** argv)
         = programFolder.empty() ? std::filesystem::current_path() : std::filesystem::path(programFolder);
     const std::string saveFolder = ToNativePath(CProfileManager::Instance().GetSaveFolder()).value_or("");
     OpenGameLog(dataFolder, saveFolder);
+
+    // Without a display there is no game: say so and leave the save as it is.
+    std::string displayError;
+    if (!platform::OpenDisplayConnection(displayError)) {
+        Core::Log("The game cannot start: " + displayError);
+        std::fprintf(stderr, "Marrowdeep 3 cannot start: %s.\n", displayError.c_str());
+        return 1;
+    }
 
     // The game program's device: no half-pixel view offset, two samples per pixel where offered.
     sf::priv::setDeviceOptions({ false, true });

@@ -267,8 +267,18 @@ inline namespace md3 {
         if (!m_impl->pollEvent(in))
             return false;
         convertEvent(in, event);
-        if (event.type == Event::Resized)
+        if (event.type == Event::Resized) {
+            // Inside another program's window the size follows that window: so does the back buffer.
+            priv::DeviceState& s = priv::deviceState();
+            if (m_impl->isInsideParent() && s.device && event.size.width > 0 && event.size.height > 0
+                && (s.presentParameters.BackBufferWidth != event.size.width
+                    || s.presentParameters.BackBufferHeight != event.size.height)) {
+                s.presentParameters.BackBufferWidth = event.size.width;
+                s.presentParameters.BackBufferHeight = event.size.height;
+                priv::resetDevice();
+            }
             onResize();
+        }
         return true;
     }
 

@@ -44,7 +44,8 @@ ScreenSaverCommand ParseScreenSaverCommand(const std::vector<std::string>& args,
     bool modeGiven = false;
     bool windowGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
+        // Hosts hand the options on with one dash or with two ("--root" for "-root").
+        const std::string arg = args[i].starts_with("--") && args[i].size() > 2 ? args[i].substr(1) : args[i];
         const bool takesValue = arg == "-window-id" || arg == "-preview" || arg == "-set-volume";
         if (takesValue && i + 1 >= args.size())
             return Invalid(arg + " needs a value");
@@ -78,7 +79,7 @@ ScreenSaverCommand ParseScreenSaverCommand(const std::vector<std::string>& args,
                 return Invalid("the volume must be a number from 0 to 100: " + args[i]);
             command.volumePosition = static_cast<int>(value);
         } else {
-            return Invalid("unknown argument: " + arg);
+            return Invalid("unknown argument: " + args[i]);
         }
     }
     // The screensaver daemon names its window in the environment.
@@ -96,5 +97,6 @@ std::string ScreenSaverUsage()
            "  -window-id ID      run inside the existing window ID\n"
            "  -preview ID        paint the preview picture into window ID\n"
            "  -config            open the options dialog\n"
-           "  -set-volume N      store the music volume the dialog's slider at N (0 to 100) gives\n";
+           "  -set-volume N      store the music volume the dialog's slider at N (0 to 100) gives\n"
+           "Every option may also be written with two dashes (--root).\n";
 }

@@ -6,6 +6,7 @@
 //   -preview ID          the preview picture at the top-left corner of window ID
 //   -config              the options dialog
 //   -set-volume N        what the options dialog's Ok does with the slider at N (0 to 100)
+// Every option may also be written with two dashes ("--root", "--window-id ID").
 
 #include <cstdint>
 #include <string>

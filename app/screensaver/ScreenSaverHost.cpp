@@ -7,6 +7,7 @@
 #include "app/screensaver/X11Support.h"
 #include "core3/Device.h"
 #include "core3/Log.h"
+#include "platform/window/DisplayConnection.h"
 #include "sfgfx/Event.h"
 #include "sfgfx/RenderWindow.h"
 
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -80,6 +82,15 @@ int RunScreenSaver(Application& application, std::uint32_t window, const std::fi
         return 0;
     }
 
+    // The log lies beside the program, as the game's does (the game does not run, so it is ours now).
+    application.OpenLogIn(dataFolder, ToNativePath(CProfileManager::Instance().GetSaveFolder()).value_or(""));
+    std::string displayError;
+    if (!platform::OpenDisplayConnection(displayError)) {
+        Core::Log("Screensaver:\tcannot start: " + displayError);
+        std::fprintf(stderr, "marrowdeep3-screensaver: %s\n", displayError.c_str());
+        return 1;
+    }
+
     std::unique_ptr<CX11WindowWatch> watch;
     if (window) {
         unsigned width = 0, height = 0;
@@ -91,8 +102,6 @@ int RunScreenSaver(Application& application, std::uint32_t window, const std::fi
         watch = std::make_unique<CX11WindowWatch>(window);
     }
 
-    // The log lies beside the program, as the game's does (the game does not run, so it is ours now).
-    application.OpenLogIn(dataFolder, ToNativePath(CProfileManager::Instance().GetSaveFolder()).value_or(""));
     // The device reads the window's size as its logical size.
     application.Init(settings, dataFolder, Application::Program::Screensaver);
     Core::CDevice& device = Core::CDevice::Instance();
@@ -116,6 +125,12 @@ int RunScreenSaver(Application& application, std::uint32_t window, const std::fi
         while (renderWindow->pollEvent(event)) {
             if (!window && input.Ends(event))
                 running = false;
+            // The host resized its window (the screens changed): ours followed it; fit the picture again.
+            if (window && event.type == sf::Event::Resized) {
+                Core::Log("Screensaver:\tthe window is now " + std::to_string(event.size.width) + " x "
+                    + std::to_string(event.size.height));
+                application.FitScreensaverView();
+            }
         }
         if (!running) {
             Core::Log("Screensaver:\tended by input");

@@ -14,6 +14,7 @@
 // after Present: Mesa's window-system layers swap by copying and leave the back buffer as it was.
 
 #include "platform/d3d9/D3D9Internal.h"
+#include "platform/window/DisplayConnection.h"
 #include "platform/window/NativeWindow.h"
 
 #include <SFML/Window/Context.hpp>
@@ -232,9 +233,10 @@ void DeviceImpl::makeCurrentKeepingState()
         m_window->setActive(true);
         return;
     }
-    if (!m_ownContext)
+    if (!m_ownContext) {
         m_ownContext = std::make_unique<sf::Context>();
-    else
+        platform::KeepGlDriverLoaded();
+    } else
         m_ownContext->setActive(true);
 }
 

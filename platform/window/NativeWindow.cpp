@@ -1,5 +1,7 @@
 #include "platform/window/NativeWindow.h"
 
+#include "platform/window/DisplayConnection.h"
+
 // Only this file sees the window library's window class.
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Mouse.hpp>
@@ -16,6 +18,14 @@ namespace {
     {
         // X11's depth 24 keeps each pixel in 32 bits.
         return bitsPerPixel == 24 ? 32 : bitsPerPixel;
+    }
+
+    // The held connection comes first, so the window library's own connections never close the last
+    // one; without a display the window library would end the process, so nothing is asked of it.
+    bool haveDisplay()
+    {
+        std::string error;
+        return OpenDisplayConnection(error);
     }
 
     bool parentSize(sf::WindowHandle parent, unsigned& width, unsigned& height)
@@ -131,14 +141,19 @@ namespace {
 
 struct NativeWindow::Impl {
     sf::Window window;
+    // Inside another program's window: that window, whose size ours follows.
+    sf::WindowHandle parent = 0;
 };
 
 NativeWindow::NativeWindow(unsigned width, unsigned height, const sf::String& title, std::uint32_t style)
     : m_impl(std::make_unique<Impl>())
 {
+    if (!haveDisplay())
+        return;
     // Without a window manager a full-screen window is a plain window at 0, 0 covering the screen.
     const bool fullscreen = (style & sf::Style::Fullscreen) != 0;
     m_impl->window.create(sf::VideoMode(width, height), title, style & ~sf::Uint32(sf::Style::Fullscreen));
+    KeepGlDriverLoaded();
     if (fullscreen && m_impl->window.isOpen())
         m_impl->window.setPosition({ 0, 0 });
 }
@@ -147,11 +162,14 @@ NativeWindow::NativeWindow(sf::WindowHandle parent)
     : m_impl(std::make_unique<Impl>())
 {
     unsigned width = 0, height = 0;
-    if (!parentSize(parent, width, height))
+    if (!haveDisplay() || !parentSize(parent, width, height))
         return;
     m_impl->window.create(sf::VideoMode(width, height), "", sf::Style::None);
-    if (m_impl->window.isOpen())
+    KeepGlDriverLoaded();
+    if (m_impl->window.isOpen()) {
         reparent(m_impl->window.getSystemHandle(), parent);
+        m_impl->parent = parent;
+    }
 }
 
 NativeWindow::~NativeWindow() = default;
@@ -161,11 +179,37 @@ bool NativeWindow::isOpen() const { return m_impl->window.isOpen(); }
 bool NativeWindow::pollEvent(WindowEvent& event)
 {
     sf::Event in;
-    if (!m_impl->window.pollEvent(in))
+    if (!m_impl->window.pollEvent(in)) {
+        // Once a frame, when the queue is empty: a window inside another program's window takes that
+        // window's new size (a screensaver host resizes its window when the screens change); the
+        // resize comes back as a Resized event.
+        followParentSize();
         return false;
+    }
     convert(in, event);
     return true;
 }
+
+void NativeWindow::followParentSize()
+{
+    if (!m_impl->parent || !m_impl->window.isOpen())
+        return;
+    Display* display = HeldDisplay();
+    if (!display)
+        return;
+    XWindowAttributes attributes {};
+    if (!XGetWindowAttributes(display, m_impl->parent, &attributes) || attributes.width <= 0
+        || attributes.height <= 0)
+        return;
+    const sf::Vector2u size = m_impl->window.getSize();
+    if (size.x == unsigned(attributes.width) && size.y == unsigned(attributes.height))
+        return;
+    XResizeWindow(
+        display, m_impl->window.getSystemHandle(), unsigned(attributes.width), unsigned(attributes.height));
+    XFlush(display);
+}
+
+bool NativeWindow::isInsideParent() const { return m_impl->parent != 0; }
 
 sf::Vector2u NativeWindow::getSize() const { return m_impl->window.getSize(); }
 void NativeWindow::setSize(sf::Vector2u size) { m_impl->window.setSize(size); }
@@ -195,6 +239,8 @@ void NativeWindow::setMousePosition(sf::Vector2i position)
 
 DisplayMode NativeWindow::getDesktopMode()
 {
+    if (!haveDisplay())
+        return {};
     const sf::VideoMode mode = sf::VideoMode::getDesktopMode();
     return { mode.width, mode.height, memoryBitsPerPixel(mode.bitsPerPixel) };
 }
@@ -202,6 +248,8 @@ DisplayMode NativeWindow::getDesktopMode()
 std::vector<DisplayMode> NativeWindow::getFullscreenModes()
 {
     std::vector<DisplayMode> modes;
+    if (!haveDisplay())
+        return { DisplayMode {} };
     for (const sf::VideoMode& mode : sf::VideoMode::getFullscreenModes()) {
         const DisplayMode converted { mode.width, mode.height, memoryBitsPerPixel(mode.bitsPerPixel) };
         bool known = false;

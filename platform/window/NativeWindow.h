@@ -69,7 +69,10 @@ public:
     NativeWindow& operator=(const NativeWindow&) = delete;
 
     bool isOpen() const;
+    // The next event; a window inside another window follows that window's size (see followParentSize).
     bool pollEvent(WindowEvent& event);
+    // True for a window made inside an existing window.
+    bool isInsideParent() const;
 
     sf::Vector2u getSize() const;
     void setSize(sf::Vector2u size);
@@ -100,6 +103,9 @@ public:
     static void setGlobalMousePosition(sf::Vector2i position);
 
 private:
+    // Inside a parent window: resizes this window to the parent's size when that changed.
+    void followParentSize();
+
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };

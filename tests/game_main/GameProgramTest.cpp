@@ -8,6 +8,7 @@
 #include "tests/game_main/X11Windows.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -42,6 +43,17 @@ protected:
 
     // The program's standard output and error (its sanitizer reports among them).
     std::string Output() const { return ReadText(root / "output.txt"); }
+
+    // The environment with DISPLAY replaced.
+    std::vector<std::string> EnvironmentWithDisplay(const std::string& display) const
+    {
+        std::vector<std::string> changed;
+        for (const std::string& entry : environment)
+            if (!entry.starts_with("DISPLAY="))
+                changed.push_back(entry);
+        changed.push_back("DISPLAY=" + display);
+        return changed;
+    }
 
     PrivateDisplay xServer;
 };
@@ -134,6 +146,76 @@ TEST_F(GameProgram, StartsLoadsDrawsAndEndsCleanlyWhenTheWindowIsClosed)
     EXPECT_EQ(settings.gameFolder, fs::canonical(game).wstring() + L"/");
     EXPECT_EQ(settings.screensaverVolume, 40);
     EXPECT_EQ(settings.currentPlayerName, L"Ann");
+}
+
+// Start after start on one X server that resets whenever its last client leaves (as a display
+// manager's server or xvfb-run's does): the server resets after each run and while the program's own
+// connections come and go, and a connection made during a reset is dropped. Every start still comes to
+// its first screen. The program lies alone in its folder (no data to load: the window's start is what
+// counts), and each start is ended as soon as its first screen is there.
+TEST_F(GameProgram, FiftyStartsInARowOnOneServerEachReachTheFirstScreen)
+{
+    ASSERT_FALSE(xServer.PrivateName().empty()) << "needs Xvfb for a server of the test's own";
+    const fs::path bare = root / "bare";
+    fs::create_directories(bare);
+    fs::copy_file(game / "marrowdeep3", bare / "marrowdeep3");
+    const fs::path log = bare / "game.log";
+    for (int start = 1; start <= 50; ++start) {
+        fs::remove(log);
+        fs::remove(root / "output.txt");
+        Child program(bare / "marrowdeep3", root / "started here", environment, root / "output.txt");
+        ASSERT_GT(program.Pid(), 0);
+        const bool shown = WaitFor(
+            [&] {
+                return ReadText(log).find("LOAD: Start-up finished") != std::string::npos
+                    || program.ExitStatus();
+            },
+            kStartTimeout, std::chrono::milliseconds(20));
+        ASSERT_TRUE(shown && !program.ExitStatus())
+            << "start " << start << " ended (status " << program.ExitStatus().value_or(-1) << "):\n"
+            << ReadText(log) << Output();
+        kill(program.Pid(), SIGKILL);
+        ASSERT_TRUE(program.WaitForExit(kExitTimeout));
+    }
+}
+
+// No display to open: the program says so in its log and on standard error, ends with code 1 and
+// leaves the save as it was.
+TEST_F(GameProgram, WithoutADisplayItEndsWithCodeOneAndLeavesTheSaveAlone)
+{
+    // A display number no server listens on.
+    int number = 700;
+    while (number < 999
+        && (fs::exists("/tmp/.X11-unix/X" + std::to_string(number))
+            || fs::exists("/tmp/.X" + std::to_string(number) + "-lock")))
+        ++number;
+    const fs::path settingsPath = root / "xdg" / "Marrowdeep 3" / "Setting";
+    ProfileCollection before;
+    before.gameFolder = L"/somewhere/else/";
+    before.screensaverVolume = 7;
+    before.currentPlayerName = L"Ann";
+    before.profiles[L"Ann"].name = L"Ann";
+    fs::create_directories(settingsPath.parent_path());
+    ASSERT_TRUE(WriteSettingsFile(settingsPath.wstring(), before));
+    const std::string saved = ReadText(settingsPath);
+    const auto savedTime = fs::last_write_time(settingsPath);
+
+    Child program(game / "marrowdeep3", root / "started here",
+        EnvironmentWithDisplay(":" + std::to_string(number)), root / "output.txt");
+    ASSERT_TRUE(program.WaitForExit(kExitTimeout));
+    ASSERT_TRUE(WIFEXITED(*program.ExitStatus()))
+        << "ended by signal " << WTERMSIG(*program.ExitStatus()) << "\n"
+        << Output();
+    EXPECT_EQ(WEXITSTATUS(*program.ExitStatus()), 1) << Output();
+    EXPECT_NE(
+        Log().find("The game cannot start: cannot open the X display \":" + std::to_string(number) + "\""),
+        std::string::npos)
+        << Log();
+    EXPECT_NE(Output().find("Marrowdeep 3 cannot start: cannot open the X display"), std::string::npos)
+        << Output();
+    EXPECT_EQ(ReadText(settingsPath), saved);
+    EXPECT_EQ(fs::last_write_time(settingsPath), savedTime);
+    EXPECT_EQ(Log().find("LOAD: Creating the window"), std::string::npos);
 }
 
 } // namespace

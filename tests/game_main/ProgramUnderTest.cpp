@@ -145,10 +145,9 @@ std::string GameSandbox::Create(const std::string& prefix, const std::string& di
     environment.push_back("DISPLAY=" + display);
     // The instance lock lies there: other copies of the game on this machine do not count.
     environment.push_back("XDG_RUNTIME_DIR=" + (root / "run").string());
-    // The GL driver is unloaded with the window, so its leftovers show as leaks of an unknown module,
-    // which no suppression can name: leaks are reported in the output but do not change the status.
-    environment.push_back(
-        "LSAN_OPTIONS=suppressions=" + lsanSuppressions + ":print_suppressions=0:exitcode=0");
+    // The program keeps its OpenGL driver loaded to the end, so the driver's own leftovers are named
+    // and suppressed; any other leak changes the exit status.
+    environment.push_back("LSAN_OPTIONS=suppressions=" + lsanSuppressions + ":print_suppressions=0");
     return std::string();
 }
 

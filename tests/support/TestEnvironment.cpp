@@ -5,7 +5,7 @@
 
 extern "C" {
 const char* __asan_default_options() { return "detect_leaks=1:strict_string_checks=1"; }
-// Leaks inside the system's OpenGL, X11 and audio libraries are not ours to fix.
+// The OpenGL driver's own leftovers are suppressed (see lsan.supp); every other leak fails the test.
 const char* __lsan_default_options() { return "suppressions=" MD3_LSAN_SUPPRESSIONS ":print_suppressions=0"; }
 const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 }

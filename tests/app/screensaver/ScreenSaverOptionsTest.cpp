@@ -1,11 +1,13 @@
 #include "app/screensaver/ScreenSaverOptions.h"
 
+#include "app/Application.h"
 #include "app/ProfileCollection.h"
 #include "app/profiles/ProfileManager.h"
 #include "app/profiles/SettingsFile.h"
 #include "app/screensaver/CommandLine.h"
 #include "app/screensaver/PreviewPicture.h"
 #include "app/screensaver/ScreenSaverHost.h"
+#include "platform/window/DisplayConnection.h"
 
 #include <filesystem>
 #include <fstream>
@@ -171,6 +173,13 @@ TEST(ScreenSaverCommandLine, Modes)
         { { "-set-volume", "0" }, nullptr, Mode::SetVolume, 0, 0 },
         { { "-set-volume", "100" }, nullptr, Mode::SetVolume, 0, 100 },
         { {}, "", Mode::Run, 0, 0 },
+        // The two-dash forms a host may hand on.
+        { { "--root" }, nullptr, Mode::Run, 0, 0 },
+        { { "--root" }, "0x2a00005", Mode::Run, 0x2a00005, 0 },
+        { { "--window-id", "0x1c00003" }, nullptr, Mode::Run, 0x1c00003, 0 },
+        { { "--preview", "16" }, nullptr, Mode::Preview, 16, 0 },
+        { { "--config" }, nullptr, Mode::Configure, 0, 0 },
+        { { "--set-volume", "7" }, nullptr, Mode::SetVolume, 0, 7 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -197,6 +206,10 @@ TEST(ScreenSaverCommandLine, RejectsWhatItCannotUse)
         { "-config", "-root" },
         { "-s" }, // the Windows convention is not ours
         { "--help" },
+        { "--" },
+        { "---root" },
+        { "--window-id" },
+        { "--root", "-config" },
     };
     for (const auto& args : invalid) {
         SCOPED_TRACE(testing::PrintToString(args));
@@ -205,6 +218,34 @@ TEST(ScreenSaverCommandLine, RejectsWhatItCannotUse)
         EXPECT_FALSE(command.error.empty());
     }
     EXPECT_EQ(ParseScreenSaverCommand({}, "window").mode, ScreenSaverCommand::Mode::Invalid);
+}
+
+TEST(ScreenSaverView, ThePictureFillsThePrimaryMonitorAtItsPlaceInTheWindow)
+{
+    struct Case {
+        const char* what;
+        sf::Vector2u window;
+        platform::MonitorRect primary;
+        sf::FloatRect viewport;
+    };
+    const Case cases[] = {
+        { "one monitor", { 1920, 1080 }, { 0, 0, 1920, 1080 }, { 0.0f, 0.0f, 1.0f, 1.0f } },
+        { "primary on the left", { 3840, 1080 }, { 0, 0, 1920, 1080 }, { 0.0f, 0.0f, 0.5f, 1.0f } },
+        { "primary on the right", { 3840, 1080 }, { 1920, 0, 1920, 1080 }, { 0.5f, 0.0f, 0.5f, 1.0f } },
+        { "primary below a smaller one", { 1920, 1848 }, { 0, 768, 1920, 1080 },
+            { 0.0f, 768.0f / 1848.0f, 1.0f, 1080.0f / 1848.0f } },
+        { "a window smaller than the monitor", { 800, 500 }, { 0, 0, 1920, 1080 },
+            { 0.0f, 0.0f, 1.0f, 1.0f } },
+        { "a monitor past the window", { 800, 500 }, { 1920, 0, 1920, 1080 }, { 1.0f, 0.0f, 0.0f, 1.0f } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const sf::FloatRect viewport = ScreensaverViewport(c.window, c.primary);
+        EXPECT_FLOAT_EQ(viewport.left, c.viewport.left);
+        EXPECT_FLOAT_EQ(viewport.top, c.viewport.top);
+        EXPECT_FLOAT_EQ(viewport.width, c.viewport.width);
+        EXPECT_FLOAT_EQ(viewport.height, c.viewport.height);
+    }
 }
 
 TEST(ScreenSaverFrame, FrameTimeIsClampedToAFifthOfASecond)

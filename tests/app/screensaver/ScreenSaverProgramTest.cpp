@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -62,40 +63,6 @@ std::string ReadText(const fs::path& path)
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// Leak reports in a program's standard error that are not only allocations of a library unloaded
-// before the leak check (the software OpenGL driver, which the GL library unloads when the display
-// closes, so that no suppression can name it): empty when there is none.
-std::string LeaksOfOurOwn(const std::string& errors)
-{
-    std::istringstream lines(errors);
-    std::string line, block, found;
-    bool inBlock = false;
-    bool ours = false;
-    const auto close = [&] {
-        if (inBlock && ours)
-            found += block;
-        block.clear();
-        inBlock = ours = false;
-    };
-    while (std::getline(lines, line)) {
-        if (line.find("leak of") != std::string::npos) {
-            close();
-            inBlock = true;
-        } else if (inBlock && line.find("    #") == 0) {
-            // Frame 0 is the sanitizer's allocator; any frame after it in a module it knows counts.
-            if (line.find("    #0 ") != 0 && line.find("(<unknown module>)") == std::string::npos)
-                ours = true;
-        } else if (inBlock && line.empty()) {
-            close();
-            continue;
-        }
-        if (inBlock)
-            block += line + "\n";
-    }
-    close();
-    return found;
 }
 
 // One run of the program, started with fork and exec so that its folder, environment and output are
@@ -251,25 +218,29 @@ protected:
             { "HOME", (m_root / "home").string() },
             { "XDG_DATA_HOME", (m_root / "data-home").string() },
             { "XDG_RUNTIME_DIR", (m_root / "runtime").string() },
-            // Leaks end the program with its own code: ExpectCleanExit tells the driver's from ours.
-            { "LSAN_OPTIONS", "suppressions=" MD3_LSAN_SUPPRESSIONS ":print_suppressions=0:exitcode=0" },
+            // The program keeps its OpenGL driver loaded to the end, so the driver's leftovers are named
+            // and suppressed; a leak of ours changes the exit code.
+            { "LSAN_OPTIONS", "suppressions=" MD3_LSAN_SUPPRESSIONS ":print_suppressions=0" },
             { "ALSOFT_DRIVERS", "null" },
             { "DISPLAY", display ? std::string(std::getenv("DISPLAY")) : std::string() },
         };
     }
 
-    // The program ended by itself with code 0 and reported no leak of its own.
+    // The program ended by itself with code 0 and reported no leak.
     void ExpectCleanExit(CProgram& program)
     {
         const int code = program.WaitExit(kEndTimeout);
         const std::string errors = ReadText(m_root / "stderr.txt");
         EXPECT_EQ(code, 0) << errors;
-        EXPECT_EQ(LeaksOfOurOwn(errors), "");
+        EXPECT_EQ(errors.find("LeakSanitizer"), std::string::npos) << errors;
     }
 
-    std::unique_ptr<CProgram> Start(const std::vector<std::string>& args, bool display = true)
+    std::unique_ptr<CProgram> Start(const std::vector<std::string>& args, bool display = true,
+        const std::map<std::string, std::string>& extra = {})
     {
-        return std::make_unique<CProgram>(m_program, args, Environment(display), m_root);
+        std::map<std::string, std::string> env = Environment(display);
+        env.insert(extra.begin(), extra.end());
+        return std::make_unique<CProgram>(m_program, args, env, m_root);
     }
 
     ProfileCollection Players(int volume) const
@@ -432,6 +403,56 @@ TEST_F(ScreenSaverProgram, RunsInsideTheGivenWindowAndEndsOnSigterm)
     EXPECT_GT(saved.profiles.at(L"Tester").statistics.playTime, 0.0f);
     EXPECT_EQ(saved.profiles.at(L"Tester").coins, 321.0f);
     EXPECT_EQ(saved.currentPlayerName, L"Tester");
+}
+
+// As an X11 screensaver host starts it: "--root" on the command line, the host's window in
+// XSCREENSAVER_WINDOW. The host resizes its window when the screens change: the picture follows.
+TEST_F(ScreenSaverProgram, UnderAHostItDrawsInTheNamedWindowAndFollowsItsSize)
+{
+    NEED_DISPLAY();
+    WriteSetting(Players(40));
+    ASSERT_TRUE(OpenWindow(640, 400));
+
+    auto program = Start({ "--root" }, true, { { "XSCREENSAVER_WINDOW", "0x" + [&] {
+                                                    char hex[32];
+                                                    std::snprintf(hex, sizeof hex, "%lx", m_window);
+                                                    return std::string(hex);
+                                                }() } });
+    const fs::path log = GameFolder() / "game.log";
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return ReadText(log).find("LOAD: Start-up finished") != std::string::npos || !program->Running();
+        },
+        kStartTimeout))
+        << ReadText(log);
+    ASSERT_TRUE(program->Running()) << ReadText(m_root / "stderr.txt");
+    std::vector<Window> children;
+    ASSERT_TRUE(WaitFor([&] { return !(children = Children()).empty(); }, 30s));
+    XWindowAttributes attributes {};
+    ASSERT_TRUE(XGetWindowAttributes(m_display, children.front(), &attributes));
+    EXPECT_EQ(attributes.width, 640);
+    EXPECT_EQ(attributes.height, 400);
+
+    XResizeWindow(m_display, m_window, 1000, 600);
+    XSync(m_display, False);
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            return XGetWindowAttributes(m_display, children.front(), &attributes) && attributes.width == 1000
+                && attributes.height == 600;
+        },
+        30s))
+        << attributes.width << " x " << attributes.height;
+    EXPECT_TRUE(WaitFor(
+        [&] { return ReadText(log).find("Screensaver:\tthe window is now 1000 x 600") != std::string::npos; },
+        30s))
+        << ReadText(log);
+    // Frames go on at the new size.
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(program->Running()) << ReadText(m_root / "stderr.txt");
+
+    program->Signal(SIGTERM);
+    ExpectCleanExit(*program);
+    EXPECT_NE(ReadText(log).find("Screensaver:\tended by a signal"), std::string::npos) << ReadText(log);
 }
 
 TEST_F(ScreenSaverProgram, EndsWhenTheWindowIsDestroyed)
