@@ -13,7 +13,7 @@
 #include "anims/menus/Snow_Blue.h"
 #include "anims/menus/TutorClickToClose.h"
 #include "anims/menus/checkBox.h"
-#include "anims/minigames2/MinigameResetButton.h"
+#include "anims/minigames/screen/MinigameResetButton.h"
 #include "anims/park/Amphitheatre1.h"
 #include "anims/park/ArcadeButton.h"
 #include "anims/park/ArcadeZoneCashWindow.h"
@@ -676,8 +676,8 @@ TEST_F(ParkScenes, ParkButtonsTestTheMouseAgainstTheirHitBoxAndPlayFifths)
             { "second half", Clip(&CPuzzleSignButton::PlayClip1), 0.5f, 1.0f, 0 } });
     using Anims::CTheoDialogBubble;
     CheckClips(Make<CTheoDialogBubble>(),
-        { { "show", Clip(&CTheoDialogBubble::PlayClip0), 0.0f, 0.48f, 0 },
-            { "hide", Clip(&CTheoDialogBubble::PlayClip1), 0.48f, 1.0f, 0 } });
+        { { "show", Clip(&CTheoDialogBubble::PlayShowClip), 0.0f, 0.48f, 0 },
+            { "hide", Clip(&CTheoDialogBubble::PlayHideClip), 0.48f, 1.0f, 0 } });
     // What plays from construction, and what waits.
     ExpectAnimator(*Built<Anims::CUpgradeArrow>(Anims::CUpgradeArrow::New()), 1, 1, -1, true);
     ExpectAnimator(
