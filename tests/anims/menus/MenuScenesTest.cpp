@@ -78,6 +78,7 @@
 #include "anims/story/BonusGoalsButton.h"
 #include "anims/story/QuestList.h"
 #include "core3/Action.h"
+#include "tests/anims/SceneTree.h"
 #include "core3/Animator.h"
 #include "core3/BitmapFont.h"
 #include "core3/DataStream.h"
@@ -110,35 +111,9 @@ using Core::THolder;
 
 namespace {
 
-// Children link to their parent: each test removes what it built.
-template <class T> class Built {
-public:
-    explicit Built(THolder<T> object)
-        : m_object(std::move(object))
-    {
-    }
-    ~Built() { m_object->Remove(false); }
-    T* operator->() const { return m_object.Get(); }
-    T& operator*() const { return *m_object; }
-
-private:
-    THolder<T> m_object;
-};
-
-std::vector<std::wstring> ChildNames(const Core::CContainer& container)
-{
-    std::vector<std::wstring> names;
-    for (const THolder<Core::CComponent>& child : container.GetChildren())
-        names.push_back(child->GetName());
-    return names;
-}
-
-THolder<Core::CComponent> ChildAt(const Core::CContainer& container, std::size_t index)
-{
-    auto it = container.GetChildren().begin();
-    std::advance(it, index);
-    return *it;
-}
+using AnimsTest::Built;
+using AnimsTest::ChildNames;
+using AnimsTest::ChildAt;
 
 // One expected child: where it sits in the creation order, its transform and depth, and what it shows.
 struct ChildCase {

@@ -11,6 +11,7 @@
 #include "core3/Label.h"
 #include "core3/Sprite.h"
 #include "core3/TextureResource.h"
+#include "tests/anims/SceneTree.h"
 
 #include <gtest/gtest.h>
 #include <iterator>
@@ -20,40 +21,11 @@
 
 namespace MinigameChecks {
 
+using AnimsTest::Built;
+using AnimsTest::ChildNames;
+using AnimsTest::ChildAt;
+
 using Core::THolder;
-
-template <class T> class Built {
-public:
-    explicit Built(THolder<T> object)
-        : m_object(std::move(object))
-    {
-    }
-    ~Built() { m_object->Remove(false); }
-    Built(const Built&) = delete;
-    Built& operator=(const Built&) = delete;
-    T* operator->() const { return m_object.Get(); }
-    T& operator*() const { return *m_object; }
-
-private:
-    THolder<T> m_object;
-};
-
-inline std::vector<std::wstring> ChildNames(const Core::CContainer& container)
-{
-    std::vector<std::wstring> names;
-    for (const THolder<Core::CComponent>& child : container.GetChildren())
-        names.push_back(child->GetName());
-    return names;
-}
-
-inline THolder<Core::CComponent> ChildAt(const Core::CContainer& container, std::size_t index)
-{
-    if (index >= container.GetChildren().size())
-        return {};
-    auto it = container.GetChildren().begin();
-    std::advance(it, index);
-    return *it;
-}
 
 // One child row: name, transform, opacity and depth (relative to the parent).
 struct Row {

@@ -12,6 +12,7 @@
 #include "core3/Sprite.h"
 #include "core3/TextureResource.h"
 #include "core3/UI/ControlBase.h"
+#include "tests/anims/SceneTree.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -22,41 +23,11 @@
 
 namespace ParkSceneChecks {
 
+using AnimsTest::Built;
+using AnimsTest::ChildNames;
+using AnimsTest::ChildAt;
+
 using Core::THolder;
-
-// Children link to their parent: each test removes what it built.
-template <class T> class Built {
-public:
-    explicit Built(THolder<T> object)
-        : m_object(std::move(object))
-    {
-    }
-    ~Built() { m_object->Remove(false); }
-    Built(const Built&) = delete;
-    Built& operator=(const Built&) = delete;
-    T* operator->() const { return m_object.Get(); }
-    T& operator*() const { return *m_object; }
-
-private:
-    THolder<T> m_object;
-};
-
-inline std::vector<std::wstring> ChildNames(const Core::CContainer& container)
-{
-    std::vector<std::wstring> names;
-    for (const THolder<Core::CComponent>& child : container.GetChildren())
-        names.push_back(child->GetName());
-    return names;
-}
-
-inline THolder<Core::CComponent> Child(const Core::CContainer& container, std::size_t index)
-{
-    if (index >= container.GetChildren().size())
-        return {};
-    auto it = container.GetChildren().begin();
-    std::advance(it, index);
-    return *it;
-}
 
 // Where a child sits: name, position, scale (a sprite's drawn size), opacity and depth relative to the
 // parent.
@@ -78,7 +49,7 @@ struct Text {
 inline THolder<Core::CComponent> ExpectPlace(
     const Core::CContainer& parent, std::size_t index, const Pose& pose)
 {
-    const THolder<Core::CComponent> child = Child(parent, index);
+    const THolder<Core::CComponent> child = ChildAt(parent, index);
     EXPECT_TRUE(child) << "no child " << index;
     if (!child)
         return child;

@@ -208,15 +208,15 @@ TEST_F(ParkScenes, TheDecorationMenuNestsItsTopBarArrowsAndDeleteButton)
     ExpectPlace(*menu, 0, { L"DecorGroupScrollButtonRight", 229, 0, -1, 1, 1, 23 });
     ExpectPlace(*menu, 4, { L"DecorGroupScrollButtonLeft", -226, 0, 1, 1, 1, 23 });
     ExpectPlace(*menu, 5, { L"DecorDeleteButton", 0, 108, 1, 1, 1, 25 });
-    EXPECT_EQ(Child(*menu, 0), THolder<Core::CComponent>(menu->GetDecorGroupScrollButtonRight()));
-    EXPECT_EQ(Child(*menu, 3), THolder<Core::CComponent>(menu->GetDecorationMenuTop()));
+    EXPECT_EQ(ChildAt(*menu, 0), THolder<Core::CComponent>(menu->GetDecorGroupScrollButtonRight()));
+    EXPECT_EQ(ChildAt(*menu, 3), THolder<Core::CComponent>(menu->GetDecorationMenuTop()));
     ExpectSprite(*menu, 2, { L"BackPanel", 0, 0, 538, 184, 1, 22 }, Img_UpgradeScreen_DecorationUITop_png());
     // Init made the arrows, the top bar and the delete button child controls.
     EXPECT_EQ(menu->GetChildControls().size(), 4u);
 
     const THolder<Anims::CDecorationMenuTop> top = menu->GetDecorationMenuTop();
     ASSERT_EQ(top->GetChildren().size(), 9u);
-    EXPECT_EQ(Child(*top, 1)->GetName(), L"tempComponent1");
+    EXPECT_EQ(ChildAt(*top, 1)->GetName(), L"tempComponent1");
     ExpectLabel(*top, 2, { L"ChooseDecor", 2, -84, 1, 1, 0, 26 },
         { L"UI.choosedecor", "Fonts/Tahoma_16.bin", sf::Color::White, 0, 2, 251, 37, false });
     ExpectLabel(*top, 6, { L"ChooseCategory", 1, -84, 1, 1, 1, 26 },
@@ -224,7 +224,7 @@ TEST_F(ParkScenes, TheDecorationMenuNestsItsTopBarArrowsAndDeleteButton)
     ExpectLabel(*top, 7, { L"Gold50", 116, -84, 1, 1, 0, 26 },
         { L"50", "Fonts/Tahoma_16.bin", sf::Color::White, 0, 2, 33, 29, false });
     ExpectPlace(*top, 5, { L"DecorScrollButtonRight", 217, 0, -1, 1, 1, 1 });
-    EXPECT_EQ(THolder<Core::CComponent>(top->GetGoldIcon()), Child(*top, 8));
+    EXPECT_EQ(THolder<Core::CComponent>(top->GetGoldIcon()), ChildAt(*top, 8));
     EXPECT_EQ(top->GetChildControls().size(), 2u);
 
     const Built<Anims::CDecorDeleteButton> remove(Anims::CDecorDeleteButton::New());
@@ -278,7 +278,7 @@ TEST_F(ParkScenes, HintsPopUpsAndLabelsOfTheDecorations)
 
     const Built<Anims::CDecorLockedPopup> locked(Anims::CDecorLockedPopup::New());
     ASSERT_EQ(locked->GetChildren().size(), 5u);
-    EXPECT_EQ(THolder<Core::CComponent>(locked->GetTrophieText()), Child(*locked, 3));
+    EXPECT_EQ(THolder<Core::CComponent>(locked->GetTrophieText()), ChildAt(*locked, 3));
     ExpectLabel(*locked, 3, { L"TrophieText", 162, -31, 0.8f, 0.8f, 1, 0 },
         { L"Complete a level in under 90 seconds", "Fonts/Tahoma_16.bin", sf::Color::White, 0, 0, 258, 74,
             true });
@@ -301,8 +301,8 @@ TEST_F(ParkScenes, TheDesignButtonKeepsItsPartsInAnotherOrderThanItDrawsThem)
         *button, 3, { L"NormalSprite", -1, -1, 136, 56, 1, 0 }, Img_ui_MarketAutoFillButtonFill_png());
     ExpectLabel(*button, 1, { L"Label", 0, -1, 1, 1, 1, 4 },
         { L"UI.btnDesign", "Fonts/Tahoma_23.bin", sf::Color(251, 217, 5, 255), 2, 2, 124, 38, false });
-    EXPECT_EQ(THolder<Core::CComponent>(button->GetNormalSprite()), Child(*button, 3));
-    EXPECT_EQ(THolder<Core::CComponent>(button->GetLabel()), Child(*button, 1));
+    EXPECT_EQ(THolder<Core::CComponent>(button->GetNormalSprite()), ChildAt(*button, 3));
+    EXPECT_EQ(THolder<Core::CComponent>(button->GetLabel()), ChildAt(*button, 1));
 }
 
 TEST_F(ParkScenes, TheCastlePanelsTestTheMouseAgainstTheirHitBoxes)
@@ -328,7 +328,7 @@ TEST_F(ParkScenes, TheCastlePanelsTestTheMouseAgainstTheirHitBoxes)
     const float xs[] = { -200, -100, 0, 100, 200 };
     for (int i = 0; i < 5; ++i)
         ExpectPlace(*crests, 4 + i, { L"CrestButton" + std::to_wstring(i), xs[i], 5, 1, 1, 1, 0 });
-    EXPECT_EQ(THolder<Core::CComponent>(crests->GetCrestButton4()), Child(*crests, 8));
+    EXPECT_EQ(THolder<Core::CComponent>(crests->GetCrestButton4()), ChildAt(*crests, 8));
     EXPECT_EQ(crests->GetChildControls().size(), 5u);
 
     // The big glow is drawn smaller than its picture.
@@ -382,7 +382,7 @@ TEST_F(ParkScenes, MapOverlaysBuildTheirLampsAndPlayTheirOwnAnimation)
         ASSERT_EQ(tents->GetChildren().size(), 12u);
         ExpectSprite(*tents, 0, { L"tempComponent0", -374.5f, 41.5f, 281, 315 },
             Img_UpgradeScreen_MapAnimations_CarnivalGameTents_1a_png(), sf::Color::White, 1);
-        EXPECT_EQ(Child(*tents, 11), THolder<Core::CComponent>(tents->GetCarnivalGameTents1Lamps230()));
+        EXPECT_EQ(ChildAt(*tents, 11), THolder<Core::CComponent>(tents->GetCarnivalGameTents1Lamps230()));
         ExpectPlace(*tents, 11, { L"CarnivalGameTents1Lamps230", 497, 77 });
         ExpectAnimator(*tents, 1, 1, -1, true);
         // Each nested lamp group runs its own animation.
@@ -418,7 +418,7 @@ TEST_F(ParkScenes, MapOverlaysBuildTheirLampsAndPlayTheirOwnAnimation)
         ExpectSprite(*shop, 1, { L"tempComponent1", 0, 0, 112, 110, 1, 3 },
             Img_UpgradeScreen_MapAnimations_SouvenirShopBox2_png());
         ExpectPlace(*shop, 2, { L"Snow_Blue", 0, 0, 1, 1, 1, 2 });
-        EXPECT_EQ(Child(*shop, 2), THolder<Core::CComponent>(shop->GetSnow_Blue()));
+        EXPECT_EQ(ChildAt(*shop, 2), THolder<Core::CComponent>(shop->GetSnow_Blue()));
         ExpectAnimator(*shop, 3, 3, -1, true);
     }
 }
@@ -431,14 +431,14 @@ TEST_F(ParkScenes, FerrisWheelsHandTheirTwelveCabinPivotsToTheirBase)
         CParkFerrisWheel& base = *wheel;
         ASSERT_EQ(base.GetCabins().size(), 12u);
         for (std::size_t i = 0; i < 12; ++i)
-            EXPECT_EQ(base.GetCabins()[i], Child(*wheel, i));
+            EXPECT_EQ(base.GetCabins()[i], ChildAt(*wheel, i));
         // Two kinds alternate in halves; the second pivot alone lies one step higher.
         ExpectPlace(*wheel, 0, { L"FerrisWheel0Cabin1Anim1", -275, 121 });
         ExpectPlace(*wheel, 1, { L"FerrisWheel0Cabin1Anim2", -274, -206, 1, 1, 1, 1 });
         ExpectPlace(*wheel, 6, { L"FerrisWheel0Cabin2Anim1", 171, -233 });
-        EXPECT_TRUE(dynamic_cast<Anims::CFerrisWheel3Cabin1Anim*>(Child(*wheel, 5).Get()));
-        EXPECT_TRUE(dynamic_cast<Anims::CFerrisWheel3Cabin2Anim*>(Child(*wheel, 6).Get()));
-        EXPECT_EQ(Child(*wheel, 11), THolder<Core::CComponent>(wheel->GetFerrisWheel0Cabin2Anim6()));
+        EXPECT_TRUE(dynamic_cast<Anims::CFerrisWheel3Cabin1Anim*>(ChildAt(*wheel, 5).Get()));
+        EXPECT_TRUE(dynamic_cast<Anims::CFerrisWheel3Cabin2Anim*>(ChildAt(*wheel, 6).Get()));
+        EXPECT_EQ(ChildAt(*wheel, 11), THolder<Core::CComponent>(wheel->GetFerrisWheel0Cabin2Anim6()));
         EXPECT_FALSE(wheel->GetAnimator());
     }
     {
@@ -447,7 +447,7 @@ TEST_F(ParkScenes, FerrisWheelsHandTheirTwelveCabinPivotsToTheirBase)
         // The pivot's child carries the other wheel's digit; the cabin picture hangs below the pivot.
         const THolder<Anims::CFerrisWheel0Cabin1Anim> pivot = wheel->GetFerrisWheel3Cabin1Anim1();
         EXPECT_EQ(ChildNames(*pivot), (std::vector<std::wstring> { L"FerrisWheel3Cabin1" }));
-        EXPECT_EQ(Child(*pivot, 0), THolder<Core::CComponent>(pivot->GetFerrisWheel3Cabin1()));
+        EXPECT_EQ(ChildAt(*pivot, 0), THolder<Core::CComponent>(pivot->GetFerrisWheel3Cabin1()));
         ExpectSprite(*pivot->GetFerrisWheel3Cabin1(), 0, { L"tempComponent0", 8, 49, 168, 168 },
             Img_UpgradeScreen_MapAnimations_Cabine_4_png());
     }
@@ -465,8 +465,8 @@ TEST_F(ParkScenes, ClocksHandTheirArrowsAndPirateShipsTheirShip)
         EXPECT_EQ(ChildNames(*clock),
             (std::vector<std::wstring> { L"MinuteArrow", L"HourArrow", L"tempComponent2" }));
         CParkClock& base = *clock;
-        EXPECT_EQ(base.GetMinuteArrow(), Child(*clock, 0));
-        EXPECT_EQ(base.GetHourArrow(), Child(*clock, 1));
+        EXPECT_EQ(base.GetMinuteArrow(), ChildAt(*clock, 0));
+        EXPECT_EQ(base.GetHourArrow(), ChildAt(*clock, 1));
         ExpectPlace(*clock, 0, { L"MinuteArrow", 0, 0, 1, 1, 1, 3 });
         ExpectPlace(*clock, 1, { L"HourArrow", 0, 0, 1.4f, 0.7f, 1, 2 });
         ExpectSprite(*clock, 2, { L"tempComponent2", 0, 0, 70, 114 },
@@ -478,7 +478,7 @@ TEST_F(ParkScenes, ClocksHandTheirArrowsAndPirateShipsTheirShip)
         // The hand's picture is drawn smaller than its image and turned.
         ExpectSprite(*arrow->GetTowerClock1Arrow(), 0, { L"tempComponent0", 0.5f, -20, 38, 24 },
             Img_UpgradeScreen_MapAnimations_TowerClock1Arrow_png());
-        EXPECT_FLOAT_EQ(Child(*arrow->GetTowerClock1Arrow(), 0)->GetRotation(), -1.047353f);
+        EXPECT_FLOAT_EQ(ChildAt(*arrow->GetTowerClock1Arrow(), 0)->GetRotation(), -1.047353f);
     }
     {
         // The first clock's hour arrow is as large as its minute arrow.
@@ -489,7 +489,7 @@ TEST_F(ParkScenes, ClocksHandTheirArrowsAndPirateShipsTheirShip)
         const Built<Anims::CPirateShipRide2> ride(Anims::CPirateShipRide2::New());
         EXPECT_EQ(ChildNames(*ride), (std::vector<std::wstring> { L"Ship", L"tempComponent1" }));
         CParkPirateShip& base = *ride;
-        EXPECT_EQ(THolder<Core::CComponent>(base.GetShip()), Child(*ride, 0));
+        EXPECT_EQ(THolder<Core::CComponent>(base.GetShip()), ChildAt(*ride, 0));
         EXPECT_TRUE(dynamic_cast<Anims::CPirateShipRide2Ship*>(base.GetShip().Get()));
         ExpectPlace(*ride, 0, { L"Ship", 35, -156 });
         // The upper part is drawn over the swinging hull.
@@ -508,7 +508,7 @@ TEST_F(ParkScenes, EffectsBuildAnInvisiblePlaceholderAndTheMapBubblesNestOne)
     const Built<Anims::CMapBubbles1> map(Anims::CMapBubbles1::New());
     ASSERT_GE(map->GetChildren().size(), 1u);
     EXPECT_EQ(ChildNames(*map), (std::vector<std::wstring> { L"Map_bulbulator_low_speed" }));
-    EXPECT_EQ(Child(*map, 0), THolder<Core::CComponent>(map->GetMap_bulbulator_low_speed()));
+    EXPECT_EQ(ChildAt(*map, 0), THolder<Core::CComponent>(map->GetMap_bulbulator_low_speed()));
     EXPECT_EQ(map->GetMap_bulbulator_low_speed()->GetAnimationName(), L"Map_bulbulator_low_speed");
 
     // The folder creates every ride by its name, and not the effects.
@@ -531,8 +531,8 @@ TEST_F(ParkScenes, SceneEntrancesHandTheirPopUpAndPictureWhateverTheOrder)
         EXPECT_EQ(card->GetAnimationName(), L"GypsyWagon");
         EXPECT_EQ(ChildNames(*card), (std::vector<std::wstring> { L"Back", L"HOscenePopUpUI" }));
         CParkScenePopupBase& base = *card;
-        EXPECT_EQ(base.GetBack(), Child(*card, 0));
-        EXPECT_EQ(base.GetPopUpUI(), Child(*card, 1));
+        EXPECT_EQ(base.GetBack(), ChildAt(*card, 0));
+        EXPECT_EQ(base.GetPopUpUI(), ChildAt(*card, 1));
         ExpectSprite(*card, 0, { L"Back", 0, 0, 170, 106, 1, 1 }, Img_UpgradeScreen_Levels_GypsyWagon_png());
         EXPECT_FALSE(card->GetAnimator());
     }
@@ -541,8 +541,8 @@ TEST_F(ParkScenes, SceneEntrancesHandTheirPopUpAndPictureWhateverTheOrder)
         const Built<Anims::CFerrisWheel> card(Anims::CFerrisWheel::New());
         EXPECT_EQ(ChildNames(*card), (std::vector<std::wstring> { L"HOscenePopUpUI", L"Back" }));
         CParkScenePopupBase& base = *card;
-        EXPECT_EQ(base.GetPopUpUI(), Child(*card, 0));
-        EXPECT_EQ(base.GetBack(), Child(*card, 1));
+        EXPECT_EQ(base.GetPopUpUI(), ChildAt(*card, 0));
+        EXPECT_EQ(base.GetBack(), ChildAt(*card, 1));
     }
     {
         // Pictures named unlike their class.
@@ -564,9 +564,9 @@ TEST_F(ParkScenes, SceneEntrancesHandTheirPopUpAndPictureWhateverTheOrder)
         ExpectSprite(*ui, 2, { L"HighLighter", 0, 0, 168, 108, 0, 2 },
             Img_UpgradeScreen_Levels_LevelHighLighter_png(), sf::Color::White, 1);
         ExpectSprite(*ui, 5, { L"Clutter", -60, 29, 54, 48, 1, 7 }, Img_UpgradeScreen_Levels_clutter_png());
-        EXPECT_EQ(THolder<Core::CComponent>(ui->GetSceneName()), Child(*ui, 1));
-        EXPECT_EQ(THolder<Core::CComponent>(ui->GetMagnifier()), Child(*ui, 0));
-        EXPECT_EQ(THolder<Core::CComponent>(ui->GetPlay()), Child(*ui, 3));
+        EXPECT_EQ(THolder<Core::CComponent>(ui->GetSceneName()), ChildAt(*ui, 1));
+        EXPECT_EQ(THolder<Core::CComponent>(ui->GetMagnifier()), ChildAt(*ui, 0));
+        EXPECT_EQ(THolder<Core::CComponent>(ui->GetPlay()), ChildAt(*ui, 3));
     }
     {
         // The arcade entrance hands out its transparent arcade glow as its pop-up UI.
@@ -574,7 +574,7 @@ TEST_F(ParkScenes, SceneEntrancesHandTheirPopUpAndPictureWhateverTheOrder)
         CParkScenePopupBase& base = *arcade;
         EXPECT_TRUE(dynamic_cast<Anims::CHOscenePopUpArcade*>(base.GetPopUpUI().Get()));
         EXPECT_FLOAT_EQ(base.GetPopUpUI()->GetOpacity(), 0.0f);
-        EXPECT_EQ(base.GetBack(), Child(*arcade, 1));
+        EXPECT_EQ(base.GetBack(), ChildAt(*arcade, 1));
         ExpectPlace(*arcade, 3, { L"delete", 0, 0, 1, 1, 0, 0 });
         EXPECT_TRUE(arcade->GetNameMap().empty());
     }
@@ -593,15 +593,15 @@ TEST_F(ParkScenes, TheSceneContainerPlacesEveryEntranceAndKeysTheSceneEntrances)
     CISpyLevelsContainer& base = *scenes;
     const auto& levels = base.GetLevels();
     EXPECT_EQ(levels.size(), 27u);
-    EXPECT_EQ(levels.at("SouvenirShop"), Child(*scenes, 12));
+    EXPECT_EQ(levels.at("SouvenirShop"), ChildAt(*scenes, 12));
     EXPECT_EQ(levels.at("PirateShip"), scenes->FindChild(L"PirateShip"));
-    EXPECT_EQ(levels.at("HOscenePopUpUI"), Child(*scenes, 34));
+    EXPECT_EQ(levels.at("HOscenePopUpUI"), ChildAt(*scenes, 34));
     EXPECT_EQ(levels.count("SuvenirShop"), 0u);
     EXPECT_EQ(levels.count("PirateShipRide"), 0u);
     EXPECT_EQ(levels.count("ClutterScene1"), 0u);
     // The 33 entrances are its child controls; the icon and the pop-up UI are no controls.
     EXPECT_EQ(scenes->GetChildControls().size(), 33u);
-    EXPECT_EQ(THolder<Core::CComponent>(scenes->GetArcadeButton()), Child(*scenes, 33));
+    EXPECT_EQ(THolder<Core::CComponent>(scenes->GetArcadeButton()), ChildAt(*scenes, 33));
 }
 
 TEST_F(ParkScenes, TheArcadeZoneIconWindowAndButtonsPlayTheirClips)
@@ -610,13 +610,13 @@ TEST_F(ParkScenes, TheArcadeZoneIconWindowAndButtonsPlayTheirClips)
     const Built<Anims::CArcadeZoneIconButton> icon(Anims::CArcadeZoneIconButton::New());
     ExpectSprite(*icon, 2, { L"Glow2", -1, -95, 102, 132, 0, 1 }, Img_UpgradeScreen_DecorLighter_png());
     ExpectSprite(*icon, 3, { L"Glow1", -2, -94, 78, 76, 0, 3 }, Img_UpgradeScreen_DecorLighter_png());
-    EXPECT_EQ(THolder<Core::CComponent>(icon->GetPlay()), Child(*icon, 1));
+    EXPECT_EQ(THolder<Core::CComponent>(icon->GetPlay()), ChildAt(*icon, 1));
     EXPECT_EQ(icon->GetType(), 0);
 
     const Built<Anims::CArcadeZoneCashWindow> window(Anims::CArcadeZoneCashWindow::New());
     ExpectPlace(*window, 3, { L"CloseButton", 382.25f, -293, 1.5f, 1.5f });
-    EXPECT_EQ(Child(*window, 3), THolder<Core::CComponent>(window->GetCloseButton()));
-    EXPECT_EQ(Child(*window, 4), THolder<Core::CComponent>(window->GetDropCoinButton()));
+    EXPECT_EQ(ChildAt(*window, 3), THolder<Core::CComponent>(window->GetCloseButton()));
+    EXPECT_EQ(ChildAt(*window, 4), THolder<Core::CComponent>(window->GetDropCoinButton()));
     ExpectLabel(*window, 5, { L"tempComponent5", 1, 239 },
         { L"UI.ArcadeWindowTokenPriceLabel", "Fonts/Tahoma_23.bin", sf::Color(255, 192, 128, 255), 2, 0, 329,
             50, false });
@@ -645,7 +645,7 @@ TEST_F(ParkScenes, ParkButtonsTestTheMouseAgainstTheirHitBoxAndPlayFifths)
             (std::vector<std::wstring> {
                 L"NormalSprite", L"MouseOverSprite", L"Text", L"tempComponent3", L"HitBox" }));
         Core::UI::CControlBase& control = *play;
-        EXPECT_EQ(control.GetSelf(), Child(*play, 4));
+        EXPECT_EQ(control.GetSelf(), ChildAt(*play, 4));
         ExpectSprite(*play, 4, { L"HitBox", 9, -3, 102, 108, 0, 5 }, Img_black_hole_png());
         ExpectLabel(*play, 2, { L"Text", -3, -4, 1, 1, 1, 4 },
             { L"UI.btnPlay", "Fonts/Tahoma_25.bin", sf::Color(251, 217, 5, 255), 2, 2, 92, 37, false });
@@ -708,7 +708,7 @@ TEST_F(ParkScenes, MapObjectsOfTheUpgradePanelsAndTheWalkerBuildTheirTrees)
         const Built<Anims::CSlowPackMan> screen(Anims::CSlowPackMan::New());
         ExpectSprite(*screen, 1, { L"tempComponent1", -483, 208, 27.62088f, 31.83961f },
             Img_UpgradeScreen_MapAnimations_VideoGamesSlot1_png());
-        EXPECT_FLOAT_EQ(Child(*screen, 1)->GetRotation(), -0.4172215f);
+        EXPECT_FLOAT_EQ(ChildAt(*screen, 1)->GetRotation(), -0.4172215f);
         ExpectSprite(*screen, 2, { L"tempComponent2", -467.625f, 211.875f, 4, 4, 1, 2 },
             Img_UpgradeScreen_MapAnimations_LampON_png(), sf::Color(0, 255, 0, 255));
     }
@@ -730,7 +730,7 @@ TEST_F(ParkScenes, MapObjectsOfTheUpgradePanelsAndTheWalkerBuildTheirTrees)
     }
     {
         const Built<Anims::CTheoStoppingPoint> point(Anims::CTheoStoppingPoint::New());
-        EXPECT_EQ(THolder<Core::CComponent>(point->GetName()), Child(*point, 1));
+        EXPECT_EQ(THolder<Core::CComponent>(point->GetName()), ChildAt(*point, 1));
         ExpectLabel(*point, 1, { L"Name", -2, -44, 0.7f, 0.7f },
             { L"Text Label", "Fonts/Tahoma_16.bin", sf::Color::White, 2, 0, 368, 27, false });
         // The bubble starts shrunk and transparent, its text above its picture.
@@ -779,8 +779,8 @@ TEST_F(ParkScenes, TheParkScreenAndItsInterfaceNestTheirWidgets)
     ExpectLabel(*left, 0, { L"Text", -99, -25, 1, 1, 1, 1 },
         { L"Text Label", "Fonts/Tahoma_16.bin", sf::Color::White, 2, 2, 190, 34, true });
     Core::UI::CToolTip& tip = *right;
-    EXPECT_EQ(THolder<Core::CComponent>(tip.GetBack()), Child(*right, 1));
-    EXPECT_EQ(THolder<Core::CComponent>(tip.GetLabel()), Child(*right, 0));
+    EXPECT_EQ(THolder<Core::CComponent>(tip.GetBack()), ChildAt(*right, 1));
+    EXPECT_EQ(THolder<Core::CComponent>(tip.GetLabel()), ChildAt(*right, 0));
     const THolder<Core::UI::CToolTipBack> back = tip.GetBack();
     ASSERT_TRUE(dynamic_cast<Anims::CParkScreenToolTipBack*>(back.Get()));
     EXPECT_EQ(back->GetAnchor(), back->FindChild(L"Anchor"));
@@ -818,7 +818,7 @@ TEST_F(ParkScenes, UpgradePanelSignsAndPopUps)
         ExpectPlace(*sign, 5, { L"Lock", 0, 17, 0.68f, 0.68f, 0, 9 });
         ExpectSprite(*sign, 4, { L"Selecter", 0, 5, 90, 92, 0, 3 }, Img_UpgradeScreen_UBFill_png(),
             sf::Color::White, 1);
-        EXPECT_EQ(THolder<Core::CComponent>(sign->GetLock()), Child(*sign, 5));
+        EXPECT_EQ(THolder<Core::CComponent>(sign->GetLock()), ChildAt(*sign, 5));
         const Built<Anims::CFakeLockedUpgradeSignButton> locked(Anims::CFakeLockedUpgradeSignButton::New());
         ExpectPlace(*locked, 1, { L"Picture", -2, 10, 62, 64, 0, 8 });
         ExpectPlace(*locked, 4, { L"Lock", 0, 17, 0.68f, 0.68f, 1, 9 });
@@ -828,7 +828,7 @@ TEST_F(ParkScenes, UpgradePanelSignsAndPopUps)
     }
     {
         const Built<Anims::CLockedUpgradePopUp> locked(Anims::CLockedUpgradePopUp::New());
-        EXPECT_EQ(THolder<Core::CComponent>(locked->GetQuestText()), Child(*locked, 1));
+        EXPECT_EQ(THolder<Core::CComponent>(locked->GetQuestText()), ChildAt(*locked, 1));
         ExpectLabel(*locked, 1, { L"QuestText", 143, -85, 0.7f, 0.7f, 1, 1 },
             { L"UI.UnlockUpgradeQuest", "Fonts/Tahoma_23.bin", sf::Color::White, 2, 2, 373, 170, true });
 
@@ -837,7 +837,7 @@ TEST_F(ParkScenes, UpgradePanelSignsAndPopUps)
         ExpectLabel(*area, 8, { L"ArcadeZoneLabel", -2, 37, 1, 1, 1, 31 },
             { L"UI.NewArcadeZoneUnlocked", "Fonts/Tahoma_23.bin", sf::Color(255, 215, 0, 255), 2, 2, 444, 39,
                 true });
-        EXPECT_EQ(THolder<Core::CComponent>(area->GetClickToClose()), Child(*area, 10));
+        EXPECT_EQ(THolder<Core::CComponent>(area->GetClickToClose()), ChildAt(*area, 10));
 
         const Built<Anims::CObstaclePopup> obstacle(Anims::CObstaclePopup::New());
         ExpectSprite(*obstacle, 1, { L"tempComponent1", -150, -99, 226, 122, 1, 2 },
@@ -860,7 +860,7 @@ TEST_F(ParkScenes, TrainsKeepEightWheelsAndHandOutTheirBubbles)
             L"RedTrainWheel4", L"RedTrainWheel5", L"RedTrainWheel6", L"RedTrainWheel8", L"tempComponent7",
             L"tempComponent8", L"RedTrainWheel9", L"Map_train_bulbulator", L"tempComponent11" }));
     CRailTrainBase& base = *train;
-    EXPECT_EQ(base.GetMap_train_bulbulator(), Child(*train, 10));
+    EXPECT_EQ(base.GetMap_train_bulbulator(), ChildAt(*train, 10));
     ExpectPlace(*train, 10, { L"Map_train_bulbulator", 146, -176, 1, 1, 1, 2 });
     // Engine and wagon share depth 2 in the third train; the last wheel lies behind them.
     ExpectSprite(*train, 7, { L"tempComponent7", 96, -85, 194, 196, 1, 2 },
@@ -869,7 +869,7 @@ TEST_F(ParkScenes, TrainsKeepEightWheelsAndHandOutTheirBubbles)
         Img_UpgradeScreen_MovingTrain_TrainVagon02_png());
     ExpectPlace(*train, 9, { L"RedTrainWheel9", -208, 111, 0.7f, 1, 1, 0 });
     ExpectPlace(*train, 1, { L"RedTrainWheel2", 152, -29, 0.55f, 0.7f, 1, 3 });
-    EXPECT_FLOAT_EQ(Child(*train, 1)->GetRotation(), 0.174533f);
+    EXPECT_FLOAT_EQ(ChildAt(*train, 1)->GetRotation(), 0.174533f);
     ExpectAnimator(*train, 1, 1, -1, true);
     ExpectAnimator(*train->GetRedTrainWheel9(), 2, 2, -1, true);
     made->Remove(false);

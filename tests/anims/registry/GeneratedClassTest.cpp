@@ -12,6 +12,7 @@
 #include "core3/Label.h"
 #include "core3/Sprite.h"
 #include "core3/TextureResource.h"
+#include "tests/anims/SceneTree.h"
 
 #include <filesystem>
 #include <fstream>
@@ -24,30 +25,8 @@ using Core::THolder;
 
 namespace {
 
-std::vector<std::wstring> ChildNames(const Core::CContainer& container)
-{
-    std::vector<std::wstring> names;
-    for (const THolder<Core::CComponent>& child : container.GetChildren())
-        names.push_back(child->GetName());
-    return names;
-}
-
-// Children link to their parent, so a built object lives until it is removed: each test removes what it
-// built.
-template <class T> class Built {
-public:
-    explicit Built(THolder<T> object)
-        : m_object(std::move(object))
-    {
-    }
-    ~Built() { m_object->Remove(false); }
-    T* operator->() const { return m_object.Get(); }
-    T& operator*() const { return *m_object; }
-    const THolder<T>& Holder() const { return m_object; }
-
-private:
-    THolder<T> m_object;
-};
+using AnimsTest::Built;
+using AnimsTest::ChildNames;
 
 class GeneratedClass : public ::testing::Test {
 protected:
