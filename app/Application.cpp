@@ -198,8 +198,8 @@ void Application::UnwireProfileServices()
 
 void Application::LoadUserSettingsCopy()
 {
-    // A private copy: only the full-screen option and the game folder are taken from it. Like the real
-    // load, it reads nothing but a complete file of the current format.
+    // A private copy: only the full-screen option and the game folder are taken from it. It reads what
+    // the real load reads (of a damaged file, the profiles before the damage).
     ProfileCollection copy;
     ReadSettingsFile(CProfileManager::Instance().GetSettingsPath(), copy);
     m_settingsGameFolder = copy.gameFolder;

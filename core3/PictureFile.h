@@ -1,5 +1,6 @@
 #pragma once
-// Reading picture files into memory: DXT5 block files (".dds"), PNG and JPEG pictures, and a colour
+// Reading picture files into memory: DXT5 block files (".dds"), pictures of every format the image
+// decoder reads (PNG, JPEG, BMP, TGA, GIF, PSD, HDR, PNM, PIC), and a colour
 // JPEG with a separate mask whose red channel is the alpha.
 // Every reader checks sizes against the bytes present and caps what it allocates; a missing file fails
 // quietly, a damaged one is logged.
@@ -30,7 +31,7 @@ std::uint64_t Dxt5ByteCount(unsigned width, unsigned height);
 // A "DDS " file: the height and width from its header, then the top level's blocks.
 bool ReadCompressedPicture(const std::string& path, CompressedPicture& out);
 
-// A PNG or JPEG picture, as RGBA.
+// A picture of any of those formats, as RGBA (a GIF gives its first frame).
 bool ReadPicture(const std::string& path, sf::Image& out);
 
 // A colour picture whose alpha comes from the red channel of a mask picture. A missing or unreadable

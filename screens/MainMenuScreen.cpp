@@ -1,5 +1,6 @@
 #include "screens/MainMenuScreen.h"
 
+#include "anims/images/ImageHandles.h"
 #include "anims/hidden_object/SprintToolTip.h"
 #include "anims/menus/ChangeUserButton.h"
 #include "anims/menus/FunhavenBtn.h"
@@ -15,6 +16,8 @@
 #include "anims/menus/Place.h"
 #include "app/Application.h"
 #include "app/Profile.h"
+#include "app/gamedata/DeformAnimations.h"
+#include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/BitmapFont.h"
 #include "core3/Bounds.h"
@@ -78,9 +81,8 @@ Core::THolder<Core::CActionBase> Fade(
         std::move(target), duration, Core::DoLineStrategy<float>::Create(from, to), false);
 }
 
-// Minimal stand-in for the mesh-animation lookup of the game database, to be completed when the
-// database carries mesh animations: one still frame that spans the image, so the part is drawn in place
-// without swaying.
+// The frames a figure grid plays when the game database has no animation of its name: one still frame
+// that spans the picture, so the part is drawn in place without swaying.
 std::vector<Core::CDeformFrame> StillFrames(float width, float height)
 {
     Core::CDeformFrame frame;
@@ -104,6 +106,19 @@ std::wstring FirstUnopenedScene()
 Core::THolder<Core::CTextureResource> Image(const std::string& path)
 {
     return Core::CTextureResource::Create(path, Core::Bounds {}, 1);
+}
+
+// The catalogue's texture of a figure part, which carries the picture's size; without a catalogue (it is
+// declared at start-up) the picture's own size.
+Core::THolder<Core::CTextureResource> FigureImage(
+    const Core::THolder<Core::CTextureResource>& catalogued, const std::string& path)
+{
+    if (catalogued)
+        return catalogued;
+    auto image = Image(path);
+    if (auto sheet = image->GetSheet())
+        image->SetRect(0.0f, float(sheet->GetWidth()), 0.0f, float(sheet->GetHeight()));
+    return image;
 }
 
 } // namespace
@@ -178,18 +193,20 @@ void CMainMenuScreen::OnAttached()
     }
 }
 
-void CMainMenuScreen::AttachDeformGrid(int index, Core::THolder<Core::CSprite> part, const std::string& image,
-    float period, const Core::Vector2& figureScale, const Core::Vector2& placement)
+void CMainMenuScreen::AttachDeformGrid(int index, Core::THolder<Core::CSprite> part,
+    Core::THolder<Core::CTextureResource> image, const std::string& animation, float period,
+    const Core::Vector2& figureScale, const Core::Vector2& placement)
 {
-    if (!part)
+    if (!part || !image)
         return;
-    auto texture = Image(image);
-    m_gridFrames[size_t(index)] = StillFrames(float(texture->GetWidth()), float(texture->GetHeight()));
+    m_gridFrames[size_t(index)] = FindDeformAnimation(g_gameDatabase, animation);
+    if (m_gridFrames[size_t(index)].empty())
+        m_gridFrames[size_t(index)] = StillFrames(float(image->GetWidth()), float(image->GetHeight()));
     auto grid = CDeformGrid::Create();
     m_grids[size_t(index)] = grid;
     const Core::Vector2 own = part->GetPosition();
     grid->SetPosition(own.x + placement.x, own.y + placement.y);
-    grid->Setup(part->GetDepth(), texture, &m_gridFrames[size_t(index)], period);
+    grid->Setup(part->GetDepth(), image, &m_gridFrames[size_t(index)], period);
     const Core::Vector2 scale = part->GetScale();
     grid->SetScale(scale.x * figureScale.x, scale.y * figureScale.y);
     grid->SetDepth(part->GetDepth());
@@ -200,17 +217,22 @@ void CMainMenuScreen::AttachDeformGrid(int index, Core::THolder<Core::CSprite> p
 
 void CMainMenuScreen::AttachDecorations()
 {
+    using namespace Anims::Images;
     if (auto figure = GetLeona()) {
         const Core::Vector2 p = figure->GetPosition();
         const Core::Vector2 s = figure->GetScale();
-        AttachDeformGrid(
-            0, figure->GetHair(), "Images/MainMenu/MainMenuHair.png", 4.25f, s, { p.x + 22, p.y + 7 });
-        AttachDeformGrid(
-            1, figure->GetTail(), "Images/MainMenu/MainMenuTail.png", 2.55f, s, { p.x + 17, p.y - 64 });
-        AttachDeformGrid(
-            2, figure->GetScarf1(), "Images/MainMenu/MainMenuScarf1.png", 3.15f, s, { p.x + 77, p.y + 5 });
-        AttachDeformGrid(
-            3, figure->GetScarf2(), "Images/MainMenu/MainMenuScarf2.png", 3.75f, s, { p.x + 77, p.y - 10 });
+        AttachDeformGrid(0, figure->GetHair(),
+            FigureImage(Img_MainMenu_MainMenuHair_png(), "Images/MainMenu/MainMenuHair.png"), "MainMenuHair",
+            4.25f, s, { p.x + 22, p.y + 7 });
+        AttachDeformGrid(1, figure->GetTail(),
+            FigureImage(Img_MainMenu_MainMenuTail_png(), "Images/MainMenu/MainMenuTail.png"), "MainMenuTail",
+            2.55f, s, { p.x + 17, p.y - 64 });
+        AttachDeformGrid(2, figure->GetScarf1(),
+            FigureImage(Img_MainMenu_MainMenuScarf1_png(), "Images/MainMenu/MainMenuScarf1.png"),
+            "MainMenuScarf1", 3.15f, s, { p.x + 77, p.y + 5 });
+        AttachDeformGrid(3, figure->GetScarf2(),
+            FigureImage(Img_MainMenu_MainMenuScarf2_png(), "Images/MainMenu/MainMenuScarf2.png"),
+            "MainMenuScarf2", 3.75f, s, { p.x + 77, p.y - 10 });
     }
 
     auto ripple = CWaveAnim::Create(Image("Images/MainMenu/RippleEffect.png"));
@@ -355,15 +377,9 @@ void CMainMenuScreen::SetupPromotionButton()
         document.LoadFile();
         ticpp::Element* root = document.FirstChildElement();
         ticpp::Element* first = root->FirstChildElement(false);
-        if (first && first->HasAttribute("enable")) {
-            const std::string value = first->GetAttribute("enable");
-            if (value == "1" || value == "true")
-                enabled = true;
-            else if (value == "0" || value == "false")
-                enabled = false;
-            else
-                throw std::invalid_argument("enable: " + value); // a value that does not convert
-        }
+        // "0" or "1"; an absent switch leaves the button on, a value that does not convert throws.
+        if (first)
+            first->GetAttribute("enable", &enabled, false);
     } catch (const std::exception&) {
         enabled = false;
     }

@@ -94,8 +94,11 @@ public:
 
 private:
     void OpenNotBuilt(const std::string& what);
-    void AttachDeformGrid(int index, Core::THolder<Core::CSprite> part, const std::string& image,
-        float period, const Core::Vector2& figureScale, const Core::Vector2& placement);
+    // One figure grid: the part's picture shaped by the game database's deform animation of that name
+    // (a still picture when there is none), looping once per period.
+    void AttachDeformGrid(int index, Core::THolder<Core::CSprite> part,
+        Core::THolder<Core::CTextureResource> image, const std::string& animation, float period,
+        const Core::Vector2& figureScale, const Core::Vector2& placement);
     void AttachDecorations();
     void AttachBubbles();
 

@@ -1,5 +1,7 @@
 #include "screens/RippleButton.h"
 
+#include "app/gamedata/DeformAnimations.h"
+#include "app/gamedata/StaticDefaults.h"
 #include "core3/Bounds.h"
 #include "core3/Device.h"
 #include "core3/DistortionMesh.h"
@@ -25,9 +27,8 @@ int RandomBelow(int n)
     return std::uniform_int_distribution<int>(0, n - 1)(engine);
 }
 
-// Minimal stand-in for the "RippleButton" mesh animation, to be completed when the game database
-// carries mesh animations: one still key frame, a regular 9 x 3 grid over the caption pad, so the
-// ripple is the sine wobble alone.
+// What the ripple plays when the game database has no "RippleButton" animation: one still key frame, a
+// regular 9 x 3 grid over the caption pad, so the ripple is the sine wobble alone.
 std::vector<Core::CDeformFrame> StillGridFrames()
 {
     Core::CDeformFrame frame;
@@ -96,7 +97,9 @@ void CRippleButton::OnAttached()
     m_speedKick = 2.0f;
 
     if (!m_sharpMesh) {
-        m_frames = StillGridFrames();
+        m_frames = FindDeformAnimation(g_gameDatabase, "RippleButton");
+        if (m_frames.empty())
+            m_frames = StillGridFrames();
         const int columns = m_frames.front().columns;
         const int rows = m_frames.front().rows;
         m_sharpMesh = SfmlDistortionMesh::Create(columns, rows);

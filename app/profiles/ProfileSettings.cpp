@@ -58,7 +58,13 @@ SettingsReadResult CProfileManager::LoadSettings()
             + std::to_string(kSettingsFormat) + "; nothing was read");
         break;
     case SettingsReadResult::Damaged:
-        Core::Log("Settings:\tthe settings file is damaged; nothing was read");
+        if (status.salvaged) {
+            m_ownMusicVolumes.clear();
+            Core::Log("Settings:\tthe settings file is damaged; the " + std::to_string(status.profilesRead)
+                + " profiles before the damage were read");
+        } else {
+            Core::Log("Settings:\tthe settings file is damaged; nothing was read");
+        }
         break;
     }
     ApplyOptions(1);

@@ -1,6 +1,7 @@
 #include "app/profiles/SettingsFile.h"
 
 #include "app/ProfileCollection.h"
+#include "app/RecordIO.h"
 #include "app/profiles/SaveFolder.h"
 #include "core3/DataStream.h"
 #include "core3/Log.h"
@@ -124,6 +125,44 @@ bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes, mod
     return true;
 }
 
+// Reads a damaged body again from its start (after the format number) and keeps what lies before the
+// damage: the profiles read completely, in file order. The current player name counts only when it was
+// read whole and names one of those profiles, otherwise it is the empty name; a screensaver volume cut
+// short is 0 (not set). Nothing is kept when not a single profile was read completely.
+bool SalvageProfiles(const std::wstring& path, ProfileCollection& target, int& profilesRead)
+{
+    Core::THolder<Core::CDataInputStream> stream = Core::CDataInputStream::Create();
+    if (!stream->Open(path))
+        return false;
+    stream->ReadUInt32();
+    AD::Wire::Reader reader(*stream);
+    ProfileCollection salvaged;
+    reader(salvaged.gameFolder);
+    const uint32_t count = stream->ReadUInt32();
+    for (uint32_t i = 0; i < count && !stream->Failed(); ++i) {
+        PlayerProfile profile;
+        reader(profile);
+        if (stream->Failed())
+            break;
+        const std::wstring name = profile.name;
+        salvaged.profiles.insert_or_assign(name, std::move(profile));
+    }
+    if (salvaged.profiles.empty())
+        return false;
+    if (!stream->Failed()) {
+        std::wstring current;
+        reader(current);
+        if (!stream->Failed() && salvaged.profiles.contains(current))
+            salvaged.currentPlayerName = std::move(current);
+        const int32_t volume = stream->ReadInt32();
+        if (!stream->Failed())
+            salvaged.screensaverVolume = volume;
+    }
+    profilesRead = int(salvaged.profiles.size());
+    target = std::move(salvaged);
+    return true;
+}
+
 } // namespace
 
 SettingsFileStatus ReadSettingsFile(const std::wstring& path, ProfileCollection& target)
@@ -148,6 +187,8 @@ SettingsFileStatus ReadSettingsFile(const std::wstring& path, ProfileCollection&
     ProfileCollection fresh;
     if (!fresh.Deserialize(stream)) {
         status.result = SettingsReadResult::Damaged;
+        stream = {};
+        status.salvaged = SalvageProfiles(path, target, status.profilesRead);
         return status;
     }
     target = std::move(fresh);

@@ -1,7 +1,8 @@
 #pragma once
 // The settings file "Setting": an unsigned 32-bit format number (little-endian, always 20), then the
-// profile collection body. Reading is all-or-nothing; writing replaces the file atomically and never
-// overwrites a file this version cannot read without keeping a copy of it first.
+// profile collection body. A damaged body gives the profiles read completely before the damage; writing
+// replaces the file atomically and never overwrites a file this version cannot read without keeping a
+// copy of it first.
 
 #include <cstdint>
 #include <string>
@@ -22,10 +23,15 @@ enum class SettingsReadResult {
 struct SettingsFileStatus {
     SettingsReadResult result = SettingsReadResult::Missing;
     uint32_t format = 0; // the file's format number, when it has one
+    bool salvaged = false; // Damaged: the profiles before the damage were read into the target
+    int profilesRead = 0; // how many, when salvaged
 };
 
-// Reads the file at path into target. Only a complete, well-formed body of format 20 changes target;
-// anything else leaves it exactly as it was.
+// Reads the file at path into target. A complete, well-formed body of format 20 replaces target. A damaged
+// format-20 body (short, or broken somewhere) replaces target with every profile read completely before
+// the damage, when there is at least one: the current player name stays only when it was read whole and
+// its profile is among them (otherwise it is the empty name, the unnamed profile), and a screensaver
+// volume cut short reads as 0. Anything else leaves target exactly as it was.
 SettingsFileStatus ReadSettingsFile(const std::wstring& path, ProfileCollection& target);
 
 // Writes format 20 and the collection to path: the bytes go to a temporary file in the same folder,

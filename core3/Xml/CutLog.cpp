@@ -8,30 +8,23 @@ namespace Core::Xml {
 
 namespace {
 
-    bool ReadNumber(const XmlNode& node, const char* name, float& out, std::string& error)
+    void ReadNumber(const XmlNode& node, const char* name, float& out)
     {
         std::string text;
-        if (!ReadAttribute(node, name, text)) {
-            error = "a piece lacks \"" + std::string(name) + "\"";
-            return false;
-        }
-        if (!ParseFloatValue(text, out)) {
-            error = "\"" + std::string(name) + "\" of a piece is not a number: \"" + text + "\"";
-            return false;
-        }
-        return true;
+        if (ReadAttribute(node, name, text))
+            out = ReadLeadingFloat(text);
     }
 
-    bool ReadPiece(const XmlNode& node, CLayerPiece& piece, std::string& error)
+    // A piece without an image name names no picture and is left out; numbers read as atof does, a
+    // missing one as 0.
+    bool ReadPiece(const XmlNode& node, CLayerPiece& piece, bool& named, std::string& error)
     {
-        if (!ReadNumber(node, "x", piece.x, error) || !ReadNumber(node, "y", piece.y, error)
-            || !ReadNumber(node, "w", piece.w, error) || !ReadNumber(node, "h", piece.h, error))
-            return false;
-        if (!ReadAttribute(node, "name", piece.name)) {
-            error = "a piece lacks \"name\"";
-            return false;
-        }
-        if (!IsSafeDataPath(piece.name)) {
+        ReadNumber(node, "x", piece.x);
+        ReadNumber(node, "y", piece.y);
+        ReadNumber(node, "w", piece.w);
+        ReadNumber(node, "h", piece.h);
+        named = ReadAttribute(node, "name", piece.name) && !piece.name.empty();
+        if (named && !IsSafeDataPath(piece.name)) {
             error = "piece image \"" + piece.name + "\" is not a path inside the data folder";
             return false;
         }
@@ -60,9 +53,11 @@ bool ReadCutLog(const std::string& path, std::list<CLayerPiece>& pieces, std::st
         if (node->type() != rapidxml::node_element)
             continue;
         CLayerPiece piece;
-        if (!ReadPiece(*node, piece, error))
+        bool named = false;
+        if (!ReadPiece(*node, piece, named, error))
             return false;
-        read.push_back(std::move(piece));
+        if (named)
+            read.push_back(std::move(piece));
     }
     pieces.splice(pieces.end(), read);
     return true;

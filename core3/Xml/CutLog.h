@@ -12,10 +12,10 @@ namespace Core::Xml {
 // "_cut_log.xml".
 std::string CutLogName(const std::string& filename);
 
-// Appends one piece per child element of the cut log's root, in order: "x", "y", "w", "h" (decimal
-// numbers) and "name" (relative to the pieces' folder). False, with the reason in error and pieces
-// unchanged, when the file cannot be read or parsed, has no root, or a piece lacks an attribute, has a
-// value that is not a number or names an image outside the data folder.
+// Appends one piece per child element of the cut log's root, in order: "x", "y", "w", "h" (numbers read
+// as atof reads them; a missing one is 0) and "name" (relative to the pieces' folder; an element without
+// a name is no piece). False, with the reason in error and pieces unchanged, when the file cannot be read
+// or parsed, has no root, or a piece names an image outside the data folder.
 bool ReadCutLog(const std::string& path, std::list<CLayerPiece>& pieces, std::string& error);
 
 } // namespace Core::Xml

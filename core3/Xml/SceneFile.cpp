@@ -32,36 +32,22 @@ namespace {
         std::string error;
     };
 
-    bool ReadText(const XmlNode& node, const char* name, std::string& out, ReadContext& context)
-    {
-        if (ReadAttribute(node, name, out))
-            return true;
-        context.error = "<" + ElementName(node) + "> lacks \"" + name + "\"";
-        return false;
-    }
+    // An attribute that the element lacks leaves the member at its default (an empty text, 0, or a
+    // layer's opacity 1).
+    void ReadText(const XmlNode& node, const char* name, std::string& out) { ReadAttribute(node, name, out); }
 
-    bool ReadFloat(const XmlNode& node, const char* name, float& out, ReadContext& context)
+    void ReadFloat(const XmlNode& node, const char* name, float& out)
     {
         std::string text;
-        if (!ReadText(node, name, text, context))
-            return false;
-        if (ParseFloatValue(text, out))
-            return true;
-        context.error = "\"" + std::string(name) + "\" of <" + ElementName(node) + "> is not a number: \""
-            + text + "\"";
-        return false;
+        if (ReadAttribute(node, name, text))
+            out = ReadLeadingFloat(text);
     }
 
-    bool ReadInt(const XmlNode& node, const char* name, int& out, ReadContext& context)
+    void ReadInt(const XmlNode& node, const char* name, int& out)
     {
         std::string text;
-        if (!ReadText(node, name, text, context))
-            return false;
-        if (ParseIntValue(text, out))
-            return true;
-        context.error = "\"" + std::string(name) + "\" of <" + ElementName(node) + "> is not an integer: \""
-            + text + "\"";
-        return false;
+        if (ReadAttribute(node, name, text))
+            out = ReadLeadingInt(text);
     }
 
     // r mod max(1, trunc(extent)), for a non-negative r.
@@ -86,19 +72,18 @@ namespace {
 
     bool ReadLayer(const XmlNode& node, ReadContext& context, CLayerData& layer)
     {
-        if (!ReadText(node, "name", layer.name, context)
-            || !ReadFloat(node, "opacity", layer.opacity, context)
-            || !ReadFloat(node, "layerwidth", layer.layerwidth, context)
-            || !ReadFloat(node, "layerheight", layer.layerheight, context)
-            || !ReadText(node, "filename", layer.filename, context))
-            return false;
+        ReadText(node, "name", layer.name);
+        ReadFloat(node, "opacity", layer.opacity);
+        ReadFloat(node, "layerwidth", layer.layerwidth);
+        ReadFloat(node, "layerheight", layer.layerheight);
+        ReadText(node, "filename", layer.filename);
         layer.folder = context.kind == SceneKindClutter ? "Scenes/" : context.folder;
         if (context.kind == SceneKindClutter && context.options.randomClutterPlacement) {
             PlaceClutterLayer(layer);
-        } else if (!ReadInt(node, "layer", layer.layer, context)
-            || !ReadFloat(node, "posX", layer.posX, context)
-            || !ReadFloat(node, "posY", layer.posY, context)) {
-            return false;
+        } else {
+            ReadInt(node, "layer", layer.layer);
+            ReadFloat(node, "posX", layer.posX);
+            ReadFloat(node, "posY", layer.posY);
         }
         if (layer.filename.empty())
             return true;
@@ -134,8 +119,7 @@ namespace {
                 continue;
             if (context.kind == SceneKindClutter) {
                 std::string name;
-                if (!ReadText(*node, "name", name, context))
-                    return false;
+                ReadText(*node, "name", name);
                 if (name.starts_with("Clutter") && name != context.sceneName)
                     continue;
                 additionalData.push_back(THolder<CAdditionalObjectData>(new CAdditionalObjectData(name)));
@@ -148,26 +132,22 @@ namespace {
         return true;
     }
 
-    bool ReadItems(const XmlNode& itemsNode, ReadContext& context,
-        std::vector<THolder<CAdditionalObjectData>>& additionalData)
+    void ReadItems(const XmlNode& itemsNode, std::vector<THolder<CAdditionalObjectData>>& additionalData)
     {
         for (const XmlNode* node = itemsNode.first_node(); node; node = node->next_sibling()) {
             if (node->type() != rapidxml::node_element)
                 continue;
             THolder<CAdditionalObjectData> data(new CAdditionalObjectData());
-            if (!ReadText(*node, "Name", data->name, context))
-                return false;
+            ReadText(*node, "Name", data->name);
             for (const XmlNode* child = node->first_node(); child; child = child->next_sibling()) {
                 if (child->type() != rapidxml::node_element)
                     continue;
                 std::string attribute;
-                if (!ReadText(*child, "Name", attribute, context))
-                    return false;
+                ReadText(*child, "Name", attribute);
                 data->attributes.insert(std::move(attribute));
             }
             additionalData.push_back(data);
         }
-        return true;
     }
 
     const XmlNode* RequireChild(const XmlNode& node, const char* name, ReadContext& context)
@@ -228,8 +208,7 @@ namespace {
                 return false;
         }
         if (const XmlNode* itemsNode = FindChildElement(*additionalNode, "Items")) {
-            if (!ReadItems(*itemsNode, context, additionalData))
-                return false;
+            ReadItems(*itemsNode, additionalData);
         }
         if (const XmlNode* cardsNode = FindChildElement(*additionalNode, "Cards")) {
             if (!ReadCards(*cardsNode, context, cards))

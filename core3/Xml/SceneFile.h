@@ -3,9 +3,11 @@
 // objects and the cards of a hidden-object scene.
 //
 // Scene files come from the data folder: every path the reader opens is relative to the current folder
-// and must stay inside it. A file that cannot be read, is not well-formed XML, lacks its root or
-// "AdditionalData", lacks an attribute or child that the reader reads, holds a number that is not one,
-// or names a file outside the data folder is refused as a whole.
+// and must stay inside it. Numbers are read as atoi and atof read them (core3/Xml/XmlNumber.h), and an
+// attribute that an element lacks leaves its member at the default (an empty text, 0, a layer's opacity
+// 1). A file that cannot be read, is not well-formed XML or nests too deeply, lacks its root,
+// "AdditionalData" or a card's "Captions" or "Items", or names a file outside the data folder is refused
+// as a whole.
 
 #include "core3/Xml/SceneData.h"
 

@@ -9,70 +9,87 @@ namespace Core::Xml {
 
 namespace {
 
-    bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    // The white space of the C library's isspace in the "C" locale.
+    bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-    // The value without white space around it, as [first, last); a leading '+' is dropped, which
-    // from_chars does not accept.
-    void Trim(const std::string& text, const char*& first, const char*& last)
+    bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+    const char* SkipSpace(const char* p, const char* end)
     {
-        first = text.data();
-        last = text.data() + text.size();
-        while (first < last && IsSpace(*first))
-            ++first;
-        while (last > first && IsSpace(last[-1]))
-            --last;
-        if (last - first > 1 && *first == '+' && first[1] != '-' && first[1] != '+')
-            ++first;
+        while (p < end && IsSpace(*p))
+            ++p;
+        return p;
     }
 
-    bool IsDecimal(const char* first, const char* last)
+    const char* SkipDigits(const char* p, const char* end)
     {
-        // from_chars reads "inf", "nan" and hexadecimal forms in some formats; allow only digits, one
-        // sign, a point and an exponent.
-        for (const char* p = first; p < last; ++p) {
-            const char c = *p;
-            if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
-                return false;
-        }
-        return true;
+        while (p < end && IsDigit(*p))
+            ++p;
+        return p;
     }
 
 } // namespace
 
-bool ParseIntValue(const std::string& text, int& out)
+int ReadLeadingInt(const std::string& text)
 {
-    const char* first = nullptr;
-    const char* last = nullptr;
-    Trim(text, first, last);
-    if (first == last) {
-        out = 0;
-        return true;
+    const char* end = text.data() + text.size();
+    const char* p = SkipSpace(text.data(), end);
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
     }
-    int value = 0;
-    const std::from_chars_result result = std::from_chars(first, last, value, 10);
-    if (result.ec != std::errc() || result.ptr != last)
-        return false;
-    out = value;
-    return true;
+    long long value = 0;
+    for (; p < end && IsDigit(*p); ++p) {
+        value = value * 10 + (*p - '0');
+        if (value > 1LL + INT_MAX)
+            value = 1LL + INT_MAX; // stays beyond the range, so it clamps below
+    }
+    if (negative)
+        value = -value;
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
 }
 
-bool ParseFloatValue(const std::string& text, float& out)
+float ReadLeadingFloat(const std::string& text)
 {
-    const char* first = nullptr;
-    const char* last = nullptr;
-    Trim(text, first, last);
-    if (first == last) {
-        out = 0.0f;
-        return true;
+    const char* end = text.data() + text.size();
+    const char* first = SkipSpace(text.data(), end);
+    const char* p = first;
+    if (p < end && (*p == '+' || *p == '-'))
+        ++p;
+    const char* digits = p;
+    p = SkipDigits(p, end);
+    bool any = p > digits;
+    if (p < end && *p == '.') {
+        const char* fraction = p + 1;
+        const char* after = SkipDigits(fraction, end);
+        any = any || after > fraction;
+        p = after;
     }
-    if (!IsDecimal(first, last))
-        return false;
-    float value = 0.0f;
-    const std::from_chars_result result = std::from_chars(first, last, value, std::chars_format::general);
-    if (result.ec != std::errc() || result.ptr != last || !std::isfinite(value))
-        return false;
-    out = value;
-    return true;
+    if (!any)
+        return 0.0f;
+    // An exponent counts only when digits follow its letter and sign.
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        const char* q = p + 1;
+        if (q < end && (*q == '+' || *q == '-'))
+            ++q;
+        const char* after = SkipDigits(q, end);
+        if (after > q)
+            p = after;
+    }
+    // from_chars takes no '+'.
+    const bool negative = *first == '-';
+    if (*first == '+' || *first == '-')
+        ++first;
+    double value = 0.0;
+    const std::from_chars_result result = std::from_chars(first, p, value, std::chars_format::general);
+    if (result.ec != std::errc() || !std::isfinite(value) || std::fabs(value) > 3.4028234663852886e38)
+        return 0.0f;
+    return static_cast<float>(negative ? -value : value);
 }
 
 int TruncToInt(float value)

@@ -1,19 +1,22 @@
 #pragma once
-// Numbers in attribute values of data files, read strictly: the whole value (white space around it
-// aside) must be one decimal number, so a value of the wrong type is refused instead of read as 0.
+// Numbers in attribute values of scene files, read the way the C library's atoi and atof read them: the
+// number at the start of the value, after white space, up to the first character that cannot continue
+// it; 0 when the value does not start with one. So "3.0" is the integer 3 and "12px" the number 12; data
+// written by the scene editors relies on this.
 
 #include <string>
 
 namespace Core::Xml {
 
-// An optional sign and decimal digits. False for anything else and for a value outside the int range;
-// out is then unchanged. An empty value (or only white space) reads as 0.
-bool ParseIntValue(const std::string& text, int& out);
+// An optional sign and decimal digits, as atoi reads them; a value beyond the int range is clamped to it
+// (where atoi's result is undefined).
+int ReadLeadingInt(const std::string& text);
 
-// An optional sign, digits with an optional point and an optional exponent. False for anything else,
-// for infinities and NaN, and for a value outside the float range; out is then unchanged. An empty value
-// (or only white space) reads as 0.
-bool ParseFloatValue(const std::string& text, float& out);
+// An optional sign, digits with an optional point and an optional exponent, as atof reads a decimal
+// number (always with "." as the point, whatever the locale). The other forms atof takes and values that
+// are no finite float (hexadecimal numbers, infinities, NaN, 1e999) read as 0: a position or a size of
+// a picture is always finite.
+float ReadLeadingFloat(const std::string& text);
 
 // Rounds towards zero, clamped to the int range; NaN gives 0.
 int TruncToInt(float value);

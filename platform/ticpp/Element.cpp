@@ -10,6 +10,7 @@ namespace ticpp {
 
 namespace {
 
+    const char* TypeName(const bool*) { return "bool"; }
     const char* TypeName(const int*) { return "int"; }
     const char* TypeName(const float*) { return "float"; }
     const char* TypeName(const double*) { return "double"; }
@@ -52,6 +53,7 @@ bool Element::HasAttribute(const std::string& name) const
     return m_node->ToElement()->Attribute(name) != nullptr;
 }
 
+template void Element::GetAttribute<bool>(const std::string&, bool*, bool) const;
 template void Element::GetAttribute<int>(const std::string&, int*, bool) const;
 template void Element::GetAttribute<float>(const std::string&, float*, bool) const;
 template void Element::GetAttribute<double>(const std::string&, double*, bool) const;

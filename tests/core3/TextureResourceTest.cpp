@@ -4,9 +4,13 @@
 
 #include "RenderTestHelpers.h"
 #include "core3/Device.h"
+#include "core3/PictureFile.h"
+#include "tests/support/PictureFormats.h"
 
 #include <SFML/Graphics/Image.hpp>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
 
 using namespace Core;
 using namespace RenderTest;
@@ -160,6 +164,181 @@ TEST_F(SheetFiles, DamagedDdsIsLoggedAndThePictureIsUsedInstead)
         EXPECT_EQ(sheet->GetWidth(), 2u) << c.what;
         EXPECT_EQ(sheet->GetKind(), CSheet::KindFile) << c.what;
         EXPECT_NE(log.Text().find("DDS"), std::string::npos) << c.what << ": " << log.Text();
+    }
+}
+
+namespace {
+
+void AppendTo(void* context, void* data, int size)
+{
+    auto& bytes = *static_cast<std::vector<std::uint8_t>*>(context);
+    bytes.insert(bytes.end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+}
+
+} // namespace
+
+TEST_F(SheetFiles, EveryFormatOfTheDecoderLoads)
+{
+    // 4 x 3 opaque pixels of three colours, each a block the formats keep apart.
+    constexpr int w = 4, h = 3;
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const sf::Color c = x < 2 ? sf::Color(200, 40, 10)
+                : y < 2               ? sf::Color(20, 180, 60)
+                                      : sf::Color(250, 250, 250);
+            rgba.insert(rgba.end(), { c.r, c.g, c.b, 255 });
+        }
+    auto written = [&](auto writer) {
+        std::vector<std::uint8_t> bytes;
+        writer(&bytes);
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        int tolerance;
+    };
+    const Case cases[] = {
+        { "p.bmp", written([&](void* c) { stbi_write_bmp_to_func(AppendTo, c, w, h, 4, rgba.data()); }), 0 },
+        { "p.tga", written([&](void* c) { stbi_write_tga_to_func(AppendTo, c, w, h, 4, rgba.data()); }), 0 },
+        { "p.hdr", written([&](void* c) {
+             std::vector<float> linear;
+             for (std::uint8_t v : rgba)
+                 linear.push_back(std::pow(v / 255.0f, 2.2f));
+             stbi_write_hdr_to_func(AppendTo, c, w, h, 4, linear.data());
+         }),
+            12 }, // a shared exponent per pixel: the small components of a bright colour lose bits
+        { "p.gif", TestPictures::EncodeGif(w, h, rgba.data()), 0 },
+        { "p.psd", TestPictures::EncodePsd(w, h, rgba.data()), 0 },
+        { "rle.psd", TestPictures::EncodePsd(w, h, rgba.data(), true), 0 },
+        { "p.ppm", TestPictures::EncodePpm(w, h, rgba.data()), 0 },
+        { "p.pic", TestPictures::EncodePic(w, h, rgba.data()), 0 },
+    };
+    for (const Case& c : cases) {
+        WriteBytes(folder.File(c.name), c.bytes);
+        THolder<CSheet> sheet = FileSheet(folder.File(c.name));
+        ASSERT_EQ(sheet->GetWidth(), unsigned(w)) << c.name;
+        ASSERT_EQ(sheet->GetHeight(), unsigned(h)) << c.name;
+        for (const auto& [x, y] : { std::pair(0u, 0u), std::pair(3u, 0u), std::pair(3u, 2u) }) {
+            const sf::Color got = PixelOf(*sheet, x, y);
+            const std::uint8_t* want = &rgba[(y * w + x) * 4];
+            EXPECT_NEAR(got.r, want[0], c.tolerance) << c.name << " at " << x << "," << y;
+            EXPECT_NEAR(got.g, want[1], c.tolerance) << c.name << " at " << x << "," << y;
+            EXPECT_NEAR(got.b, want[2], c.tolerance) << c.name << " at " << x << "," << y;
+            EXPECT_EQ(got.a, 255) << c.name;
+        }
+    }
+}
+
+// The decoder removes a white matte from a Photoshop picture's partly transparent pixels; colours darker
+// than that matte allows come out as 0, not as whatever an overflowing conversion gives.
+TEST_F(SheetFiles, PhotoshopAlphaKeepsItsMatteRemovalInsideTheByteRange)
+{
+    const std::uint8_t rgba[] = {
+        10,
+        20,
+        30,
+        128, // darker than a white matte allows
+        255,
+        255,
+        255,
+        128, // matted white stays white
+        255,
+        191,
+        128,
+        128, // half of (255, 127, 1) over white
+        40,
+        50,
+        60,
+        255, // opaque: as stored
+        40,
+        50,
+        60,
+        0, // clear: as stored
+        200,
+        100,
+        0,
+        255,
+    };
+    for (const bool runLength : { false, true }) {
+        WriteBytes(folder.File("a.psd"), TestPictures::EncodePsd(3, 2, rgba, runLength));
+        sf::Image image;
+        ASSERT_TRUE(ReadPicture(folder.File("a.psd"), image)) << runLength;
+        EXPECT_EQ(image.getPixel(0, 0), sf::Color(0, 0, 0, 128)) << runLength;
+        EXPECT_EQ(image.getPixel(1, 0), sf::Color(255, 255, 255, 128)) << runLength;
+        const sf::Color unmatted = image.getPixel(2, 0);
+        EXPECT_NEAR(unmatted.r, 255, 1);
+        EXPECT_NEAR(unmatted.g, 127, 1);
+        EXPECT_NEAR(unmatted.b, 1, 1);
+        EXPECT_EQ(unmatted.a, 128);
+        EXPECT_EQ(image.getPixel(0, 1), sf::Color(40, 50, 60, 255)) << runLength;
+        EXPECT_EQ(image.getPixel(1, 1), sf::Color(40, 50, 60, 0)) << runLength;
+        EXPECT_EQ(image.getPixel(2, 1), sf::Color(200, 100, 0, 255)) << runLength;
+    }
+}
+
+// Grey PNM pictures become grey RGB; 16-bit samples (a largest value above 255), which the decoder
+// reads in the wrong byte order and converts past its buffer, are refused.
+TEST_F(SheetFiles, PnmPicturesOfGreyAndOf16BitSamples)
+{
+    const auto file = [](const std::string& header, std::vector<std::uint8_t> samples) {
+        std::vector<std::uint8_t> bytes(header.begin(), header.end());
+        bytes.insert(bytes.end(), samples.begin(), samples.end());
+        return bytes;
+    };
+    WriteBytes(folder.File("g.pgm"), file("P5\n2 1\n255\n", { 0x03, 0xF4 }));
+    sf::Image image;
+    ASSERT_TRUE(ReadPicture(folder.File("g.pgm"), image));
+    EXPECT_EQ(image.getPixel(0, 0), sf::Color(0x03, 0x03, 0x03, 255));
+    EXPECT_EQ(image.getPixel(1, 0), sf::Color(0xF4, 0xF4, 0xF4, 255));
+
+    WriteBytes(folder.File("c.ppm"),
+        file("P6\n2 1\n65535\n", { 0x12, 0x34, 0xAB, 0xCD, 0x00, 0xFF, 0xFF, 0x00, 0x01, 0x02, 0x80, 0x80 }));
+    WriteBytes(folder.File("w.pgm"), file("P5\n2 1\n1000\n", { 0x03, 0xE8, 0x01, 0xF4 }));
+    for (const char* name : { "c.ppm", "w.pgm" }) {
+        LogCapture log;
+        EXPECT_FALSE(ReadPicture(folder.File(name), image)) << name;
+        EXPECT_NE(log.Text().find("Damaged picture file"), std::string::npos) << name;
+    }
+}
+
+TEST_F(SheetFiles, PicturesTheDecoderWouldMisreadAreRefused)
+{
+    // Headers whose sizes only a file of many megabytes could fill; the decoder would allocate for
+    // them and fill the rest with zeros.
+    std::vector<std::uint8_t> bmp = { 'B', 'M' };
+    bmp.resize(54, 0);
+    bmp[10] = 54; // pixel data offset
+    bmp[14] = 40; // info header size
+    bmp[18] = 0x00, bmp[19] = 0x30; // width 12288
+    bmp[22] = 0x00, bmp[23] = 0x30; // height 12288
+    bmp[26] = 1; // planes
+    bmp[28] = 24; // bits per pixel
+    std::vector<std::uint8_t> ppm;
+    for (char c : std::string("P6\n9000 9000\n255\n"))
+        ppm.push_back(std::uint8_t(c));
+    ppm.resize(200, 7);
+    const std::uint8_t one[4] = { 1, 2, 3, 255 };
+    std::vector<std::uint8_t> gif = TestPictures::EncodeGif(1, 1, one);
+    gif[6] = 0x00, gif[7] = 0x40, gif[8] = 0x00, gif[9] = 0x40; // a 16384 x 16384 canvas
+    // Header numbers the decoder would add up past the int range, and a run-length coded HDR scan line
+    // that the data ends in (the decoder would wait for its end for ever).
+    std::vector<std::uint8_t> longNumber;
+    for (char c : "P6\n8" + std::string(40, '2') + " 6\n255\n")
+        longNumber.push_back(std::uint8_t(c));
+    longNumber.resize(200, 7);
+    std::vector<std::uint8_t> hdr;
+    for (char c : std::string("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 2 +X 8\n"))
+        hdr.push_back(std::uint8_t(c));
+    hdr.insert(hdr.end(), { 2, 2, 0, 8, 0x88, 1 }); // the first channel's run, then the data ends
+    for (const auto& [name, bytes] : { std::pair("big.bmp", bmp), std::pair("big.ppm", ppm),
+             std::pair("big.gif", gif), std::pair("long.ppm", longNumber), std::pair("cut.hdr", hdr) }) {
+        WriteBytes(folder.File(name), bytes);
+        LogCapture log;
+        sf::Image image;
+        EXPECT_FALSE(ReadPicture(folder.File(name), image)) << name;
+        EXPECT_NE(log.Text().find("Damaged picture file"), std::string::npos) << name << ": " << log.Text();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "core3/DataStream.h"
 #include "core3/KeyFrameStore.h"
 #include "platform/theora/TheoraWriter.h"
+#include "tests/support/PictureFormats.h"
 
 #include <SFML/Audio/OutputSoundFile.hpp>
 #include <algorithm>
@@ -193,6 +194,22 @@ void WritePictureSeeds()
     bytes.clear();
     stbi_write_jpg_to_func(AppendBytes, &bytes, w, h, 3, rgba.data(), 80);
     Save("picture", "colour.jpg", bytes);
+    bytes.clear();
+    stbi_write_bmp_to_func(AppendBytes, &bytes, w, h, 4, rgba.data());
+    Save("picture", "rgba.bmp", bytes);
+    bytes.clear();
+    stbi_write_tga_to_func(AppendBytes, &bytes, w, h, 4, rgba.data()); // run-length coded
+    Save("picture", "rgba.tga", bytes);
+    bytes.clear();
+    std::vector<float> linear(rgba.begin(), rgba.end());
+    for (float& v : linear)
+        v /= 255.0f;
+    stbi_write_hdr_to_func(AppendBytes, &bytes, w, h, 4, linear.data());
+    Save("picture", "rgba.hdr", bytes);
+    Save("picture", "colour.gif", TestPictures::EncodeGif(w, h, rgba.data()));
+    Save("picture", "rgba.psd", TestPictures::EncodePsd(w, h, rgba.data()));
+    Save("picture", "colour.ppm", TestPictures::EncodePpm(w, h, rgba.data()));
+    Save("picture", "rgba.pic", TestPictures::EncodePic(w, h, rgba.data()));
 
     // "DDS " and its 124-byte header (size, flags, height, width, ...), then the DXT5 blocks.
     std::vector<uint8_t> dds = { 'D', 'D', 'S', ' ' };

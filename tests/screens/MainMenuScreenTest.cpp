@@ -3,6 +3,7 @@
 
 #include "screens/MainMenuScreen.h"
 
+#include "anims/images/ImageCatalogue.h"
 #include "anims/hidden_object/SprintToolTip.h"
 #include "anims/menus/ChangeUserButton.h"
 #include "anims/menus/FunhavenBtn.h"
@@ -14,9 +15,12 @@
 #include "anims/menus/MenuButtonOptions.h"
 #include "anims/menus/MenuButtonPlay.h"
 #include "anims/menus/MenuButtonSprint.h"
+#include "app/GameDatabase.h"
 #include "app/Profile.h"
+#include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/DeformGrid.h"
+#include "core3/DistortionMesh.h"
 #include "core3/Label.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/Sprite.h"
@@ -239,6 +243,64 @@ TEST_F(MainMenuTest, DecorationsReplaceFigurePartsAndPlants)
     EXPECT_FLOAT_EQ(waves[2]->GetScale().x, 419.0f);
 }
 
+TEST_F(MainMenuTest, FigureGridsAndRipplesPlayTheGameDatabasesDeformAnimations)
+{
+    InitImageCatalogue(); // the pictures' sizes; no file is opened
+    // A tail that swings 20 pixels to the right halfway through its period, over a 3 x 2 grid of its
+    // 200 x 230 picture, and a ripple of 5 x 4 points; the hair has no animation in the database.
+    const auto frame = [](float time, float shift, int columns, int rows, float width, float height) {
+        AD::RippleMeshFrameData f;
+        f.time = time;
+        f.columns = columns;
+        f.rows = rows;
+        for (int c = 0; c < columns; ++c) {
+            f.grid.emplace_back();
+            for (int r = 0; r < rows; ++r)
+                f.grid.back().emplace_back(
+                    width * float(c) / float(columns - 1) + shift, height * float(r) / float(rows - 1));
+        }
+        return f;
+    };
+    AD::RippleMeshData tailAnimation;
+    tailAnimation.name = "MainMenuTail";
+    tailAnimation.frames = { frame(0.0f, 0.0f, 3, 2, 200, 230), frame(0.5f, 20.0f, 3, 2, 200, 230),
+        frame(1.0f, 0.0f, 3, 2, 200, 230) };
+    AD::RippleMeshData rippleAnimation;
+    rippleAnimation.name = "RippleButton";
+    rippleAnimation.frames = { frame(0.0f, 0.0f, 5, 4, 320, 70), frame(1.0f, 0.0f, 5, 4, 320, 70) };
+    const auto kept = g_gameDatabase.rippleMeshes;
+    g_gameDatabase.rippleMeshes = { { "MainMenuTail", tailAnimation }, { "RippleButton", rippleAnimation } };
+
+    Open(L"Ann");
+    const auto vertex = [](const CDeformGrid& grid, int column, int row) {
+        float x = -1, y = -1;
+        EXPECT_TRUE(grid.GetMesh()->GetVertexPosition(column, row, x, y, SfmlDistortionMesh::Absolute));
+        return Core::Vector2(x, y);
+    };
+    const auto& tail = menu->GetDeformGrids()[1];
+    ASSERT_TRUE(tail && tail->GetMesh());
+    EXPECT_EQ(tail->GetColumns(), 3);
+    EXPECT_EQ(tail->GetRows(), 2);
+    EXPECT_EQ(vertex(*tail, 2, 1), Core::Vector2(200, 230)) << "the first frame, at the picture's size";
+    Advance(2.55f / 2);
+    EXPECT_NEAR(vertex(*tail, 2, 1).x, 220.0f, 1.0f) << "halfway through the period";
+    EXPECT_NEAR(vertex(*tail, 0, 0).x, 20.0f, 1.0f);
+
+    // Without an animation of its name a grid shows its picture still, at the picture's size.
+    const auto& hair = menu->GetDeformGrids()[0];
+    ASSERT_TRUE(hair && hair->GetMesh());
+    EXPECT_EQ(vertex(*hair, 1, 1), Core::Vector2(210, 200));
+
+    for (auto& button : menu->GetRippleButtons()) {
+        ASSERT_TRUE(button->GetSharpMesh());
+        EXPECT_EQ(button->GetSharpMesh()->GetColumns(), 5);
+        EXPECT_EQ(button->GetSharpMesh()->GetRows(), 4);
+    }
+    menu = {};
+    Screens().CloseAllScreens();
+    g_gameDatabase.rippleMeshes = kept;
+}
+
 TEST_F(MainMenuTest, PromotionButtonFollowsDataFile)
 {
     Open(L"Ann");
@@ -256,9 +318,28 @@ TEST_F(MainMenuTest, PromotionButtonFollowsDataFile)
     menu = {};
     Screens().CloseAllScreens();
 
-    std::ofstream(path) << "<screenData><item enable=\"maybe\" /></screenData>";
-    Open(L"Ann");
-    EXPECT_FALSE(menu->GetMoreGames()->IsVisible());
+    // The switch is a bool read as the number 0 or 1; an absent one leaves the button on, and one that
+    // does not convert hides it like a file that cannot be read.
+    const struct {
+        const char* element;
+        bool shown;
+    } switches[] = {
+        { "<item enable=\"0\" />", false },
+        { "<item enable=\" 1\" />", true },
+        { "<item />", true },
+        { "<item enable=\"true\" />", false },
+        { "<item enable=\"false\" />", false },
+        { "<item enable=\"2\" />", false },
+        { "<item enable=\"maybe\" />", false },
+    };
+    for (const auto& c : switches) {
+        menu = {};
+        Screens().CloseAllScreens();
+        std::ofstream(path) << "<screenData>" << c.element << "</screenData>";
+        Open(L"Ann");
+        EXPECT_EQ(menu->GetMoreGames()->IsVisible(), c.shown) << c.element;
+        EXPECT_EQ(menu->GetMoreGames()->IsEnabled(), c.shown) << c.element;
+    }
     std::remove(path.c_str());
 }
 

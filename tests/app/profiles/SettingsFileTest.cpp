@@ -83,35 +83,73 @@ TEST_F(SettingsFile, AFileOfAnotherFormatLoadsNothingAndIsKeptAsideBeforeTheSave
     EXPECT_EQ(LoadedAgain(), collection);
 }
 
-TEST_F(SettingsFile, EveryTruncationLoadsNothingAndTheDamagedFileIsKeptAside)
+TEST_F(SettingsFile, ATruncatedFileLoadsTheProfilesReadWholeAndIsKeptAside)
 {
     MakePlayers();
+    ASSERT_TRUE(manager.CreateProfile(L"Cy", false));
     ASSERT_TRUE(manager.SaveSettings());
     const Bytes whole = SettingBytes();
+
+    // The body ends with the current name ("Ann") and the screensaver volume: a file one byte short
+    // loses only the volume, so every player and the current name stay.
+    WriteBytes(SettingPath(), Bytes(whole.begin(), whole.end() - 1));
+    const ProfileCollection shortByOne = LoadedAgain(SettingsReadResult::Damaged);
+    EXPECT_EQ(shortByOne.profiles, collection.profiles);
+    EXPECT_EQ(shortByOne.currentPlayerName, L"Ann");
+    EXPECT_EQ(shortByOne.gameFolder, L"/opt/game");
+    EXPECT_EQ(shortByOne.screensaverVolume, 0) << "cut short, so not set";
+    EXPECT_EQ(LogLinesWith("the 3 profiles before the damage were read"), 1);
+
+    // Cut inside the name that follows the profiles: the profiles stay, the current name falls back to
+    // the unnamed profile.
+    // The last bytes are the volume (4) and "Ann" (a count byte and three UTF-16 units): cut off the
+    // volume and the last unit.
+    WriteBytes(SettingPath(), Bytes(whole.begin(), whole.end() - (4 + 2)));
+    const ProfileCollection nameCut = LoadedAgain(SettingsReadResult::Damaged);
+    EXPECT_EQ(nameCut.currentPlayerName, L"");
+    EXPECT_TRUE(nameCut.profiles.contains(L"Ann"));
+    EXPECT_TRUE(nameCut.profiles.contains(L"Cy"));
 
     ProfileCollection target;
     target.gameFolder = L"untouched";
     const ProfileCollection before = target;
-    // Every cut near both ends, and cuts spread over the middle (each member boundary is met by the
-    // record tests already).
+    // Every cut near both ends, and cuts spread over the middle: the profiles read whole come back, in
+    // the order of the file ("Ann", "Bo...", "Cy"), each exactly as saved; a cut before the first profile
+    // ends leaves the target as it was.
+    std::size_t lastCount = 0;
     for (std::size_t size = 0; size < whole.size();
          size += (size < 64 || size + 64 > whole.size()) ? 1 : 11) {
         WriteBytes(SettingPath(), Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size)));
-        const SettingsFileStatus status = ReadSettingsFile(SettingPath().wstring(), target);
+        ProfileCollection loaded = target;
+        const SettingsFileStatus status = ReadSettingsFile(SettingPath().wstring(), loaded);
         ASSERT_NE(status.result, SettingsReadResult::Read) << size;
-        ASSERT_EQ(target, before) << size;
+        if (!status.salvaged) {
+            ASSERT_EQ(loaded, before) << size;
+            ASSERT_EQ(lastCount, 0u) << size;
+            continue;
+        }
+        ASSERT_EQ(std::size_t(status.profilesRead), loaded.profiles.size()) << size;
+        ASSERT_GE(loaded.profiles.size(), lastCount) << size;
+        lastCount = loaded.profiles.size();
+        for (const auto& [name, profile] : loaded.profiles)
+            ASSERT_EQ(profile, collection.profiles.at(name)) << size;
+        ASSERT_TRUE(loaded.currentPlayerName.empty() || loaded.currentPlayerName == L"Ann") << size;
     }
+    EXPECT_EQ(lastCount, 3u);
 
-    // The last cut file is a save with its end missing: loading it changes nothing, and the next
-    // save keeps it before writing the whole file again.
-    const Bytes cut = SettingBytes();
+    // A file cut inside the first profile loads nothing.
+    WriteBytes(SettingPath(), Bytes(whole.begin(), whole.begin() + 40));
     EXPECT_TRUE(HoldsOnlyTheUnnamedProfile(LoadedAgain(SettingsReadResult::Damaged)));
+
+    // The next save keeps the damaged file before writing the whole file again.
+    WriteBytes(SettingPath(), Bytes(whole.begin(), whole.end() - 1));
+    const Bytes cut = SettingBytes();
     ASSERT_TRUE(manager.SaveSettings());
     EXPECT_EQ(ReadBytes(folder.Path() / "Setting.damaged.bak"), cut);
     EXPECT_EQ(SettingBytes(), whole);
 }
 
-TEST_F(SettingsFile, CorruptedBytesNeverCrashAndNeverHalfLoad)
+TEST_F(SettingsFile, CorruptedBytesNeverCrashAndLoadOnlyWhatPrecedesTheDamage)
 {
     MakePlayers();
     ASSERT_TRUE(manager.SaveSettings());
@@ -124,8 +162,14 @@ TEST_F(SettingsFile, CorruptedBytesNeverCrashAndNeverHalfLoad)
             ProfileCollection target;
             const ProfileCollection before = target;
             const SettingsFileStatus status = ReadSettingsFile(SettingPath().wstring(), target);
-            if (status.result != SettingsReadResult::Read) {
+            if (status.result != SettingsReadResult::Read && !status.salvaged) {
                 ASSERT_EQ(target, before) << at;
+            }
+            if (status.salvaged) {
+                ASSERT_FALSE(target.profiles.empty()) << at;
+                ASSERT_TRUE(
+                    target.currentPlayerName.empty() || target.profiles.contains(target.currentPlayerName))
+                    << at;
             }
         }
     }

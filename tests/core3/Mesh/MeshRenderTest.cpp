@@ -98,6 +98,28 @@ TEST_F(MeshRenderTest, UndeformedMeshCoversTheUnitSquareAndBendsWithItsVertices)
     EXPECT_TRUE(Near(pixels.At(250, 300), sf::Color(177, 50, 50)));
 }
 
+// A mesh over a part of its texture (the ripple buttons show the 320 x 70 pad of a larger caption
+// picture) still covers the unit square: positions are divided by the rectangle's size. Divided by the
+// texture's size, the part would shrink to its share of the texture and leave the centre.
+TEST_F(MeshRenderTest, AMeshOverPartOfItsTextureCoversTheUnitSquare)
+{
+    THolder<CContainer> holder = CContainer::Create();
+    THolder<SfmlDistortionMesh> mesh = SfmlDistortionMesh::Create(2, 2);
+    mesh->SetSheet(CTextureResource::Create("halves.png", Bounds(), 1)->GetSheet());
+    ASSERT_NE(mesh->GetTexture(), nullptr);
+    mesh->SetTextureRect(32, 0, 32, 32); // the upper right quarter: green
+    EXPECT_EQ(mesh->ToUnit(Vector2(32, 32)), Vector2(0.5f, 0.5f));
+    holder->AddChild(mesh);
+    Place(holder, 300, 300, 200, 200); // covers 200..400
+
+    const BackBuffer pixels = Frame();
+    for (const auto& [x, y] :
+        { std::pair(210, 210), std::pair(390, 210), std::pair(210, 390), std::pair(390, 390) })
+        EXPECT_TRUE(Near(pixels.At(x, y), sf::Color::Green)) << x << "," << y;
+    EXPECT_TRUE(Near(pixels.At(190, 300), kBackground));
+    EXPECT_TRUE(Near(pixels.At(410, 300), kBackground));
+}
+
 TEST_F(MeshRenderTest, DeformGridDrawsItsImageThroughTheBlendedFrames)
 {
     std::vector<CDeformFrame> frames(2);

@@ -81,12 +81,13 @@ TEST_F(SceneCacheTest, UnknownNamesGiveAnEmptyDescription)
 TEST_F(SceneCacheTest, FailedLoadIsLoggedAndLeavesAnEmptyDescription)
 {
     Write("good.xml", SceneXml(LayerXml("a", "a.png"), ""));
-    Write("bad.xml", SceneXml(LayerXml("a", "a.png", "wide"), ""));
+    Write("bad.xml", SceneXml(LayerXml("a", "../a.png"), ""));
     ASSERT_TRUE(cache.LoadScene("Failing", "good.xml", SceneKindHiddenObject));
     CSceneDescription& held = cache.FindScene("Failing");
 
     EXPECT_FALSE(cache.LoadScene("Failing", "bad.xml", SceneKindHiddenObject));
-    EXPECT_NE(LogText().find("Scene \"Failing\" not loaded: \"bad.xml\": \"layerwidth\""), std::string::npos);
+    EXPECT_NE(LogText().find("Scene \"Failing\" not loaded: \"bad.xml\": layer \"a\""), std::string::npos)
+        << LogText();
     EXPECT_EQ(&cache.FindScene("Failing"), &held);
     EXPECT_TRUE(held.layers.empty());
     EXPECT_TRUE(Images("Failing").empty());

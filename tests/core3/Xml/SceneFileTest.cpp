@@ -249,26 +249,9 @@ TEST_F(SceneFileTest, MalformedAndHostileFilesAreRefused)
         { "empty file", "", "no root" },
         { "only a comment", "<!-- nothing -->", "no root" },
         { "no AdditionalData", "<Scene><Layers>" + good + "</Layers></Scene>", "AdditionalData" },
-        { "layer lacks posX",
-            SceneXml("<L name=\"a\" opacity=\"1\" layerwidth=\"1\" layerheight=\"1\" "
-                     "filename=\"a.png\" layer=\"1\" posY=\"1\"/>",
-                ""),
-            "posX" },
-        { "layer lacks filename",
-            SceneXml("<L name=\"a\" opacity=\"1\" layerwidth=\"1\" layerheight=\"1\" layer=\"1\" posX=\"1\" "
-                     "posY=\"1\"/>",
-                ""),
-            "filename" },
-        { "posX is text", SceneXml(LayerXml("a", "a.png", "10", "left"), ""), "posX" },
-        { "size overflows", SceneXml(LayerXml("a", "a.png", "1e999"), ""), "layerwidth" },
-        { "opacity is NaN", SceneXml(LayerXml("a", "a.png", "10", "1", "nan"), ""), "opacity" },
-        { "layer is fractional", SceneXml(LayerXml("a", "a.png", "10", "1", "1", "2.5"), ""), "layer" },
-        { "layer overflows", SceneXml(LayerXml("a", "a.png", "10", "1", "1", "4294967296"), ""), "layer" },
         { "image leaves the folder", SceneXml(LayerXml("a", "../../etc/passwd"), ""), "data folder" },
         { "absolute image", SceneXml(LayerXml("a", "/etc/passwd"), ""), "data folder" },
         { "NUL in image name", SceneXml(LayerXml("a", "a&#0;.png"), ""), "data folder" },
-        { "item without Name", SceneXml(good, "<Items><I/></Items>"), "Name" },
-        { "attribute without Name", SceneXml(good, "<Items><I Name=\"x\"><A/></I></Items>"), "Name" },
         { "card without Captions", SceneXml(good, "<Cards><C><Items/></C></Cards>"), "Captions" },
         { "card without Items", SceneXml(good, "<Cards><C><Captions/></C></Cards>"), "Items" },
         { "caption not UTF-8",
@@ -304,6 +287,74 @@ TEST_F(SceneFileTest, MalformedAndHostileFilesAreRefused)
     }
 }
 
+// Numbers read as atoi and atof read them, and a missing attribute keeps the member's default: one odd
+// value in a file written by a scene editor costs nothing but that value.
+TEST_F(SceneFileTest, NumbersReadAsAtoiAndAtofAndMissingAttributesKeepTheirDefaults)
+{
+    const std::string layers
+        = LayerXml("whole", "w.png", "64.5px", "12px", "0.5;", "3.0") // trailing text is ignored
+        + LayerXml("words", "x.png", "wide", " -7e1 ", "", "+2abc") // no number is 0, an empty one too
+        + LayerXml("huge", "y.png", "1e999", "0x10", "nan", "99999999999") // no finite float: 0
+        + "<L name=\"bare\" filename=\"b.png\"/>" // every number missing
+        + "<L layer=\"4\"/>"; // not even a name or an image
+    Write("Scenes/Odd/Odd_1.xml", SceneXml(layers, "<Items><I><A Name=\"Flag\"/><A/></I></Items>"));
+    const CSceneDescription d = Read("Scenes/Odd/Odd_1.xml", SceneKindHiddenObject);
+    ASSERT_EQ(d.layers.size(), 5u);
+
+    const CLayerData& whole = d.layers[0];
+    EXPECT_EQ(whole.layer, 3);
+    EXPECT_EQ(whole.posX, 12.0f);
+    EXPECT_EQ(whole.layerwidth, 64.5f);
+    EXPECT_EQ(whole.opacity, 0.5f);
+    ASSERT_EQ(whole.pieces.size(), 1u);
+    EXPECT_EQ(whole.pieces.front().w, 64.5f);
+
+    const CLayerData& words = d.layers[1];
+    EXPECT_EQ(words.layerwidth, 0.0f);
+    EXPECT_EQ(words.posY, -70.0f);
+    EXPECT_EQ(words.opacity, 0.0f) << "an empty value reads as 0";
+    EXPECT_EQ(words.layer, 2);
+
+    const CLayerData& huge = d.layers[2];
+    EXPECT_EQ(huge.layerwidth, 0.0f);
+    EXPECT_EQ(huge.posX, 0.0f) << "a decimal 0 followed by x";
+    EXPECT_EQ(huge.opacity, 0.0f);
+    EXPECT_EQ(huge.layer, 2147483647) << "clamped to the int range";
+
+    const CLayerData& bare = d.layers[3];
+    EXPECT_EQ(bare.name, "bare");
+    EXPECT_EQ(bare.opacity, 1.0f) << "a missing opacity keeps the layer's default";
+    EXPECT_EQ(bare.posX, 0.0f);
+    EXPECT_EQ(bare.layer, 0);
+    ASSERT_EQ(bare.pieces.size(), 1u);
+
+    EXPECT_EQ(d.layers[4].layer, 4);
+    EXPECT_TRUE(d.layers[4].name.empty());
+    EXPECT_TRUE(d.layers[4].pieces.empty()) << "no filename, no picture";
+
+    ASSERT_EQ(d.additionalData.size(), 1u);
+    EXPECT_TRUE(d.additionalData[0]->name.empty());
+    EXPECT_EQ(Attributes(d.additionalData[0]), (std::vector<std::string> { "", "Flag" }));
+}
+
+TEST_F(SceneFileTest, CutLogsReadNumbersLikeAtofAndSkipPiecesWithoutAnImage)
+{
+    Write("Scenes/Map/Map.xml", SceneXml(LayerXml("park", "park.png", "200"), ""));
+    Write("Scenes/Map/park_cut_log.xml",
+        "<C><P x=\"12px\" y=\"left\" h=\"3.5.1\" name=\"a.png\"/><P x=\"1\" y=\"1\" w=\"1\" h=\"1\"/>"
+        "<P x=\"2\" name=\"\"/><P name=\"b.png\"/></C>");
+    const CSceneDescription map = Read("Scenes/Map/Map.xml", SceneKindCutMap);
+    ASSERT_EQ(map.layers.size(), 1u);
+    const std::vector<CLayerPiece> pieces(map.layers[0].pieces.begin(), map.layers[0].pieces.end());
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces[0].name, "a.png");
+    EXPECT_EQ(pieces[0].x, 12.0f);
+    EXPECT_EQ(pieces[0].y, 0.0f);
+    EXPECT_EQ(pieces[0].w, 0.0f) << "missing";
+    EXPECT_EQ(pieces[0].h, 3.5f);
+    EXPECT_EQ(pieces[1].name, "b.png");
+}
+
 TEST_F(SceneFileTest, MissingOrUnsafeScenePathsAreRefused)
 {
     EXPECT_NE(
@@ -325,9 +376,6 @@ TEST_F(SceneFileTest, BadCutLogsRefuseTheMap)
         { "missing", nullptr, "no such file" },
         { "malformed", "<CutLog><P", "well-formed" },
         { "no root", "", "no root" },
-        { "piece lacks w", "<C><P x=\"0\" y=\"0\" h=\"1\" name=\"p.png\"/></C>", "\"w\"" },
-        { "piece lacks name", "<C><P x=\"0\" y=\"0\" w=\"1\" h=\"1\"/></C>", "\"name\"" },
-        { "x is text", "<C><P x=\"left\" y=\"0\" w=\"1\" h=\"1\" name=\"p.png\"/></C>", "\"x\"" },
         { "piece leaves the folder", "<C><P x=\"0\" y=\"0\" w=\"1\" h=\"1\" name=\"../../../p.png\"/></C>",
             "data folder" },
     };

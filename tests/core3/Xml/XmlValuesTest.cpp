@@ -11,68 +11,66 @@ namespace {
 
 using namespace Core::Xml;
 
-TEST(XmlNumberTest, IntValuesAreWholeNumbersOrRefused)
+TEST(XmlNumberTest, IntValuesAreTheLeadingNumberAsAtoiReadsIt)
 {
-    struct Case {
+    const struct {
         const char* text;
-        bool ok;
         int value;
+    } cases[] = {
+        { "42", 42 },
+        { " \t-7 ", -7 },
+        { "+5", 5 },
+        { "", 0 },
+        { "  ", 0 },
+        { "2147483647", INT_MAX },
+        { "-2147483648", INT_MIN },
+        { "2147483648", INT_MAX },
+        { "-99999999999999999999", INT_MIN },
+        { "3.0", 3 },
+        { "12abc", 12 },
+        { "abc", 0 },
+        { "+", 0 },
+        { "+-3", 0 },
+        { "- 3", 0 },
+        { "0x10", 0 },
     };
-    const Case cases[] = {
-        { "42", true, 42 },
-        { " -7 ", true, -7 },
-        { "+5", true, 5 },
-        { "", true, 0 },
-        { "  ", true, 0 },
-        { "2147483647", true, INT_MAX },
-        { "-2147483648", true, INT_MIN },
-        { "2147483648", false, 0 },
-        { "99999999999999999999", false, 0 },
-        { "1.5", false, 0 },
-        { "12abc", false, 0 },
-        { "abc", false, 0 },
-        { "+", false, 0 },
-        { "+-3", false, 0 },
-        { "0x10", false, 0 },
-    };
-    for (const Case& c : cases) {
-        int value = 12345;
-        EXPECT_EQ(ParseIntValue(c.text, value), c.ok) << c.text;
-        EXPECT_EQ(value, c.ok ? c.value : 12345) << c.text;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadLeadingInt(c.text), c.value) << c.text;
 }
 
-TEST(XmlNumberTest, FloatValuesAreFiniteDecimalsOrRefused)
+TEST(XmlNumberTest, FloatValuesAreTheLeadingDecimalAsAtofReadsIt)
 {
-    struct Case {
+    const struct {
         const char* text;
-        bool ok;
         float value;
+    } cases[] = {
+        { "1.5", 1.5f },
+        { "-0.25", -0.25f },
+        { "+3", 3.0f },
+        { ".5", 0.5f },
+        { "5.", 5.0f },
+        { "1e2", 100.0f },
+        { "2E-1", 0.2f },
+        { "\t 7 \n", 7.0f },
+        { "", 0.0f },
+        { "12px", 12.0f },
+        { "1,5", 1.0f },
+        { "1e", 1.0f },
+        { "1e+", 1.0f },
+        { "3.5.1", 3.5f },
+        { "-", 0.0f },
+        { ".", 0.0f },
+        { "-.e3", 0.0f },
+        { "1e999", 0.0f },
+        { "-1e39", 0.0f },
+        { "1e-999", 0.0f },
+        { "nan", 0.0f },
+        { "inf", 0.0f },
+        { "-infinity", 0.0f },
+        { "0x1p3", 0.0f },
     };
-    const Case cases[] = {
-        { "1.5", true, 1.5f },
-        { "-0.25", true, -0.25f },
-        { "+3", true, 3.0f },
-        { ".5", true, 0.5f },
-        { "1e2", true, 100.0f },
-        { "\t 7 \n", true, 7.0f },
-        { "", true, 0.0f },
-        { "1e999", false, 0.0f },
-        { "-1e39", false, 0.0f },
-        { "nan", false, 0.0f },
-        { "inf", false, 0.0f },
-        { "-infinity", false, 0.0f },
-        { "0x1p3", false, 0.0f },
-        { "1,5", false, 0.0f },
-        { "12px", false, 0.0f },
-        { "1e", false, 0.0f },
-        { "-", false, 0.0f },
-    };
-    for (const Case& c : cases) {
-        float value = 99.0f;
-        EXPECT_EQ(ParseFloatValue(c.text, value), c.ok) << c.text;
-        EXPECT_EQ(value, c.ok ? c.value : 99.0f) << c.text;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadLeadingFloat(c.text), c.value) << c.text;
 }
 
 TEST(XmlNumberTest, TruncationIsClampedToTheIntRange)

@@ -19,8 +19,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     collection.currentPlayerName = L"unchanged";
     const SettingsFileStatus status
         = ReadSettingsFile(std::filesystem::path(file.Path()).wstring(), collection);
-    // Anything but a clean read leaves the target as it was.
-    if (status.result != SettingsReadResult::Read && collection.currentPlayerName != L"unchanged")
+    // A damaged body gives the profiles before the damage, with a current name among them or the empty
+    // one; anything else but a clean read leaves the target as it was.
+    if (status.salvaged) {
+        if (status.result != SettingsReadResult::Damaged || collection.profiles.empty()
+            || int(collection.profiles.size()) != status.profilesRead
+            || !(collection.currentPlayerName.empty()
+                || collection.profiles.contains(collection.currentPlayerName)))
+            std::abort();
+    } else if (status.result != SettingsReadResult::Read && collection.currentPlayerName != L"unchanged") {
         std::abort();
+    }
     return 0;
 }

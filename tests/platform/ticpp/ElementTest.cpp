@@ -72,6 +72,39 @@ TEST(TicppElement, IntConversion)
     }
 }
 
+TEST(TicppElement, BoolConversionTakesTheNumbersZeroAndOne)
+{
+    const struct {
+        const char* text;
+        std::optional<bool> expected;
+    } cases[] = {
+        { "1", true },
+        { "0", false },
+        { " 1", true },
+        { "1x", true },
+        { "true", std::nullopt },
+        { "false", std::nullopt },
+        { "2", std::nullopt },
+        { "-1", std::nullopt },
+        { "", std::nullopt },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ticpp::Document doc;
+        ticpp::Element* e = ParseElement(doc, std::string("v=\"") + c.text + "\"");
+        for (const bool before : { false, true }) {
+            bool value = before;
+            if (c.expected) {
+                e->GetAttribute("v", &value);
+                EXPECT_EQ(value, *c.expected);
+            } else {
+                EXPECT_THROW(e->GetAttribute("v", &value), ticpp::Exception);
+                EXPECT_EQ(value, before);
+            }
+        }
+    }
+}
+
 TEST(TicppElement, FloatingConversion)
 {
     ticpp::Document doc;

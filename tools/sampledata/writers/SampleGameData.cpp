@@ -10,36 +10,64 @@ namespace SampleData {
 
 namespace {
 
-    // A ripple over a columns x rows grid spanning width x height texture pixels: each frame shifts the
-    // inner points by a sine wave, the border stays put.
-    AD::RippleMeshData MakeRipple(const std::string& name, float width, float height)
+    constexpr float kTwoPi = 6.2831853f;
+
+    // A deform animation over a columns x rows grid spanning width x height texture pixels, of frames
+    // evenly spaced from time 0 to 1 (the last equal to the first, so the loop has no seam). offset gives
+    // the displacement of the grid point (column, row) at the time.
+    template <class Offset>
+    AD::RippleMeshData MakeDeform(
+        const std::string& name, float width, float height, int columns, int rows, int frames, Offset offset)
     {
-        constexpr int kColumns = 5;
-        constexpr int kRows = 3;
-        constexpr int kFrames = 4;
         AD::RippleMeshData mesh;
         mesh.name = name;
-        for (int frame = 0; frame < kFrames; ++frame) {
+        for (int frame = 0; frame < frames; ++frame) {
             AD::RippleMeshFrameData data;
             data.name = name + "_" + std::to_string(frame);
-            data.columns = kColumns;
-            data.rows = kRows;
-            data.time = float(frame) / float(kFrames - 1);
-            for (int column = 0; column < kColumns; ++column) {
+            data.columns = columns;
+            data.rows = rows;
+            data.time = float(frame) / float(frames - 1);
+            for (int column = 0; column < columns; ++column) {
                 std::vector<Core::Vector2> points;
-                for (int row = 0; row < kRows; ++row) {
-                    float x = width * float(column) / float(kColumns - 1);
-                    float y = height * float(row) / float(kRows - 1);
-                    const bool inner = column > 0 && column < kColumns - 1 && row > 0 && row < kRows - 1;
-                    if (inner)
-                        y += 2.0f * std::sin(6.2831853f * (data.time + float(column) / float(kColumns)));
-                    points.emplace_back(x, y);
+                for (int row = 0; row < rows; ++row) {
+                    const float u = float(column) / float(columns - 1);
+                    const float v = float(row) / float(rows - 1);
+                    const Core::Vector2 d = offset(u, v, frame == frames - 1 ? 0.0f : data.time);
+                    points.emplace_back(width * u + d.x, height * v + d.y);
                 }
                 data.grid.push_back(std::move(points));
             }
             mesh.frames.push_back(std::move(data));
         }
         return mesh;
+    }
+
+    // The ripple buttons' caption pad (320 x 70): a wave runs along it, the left and right edges stay.
+    AD::RippleMeshData MakeRipple()
+    {
+        return MakeDeform("RippleButton", 320.0f, 70.0f, 9, 3, 9, [](float u, float v, float t) {
+            if (u == 0.0f || u == 1.0f)
+                return Core::Vector2(0.0f, 0.0f);
+            const float amplitude = v == 0.5f ? 8.0f : 4.0f;
+            return Core::Vector2(0.0f, amplitude * std::sin(kTwoPi * (t + u)));
+        });
+    }
+
+    // A part of the figure that hangs from its top edge (hair, tail): rows further down swing further
+    // sideways, with a lag that makes the swing travel down.
+    AD::RippleMeshData MakeHanging(const std::string& name, float width, float height, float swing)
+    {
+        return MakeDeform(name, width, height, 4, 5, 9, [swing](float, float v, float t) {
+            return Core::Vector2(swing * v * v * std::sin(kTwoPi * (t - 0.25f * v)), 0.0f);
+        });
+    }
+
+    // A scarf fixed at its left end: points further right wave further up and down.
+    AD::RippleMeshData MakeFluttering(const std::string& name, float width, float height, float flutter)
+    {
+        return MakeDeform(name, width, height, 5, 3, 9, [flutter](float u, float, float t) {
+            return Core::Vector2(0.0f, flutter * u * std::sin(kTwoPi * (t - 0.5f * u)));
+        });
     }
 
     template <class Map, class Record> void Add(Map& map, const std::string& key, Record record)
@@ -59,7 +87,12 @@ GameDatabase MakeSampleGameDatabase()
     achievement.requirements.push_back(AD::AchievementRequirement { 1, 0 });
     Add(db.achievements, achievement.name, achievement);
 
-    Add(db.rippleMeshes, "RippleButton", MakeRipple("RippleButton", 320.0f, 70.0f));
+    // The main menu's figure (picture sizes of the image catalogue) and its buttons.
+    Add(db.rippleMeshes, "MainMenuHair", MakeHanging("MainMenuHair", 210.0f, 200.0f, 14.0f));
+    Add(db.rippleMeshes, "MainMenuTail", MakeHanging("MainMenuTail", 200.0f, 230.0f, 40.0f));
+    Add(db.rippleMeshes, "MainMenuScarf1", MakeFluttering("MainMenuScarf1", 180.0f, 60.0f, 10.0f));
+    Add(db.rippleMeshes, "MainMenuScarf2", MakeFluttering("MainMenuScarf2", 320.0f, 100.0f, 14.0f));
+    Add(db.rippleMeshes, "RippleButton", MakeRipple());
 
     AD::FoodData food;
     food.name = "Apple";
