@@ -13,4 +13,10 @@ const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error
 namespace {
 // Sound tests use OpenAL Soft's null output, so "an output device exists" does not depend on the machine.
 const int g_audio = setenv("ALSOFT_DRIVERS", "null", 0);
+// Mesa's software renderer draws on the calling thread and keeps no shader-cache thread. Its worker
+// threads would otherwise still be ending while the leak checker stops the process at exit, and the
+// checker's tracer can crash on a thread that is half gone. Pictures are the same either way. Programs
+// the tests start inherit this.
+const int g_rasterThreads = setenv("LP_NUM_THREADS", "0", 0);
+const int g_shaderCache = setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
 } // namespace
