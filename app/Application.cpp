@@ -235,6 +235,7 @@ void Application::FitScreensaverView()
         const sf::VideoMode display = sf::VideoMode::getDesktopMode();
         primary = { 0, 0, display.width, display.height };
     }
+    device.SetLogicalSize(sf::Vector2f(float(primary.width), float(primary.height)));
     sf::View view = device.GetView();
     view.setViewport(ScreensaverViewport(windowSize, primary));
     view.setSize(kDesignWidth, kDesignHeight);

@@ -77,6 +77,8 @@ public:
     sf::RenderWindow* GetWindow() const { return m_window.get(); }
     float GetScale() const { return m_scale; }
     const sf::Vector2f& GetLogicalSize() const { return m_logicalSize; }
+    // The screensaver sets it to its primary monitor's size once the window is up.
+    void SetLogicalSize(const sf::Vector2f& size) { m_logicalSize = size; }
     const sf::FloatRect& GetLetterboxViewport() const { return m_letterboxViewport; }
     const CDeviceSettings& GetSettings() const { return m_settings; }
     const std::list<THolder<CScene>>& GetScenes() const { return m_scenes; }

@@ -5,7 +5,10 @@
 #include "core3/Delegate.h"
 #include "core3/Device.h"
 #include "core3/UI/InputManager.h"
+#include "platform/window/DisplayConnection.h"
 #include "tests/app/application/ApplicationTestSupport.h"
+
+#include <X11/Xlib.h>
 
 #include <fstream>
 #include <iterator>
@@ -165,6 +168,29 @@ namespace {
         app->Init(Descriptor(), data);
         EXPECT_TRUE(Core::CDevice::Instance().IsFullscreen());
         app->Shutdown();
+    }
+
+    TEST_F(Startup, TheScreensaverInAHostsWindowTakesThePrimaryMonitorsSizeAsItsLogicalSize)
+    {
+        Display* display = XOpenDisplay(nullptr);
+        ASSERT_NE(display, nullptr);
+        const Window host = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 640, 480, 0, 0, 0);
+        XMapWindow(display, host);
+        XSync(display, False);
+        platform::MonitorRect primary;
+        ASSERT_TRUE(platform::PrimaryMonitorOf(display, primary));
+
+        Core::CDeviceSettings settings = Descriptor();
+        settings.parentWindow = host;
+        app->Init(settings, data, Application::Program::Screensaver);
+        const Core::CDevice& device = Core::CDevice::Instance();
+        EXPECT_EQ(device.GetLogicalSize(), sf::Vector2f(float(primary.width), float(primary.height)));
+        // The picture is the design size, fitted to the monitor's part of the host's window.
+        EXPECT_EQ(device.GetView().getSize(), sf::Vector2f(1680.0f, 1050.0f));
+        app->Shutdown();
+
+        XDestroyWindow(display, host);
+        XCloseDisplay(display);
     }
 
 } // namespace
