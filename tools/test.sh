@@ -30,4 +30,4 @@ fi
 # Sound tests use OpenAL Soft's null output, so "an output device exists" does not depend on the machine.
 export ALSOFT_DRIVERS=null
 cd "$build"
-ctest --output-on-failure -j "$jobs" --timeout 300
+ctest --output-on-failure -j "$jobs" --timeout 600

@@ -1,0 +1,30 @@
+# Run by ctest before it runs anything (see md3_add_test in tests/CMakeLists.txt): lists the test
+# program's tests and registers one ctest test per GoogleTest suite, which runs that suite's tests in
+# one process. Inputs: MD3_EXE (the program), MD3_DIR (its working folder), MD3_TARGET (its name) and
+# MD3_PROPERTIES (extra test properties as a list of name/value pairs).
+if(NOT EXISTS "${MD3_EXE}")
+  add_test("${MD3_TARGET}_NOT_BUILT" "${MD3_TARGET}_NOT_BUILT")
+  return()
+endif()
+execute_process(COMMAND "${MD3_EXE}" --gtest_list_tests
+  WORKING_DIRECTORY "${MD3_DIR}" TIMEOUT 60
+  OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(WARNING "${MD3_TARGET}: listing its tests failed (${result}): ${errors}")
+  add_test("${MD3_TARGET}_CANNOT_LIST" "${MD3_EXE}" --gtest_list_tests)
+  return()
+endif()
+string(REPLACE ";" "\\;" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+foreach(line IN LISTS lines)
+  # A suite line is its name and a dot, at the start of the line, maybe followed by a comment
+  # ("Suite.  # TypeParam = int"); the suite's tests follow it, indented.
+  if(line MATCHES "^([A-Za-z_0-9/]+)\\.( .*)?$")
+    set(suite "${CMAKE_MATCH_1}")
+    if(suite MATCHES "^DISABLED_")
+      continue()
+    endif()
+    add_test("${suite}" "${MD3_EXE}" "--gtest_filter=${suite}.*")
+    set_tests_properties("${suite}" PROPERTIES WORKING_DIRECTORY "${MD3_DIR}" ${MD3_PROPERTIES})
+  endif()
+endforeach()
