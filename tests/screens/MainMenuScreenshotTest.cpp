@@ -3,7 +3,6 @@
 // database, so two frames a moment apart differ where they are. Both frames are kept as PNG files in the
 // build's screenshot folder.
 
-#include "anims/images/ImageCatalogue.h"
 #include "anims/menus/MenuButtonPlay.h"
 #include "app/GameDatabase.h"
 #include "app/gamedata/GameDataLoader.h"
@@ -13,20 +12,15 @@
 #include "core3/DeformGrid.h"
 #include "core3/Device.h"
 #include "core3/Registry/ContainerR.h"
-#include "core3/TextTable.h"
 #include "core3/TransitionQueue.h"
 #include "core3/UI/InputManager.h"
 #include "core3/UI/ScreenBase.h"
 #include "core3/UI/ScreenManager.h"
-#include "core3/UpdaterList.h"
 #include "core3/WaveAnimation.h"
-#include "platform/d3d9/D3D9Ext.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/RippleButton.h"
-#include "sfgfx/Device.h"
-#include "sfgfx/RenderWindow.h"
+#include "tests/core3/DeviceScreenshot.h"
 #include "tests/core3/RenderTestHelpers.h"
-#include "tests/platform/d3d9/GlDriverPin.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -39,38 +33,9 @@ namespace {
 
 using Core::THolder;
 
-const std::filesystem::path kGameFolder = MD3_GAME_DIR;
+using namespace DeviceShot;
 
-// The design area (1680 x 1050) fills the 1280 x 800 window.
-constexpr float kPixelsPerUnit = 1280.0f / 1680.0f;
-
-Core::CDeviceSettings Settings()
-{
-    Core::CDeviceSettings s;
-    s.title = "Main menu";
-    s.designSize = { 1680, 1050 };
-    s.narrowWindowSize = { 1024, 768 };
-    s.wideLogicalSize = { 1680, 1050 };
-    s.narrowLogicalSize = { 1400, 1050 };
-    return s;
-}
-
-struct Frame {
-    std::vector<std::uint8_t> rgba;
-    unsigned width = 0, height = 0;
-};
-
-// A rectangle of the window, in window pixels, from a rectangle of the design area.
-struct Area {
-    int left, top, right, bottom;
-
-    static Area FromDesign(float left, float top, float right, float bottom)
-    {
-        return { int(left * kPixelsPerUnit), int(top * kPixelsPerUnit), int(right * kPixelsPerUnit),
-            int(bottom * kPixelsPerUnit) };
-    }
-};
-
+// Keeps a frame as a PNG file in the build's screenshot folder.
 void Save(const Frame& frame, const std::string& name)
 {
     const std::filesystem::path folder = MD3_SCREENSHOT_DIR;
@@ -85,60 +50,32 @@ void Save(const Frame& frame, const std::string& name)
     RenderTest::WritePng((folder / name).string(), picture);
 }
 
-// Pixels of the area that differ clearly between two frames.
-int ChangedPixels(const Frame& a, const Frame& b, const Area& area)
-{
-    int changed = 0;
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x) {
-            const std::size_t i = (std::size_t(y) * a.width + std::size_t(x)) * 4;
-            if (std::abs(a.rgba[i] - b.rgba[i]) + std::abs(a.rgba[i + 1] - b.rgba[i + 1])
-                    + std::abs(a.rgba[i + 2] - b.rgba[i + 2])
-                > 24)
-                ++changed;
-        }
-    return changed;
-}
-
 // The design rectangle of a drawable that spans size around the point at of the menu screen, whose
 // origin is the design centre.
 Area DesignAreaOf(const Core::Vector2& at, const Core::Vector2& size)
 {
     const float x = 840.0f + at.x, y = 525.0f + at.y;
-    return Area::FromDesign(x - std::fabs(size.x) / 2, y - std::fabs(size.y) / 2, x + std::fabs(size.x) / 2,
+    return Area::Design(x - std::fabs(size.x) / 2, y - std::fabs(size.y) / 2, x + std::fabs(size.x) / 2,
         y + std::fabs(size.y) / 2);
 }
 
-class MainMenuScreenshot : public ::testing::Test {
+class MainMenuScreenshot : public Fixture {
 protected:
     static void SetUpTestSuite()
     {
-        s_previous = std::filesystem::current_path();
-        std::filesystem::current_path(kGameFolder);
-        Core::LoadTextTable("");
         Core::LoadFromFile(g_gameDatabase, (kGameFolder / "gamedata.bin").wstring());
-        InitImageCatalogue();
-        if (!std::getenv("DISPLAY"))
-            return;
-        testsupport::pinGlDriver();
-        void* probe = RenderTest::OpenDisplayWhenReady();
-        Core::CDevice::Instance().Init(Settings(), false);
-        RenderTest::CloseDisplay(probe);
+        OpenOnSampleData("Main menu");
     }
 
     static void TearDownTestSuite()
     {
-        Core::CDevice::Instance().Shutdown();
-        Core::CDevice::Instance().SetView(sf::View());
+        CloseSampleData();
         g_gameDatabase = GameDatabase();
-        std::filesystem::current_path(s_previous);
     }
 
     void SetUp() override
     {
-        if (!Window())
-            FAIL() << "the device window did not open (is DISPLAY set?)";
-        Core::CDevice::Instance().SetClearColor(sf::Color(0, 0, 0));
+        Fixture::SetUp();
         CProfileManager::Instance().GetCurrentProfile().name = L"Ann"; // a returning player: no dialog
     }
 
@@ -148,25 +85,6 @@ protected:
         Core::UI::CScreenManager::Instance().CloseAllScreens();
         CProfileManager::Instance().GetCurrentProfile().name.clear();
     }
-
-    static sf::RenderWindow* Window() { return Core::CDevice::Instance().GetWindow(); }
-
-    // One pass of the game loop, then the frame drawn and read back.
-    static Frame Step(float dt)
-    {
-        Core::CInputManager::Instance().BeginFrame();
-        Core::CUpdaterList::Instance().Update(dt);
-        Core::UI::CScreenManager::Instance().Update(dt);
-        Window()->activate();
-        Core::CDevice::Instance().ApplyView(*Window());
-        Core::CDevice::Instance().DrawFrame(*Window());
-        Window()->display();
-        Frame f;
-        d3d9ext::readBackBuffer(sf::priv::deviceState().device, f.rgba, f.width, f.height);
-        return f;
-    }
-
-    inline static std::filesystem::path s_previous;
 };
 
 TEST_F(MainMenuScreenshot, TheTailAndTheRippleButtonsMoveByTheirDeformAnimations)

@@ -11,24 +11,16 @@
 #include "anims/hidden_object/SeekAndSprintButton.h"
 #include "anims/hidden_object/folders/SceneAnimations.h"
 #include "anims/hidden_object/pinwheel_anim.h"
-#include "anims/images/ImageCatalogue.h"
 #include "core3/Animator.h"
-#include "core3/DataStream.h"
 #include "core3/Device.h"
 #include "core3/KeyFrameStore.h"
 #include "core3/Registry/ContainerR.h"
-#include "core3/TextTable.h"
 #include "core3/UI/InputManager.h"
 #include "core3/UI/ScreenBase.h"
 #include "core3/UI/ScreenManager.h"
-#include "core3/UpdaterList.h"
 #include "ispy/InteractiveAnimContainer.h"
 #include "ispy/InteractiveBaseAnim.h"
-#include "platform/d3d9/D3D9Ext.h"
-#include "sfgfx/Device.h"
-#include "sfgfx/RenderWindow.h"
-#include "tests/core3/RenderTestHelpers.h"
-#include "tests/platform/d3d9/GlDriverPin.h"
+#include "tests/core3/DeviceScreenshot.h"
 #include "tools/sampledata/writers/SampleHiddenObjectKeyFrames.h"
 
 #include <cmath>
@@ -44,139 +36,12 @@ using Core::THolder;
 
 namespace {
 
-const std::filesystem::path kGameFolder = MD3_GAME_DIR;
-const sf::Color kClear(0, 0, 0);
+using namespace DeviceShot;
 
-// The design area (1680 x 1050) fills the 1280 x 800 window.
-constexpr float kPixelsPerUnit = 1280.0f / 1680.0f;
-
-Core::CDeviceSettings Settings()
-{
-    Core::CDeviceSettings s;
-    s.title = "Hidden-object scenes";
-    s.designSize = { 1680, 1050 };
-    s.narrowWindowSize = { 1024, 768 };
-    s.wideLogicalSize = { 1680, 1050 };
-    s.narrowLogicalSize = { 1400, 1050 };
-    return s;
-}
-
-void EmptyStore()
-{
-    THolder<Core::CMemoryOutputStream> out = Core::CMemoryOutputStream::Create();
-    Core::SaveAnimFramesData(*out, {}, {}, {});
-    Core::CAnimFramesData::Instance().Load(Core::CMemoryInputStream::Create(out->Bytes()));
-}
-
-void LoadSampleStore()
-{
-    THolder<Core::CDataInputStream> stream = Core::CDataInputStream::Create();
-    if (stream->Open((kGameFolder / "AnimFramesData.bin").wstring()))
-        Core::CAnimFramesData::Instance().Load(stream);
-}
-
-struct Frame {
-    std::vector<std::uint8_t> rgba;
-    unsigned width = 0, height = 0;
-};
-
-// A rectangle of the design area, in window pixels.
-struct Area {
-    int left, top, right, bottom;
-    static Area Design(float left, float top, float right, float bottom)
-    {
-        return { int(left * kPixelsPerUnit), int(top * kPixelsPerUnit), int(right * kPixelsPerUnit),
-            int(bottom * kPixelsPerUnit) };
-    }
-    int Size() const { return (right - left) * (bottom - top); }
-};
-
-int ChangedPixels(const Frame& a, const Frame& b, const Area& r)
-{
-    int changed = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) {
-            const std::size_t i = (std::size_t(y) * a.width + std::size_t(x)) * 4;
-            if (std::abs(a.rgba[i] - b.rgba[i]) + std::abs(a.rgba[i + 1] - b.rgba[i + 1])
-                    + std::abs(a.rgba[i + 2] - b.rgba[i + 2])
-                > 24)
-                ++changed;
-        }
-    return changed;
-}
-
-int DrawnPixels(const Frame& f, const Area& r)
-{
-    int drawn = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) {
-            const std::uint8_t* p = &f.rgba[(std::size_t(y) * f.width + std::size_t(x)) * 4];
-            if (p[0] != kClear.r || p[1] != kClear.g || p[2] != kClear.b)
-                ++drawn;
-        }
-    return drawn;
-}
-
-class HiddenObjectScreenshotTest : public ::testing::Test {
+class HiddenObjectScreenshotTest : public Fixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_previous = std::filesystem::current_path();
-        std::filesystem::current_path(kGameFolder);
-        Core::LoadTextTable("");
-        LoadSampleStore();
-        InitImageCatalogue();
-        if (!std::getenv("DISPLAY"))
-            return;
-        testsupport::pinGlDriver();
-        void* probe = RenderTest::OpenDisplayWhenReady();
-        Core::CDevice::Instance().Init(Settings(), false);
-        RenderTest::CloseDisplay(probe);
-    }
-
-    static void TearDownTestSuite()
-    {
-        Core::CDevice::Instance().Shutdown();
-        Core::CDevice::Instance().SetView(sf::View());
-        EmptyStore();
-        std::filesystem::current_path(s_previous);
-    }
-
-    void SetUp() override
-    {
-        if (!Window())
-            FAIL() << "the device window did not open (is DISPLAY set?)";
-        Core::CDevice::Instance().SetClearColor(kClear);
-    }
-
-    void TearDown() override { Core::UI::CScreenManager::Instance().CloseAllScreens(); }
-
-    static sf::RenderWindow* Window() { return Core::CDevice::Instance().GetWindow(); }
-
-    // One pass of the game loop, then the frame drawn and read back.
-    static Frame Step(float dt = 0.05f)
-    {
-        Core::CInputManager::Instance().BeginFrame();
-        Core::CUpdaterList::Instance().Update(dt);
-        Core::UI::CScreenManager::Instance().Update(dt);
-        Window()->activate();
-        Core::CDevice::Instance().ApplyView(*Window());
-        Core::CDevice::Instance().DrawFrame(*Window());
-        Window()->display();
-        Frame f;
-        d3d9ext::readBackBuffer(sf::priv::deviceState().device, f.rgba, f.width, f.height);
-        return f;
-    }
-
-    static Frame Run(float seconds)
-    {
-        Frame f = Step();
-        for (float t = 0.05f; t < seconds; t += 0.05f)
-            f = Step();
-        return f;
-    }
-
-    inline static std::filesystem::path s_previous;
+    static void SetUpTestSuite() { OpenOnSampleData("Hidden-object scenes"); }
+    static void TearDownTestSuite() { CloseSampleData(); }
 };
 
 TEST_F(HiddenObjectScreenshotTest, ThePanelShowsAndAnInteractivePropMovesWhereItsClipsMoveIt)

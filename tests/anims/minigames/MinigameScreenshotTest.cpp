@@ -52,23 +52,16 @@
 #include "anims/minigames3/folders/TrainTracksPipes.h"
 #include "anims/minigames3/folders/TwoMatchItems.h"
 #include "core3/Animator.h"
-#include "core3/DataStream.h"
 #include "core3/Device.h"
 #include "core3/Emitter.h"
 #include "core3/KeyFrameStore.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/Scene.h"
-#include "core3/TextTable.h"
 #include "core3/UI/InputManager.h"
 #include "core3/UI/InputWindow.h"
 #include "core3/UI/ScreenBase.h"
 #include "core3/UI/ScreenManager.h"
-#include "core3/UpdaterList.h"
-#include "platform/d3d9/D3D9Ext.h"
-#include "sfgfx/Device.h"
-#include "sfgfx/RenderWindow.h"
-#include "tests/core3/RenderTestHelpers.h"
-#include "tests/platform/d3d9/GlDriverPin.h"
+#include "tests/core3/DeviceScreenshot.h"
 #include "tools/sampledata/writers/SampleMinigameKeyFrames.h"
 
 #include <cmath>
@@ -85,67 +78,7 @@ using Core::THolder;
 
 namespace {
 
-const std::filesystem::path kGameFolder = MD3_GAME_DIR;
-const sf::Color kClear(0, 0, 0);
-
-// The design area (1680 x 1050) fills the 1280 x 800 window.
-constexpr float kPixelsPerUnit = 1280.0f / 1680.0f;
-
-Core::CDeviceSettings Settings()
-{
-    Core::CDeviceSettings s;
-    s.title = "Minigame scenes";
-    s.designSize = { 1680, 1050 };
-    s.narrowWindowSize = { 1024, 768 };
-    s.wideLogicalSize = { 1680, 1050 };
-    s.narrowLogicalSize = { 1400, 1050 };
-    return s;
-}
-
-void EmptyStore()
-{
-    THolder<Core::CMemoryOutputStream> out = Core::CMemoryOutputStream::Create();
-    Core::SaveAnimFramesData(*out, {}, {}, {});
-    Core::CAnimFramesData::Instance().Load(Core::CMemoryInputStream::Create(out->Bytes()));
-}
-
-void LoadSampleStore()
-{
-    THolder<Core::CDataInputStream> stream = Core::CDataInputStream::Create();
-    if (stream->Open((kGameFolder / "AnimFramesData.bin").wstring()))
-        Core::CAnimFramesData::Instance().Load(stream);
-}
-
-struct Frame {
-    std::vector<std::uint8_t> rgba;
-    unsigned width = 0, height = 0;
-};
-
-// Window pixels of a design rectangle (centre and size in design units, the screen's origin at the
-// centre of the design area).
-struct Box {
-    int left, top, right, bottom;
-};
-
-Box WindowBox(float cx, float cy, float w, float h)
-{
-    return { int((840 + cx - w / 2) * kPixelsPerUnit), int((525 + cy - h / 2) * kPixelsPerUnit),
-        int((840 + cx + w / 2) * kPixelsPerUnit), int((525 + cy + h / 2) * kPixelsPerUnit) };
-}
-
-int ChangedPixels(const Frame& a, const Frame& b, const Box& box)
-{
-    int changed = 0;
-    for (int y = box.top; y < box.bottom; ++y)
-        for (int x = box.left; x < box.right; ++x) {
-            const std::size_t i = (std::size_t(y) * a.width + std::size_t(x)) * 4;
-            if (std::abs(a.rgba[i] - b.rgba[i]) + std::abs(a.rgba[i + 1] - b.rgba[i + 1])
-                    + std::abs(a.rgba[i + 2] - b.rgba[i + 2])
-                > 24)
-                ++changed;
-        }
-    return changed;
-}
+using namespace DeviceShot;
 
 // The device's window with a pointer of the test's own: the input manager samples and moves it as it
 // does the system pointer, but moving it warps nothing, so tests that run beside these on the same
@@ -173,39 +106,26 @@ private:
     sf::Vector2i m_pixel;
 };
 
-class MinigameScreenshotTest : public ::testing::Test {
+class MinigameScreenshotTest : public Fixture {
 protected:
     static void SetUpTestSuite()
     {
-        s_previous = std::filesystem::current_path();
-        std::filesystem::current_path(kGameFolder);
-        Core::LoadTextTable("");
-        LoadSampleStore();
-        InitImageCatalogue();
-        if (!std::getenv("DISPLAY"))
-            return;
-        testsupport::pinGlDriver();
-        void* probe = RenderTest::OpenDisplayWhenReady();
-        Core::CDevice::Instance().Init(Settings(), false);
-        RenderTest::CloseDisplay(probe);
+        OpenOnSampleData("Minigame scenes");
         Core::CInputManager::Instance().SetWindow(&s_pointer);
     }
 
     static void TearDownTestSuite()
     {
         Core::CInputManager::Instance().SetWindow(nullptr);
-        Core::CDevice::Instance().Shutdown();
-        Core::CDevice::Instance().SetView(sf::View());
-        EmptyStore();
-        std::filesystem::current_path(s_previous);
+        CloseSampleData();
     }
 
     void SetUp() override
     {
-        if (!Window())
-            FAIL() << "the device window did not open (is DISPLAY set?)";
-        Core::CDevice::Instance().SetClearColor(kClear);
-        PointAt(-835, -520);
+        Fixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        PointAtCentred(-835, -520);
         m_screen = Core::UI::CScreenBase::Create(
             THolder<Core::IContainerR>(new Core::ContainerRImplement<Core::UI::CScreenBase>()));
         ASSERT_TRUE(m_screen);
@@ -218,8 +138,6 @@ protected:
         Core::UI::CScreenManager::Instance().CloseAllScreens();
     }
 
-    static sf::RenderWindow* Window() { return Core::CDevice::Instance().GetWindow(); }
-
     // Puts a built object on the screen at a design position (relative to the centre); a control joins
     // the screen's controls, so that the pointer reaches it.
     template <class T> THolder<T> Place(THolder<T> object, float x, float y)
@@ -231,21 +149,6 @@ protected:
         return object;
     }
 
-    // One pass of the game loop, then the frame drawn and read back.
-    static Frame Step(float dt = 0.05f)
-    {
-        Core::CInputManager::Instance().BeginFrame();
-        Core::CUpdaterList::Instance().Update(dt);
-        Core::UI::CScreenManager::Instance().Update(dt);
-        Window()->activate();
-        Core::CDevice::Instance().ApplyView(*Window());
-        Core::CDevice::Instance().DrawFrame(*Window());
-        Window()->display();
-        Frame f;
-        d3d9ext::readBackBuffer(sf::priv::deviceState().device, f.rgba, f.width, f.height);
-        return f;
-    }
-
     static Frame Steps(int count)
     {
         Frame f = Step();
@@ -254,44 +157,19 @@ protected:
         return f;
     }
 
-    // The pointer to a design position relative to the centre.
-    static void PointAt(float x, float y)
-    {
-        Core::CInputManager::Instance().SetMousePosition(Core::Vector2(
-            std::floor((840 + x) * kPixelsPerUnit) + 0.5f, std::floor((525 + y) * kPixelsPerUnit) + 0.5f));
-    }
-
-    // Not blank: a share of the window is drawn over, in many colours.
-    static void ExpectDrawn(const Frame& f, double minCovered)
-    {
-        ASSERT_EQ(f.width, 1280u);
-        std::set<std::uint32_t> colours;
-        std::size_t covered = 0, samples = 0;
-        for (unsigned y = 0; y < f.height; y += 4)
-            for (unsigned x = 0; x < f.width; x += 4) {
-                const std::uint8_t* p = &f.rgba[(std::size_t(y) * f.width + x) * 4];
-                ++samples;
-                if (p[0] != kClear.r || p[1] != kClear.g || p[2] != kClear.b)
-                    ++covered;
-                colours.insert(std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2]);
-            }
-        EXPECT_GE(double(covered) / double(samples), minCovered);
-        EXPECT_GE(colours.size(), 20u) << "a scene of pictures and text has more than a few colours";
-    }
-
     // Hovers a button at a design position and returns the lit frame; the button must change within box
     // and nowhere far outside it, and go back to its rest look when the pointer leaves.
     void ExpectHoverLights(
-        const Frame& before, float x, float y, const Box& box, const Core::UI::CControlBase& button)
+        const Frame& before, float x, float y, const Area& box, const Core::UI::CControlBase& button)
     {
-        PointAt(x, y);
+        PointAtCentred(x, y);
         const Frame hovered = Steps(7); // the enter clip lasts 0.2 s
         EXPECT_TRUE(button.IsHovered());
         EXPECT_GT(ChangedPixels(before, hovered, box), (box.right - box.left) * (box.bottom - box.top) / 10)
             << "hovering did not change the button";
         EXPECT_EQ(ChangedPixels(before, hovered, { 0, 0, 1280, std::max(0, box.top - 60) }), 0)
             << "the hover changed more than the button";
-        PointAt(-835, -520);
+        PointAtCentred(-835, -520);
         const Frame left = Steps(7);
         EXPECT_FALSE(button.IsHovered());
         EXPECT_EQ(ChangedPixels(before, left, box), 0) << "leaving did not bring back the rest look";
@@ -321,13 +199,13 @@ TEST_F(MinigameScreenshotTest, ThePuzzleMenuShowsItsShellsAndAHoveredLevelButton
 
     const Frame before = Steps(2);
     ExpectDrawn(before, 0.1);
-    EXPECT_EQ(ChangedPixels(before, Step(), WindowBox(0, -300, 1600, 200)), 0)
+    EXPECT_EQ(ChangedPixels(before, Step(), Area::Centred(0, -300, 1600, 200)), 0)
         << "the buttons move by themselves";
 
     // The second level button: the pearl (52 x 52 at 4, 2 from the button) swells.
-    ExpectHoverLights(before, -256, -348, WindowBox(-256, -348, 70, 70), *levels[1]);
+    ExpectHoverLights(before, -256, -348, Area::Centred(-256, -348, 70, 70), *levels[1]);
     // The skip button: its glow shows under the frame.
-    ExpectHoverLights(before, 500, -350, WindowBox(500, -350, 142, 56), *skip);
+    ExpectHoverLights(before, 500, -350, Area::Centred(500, -350, 142, 56), *skip);
 }
 
 TEST_F(MinigameScreenshotTest, ALockedLevelButtonShowsItsGreyPearlAndLock)
@@ -337,8 +215,8 @@ TEST_F(MinigameScreenshotTest, ALockedLevelButtonShowsItsGreyPearlAndLock)
     const Frame before = Steps(2);
     locked->SetEnabled(false); // plays the disabled clip
     const Frame after = Steps(7);
-    EXPECT_GT(ChangedPixels(before, after, WindowBox(100, 0, 60, 60)), 200) << "the lock did not show";
-    EXPECT_EQ(ChangedPixels(before, after, WindowBox(-100, 0, 60, 60)), 0);
+    EXPECT_GT(ChangedPixels(before, after, Area::Centred(100, 0, 60, 60)), 200) << "the lock did not show";
+    EXPECT_EQ(ChangedPixels(before, after, Area::Centred(-100, 0, 60, 60)), 0);
 }
 
 TEST_F(MinigameScreenshotTest, TheTwoMatchBoardDrawsItsChipsSelectionAndFinishButton)
@@ -353,7 +231,7 @@ TEST_F(MinigameScreenshotTest, TheTwoMatchBoardDrawsItsChipsSelectionAndFinishBu
     const THolder<Anims::CTwoMatchButton> finish = Place(Anims::CTwoMatchButton::New(), 0, -350);
     const Frame before = Steps(2);
     ExpectDrawn(before, 0.05);
-    ExpectHoverLights(before, 0, -350, WindowBox(0, -350, 166, 72), *finish);
+    ExpectHoverLights(before, 0, -350, Area::Centred(0, -350, 166, 72), *finish);
 }
 
 TEST_F(MinigameScreenshotTest, TheTrainTracksBoardDrawsTrackStonesAndPanel)
@@ -372,7 +250,7 @@ TEST_F(MinigameScreenshotTest, TheTrainTracksBoardDrawsTrackStonesAndPanel)
         std::fill(b.rgba.begin(), b.rgba.end(), 0);
         return b;
     }();
-    EXPECT_GT(ChangedPixels(blank, f, WindowBox(30, 85, 150, 120)), 1000) << "no quota panel";
+    EXPECT_GT(ChangedPixels(blank, f, Area::Centred(30, 85, 150, 120)), 1000) << "no quota panel";
 }
 
 TEST_F(MinigameScreenshotTest, TheBoxBurstFindsItsParticleEffectInTheSampleFolder)
@@ -458,8 +336,9 @@ TEST(SampleMinigameAnimationsTest, RestPosesAreTheBuildPoses)
             EXPECT_FLOAT_EQ(child->GetScale().x, rest.scaleX);
             EXPECT_FLOAT_EQ(child->GetScale().y, rest.scaleY);
             EXPECT_NEAR(child->GetRotation(), rest.rotation, 1e-6f);
-            if (!built->GetAnimator()->IsPlaying()) // a playing one may start anywhere in its cycle
+            if (!built->GetAnimator()->IsPlaying()) { // a playing one may start anywhere in its cycle
                 EXPECT_FLOAT_EQ(child->GetOpacity(), rest.opacity);
+            }
         }
         built->Remove(false);
     }

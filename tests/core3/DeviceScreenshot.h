@@ -1,0 +1,212 @@
+// Screenshot tests of the game's own device window (needs an X display and the sample data folder,
+// MD3_GAME_DIR): the design area (1680 x 1050) fills a 1280 x 800 window; each step is one pass of the
+// game loop, then the frame is drawn and read back as RGBA.
+#pragma once
+
+#include "anims/images/ImageCatalogue.h"
+#include "core3/DataStream.h"
+#include "core3/Device.h"
+#include "core3/KeyFrameStore.h"
+#include "core3/TextTable.h"
+#include "core3/UI/InputManager.h"
+#include "core3/UI/ScreenManager.h"
+#include "core3/UpdaterList.h"
+#include "platform/d3d9/D3D9Ext.h"
+#include "sfgfx/Device.h"
+#include "sfgfx/RenderWindow.h"
+#include "tests/core3/RenderTestHelpers.h"
+#include "tests/platform/d3d9/GlDriverPin.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace DeviceShot {
+
+inline const std::filesystem::path kGameFolder = MD3_GAME_DIR;
+inline const sf::Color kClear(0, 0, 0);
+constexpr float kPixelsPerUnit = 1280.0f / 1680.0f;
+
+inline Core::CDeviceSettings Settings(const std::string& title)
+{
+    Core::CDeviceSettings s;
+    s.title = title;
+    s.designSize = { 1680, 1050 };
+    s.narrowWindowSize = { 1024, 768 };
+    s.wideLogicalSize = { 1680, 1050 };
+    s.narrowLogicalSize = { 1400, 1050 };
+    return s;
+}
+
+struct Frame {
+    std::vector<std::uint8_t> rgba;
+    unsigned width = 0, height = 0;
+};
+
+// A rectangle of the window, in window pixels.
+struct Area {
+    int left, top, right, bottom;
+
+    // From a rectangle of the design area.
+    static Area Design(float left, float top, float right, float bottom)
+    {
+        return { int(left * kPixelsPerUnit), int(top * kPixelsPerUnit), int(right * kPixelsPerUnit),
+            int(bottom * kPixelsPerUnit) };
+    }
+    // From a design rectangle given by its centre, relative to the design area's centre, and its size.
+    static Area Centred(float x, float y, float w, float h)
+    {
+        return Design(840.0f + x - w / 2, 525.0f + y - h / 2, 840.0f + x + w / 2, 525.0f + y + h / 2);
+    }
+    int Size() const { return (right - left) * (bottom - top); }
+};
+
+// Pixels of the area that differ clearly between two frames.
+inline int ChangedPixels(const Frame& a, const Frame& b, const Area& r)
+{
+    int changed = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            const std::size_t i = (std::size_t(y) * a.width + std::size_t(x)) * 4;
+            if (std::abs(a.rgba[i] - b.rgba[i]) + std::abs(a.rgba[i + 1] - b.rgba[i + 1])
+                    + std::abs(a.rgba[i + 2] - b.rgba[i + 2])
+                > 24)
+                ++changed;
+        }
+    return changed;
+}
+
+// Pixels of the area drawn over (not the clear colour).
+inline int DrawnPixels(const Frame& f, const Area& r)
+{
+    int drawn = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            const std::uint8_t* p = &f.rgba[(std::size_t(y) * f.width + std::size_t(x)) * 4];
+            if (p[0] != kClear.r || p[1] != kClear.g || p[2] != kClear.b)
+                ++drawn;
+        }
+    return drawn;
+}
+
+// Share of the area drawn over and the number of colours in it, sampling every step-th pixel.
+inline std::pair<double, std::size_t> Coverage(const Frame& f, const Area& r, int step)
+{
+    std::set<std::uint32_t> colours;
+    std::size_t covered = 0, samples = 0;
+    for (int y = r.top; y < r.bottom; y += step)
+        for (int x = r.left; x < r.right; x += step) {
+            const std::uint8_t* p = &f.rgba[(std::size_t(y) * f.width + std::size_t(x)) * 4];
+            ++samples;
+            if (p[0] != kClear.r || p[1] != kClear.g || p[2] != kClear.b)
+                ++covered;
+            colours.insert(std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2]);
+        }
+    return { samples ? double(covered) / double(samples) : 0.0, colours.size() };
+}
+
+// Not blank: a share of the window is drawn over, in many colours.
+inline void ExpectDrawn(const Frame& f, double minCovered)
+{
+    ASSERT_EQ(f.width, 1280u);
+    const auto [covered, colours] = Coverage(f, Area { 0, 0, int(f.width), int(f.height) }, 4);
+    EXPECT_GE(covered, minCovered);
+    EXPECT_GE(colours, 20u) << "a scene of pictures and text has more than a few colours";
+}
+
+// The sample data's key-frame store, and an empty one as before a suite.
+inline void LoadSampleStore()
+{
+    Core::THolder<Core::CDataInputStream> stream = Core::CDataInputStream::Create();
+    if (stream->Open((kGameFolder / "AnimFramesData.bin").wstring()))
+        Core::CAnimFramesData::Instance().Load(stream);
+}
+
+inline void EmptyStore()
+{
+    Core::THolder<Core::CMemoryOutputStream> out = Core::CMemoryOutputStream::Create();
+    Core::SaveAnimFramesData(*out, {}, {}, {});
+    Core::CAnimFramesData::Instance().Load(Core::CMemoryInputStream::Create(out->Bytes()));
+}
+
+// A suite on the device window: the sample data folder current, its texts, key frames and picture
+// catalogue loaded, and the window open for the whole suite.
+class Fixture : public ::testing::Test {
+protected:
+    static void OpenOnSampleData(const std::string& title)
+    {
+        s_previous = std::filesystem::current_path();
+        std::filesystem::current_path(kGameFolder);
+        Core::LoadTextTable("");
+        LoadSampleStore();
+        InitImageCatalogue();
+        if (!std::getenv("DISPLAY"))
+            return;
+        testsupport::pinGlDriver();
+        void* probe = RenderTest::OpenDisplayWhenReady();
+        Core::CDevice::Instance().Init(Settings(title), false);
+        RenderTest::CloseDisplay(probe);
+    }
+
+    static void CloseSampleData()
+    {
+        Core::CDevice::Instance().Shutdown();
+        Core::CDevice::Instance().SetView(sf::View());
+        EmptyStore();
+        std::filesystem::current_path(s_previous);
+    }
+
+    void SetUp() override
+    {
+        if (!Window())
+            FAIL() << "the device window did not open (is DISPLAY set?)";
+        Core::CDevice::Instance().SetClearColor(kClear);
+    }
+
+    void TearDown() override { Core::UI::CScreenManager::Instance().CloseAllScreens(); }
+
+    static sf::RenderWindow* Window() { return Core::CDevice::Instance().GetWindow(); }
+
+    // One pass of the game loop, then the frame drawn and read back.
+    static Frame Step(float dt = 0.05f)
+    {
+        Core::CInputManager::Instance().BeginFrame();
+        Core::CUpdaterList::Instance().Update(dt);
+        Core::UI::CScreenManager::Instance().Update(dt);
+        Window()->activate();
+        Core::CDevice::Instance().ApplyView(*Window());
+        Core::CDevice::Instance().DrawFrame(*Window());
+        Window()->display();
+        Frame f;
+        d3d9ext::readBackBuffer(sf::priv::deviceState().device, f.rgba, f.width, f.height);
+        return f;
+    }
+
+    // Steps of 0.05 s for the given time; the last frame.
+    static Frame Run(float seconds)
+    {
+        Frame f = Step();
+        for (float t = 0.05f; t < seconds; t += 0.05f)
+            f = Step();
+        return f;
+    }
+
+    // The pointer to a position of the design area, at the centre of the window pixel it falls in.
+    static void PointAtDesign(float x, float y)
+    {
+        Core::CInputManager::Instance().SetMousePosition(
+            Core::Vector2(std::floor(x * kPixelsPerUnit) + 0.5f, std::floor(y * kPixelsPerUnit) + 0.5f));
+    }
+    // The same, relative to the design area's centre (where the test screens put their origin).
+    static void PointAtCentred(float x, float y) { PointAtDesign(840.0f + x, 525.0f + y); }
+
+    inline static std::filesystem::path s_previous;
+};
+
+} // namespace DeviceShot
