@@ -3,12 +3,13 @@
 # compiler cache (cold) and once more in a second fresh clone with the cache the first run left (warm).
 #   tools/ci-time.sh            # cores 0 and 1
 #   CORES=2,3 tools/ci-time.sh  # other cores
+#   tools/ci-time.sh warm       # one fresh clone with this machine's own compiler cache, as CI runs here
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cores=${CORES:-0,1}
 work=$(mktemp -d /tmp/md3-ci-time.XXXXXX)
 trap 'rm -rf "$work"' EXIT
-export CCACHE_DIR="$work/ccache"
+[[ "${1:-}" == warm ]] || export CCACHE_DIR="$work/ccache"
 
 run() {
   local name=$1
@@ -18,10 +19,16 @@ run() {
     echo "$name run failed; its output:"; tail -40 "$work/$name.log"; exit 1
   fi
   local took=$((SECONDS - start))
-  printf '%-5s %3d min %02d s  (%s)\n' "$name" $((took / 60)) $((took % 60)) \
-    "$(grep -E 'tests passed' "$work/$name.log" | tail -1)"
+  local tests
+  tests=$(grep -E '^Total Test time' "$work/$name.log" | grep -oE '[0-9.]+ sec' || true)
+  printf '%-5s %3d min %02d s, of which tests %s  (%s)\n' "$name" $((took / 60)) $((took % 60)) \
+    "${tests:-?}" "$(grep -E 'tests passed' "$work/$name.log" | tail -1)"
 }
 
 echo "CI time on cores $cores, commit $(git -C "$root" rev-parse --short HEAD):"
-run cold
-run warm
+if [[ "${1:-}" == warm ]]; then
+  run warm
+else
+  run cold
+  run warm
+fi
