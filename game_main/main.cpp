@@ -7,6 +7,7 @@
 #include "core3/Component.h"
 #include "core3/Device.h"
 #include "core3/GameSound.h"
+#include "core3/Layout1D.h"
 #include "core3/Log.h"
 #include "core3/UI/InputManager.h"
 #include "core3/Xml/SceneCache.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv)
     // The game program's device: no half-pixel view offset, two samples per pixel where offered.
     sf::priv::setDeviceOptions({ false, true });
     Core::CGameSound::Instance().SetReportPlays(true);
+    Core::CLayout1D<Core::LayoutAnimTrait>::SetGameProgramRules(true);
     Core::Xml::CSceneCache::Instance().SetRandomClutterPlacement(true);
 
     CGameParts parts;
