@@ -397,9 +397,9 @@ struct HOSceneBoardState {
 };
 
 struct SprintRound {
-    std::vector<std::wstring> scenes;
-    int32_t storedTime = 0;
-    int32_t value3 = 0;
+    std::vector<std::wstring> scenes; // still to play, consumed from the end
+    int32_t storedTime = 0; // seconds of the completed round; 0 when never completed
+    int32_t value3 = 0; // seconds left while the round is active, else 0
 
     template <class Self, class F> static void Fields(Self& s, F& f)
     {
