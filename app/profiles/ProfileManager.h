@@ -9,12 +9,14 @@
 #include "app/profiles/SettingsFile.h"
 #include "core3/MathTypes.h"
 
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct GameDatabase;
 struct PlayerProfile;
@@ -117,6 +119,8 @@ public:
     int GetActiveRoundSceneCount();
     // The smallest positive stored time over all rounds, 0 when none has one.
     int GetBestRoundTime();
+    // The full time of each round, in seconds, from the game database.
+    const std::vector<int32_t>& GetSprintTimeLimits() const;
 
     // ---- New profiles ----
 

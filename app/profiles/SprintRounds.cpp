@@ -101,3 +101,5 @@ int CProfileManager::GetBestRoundTime()
     }
     return best;
 }
+
+const std::vector<int32_t>& CProfileManager::GetSprintTimeLimits() const { return m_database.sprintTimeLimits; }
