@@ -12,6 +12,7 @@
 #include "core3/UI/InputManager.h"
 #include "core3/Xml/SceneCache.h"
 #include "game_main/GameParts.h"
+#include "ispy/board/LevelStatisticStrategy.h"
 #include "game_main/GameStartup.h"
 #include "game_main/ProgramFolder.h"
 #include "game_main/WindowState.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv)
     sf::priv::setDeviceOptions({ false, true });
     Core::CGameSound::Instance().SetReportPlays(true);
     Core::CLayout1D<Core::LayoutAnimTrait>::SetGameProgramRules(true);
+    ISpy::CLevelStatisticStrategy::SetGameProgramRules(true);
     Core::Xml::CSceneCache::Instance().SetRandomClutterPlacement(true);
 
     CGameParts parts;
