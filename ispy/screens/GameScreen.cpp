@@ -31,6 +31,10 @@
 #include "ispy/board/BoardActions.h"
 #include "ispy/board/ISpyServices.h"
 #include "ispy/board/LevelProgresStrategy.h"
+#include "ispy/board/LevelStatisticStrategy.h"
+#include "ispy/screens/SeekScreens.h"
+#include "ispy/strategies/SceneAnimationsStrategy.h"
+#include "ispy/strategies/TrophyStrategy.h"
 #include "screens/IngameMenuScreen.h"
 #include "screens/MainMenuHandOver.h"
 #include "screens/ParkHandOver.h"
@@ -192,8 +196,11 @@ void CGameScreen::AddStrategies(bool)
     // 12 interactive item (the panel)
     // 13 board help (this screen, twice)
     // 14 level statistic (the panel)
+    add(new CLevelStatisticStrategy(ui));
     // 15 scene animations (the scene name as UTF-8)
+    add(new CSceneAnimationsStrategy(Utf8(m_sceneName)));
     // 16 trophy
+    add(new CTrophyStrategy());
     // 17 kudos (the panel)
     // 18 bonus goals panel (the panel's BonusGoalZizPanel, the position of its GoldTipPlace)
     static_cast<void>(ui);
@@ -511,20 +518,18 @@ void CGameScreen::EndSprintRound()
     const std::size_t index = static_cast<std::size_t>(sprint.activeRound);
     const int limit = index < g_gameDatabase.sprintTimeLimits.size() ? g_gameDatabase.sprintTimeLimits[index] : 0;
     level->storedTime = limit - static_cast<int32_t>(timeLeft);
-    // Minimal stand-in for the seek-and-sprint result dialog, to be completed with the seek-and-sprint
-    // screens: the round's result is stored and play goes back to the main menu.
-    Core::Log("Ispy:\t sprint level complete, best " + std::to_string(best));
+    const Core::THolder<CSeekStatisticScreen> result = CSeekStatisticScreen::Create(GetSelfScreen());
+    result->SetResult(level->storedTime, best, sprint.activeRound);
+    result->GetClosedEvent().Add(ClosedCall::Create(this, &Core::UI::CScreenBase::OnChildScreenClosed));
+    GetTransitionWorker().QueueTransition(GetSelfScreen(), result, CRubberEffect::Create(false, true, 0.2f, true), false, false);
     SetEnabled(true);
     if (m_board)
         m_board->SetPause(BP_Hint);
-    GoToMainMenu();
 }
 
 void CGameScreen::ShowSprintProgress()
 {
-    // Minimal stand-in for the seek-and-sprint progress screen, to be completed with the seek-and-sprint
-    // screens: the next scene of the round is loaded at once.
-    LeaveTo(Core::MakeFactory<CSceneLoadingScreen>());
+    LeaveTo(Core::MakeFactory<CSeekProgressScreen>());
 }
 
 void CGameScreen::ShowSprintLost()
@@ -534,9 +539,9 @@ void CGameScreen::ShowSprintLost()
     SprintRounds& sprint = Profile().sprintRounds;
     if (sprint.activeRound >= 0)
         --sprint.activeRound;
-    // Minimal stand-in for the seek-and-sprint lost dialog, to be completed with the seek-and-sprint
-    // screens: play goes back to the main menu.
-    GoToMainMenu();
+    const Core::THolder<CSeekLostScreen> lost = CSeekLostScreen::Create(GetSelfScreen());
+    lost->GetClosedEvent().Add(ClosedCall::Create(this, &Core::UI::CScreenBase::OnChildScreenClosed));
+    GetTransitionWorker().QueueTransition(GetSelfScreen(), lost, CRubberEffect::Create(false, true, 0.2f, true), false, false);
 }
 
 void CGameScreen::RestartScene()
