@@ -3,6 +3,7 @@
 #include "anims/hidden_object/HoHintButton.h"
 #include "anims/hidden_object/HoMenuLongButton.h"
 #include "anims/hidden_object/ISpyScreenUI.h"
+#include "anims/story/QuestList.h"
 #include "anims/park/MoneyCounterPanel.h"
 #include "anims/menus/WinAnim.h"
 #include "app/Application.h"
@@ -33,6 +34,7 @@
 #include "ispy/board/LevelProgresStrategy.h"
 #include "ispy/board/LevelStatisticStrategy.h"
 #include "ispy/screens/SeekScreens.h"
+#include "ispy/strategies/QuestsStrategy.h"
 #include "ispy/strategies/SceneAnimationsStrategy.h"
 #include "ispy/strategies/TrophyStrategy.h"
 #include "screens/IngameMenuScreen.h"
@@ -182,6 +184,7 @@ void CGameScreen::AddStrategies(bool)
     // The strategies in their fixed order, one line each (the order is also that of their set-up and of
     // the delivery of one event id). Strategies that do not apply to the scene decline in their Init.
     //  1 quests (the panel's QuestList)
+    add(new CQuestsStrategy(ui->GetQuestList()));
     //  2 clutter (the panel)
     //  3 level progress
     add(new CLevelProgresStrategy());
