@@ -294,7 +294,7 @@ CQuestsStrategy::RowHolder CQuestsStrategy::FindItemRow(const std::wstring& item
         return {};
     for (const auto& row : list->GetRows()) {
         const auto label = row->GetLabel().Cast<Core::CLabel>();
-        if (row->IsVisible() && label && SameIgnoringCase(label->GetText(), itemId))
+        if (row->GetOpacity() > 0.0f && label && SameIgnoringCase(label->GetText(), itemId))
             return row.Cast<Anims::CQuestItemAnim>();
     }
     return {};
@@ -522,7 +522,7 @@ void CQuestsStrategy::ShowRewardPopup(AD::QuestData quest)
     actions.AddAction(Core::CWaitAction::Create(0.275f))->Then(Move(name, Core::Vector2(0.0f, -95.0f), 0.55f));
     actions.AddAction(Core::CWaitAction::Create(3.55f))
         ->Then(Fade(popup, 1.0f, 0.0f, 0.7f, false))
-        ->Then(Core::CRemoveComponentAction::Create(popup, m_panel->GetPopUpPlace(), false))
+        ->Then(Core::CRemoveComponentAction::Create(popup, m_panel->GetPopUpPlace(), true))
         ->Then(Core::Execute(Call(this, &CQuestsStrategy::OnRewardPopupClosed)));
 }
 
