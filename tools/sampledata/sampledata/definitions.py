@@ -89,7 +89,7 @@ def quests():
                           ("LocalizedRequiredItemTextId", "Quests.FindLamp_Item"),
                           ("LocalizedDescriptionTextId", "Quests.FindLamp_Description"),
                           ("ItemID", "lamp"), ("ItemsCount", 1), ("GroupId", 1), ("LevelId", 1),
-                          ("Reward", "100")]),
+                          ("Reward", "Gold:100")]),
     ])
 
 
