@@ -121,15 +121,20 @@ bool CGameProgress::LoadItems(const std::string& path)
     }
 }
 
-int CGameProgress::GetItemPrice(const std::string& name)
-{
-    return CItemCatalogue::Instance().FindOrAdd(name).price;
-}
+namespace {
+    // The catalogue's item of that name; a name it lacks is logged once and added with price and size 0.
+    CItemCatalogue::Item& CatalogueItem(const std::string& name)
+    {
+        CItemCatalogue& catalogue = CItemCatalogue::Instance();
+        if (!catalogue.Find(name))
+            Core::Log("warning: hidden-object item \"" + name + "\" is not in the item catalogue; price and size 0");
+        return catalogue.FindOrAdd(name);
+    }
+} // namespace
 
-int CGameProgress::GetItemSize(const std::string& name)
-{
-    return CItemCatalogue::Instance().FindOrAdd(name).size;
-}
+int CGameProgress::GetItemPrice(const std::string& name) { return CatalogueItem(name).price; }
+
+int CGameProgress::GetItemSize(const std::string& name) { return CatalogueItem(name).size; }
 
 void CGameProgress::AddGold(float amount, bool countAchievement)
 {

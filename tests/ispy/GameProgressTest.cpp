@@ -140,8 +140,12 @@ TEST_F(GameProgressTest, ItemLookupsOfUnknownNamesAreZeroAndABrokenFileIsLogged)
     EXPECT_NE(log.str().find("Error: hidden-object items"), std::string::npos) << log.str();
     EXPECT_EQ(Progress().GetItemPrice("lamp"), 12) << "the later item of a name, read before the damage";
     EXPECT_EQ(Progress().GetItemSize("lamp"), 3);
+    log.str("");
     EXPECT_EQ(Progress().GetItemPrice("teapot"), 0);
     EXPECT_NE(CItemCatalogue::Instance().Find("teapot"), nullptr) << "an unknown name is added";
+    EXPECT_EQ(Progress().GetItemSize("teapot"), 0);
+    EXPECT_EQ(log.str(), "warning: hidden-object item \"teapot\" is not in the item catalogue; price and size 0\n")
+        << "logged once";
     EXPECT_FALSE(Progress().LoadItems("no/such/file.xml"));
     fs::remove(file);
 }
