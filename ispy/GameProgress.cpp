@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iostream>
 #include <limits>
 
 namespace {
@@ -35,6 +36,9 @@ const std::wstring kAlwaysLockedScene = L"GypsyWagon";
 const std::string kSkippedObstacle = "O5";
 
 PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
+
+// The item catalogue's diagnostic lines go to the standard output stream, one line each.
+void Diagnostic(const std::string& line) { std::cout << line << '\n' << std::flush; }
 
 bool IsClutterKind(const AD::HOLocationData& scene) { return scene.Type == "clutter"; }
 
@@ -116,7 +120,7 @@ bool CGameProgress::LoadItems(const std::string& path)
         CItemCatalogue::Instance().Load(path);
         return true;
     } catch (const std::exception& error) {
-        Core::Log("Error: hidden-object items \"" + path + "\" could not be read: " + error.what());
+        Diagnostic("Error: hidden-object items \"" + path + "\" could not be read: " + error.what());
         return false;
     }
 }
@@ -127,7 +131,7 @@ namespace {
     {
         CItemCatalogue& catalogue = CItemCatalogue::Instance();
         if (!catalogue.Find(name))
-            Core::Log("warning: hidden-object item \"" + name + "\" is not in the item catalogue; price and size 0");
+            Diagnostic("warning: hidden-object item \"" + name + "\" is not in the item catalogue; price and size 0");
         return catalogue.FindOrAdd(name);
     }
 } // namespace

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <sstream>
 
 namespace {
@@ -23,6 +24,8 @@ protected:
     void SetUp() override
     {
         Core::SetLogStream(&log);
+        // The catalogue's lines go to the standard output stream.
+        previousOut = std::cout.rdbuf(out.rdbuf());
         saved = Profile();
         savedDatabase = g_gameDatabase;
         Profile() = PlayerProfile();
@@ -34,6 +37,7 @@ protected:
         Profile() = saved;
         g_gameDatabase = savedDatabase;
         CItemCatalogue::Instance().Clear();
+        std::cout.rdbuf(previousOut);
         Core::SetLogStream(nullptr);
     }
     static PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
@@ -47,6 +51,8 @@ protected:
     }
 
     std::ostringstream log;
+    std::ostringstream out;
+    std::streambuf* previousOut = nullptr;
     PlayerProfile saved;
     GameDatabase savedDatabase;
 };
@@ -137,14 +143,14 @@ TEST_F(GameProgressTest, ItemLookupsOfUnknownNamesAreZeroAndABrokenFileIsLogged)
                            "<Item name=\"lamp\" price=\"12\" size=\"3\"/><Item name=\"cup\" price=\"x\" size=\"1\"/>"
                            "</HOItems>";
     EXPECT_FALSE(Progress().LoadItems(file.string()));
-    EXPECT_NE(log.str().find("Error: hidden-object items"), std::string::npos) << log.str();
+    EXPECT_NE(out.str().find("Error: hidden-object items"), std::string::npos) << out.str();
     EXPECT_EQ(Progress().GetItemPrice("lamp"), 12) << "the later item of a name, read before the damage";
     EXPECT_EQ(Progress().GetItemSize("lamp"), 3);
-    log.str("");
+    out.str("");
     EXPECT_EQ(Progress().GetItemPrice("teapot"), 0);
     EXPECT_NE(CItemCatalogue::Instance().Find("teapot"), nullptr) << "an unknown name is added";
     EXPECT_EQ(Progress().GetItemSize("teapot"), 0);
-    EXPECT_EQ(log.str(), "warning: hidden-object item \"teapot\" is not in the item catalogue; price and size 0\n")
+    EXPECT_EQ(out.str(), "warning: hidden-object item \"teapot\" is not in the item catalogue; price and size 0\n")
         << "logged once";
     EXPECT_FALSE(Progress().LoadItems("no/such/file.xml"));
     fs::remove(file);
