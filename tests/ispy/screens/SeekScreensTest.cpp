@@ -27,11 +27,16 @@
 #include "core3/Transitions.h"
 #include "core3/UpdaterList.h"
 #include "ispy/board/ISpyServices.h"
+#include "ispy/board/ISpyBoard.h"
+#include "ispy/screens/GameScreen.h"
+#include "screens/MainMenuScreen.h"
 #include "screens/SceneLoadingScreen.h"
 #include "tests/core3/UI/UiTestHelpers.h"
 #include "tests/ispy/IspyTestHelpers.h"
 #include "tests/screens/OpenerScreen.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -58,9 +63,15 @@ protected:
             Profile().sceneTable[scene].SceneName = scene;
         IspyTest::LoadAnimations({ L"LockFall", L"UnlockLockBigAnim", L"KeyBoardMessage", L"SprintStatScreen" });
         menu = CScreenBase::Create(Core::MakeFactory<OpenerScreen>()).Cast<OpenerScreen>();
+        std::string pattern = (std::filesystem::temp_directory_path() / "md3-sprint-XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        saveFolder = pattern;
+        CProfileManager::Instance().SetSaveFolder(saveFolder.wstring() + L"/");
     }
     void TearDown() override
     {
+        CProfileManager::Instance().SetSaveFolder(L"");
+        std::filesystem::remove_all(saveFolder);
         GetTransitionWorker().ClearActions();
         menu = {};
         UiFixture::TearDown();
@@ -115,10 +126,30 @@ protected:
         return button->GetLock() && button->GetLock()->GetParent();
     }
 
+    // Frames until a screen of class T is on the stack (at most the given seconds).
+    template <class T> THolder<T> RunUntil(float seconds, const std::wstring& name = L"")
+    {
+        for (float t = 0; t < seconds && !OnStack<T>(name); t += 0.02f)
+            Step();
+        return OnStack<T>(name);
+    }
+    // Picks level 0 on the selection as a player does; the round's scenes left and its seconds left are
+    // then set as the test needs them (a round resumed near its end).
+    THolder<ISpy::CGameScreen> StartRound(std::vector<std::wstring> scenesLeft, int secondsLeft)
+    {
+        const THolder<CSeekAndSprintScreen> screen = Open();
+        ClickOn(screen->GetButtons()[0]);
+        SprintRound& round = Profile().sprintRounds.rounds[0];
+        round.scenes = std::move(scenesLeft);
+        round.value3 = secondsLeft;
+        return RunUntil<ISpy::CGameScreen>(10.0f);
+    }
+
     std::ostringstream log;
     PlayerProfile saved;
     std::vector<int32_t> savedLimits;
     THolder<OpenerScreen> menu;
+    std::filesystem::path saveFolder;
 };
 
 TEST_F(SeekScreensTest, ANewPlayerSeesTheFirstLevelOpenAndTheNextFourLocked)
@@ -305,6 +336,59 @@ TEST_F(SeekScreensTest, TheResultDialogSettlesTheBestTime)
     menu->names.clear();
     ClickOn(lost->GetOkButton());
     EXPECT_EQ(menu->names, (std::vector<std::wstring> { L"SeekLost" }));
+}
+
+TEST_F(SeekScreensTest, ARoundPickedOnItsScreenIsWonAndItsResultShown)
+{
+    const THolder<ISpy::CGameScreen> game = StartRound({ L"Attic" }, 500);
+    ASSERT_TRUE(game) << "the round's last scene is entered";
+    EXPECT_EQ(game->GetSceneName(), L"Attic");
+    Run(2.0f);
+    const THolder<ISpy::CISpyBoard> board = game->GetBoard();
+    EXPECT_NEAR(board->GetSprintTimeLeft(), 498.0f, 0.05f) << "a resumed round's clock runs at once";
+
+    // The last card done, as the shopper cards report it; the player's next click ends the level.
+    board->SendEvent(ISpy::BE_LevelComplete);
+    board->SetBoardState(ISpy::BS_Win);
+    MoveTo(840, 300);
+    Step();
+    Click();
+    const THolder<ISpy::CSeekStatisticScreen> result = RunUntil<ISpy::CSeekStatisticScreen>(10.0f);
+    ASSERT_TRUE(result) << log.str();
+    EXPECT_EQ(result->GetTime(), 10800 - 498);
+    EXPECT_TRUE(result->IsNewBest());
+    EXPECT_EQ(Profile().sprintRounds.rounds[0].storedTime, 10800 - 498);
+    EXPECT_TRUE(Profile().sprintRounds.rounds[0].scenes.empty());
+
+    // Continue: the main menu, which shows the selection with the round's time.
+    Run(0.5f);
+    ClickOn(result->GetContinueButton());
+    const THolder<CSeekAndSprintScreen> selection = RunUntil<CSeekAndSprintScreen>(5.0f);
+    ASSERT_TRUE(selection);
+    EXPECT_TRUE(OnStack<CMainMenuScreen>());
+    EXPECT_FALSE(OnStack<ISpy::CGameScreen>());
+    EXPECT_FALSE(CProfileManager::Instance().IsSeekAndSprintMode());
+    EXPECT_EQ(selection->GetTexts()[0]->GetText(), FormatHoursMinutesSeconds(float(10800 - 498)));
+}
+
+TEST_F(SeekScreensTest, ARoundWhoseTimeRunsOutIsLost)
+{
+    const THolder<ISpy::CGameScreen> game = StartRound({ L"Attic", L"Bazaar" }, 3);
+    ASSERT_TRUE(game);
+    const THolder<ISpy::CISpyBoard> board = game->GetBoard();
+    EXPECT_EQ(board->GetBoardState(), ISpy::BS_Play);
+    // The clock runs down with the frames.
+    const THolder<ISpy::CSeekLostScreen> lost = RunUntil<ISpy::CSeekLostScreen>(6.0f);
+    ASSERT_TRUE(lost);
+    EXPECT_EQ(board->GetBoardState(), ISpy::BS_Lost);
+    EXPECT_FLOAT_EQ(board->GetSprintTimeLeft(), 0.0f);
+    EXPECT_EQ(Profile().sprintRounds.rounds[0].value3, 0);
+    Run(0.5f);
+    ClickOn(lost->GetOkButton());
+    EXPECT_TRUE(RunUntil<CMainMenuScreen>(5.0f)) << "back to the main menu";
+    Run(1.0f);
+    EXPECT_FALSE(OnStack<ISpy::CGameScreen>());
+    EXPECT_FALSE(CProfileManager::Instance().IsSeekAndSprintMode());
 }
 
 } // namespace
