@@ -242,7 +242,7 @@ void CQuestsStrategy::OnRowMouseEnter(ControlHolder row)
 
 void CQuestsStrategy::OnRowToolTip(ControlHolder, ControlHolder toolTip, std::wstring& text)
 {
-    // The quest's information panel belongs to the story (to be completed with it): until then the tool
+    // Minimal stand-in, to be completed with the story's quest information panel: until then the tool
     // tip shows the quest's title and progress.
     const AD::QuestData quest = CQuestsData::Instance().FindActiveQuestByItem(text);
     if (quest.LocalizedQuestTitleTextId.empty() || !toolTip)
