@@ -7,10 +7,12 @@
 #include "core3/Component.h"
 #include "core3/Device.h"
 #include "core3/GameSound.h"
+#include "core3/Layout1D.h"
 #include "core3/Log.h"
 #include "core3/UI/InputManager.h"
 #include "core3/Xml/SceneCache.h"
 #include "game_main/GameParts.h"
+#include "ispy/board/LevelStatisticStrategy.h"
 #include "game_main/GameStartup.h"
 #include "game_main/ProgramFolder.h"
 #include "game_main/WindowState.h"
@@ -96,6 +98,8 @@ int main(int argc, char** argv)
     // The game program's device: no half-pixel view offset, two samples per pixel where offered.
     sf::priv::setDeviceOptions({ false, true });
     Core::CGameSound::Instance().SetReportPlays(true);
+    Core::CLayout1D<Core::LayoutAnimTrait>::SetGameProgramRules(true);
+    ISpy::CLevelStatisticStrategy::SetGameProgramRules(true);
     Core::Xml::CSceneCache::Instance().SetRandomClutterPlacement(true);
 
     CGameParts parts;

@@ -38,6 +38,7 @@
 #include "core3/TransitionQueue.h"
 #include "core3/Transitions.h"
 #include "core3/WaveAnimation.h"
+#include "ispy/screens/SeekAndSprintScreen.h"
 #include "platform/ticpp/ticpp.h"
 #include "screens/ChangePlayerScreen.h"
 #include "screens/MenuMusicFlag.h"
@@ -465,8 +466,9 @@ void CMainMenuScreen::OnShown()
     if (!profiles.IsSeekAndSprintMode())
         return;
     profiles.ClearSeekAndSprintMode();
-    // Minimal stand-in, to be completed with the seek-and-sprint lists: no list counts as selected, so
-    // the seek-and-sprint screen is not resumed.
+    // Back from a round that has no scenes left: the selection shows its result.
+    if (Profile().sprintRounds.activeRound >= 0 && profiles.GetActiveRoundSceneCount() == 0)
+        StartSeekAndSprint(true);
 }
 
 void CMainMenuScreen::FadeOutFader()
@@ -477,7 +479,18 @@ void CMainMenuScreen::FadeOutFader()
 
 void CMainMenuScreen::StartSeekAndSprint(bool resume)
 {
-    OpenNotBuilt(resume ? "seek and sprint (resume)" : "seek and sprint");
+    const Core::THolder<CSeekAndSprintScreen> sprint
+        = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CSeekAndSprintScreen>(), GetSelfScreen())
+              .Cast<CSeekAndSprintScreen>();
+    if (!sprint)
+        return;
+    m_sprintScreen = sprint;
+    sprint->GetClosedEvent().Add(Core::CMethodDelegate1<CMainMenuScreen, void, ControlHolder>::Create(
+        this, &CMainMenuScreen::OnChildScreenClosed));
+    if (resume)
+        sprint->ShowLastResult();
+    GetTransitionWorker().QueueTransition(
+        GetSelfScreen(), m_sprintScreen, CRubberEffect::Create(false, true, 0.2f, true), false, false);
 }
 
 void CMainMenuScreen::GoToPark() { ::GoToPark(GetSelfScreen()); }

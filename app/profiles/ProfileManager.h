@@ -9,12 +9,14 @@
 #include "app/profiles/SettingsFile.h"
 #include "core3/MathTypes.h"
 
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct GameDatabase;
 struct PlayerProfile;
@@ -105,6 +107,20 @@ public:
     std::map<int, Core::Vector2>& GetPositionCache() { return m_positionCache; }
     bool IsSeekAndSprintMode() const { return m_seekAndSprint; }
     void ClearSeekAndSprintMode() { m_seekAndSprint = false; }
+
+    // ---- Seek-and-sprint rounds (SprintRounds.cpp) ----
+
+    // Sets the seek-and-sprint flag and makes round the active round of the current profile. Without
+    // resume the round gets its full time and a fresh scene sequence (every scene of the profile's scene
+    // table three times over, shuffled block by block) and the round active before is abandoned. An index
+    // outside the rounds or the time limits changes nothing.
+    void StartSprintRound(int round, bool resume);
+    // The scene names left in the active round's sequence; 0 when no round is active.
+    int GetActiveRoundSceneCount();
+    // The smallest positive stored time over all rounds, 0 when none has one.
+    int GetBestRoundTime();
+    // The full time of each round, in seconds, from the game database.
+    const std::vector<int32_t>& GetSprintTimeLimits() const;
 
     // ---- New profiles ----
 

@@ -19,6 +19,7 @@
 #include "core3/TransitionQueue.h"
 #include "ispy/HOItemsData.h"
 #include "screens/DialogsQuestsTest.h"
+#include "ispy/screens/SeekAndSprintScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "story/QuestScreen.h"
 #include "tests/core3/UI/UiTestHelpers.h"
@@ -200,7 +201,10 @@ TEST_F(MainMenuDebugButtons, UnlockAllScenesOpensThemAndLeavesSprintWithOneHandl
         }
         EXPECT_EQ(Profile().statistics.values[32], startOpen ? 0 : 2);
         Press(*menu->GetButtonSprint());
-        EXPECT_EQ(opened, std::vector<std::string> { "seek and sprint" }) << "started open: " << startOpen;
+        std::size_t selections = 0;
+        for (const auto& screen : Screens().GetScreens())
+            selections += dynamic_cast<CSeekAndSprintScreen*>(screen.Get()) != nullptr ? 1 : 0;
+        EXPECT_EQ(selections, 1u) << "the selection opens over the menu, once; started open: " << startOpen;
         menu = {};
         cheat = {};
         Screens().CloseAllScreens();

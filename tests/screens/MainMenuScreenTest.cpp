@@ -27,6 +27,7 @@
 #include "core3/TextTable.h"
 #include "core3/TransitionQueue.h"
 #include "core3/WaveAnimation.h"
+#include "ispy/screens/SeekAndSprintScreen.h"
 #include "screens/ChangePlayerScreen.h"
 #include "screens/NewPlayerScreen.h"
 #include "screens/OptionsScreen.h"
@@ -164,7 +165,10 @@ TEST_F(MainMenuTest, SprintOpensOnlyWhenEveryScenePastTheFirstIsOpened)
     scenes[L"Lighthouse"].IsOpened = true;
     Open(L"Ann");
     Press(*menu->GetButtonSprint());
-    EXPECT_EQ(opened, std::vector<std::string> { "seek and sprint" });
+    std::size_t selections = 0;
+    for (const auto& screen : Screens().GetScreens())
+        selections += dynamic_cast<CSeekAndSprintScreen*>(screen.Get()) != nullptr ? 1 : 0;
+    EXPECT_EQ(selections, 1u) << "the seek-and-sprint selection opens over the menu, once";
     scenes.clear();
 }
 

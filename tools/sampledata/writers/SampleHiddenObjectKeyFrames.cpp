@@ -177,6 +177,27 @@ std::vector<Core::CKeyFrameAnimation> SampleHiddenObjectKeyFrames()
             { Key(0.0f, 1.0f, 0, -1, 276, 56), Key(1.0f, 0.0f, 0, -1, 276, 56) });
         animations.push_back(std::move(animation));
     }
+    {
+        // The seek-and-sprint progress screen: caption and items found come in and go again.
+        Core::CKeyFrameAnimation animation;
+        animation.name = L"SprintStatScreen";
+        AddTrack(animation, L"tempComponent0", { Key(0.0f, 1.0f, 0, 0, 1680, 1050), Key(1.0f, 1.0f, 0, 0, 1680, 1050) });
+        AddTrack(animation, L"tempComponent1",
+            { Key(0.0f, 0.0f, 0, -30, 1, 1), Key(0.2f, 1.0f, 0, -30, 1, 1), Key(0.85f, 1.0f, 0, -30, 1, 1),
+                Key(1.0f, 0.0f, 0, -30, 1, 1) });
+        AddTrack(animation, L"Text",
+            { Key(0.0f, 0.0f, 0, 30, 1, 1), Key(0.3f, 1.0f, 0, 30, 1, 1), Key(0.85f, 1.0f, 0, 30, 1, 1),
+                Key(1.0f, 0.0f, 0, 30, 1, 1) });
+        animations.push_back(std::move(animation));
+    }
+    {
+        // A light ray's pulse.
+        Core::CKeyFrameAnimation animation;
+        animation.name = L"LightEffect";
+        AddTrack(animation, L"tempComponent0",
+            { Key(0.0f, 0.3f, 0, 0, 1, 1), Key(0.5f, 1.0f, 0, 0, 1, 1), Key(1.0f, 0.3f, 0, 0, 1, 1) });
+        animations.push_back(std::move(animation));
+    }
     return animations;
 }
 

@@ -62,4 +62,15 @@ bool WriteSampleIntroAudio(const std::filesystem::path& output)
     return true;
 }
 
+bool WriteSampleSoundEffects(const std::filesystem::path& output)
+{
+    double pitch = 523.25; // C5, then a semitone higher for each further effect
+    for (const char* name : kSoundEffects) {
+        if (!WriteChime(output / "audio" / (std::string(name) + ".ogg"), { pitch, pitch * 1.5 }, 0.15))
+            return false;
+        pitch *= 1.0594631;
+    }
+    return true;
+}
+
 } // namespace SampleData

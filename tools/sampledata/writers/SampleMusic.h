@@ -23,4 +23,15 @@ bool WriteSampleMenuMusic(const std::filesystem::path& output);
 // written.
 bool WriteSampleIntroAudio(const std::filesystem::path& output);
 
+// The short sound effects of the game screens, each "audio/<name>.ogg": a quick chime per name.
+inline constexpr const char* kSoundEffects[] = {
+    "ss_win",
+    "ss_loose",
+    "UP_decorbought",
+    "HO_scene_open",
+    "quest_complete",
+    "HO_item",
+};
+bool WriteSampleSoundEffects(const std::filesystem::path& output);
+
 } // namespace SampleData
