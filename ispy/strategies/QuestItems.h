@@ -1,9 +1,9 @@
 #pragma once
 // What the collecting strategies ask about quests: the item ids the player's active quests ask for.
 //
-// Stand-in, to be completed with the quest data of the story (CQuestsData) and the quests strategy: it
-// reads the active quests from nowhere yet, so no scene object is a quest item. Only these three
-// questions are asked; the collecting strategies already act on a yes.
+// Stand-in for the quest data of the story (CQuestsData::GetActiveQuestItemIds, IsActiveQuestItem) and the
+// quests strategy's IsActiveQuestItem, which complete it: the profile's quest entries in the active state
+// (2) name quest definitions of the game database by index, and each definition names its item.
 
 #include <string>
 #include <vector>
