@@ -4,13 +4,12 @@
 // findable items still missing and its caption. Main thread only.
 
 #include "core3/RefCount.h"
+#include "ispy/ShopperCardBaseAnim.h"
+#include "ispy/board/ISpyGameObject.h"
 
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-class CISpyGameObject;
-class CShopperCardBaseAnim;
 
 namespace Core {
 class CComponent;

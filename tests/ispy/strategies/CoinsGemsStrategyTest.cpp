@@ -10,14 +10,14 @@
 #include "app/profiles/ProfileManager.h"
 #include "ispy/strategies/CollectItemStrategy.h"
 #include "ispy/strategies/GemsStrategy.h"
-#include "tests/ispy/BoardTestHelpers.h"
+#include "tests/ispy/strategies/StrategyTestHelpers.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace BoardTest;
+using namespace StrategyTest;
 using namespace ISpy;
 
 class CoinsGemsTest : public BoardFixture {

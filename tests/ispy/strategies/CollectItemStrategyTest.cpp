@@ -4,13 +4,13 @@
 #include "ispy/strategies/CollectItemStrategy.h"
 
 #include "core3/Emitter.h"
-#include "tests/ispy/BoardTestHelpers.h"
+#include "tests/ispy/strategies/StrategyTestHelpers.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace BoardTest;
+using namespace StrategyTest;
 using namespace ISpy;
 
 class CollectItemTest : public BoardFixture {

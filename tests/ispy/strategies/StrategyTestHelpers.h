@@ -20,7 +20,7 @@
 #include <unordered_set>
 #include <vector>
 
-namespace BoardTest {
+namespace StrategyTest {
 
 using Core::THolder;
 using Core::Vector2;
@@ -167,4 +167,4 @@ protected:
     THolder<CRecorder> recorder;
 };
 
-} // namespace BoardTest
+} // namespace StrategyTest
