@@ -122,9 +122,9 @@ void CClutterStrategy::PlaceAtRandom(const Core::THolder<CISpyGameObject>& objec
 
 void CClutterStrategy::Drop(const Core::THolder<CISpyGameObject>& object)
 {
-    const Core::THolder<CISpyScene> scene = GetBoard()->GetScene();
-    scene->RemoveChild(object);
-    scene->GetObjects().remove(object);
+    // Out of the object list and the scene container; Remove also lets go of the object's own picture,
+    // which would otherwise keep the object alive.
+    GetBoard()->RemoveFromScene(object);
 }
 
 void CClutterStrategy::SetUpScene()

@@ -108,6 +108,11 @@ GameDatabase MakeSampleGameDatabase()
     bazaar.second = { "teapot", "teapot", "teapot", "teapot", "teapot" };
     Add(db.placementGroups, bazaar.name, bazaar);
 
+    // The curves of flights in hidden-object scenes: collected coins and gems arc up on their way to the
+    // counters; the rainbow fish swims in a gentle wave. Points along the line (x) and across it (y).
+    Add(db.motionPaths, "DiamondMove", AD::MotionPathData { { { 0.0f, 0.0f }, { 0.3f, -0.25f }, { 0.7f, -0.2f }, { 1.0f, 0.0f } }, "DiamondMove" });
+    Add(db.motionPaths, "RainbowFishMove", AD::MotionPathData { { { 0.0f, 0.0f }, { 0.25f, 0.05f }, { 0.5f, -0.05f }, { 0.75f, 0.05f }, { 1.0f, 0.0f } }, "RainbowFishMove" });
+
     db.sprintTimeLimits = { 180, 150, 120 };
     db.castlePrices = { 500, 1000, 2000 };
     return db;
