@@ -107,7 +107,13 @@ CShopperCard::CShopperCard(Core::THolder<CShopperCardData> data)
         m_role = m_data->role;
 }
 
-CShopperCard::~CShopperCard() = default;
+CShopperCard::~CShopperCard()
+{
+    // A view that never reached a slot (the card still waited in the queue) is taken apart here: its
+    // controls hold each other until they are removed.
+    if (m_visual && !m_visual->GetParent())
+        m_visual->Remove(true);
+}
 
 void CShopperCard::BuildVisual(Core::THolder<Core::CSprite> picture)
 {

@@ -93,6 +93,8 @@ protected:
                 root->Remove(true);
         }
         board = THolder<CISpyBoard>();
+        // The objects and their pictures hold each other until the scene takes them apart.
+        scene->Remove(true);
         Core::SetLogStream(nullptr);
         Profiles().GetCollection() = ProfileCollection {};
     }
