@@ -11,6 +11,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 #include <list>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,6 +95,27 @@ TEST_F(SampleScenesTest, HiddenObjectPicturesCarryTheirBorder)
         EXPECT_EQ(picture.getSize().x, unsigned(layer.layerwidth) + 8) << layer.name;
         EXPECT_EQ(picture.getSize().y, unsigned(layer.layerheight) + 8) << layer.name;
     }
+}
+
+// The clutter scenes' shared items file: every picture there, enough item types for a visit of sixteen
+// pairs, and coins, tokens and gems among them.
+TEST_F(SampleScenesTest, TheClutterItemsOfferSixteenPairsAndRewards)
+{
+    LogCapture log;
+    ASSERT_TRUE(CSceneCache::Instance().LoadSceneByName("ClutterScene1"));
+    EXPECT_EQ(log.Text(), "");
+    ExpectPicturesExist("ClutterScene1");
+    std::set<std::string> types;
+    std::set<std::string> rewards;
+    for (const auto& data : CSceneCache::Instance().FindScene("ClutterScene1").additionalData) {
+        if (data->HasAttribute("GameObject") && data->HasAttribute("Interactive"))
+            types.insert(data->name.substr(0, data->name.rfind('_')));
+        for (const char* tag : { "GoldObject", "PuzzleObject", "GemObject" })
+            if (data->HasAttribute(tag))
+                rewards.insert(tag);
+    }
+    EXPECT_GE(types.size(), 16u);
+    EXPECT_EQ(rewards.size(), 3u);
 }
 
 TEST_F(SampleScenesTest, SplashListNamesFullScreenPictures)

@@ -11,7 +11,8 @@ from .xmlfile import element
 TEXTS = [
     # interface panel and buttons
     ("UI.btnHint", "Hint"),
-    ("UI.FindXPairs", "Find the items on the list"),
+    ("UI.FindXPairs", "Find {0} pairs"),
+    ("UI.FindPair", "Find the last pair"),
     ("UI.ClutterSceneHint", "Click the clutter to clear the scene"),
     ("UI.NotEnoughGems", "Not enough gems"),
     ("UI.hintRefil", "The hint is recharging"),
@@ -66,6 +67,10 @@ EFFECTS = {
     "UI_HO_List_Glow": (1, ("FFF0A0", "FFB020"), 16),
     "HO_Scene_puzzle": (1, ("A0E0FF", "4080FF"), 16),
     "cauldron_bulbul": (0, ("80FF80", "20A040"), 12),
+    "HO_Scene_item_taked": (0, ("FFFFFF", "FFD070"), 10),
+    "HO_Scene_jem_fly": (1, ("FFF8C0", "FFC040"), 12),
+    "HO_Scene_hint_item_glow": (1, ("FFFFA0", "FFE060"), 20),
+    "select_circle": (0, ("C0FFFF", "60A0FF"), 18),
 }
 
 
