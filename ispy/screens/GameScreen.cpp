@@ -36,6 +36,7 @@
 #include "ispy/strategies/CoinsStrategy.h"
 #include "ispy/strategies/CollectItemStrategy.h"
 #include "ispy/strategies/GemsStrategy.h"
+#include "ispy/strategies/RainbowFishStrategy.h"
 #include "ispy/strategies/ShopperCardsStrategy.h"
 #include "screens/IngameMenuScreen.h"
 #include "screens/MainMenuHandOver.h"
@@ -199,6 +200,7 @@ void CGameScreen::AddStrategies(bool)
     //  9 collect item
     add(new CCollectItemStrategy());
     // 10 rainbow fish (the scene name, the panel)
+    add(new CRainbowFishStrategy(m_sceneName, ui));
     // 11 coins (the panel)
     add(new CCoinsStrategy(ui));
     // 12 interactive item (the panel)
