@@ -3,6 +3,7 @@
 
 #include "SampleFolder.h"
 #include "app/gamedata/DefinitionFiles.h"
+#include "core3/FrameAnimationFiles.h"
 #include "core3/PictureFile.h"
 #include "core3/Xml/SceneCache.h"
 #include "platform/magic/MP_Manager.h"
@@ -116,6 +117,21 @@ TEST_F(SampleScenesTest, TheClutterItemsOfferSixteenPairsAndRewards)
     }
     EXPECT_GE(types.size(), 16u);
     EXPECT_EQ(rewards.size(), 3u);
+}
+
+// The rainbow fish's frame animation reads whole and plays its sequence.
+TEST_F(SampleScenesTest, TheRainbowFishSwims)
+{
+    LogCapture log;
+    FramedAnimationInfo info;
+    std::string error;
+    ASSERT_TRUE(ReadFramedAnimationInfo("Images/FramedAnimations/RainbowFish/RainbowFish.xml", info, error)) << error;
+    EXPECT_EQ(log.Text(), "");
+    ASSERT_TRUE(info.sequences.contains("RainbowFish"));
+    EXPECT_EQ(info.sequences.at("RainbowFish").frames.size(), 4u);
+    EXPECT_EQ(info.frames.size(), 4u);
+    sf::Image sheet;
+    EXPECT_TRUE(Core::ReadPicture(info.sheetPath, sheet)) << info.sheetPath;
 }
 
 TEST_F(SampleScenesTest, SplashListNamesFullScreenPictures)
