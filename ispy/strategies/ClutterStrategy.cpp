@@ -391,7 +391,7 @@ void CClutterStrategy::RemovePair(Core::THolder<CISpyGameObject> object)
     Core::Log("RemovePair " + object->GetObjectName());
     CBoardValueData payload(object);
     if (IsActiveQuestObject(object->GetObjectName()))
-        board.SendEvent(BE_QuestItemFound, payload);
+        board.SendEvent(CCollectItemStrategy::BE_QuestItemFound, payload);
     board.SendEvent(BE_ItemFound, payload);
     const Core::THolder<CISpyGameObject> selected = m_selected;
     if (selected)

@@ -20,13 +20,11 @@ class CSprite;
 
 namespace ISpy {
 
-// Board events of the clutter strategy that the board does not name.
-enum ClutterEvent : int {
-    BE_HintCursorChanged = 54, // value >= 0: the hint strategy shows a hint cursor
-};
-
 class CClutterStrategy : public CBoardStrategyBase {
 public:
+    // The hint strategy's cursor changed; value >= 0: it shows a hint cursor.
+    static constexpr int BE_HintCursorChanged = 54;
+
     enum State { Idle = 0, Carrying = 2, Finished = 4 };
 
     explicit CClutterStrategy(Core::THolder<Anims::CISpyScreenUI> ui);

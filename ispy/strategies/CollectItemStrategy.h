@@ -10,11 +10,6 @@
 
 namespace ISpy {
 
-// Board events of the collect-item strategy that the board does not name.
-enum CollectItemEvent : int {
-    BE_QuestItemFound = 25, // a quest item was taken; object = the item
-};
-
 // Among the scene's objects tagged with tag whose hit test contains position, the one with the greatest
 // depth; on equal depths the earlier one in the object list; empty when none.
 Core::THolder<CISpyGameObject> FindTopObjectAt(const CISpyScene& scene, const Core::Vector2& position, const std::string& tag);
@@ -37,6 +32,9 @@ bool IsSceneMirrored(const CISpyBoard& board);
 
 class CCollectItemStrategy : public CBoardStrategyBase {
 public:
+    // A quest item was taken; object = the item. (The quests strategy receives it.)
+    static constexpr int BE_QuestItemFound = 25;
+
     CCollectItemStrategy() = default;
     ~CCollectItemStrategy() override = default;
 

@@ -12,13 +12,11 @@ class CISpyScreenUI;
 
 namespace ISpy {
 
-// Board events of the gems strategy that the board does not name.
-enum GemsEvent : int {
-    BE_GemsChanged = 47, // a gem was counted
-};
-
 class CGemsStrategy : public CBoardStrategyBase {
 public:
+    // A gem was counted.
+    static constexpr int BE_GemsChanged = 47;
+
     explicit CGemsStrategy(Core::THolder<Anims::CISpyScreenUI> ui);
     ~CGemsStrategy() override;
 

@@ -23,17 +23,15 @@ struct RainbowFishData;
 
 namespace ISpy {
 
-// Board events of the rainbow fish that the board does not name.
-enum RainbowFishEvent : int {
-    BE_FishTutorialEnded = 37, // the fish tutorial step has ended
-    BE_FishClicked = 38, // object = the item the fish fetches, value = 4
-    BE_FishSpawned = 39, // object = the fish
-    BE_FishTutorial = 42, // name "start" and the fish's position relative to the design centre
-    BE_FishFoundKind3Item = 44, // the fish brought an interactive item
-};
-
 class CRainbowFishStrategy : public CBoardStrategyBase {
 public:
+    // Board events of the rainbow fish that the board does not name.
+    static constexpr int BE_FishTutorialEnded = 37; // the fish tutorial step has ended
+    static constexpr int BE_FishClicked = 38; // object = the item the fish fetches, value = 4
+    static constexpr int BE_FishSpawned = 39; // object = the fish
+    static constexpr int BE_FishTutorial = 42; // name "start", the fish's position from the design centre
+    static constexpr int BE_FishFoundKind3Item = 44; // the fish brought an interactive item
+
     static constexpr const char* kAnimationFile = "Images/FramedAnimations/RainbowFish/RainbowFish.xml";
 
     CRainbowFishStrategy(const std::wstring& sceneName, Core::THolder<Anims::CISpyScreenUI> ui);

@@ -135,9 +135,9 @@ TEST_F(CoinsGemsTest, AGemIsCountedAfterItsFlightAndGivenBackWhenTheVisitIsLeft)
     EXPECT_EQ(recorder->Count(BE_GoldEarned), 0);
     Run(0.25f);
     EXPECT_FLOAT_EQ(Earned(BE_GoldEarned), 10.0f);
-    EXPECT_EQ(recorder->Count(BE_GemsChanged), 0);
+    EXPECT_EQ(recorder->Count(CGemsStrategy::BE_GemsChanged), 0);
     Run(0.35f);
-    EXPECT_EQ(recorder->Count(BE_GemsChanged), 2);
+    EXPECT_EQ(recorder->Count(CGemsStrategy::BE_GemsChanged), 2);
     EXPECT_EQ(Profile().rewardBalances[3], before + 1);
     EXPECT_EQ(Profile().rewardBalances[1], 1);
     EXPECT_EQ(board->GetVisitRewards()[3], 1);

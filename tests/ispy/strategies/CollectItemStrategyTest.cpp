@@ -42,7 +42,7 @@ TEST_F(CollectItemTest, APressBecomesTheEventOfWhatLiesOnTop)
         { 105, BE_ItemFound, item }, // the greater depth wins where both lie
         { 300, BE_LockedObjectClicked, locked },
         { 400, BE_InteractiveClicked, interactive },
-        { 500, BE_QuestItemFound, quest },
+        { 500, CCollectItemStrategy::BE_QuestItemFound, quest },
         { 600, BE_TutorialObjectClicked, THolder<CISpyGameObject>() },
         { 800, BE_MissClick, plain }, // inactive, not an effect item
         { 1000, BE_MissClick, THolder<CISpyGameObject>() }, // nothing there

@@ -79,14 +79,14 @@ TEST_F(RainbowFishTest, AClickedFishFetchesAnItemAndSwimsAway)
     StartFish();
     const THolder<CISpyGameObject> f = CallFish();
     ASSERT_TRUE(f);
-    EXPECT_EQ(recorder->Count(BE_FishSpawned), 1);
+    EXPECT_EQ(recorder->Count(CRainbowFishStrategy::BE_FishSpawned), 1);
     EXPECT_TRUE(InScene(f));
     EXPECT_EQ(f->GetDepth(), 50);
     Run(1.0f);
     const Core::Vector2 at = f->GetPosition();
     Click(at.x, at.y);
-    ASSERT_EQ(recorder->Count(BE_FishClicked), 1);
-    EXPECT_EQ(recorder->Last(BE_FishClicked)->object, item);
+    ASSERT_EQ(recorder->Count(CRainbowFishStrategy::BE_FishClicked), 1);
+    EXPECT_EQ(recorder->Last(CRainbowFishStrategy::BE_FishClicked)->object, item);
     EXPECT_FALSE(fish->IsClickable());
     EXPECT_EQ(f->GetDepth(), 2001);
     Run(6.0f);
@@ -108,7 +108,7 @@ TEST_F(RainbowFishTest, APlayerWhoTakesTheItemFirstIsTold)
     const THolder<CISpyGameObject> f = CallFish();
     ASSERT_TRUE(f);
     Click(f->GetPosition().x, f->GetPosition().y);
-    ASSERT_EQ(recorder->Count(BE_FishClicked), 1);
+    ASSERT_EQ(recorder->Count(CRainbowFishStrategy::BE_FishClicked), 1);
     Click(900, 600);
     EXPECT_EQ(recorder->Count(BE_FishTargetTaken), 1);
     Run(6.0f);
@@ -128,10 +128,10 @@ TEST_F(RainbowFishTest, AFishUnderAnotherObjectOrWithNothingToFetch)
     ASSERT_TRUE(f);
     const auto cover = Add("i_lamp_a2", { "ClickableObject", "GameObject" }, f->GetPosition().x, f->GetPosition().y, 40, 40, 60);
     Click(f->GetPosition().x, f->GetPosition().y);
-    EXPECT_EQ(recorder->Count(BE_FishClicked), 0) << "drawn over the fish";
+    EXPECT_EQ(recorder->Count(CRainbowFishStrategy::BE_FishClicked), 0) << "drawn over the fish";
     cover->SetDepth(50);
     Click(f->GetPosition().x, f->GetPosition().y);
-    EXPECT_EQ(recorder->Count(BE_FishClicked), 1) << "equal depth counts for the fish";
+    EXPECT_EQ(recorder->Count(CRainbowFishStrategy::BE_FishClicked), 1) << "equal depth counts for the fish";
 }
 
 TEST_F(RainbowFishTest, NoFishAfterTheWin)
