@@ -115,6 +115,8 @@ public:
     // u and v in 0..1 across the rectangle. True without a sheet.
     bool HitTestPixel(const Vector2& uv);
     int GetHitMode() const { return m_hitMode; }
+    // 0: sprites showing it are never hit; 1: anywhere in the rectangle; 2: where the pixel's alpha is above 64.
+    void SetHitMode(int mode) { m_hitMode = mode; }
     const std::string& GetSheetName() const { return m_sheetName; }
 
 private:

@@ -37,6 +37,13 @@
 #include "ispy/strategies/QuestsStrategy.h"
 #include "ispy/strategies/SceneAnimationsStrategy.h"
 #include "ispy/strategies/TrophyStrategy.h"
+#include "ispy/board/PlacementGroupStrategy.h"
+#include "ispy/strategies/ClutterStrategy.h"
+#include "ispy/strategies/CoinsStrategy.h"
+#include "ispy/strategies/CollectItemStrategy.h"
+#include "ispy/strategies/GemsStrategy.h"
+#include "ispy/strategies/RainbowFishStrategy.h"
+#include "ispy/strategies/ShopperCardsStrategy.h"
 #include "screens/IngameMenuScreen.h"
 #include "screens/MainMenuHandOver.h"
 #include "screens/ParkHandOver.h"
@@ -186,16 +193,23 @@ void CGameScreen::AddStrategies(bool)
     //  1 quests (the panel's QuestList)
     add(new CQuestsStrategy(ui->GetQuestList()));
     //  2 clutter (the panel)
+    add(new CClutterStrategy(ui));
     //  3 level progress
     add(new CLevelProgresStrategy());
     //  4 placement group
+    add(new CPlacementGroupStrategy());
     //  5 idle hint
     //  6 hint (the panel)
     //  7 gems (the panel)
+    add(new CGemsStrategy(ui));
     //  8 shopper cards (the panel)
+    add(new CShopperCardsStrategy(ui));
     //  9 collect item
+    add(new CCollectItemStrategy());
     // 10 rainbow fish (the scene name, the panel)
+    add(new CRainbowFishStrategy(m_sceneName, ui));
     // 11 coins (the panel)
+    add(new CCoinsStrategy(ui));
     // 12 interactive item (the panel)
     // 13 board help (this screen, twice)
     // 14 level statistic (the panel)

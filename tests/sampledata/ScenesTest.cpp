@@ -3,6 +3,7 @@
 
 #include "SampleFolder.h"
 #include "app/gamedata/DefinitionFiles.h"
+#include "core3/FrameAnimationFiles.h"
 #include "core3/PictureFile.h"
 #include "core3/Xml/SceneCache.h"
 #include "platform/magic/MP_Manager.h"
@@ -11,6 +12,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 #include <list>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,6 +96,42 @@ TEST_F(SampleScenesTest, HiddenObjectPicturesCarryTheirBorder)
         EXPECT_EQ(picture.getSize().x, unsigned(layer.layerwidth) + 8) << layer.name;
         EXPECT_EQ(picture.getSize().y, unsigned(layer.layerheight) + 8) << layer.name;
     }
+}
+
+// The clutter scenes' shared items file: every picture there, enough item types for a visit of sixteen
+// pairs, and coins, tokens and gems among them.
+TEST_F(SampleScenesTest, TheClutterItemsOfferSixteenPairsAndRewards)
+{
+    LogCapture log;
+    ASSERT_TRUE(CSceneCache::Instance().LoadSceneByName("ClutterScene1"));
+    EXPECT_EQ(log.Text(), "");
+    ExpectPicturesExist("ClutterScene1");
+    std::set<std::string> types;
+    std::set<std::string> rewards;
+    for (const auto& data : CSceneCache::Instance().FindScene("ClutterScene1").additionalData) {
+        if (data->HasAttribute("GameObject") && data->HasAttribute("Interactive"))
+            types.insert(data->name.substr(0, data->name.rfind('_')));
+        for (const char* tag : { "GoldObject", "PuzzleObject", "GemObject" })
+            if (data->HasAttribute(tag))
+                rewards.insert(tag);
+    }
+    EXPECT_GE(types.size(), 16u);
+    EXPECT_EQ(rewards.size(), 3u);
+}
+
+// The rainbow fish's frame animation reads whole and plays its sequence.
+TEST_F(SampleScenesTest, TheRainbowFishSwims)
+{
+    LogCapture log;
+    FramedAnimationInfo info;
+    std::string error;
+    ASSERT_TRUE(ReadFramedAnimationInfo("Images/FramedAnimations/RainbowFish/RainbowFish.xml", info, error)) << error;
+    EXPECT_EQ(log.Text(), "");
+    ASSERT_TRUE(info.sequences.contains("RainbowFish"));
+    EXPECT_EQ(info.sequences.at("RainbowFish").frames.size(), 4u);
+    EXPECT_EQ(info.frames.size(), 4u);
+    sf::Image sheet;
+    EXPECT_TRUE(Core::ReadPicture(info.sheetPath, sheet)) << info.sheetPath;
 }
 
 TEST_F(SampleScenesTest, SplashListNamesFullScreenPictures)

@@ -187,7 +187,8 @@ TEST_F(GameScreenVisit, EnteredClickedLeftThroughTheMenuAndEnteredAgainWithThePr
     ASSERT_EQ(presses.size(), 1u);
     EXPECT_EQ(presses[0], kLamp);
     ASSERT_TRUE(board->GetScene()->FindObjectAt(presses[0]));
-    EXPECT_EQ(board->GetScene()->FindObjectAt(presses[0])->GetObjectName(), "food_lamp_a1");
+    // One of the slot's two lamps, as the visit's placement chose.
+    EXPECT_EQ(board->GetScene()->FindObjectAt(presses[0])->GetObjectName().rfind("i_lamp_", 0), 0u);
 
     // The hint button: a press on the panel, then the hint.
     events.clear();
@@ -249,8 +250,10 @@ TEST_F(GameScreenVisit, EnteredClickedLeftThroughTheMenuAndEnteredAgainWithThePr
     ASSERT_TRUE(next);
     EXPECT_NE(next, game);
     EXPECT_EQ(next->GetBoard()->GetSceneProgress().GoldOfScene(), 5);
-    EXPECT_EQ(next->GetBoard()->GetScene()->GetObjects().size(),
+    // A new placement of the visit: one variant of each slot, the card pictures of the broken item gone.
+    EXPECT_LT(next->GetBoard()->GetScene()->GetObjects().size(),
         Core::Xml::CSceneCache::Instance().FindScene("Bazaar").layers.size());
+    EXPECT_FALSE(next->GetBoard()->GetScene()->GetObjects().empty());
 }
 
 TEST_F(GameScreenVisit, AWonSceneIsPaidSavedAndReadBackByTheNextStart)
@@ -336,7 +339,8 @@ TEST_F(GameScreenVisit, ScenesWithoutObjectsOrFilesStillPlay)
         SCOPED_TRACE(c.what);
         const THolder<CGameScreen> game = Enter(c.scene);
         ASSERT_TRUE(game);
-        EXPECT_EQ(game->GetBoard()->GetBoardState(), BS_Play);
+        // With nothing to find, the shopper cards have no card to show and win the level at once.
+        EXPECT_NE(game->GetBoard()->GetBoardState(), BS_Lost);
         EXPECT_TRUE(game->GetBoard()->GetScene()->GetObjects().empty());
         ClickAt(kLamp);
         Screens().CloseAllScreens();

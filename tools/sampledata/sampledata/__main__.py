@@ -9,6 +9,8 @@ import sys
 
 from . import definitions, fonts, hidden_object, images, minigames, park, particles, promotion, scenes, splash, texts
 from . import plain_scene
+from . import clutter_scene
+from . import rainbow_fish
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 DEFAULT_CATALOGUE = os.path.join(REPO, "anims", "images", "catalogue.tsv")
@@ -16,6 +18,8 @@ DEFAULT_CATALOGUE = os.path.join(REPO, "anims", "images", "catalogue.tsv")
 # The text and XML files, in the order they are written.
 MODULES = [texts, definitions, particles, hidden_object, minigames, splash, promotion, scenes, park]
 MODULES.append(plain_scene)
+MODULES.append(clutter_scene)
+MODULES.append(rainbow_fish)
 
 
 def _catalogue_module():

@@ -11,7 +11,8 @@ from .xmlfile import element
 TEXTS = [
     # interface panel and buttons
     ("UI.btnHint", "Hint"),
-    ("UI.FindXPairs", "Find the items on the list"),
+    ("UI.FindXPairs", "Find {0} pairs"),
+    ("UI.FindPair", "Find the last pair"),
     ("UI.ClutterSceneHint", "Click the clutter to clear the scene"),
     ("UI.NotEnoughGems", "Not enough gems"),
     ("UI.hintRefil", "The hint is recharging"),
@@ -94,6 +95,10 @@ EFFECTS = {
     "HO_Scene_pieces": (1, ("FFFFFF", "FFD040"), 8),
     "HO_Scene_quest_fly": (1, ("FFE080", "FF8020"), 12),
     "HO_QuestItem_Glow": (0, ("FFFFC0", "FFC040"), 16),
+    "HO_Scene_item_taked": (0, ("FFFFFF", "FFD070"), 10),
+    "HO_Scene_jem_fly": (1, ("FFF8C0", "FFC040"), 12),
+    "HO_Scene_hint_item_glow": (1, ("FFFFA0", "FFE060"), 20),
+    "select_circle": (0, ("C0FFFF", "60A0FF"), 18),
 }
 
 

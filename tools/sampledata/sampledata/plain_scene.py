@@ -1,7 +1,12 @@
 """The plain hidden-object scene "Bazaar" ("Scenes/Bazaar/Bazaar_1.xml") with its layer pictures: items in
-nine placement slots, each in two variants a and b (the third "_" part of a name, such as food_lamp_a1),
+nine placement slots, each in two variants a and b (the third "_" part of a name, such as i_lamp_a1),
 shadows of two items, gold, a gem, a puzzle token, the broken teapot in two pieces, a riddle item and
 one shopper card per findable item. The lamp is also the item of the sample quest "FindLamp".
+
+Names follow what the strategies read: findable items begin with "i_" (shopper-card candidates), a fourth
+part "s" marks a silhouette candidate and "r" the riddle; the broken item's pieces are "ib_" objects with
+their card pictures "ibo_"; a coin is named after the item that reveals it ("gold_lamp_a1" after
+i_lamp_a1), the token after an item's second part ("puzzle_book"), a gem carries its kind ("gem_3_ruby").
 
 Layer pictures carry the 4-pixel border of hidden-object pictures (see scenes.py).
 """
@@ -16,32 +21,35 @@ FIND = ("ClickableObject", "GameObject", "FoodItem")
 # name, x, y, width, height, depth, tags; the play area is the top 1680 x 855 of the screen.
 LAYERS = [
     ("background", 0, 0, 1680, 855, 0, ()),
-    ("food_lamp_a1", 120, 120, 90, 120, 10, FIND),
-    ("food_lamp_b1", 140, 130, 90, 120, 10, FIND),
+    ("i_lamp_a1", 120, 120, 90, 120, 10, FIND),
+    ("i_lamp_b1", 140, 130, 90, 120, 10, FIND),
     ("sh_lamp_a1", 126, 236, 90, 20, 5, ("ShadowObject",)),
-    ("food_book_a2", 330, 560, 100, 70, 10, FIND),
-    ("food_book_b2", 350, 570, 100, 70, 10, FIND),
-    ("food_clock_a3", 520, 160, 96, 96, 10, FIND),
-    ("food_cup_b3", 530, 170, 80, 70, 10, FIND),
-    ("sh_clock_a3", 526, 252, 96, 20, 5, ("ShadowObject",)),
-    ("food_vase_a4", 740, 420, 70, 130, 10, FIND),
-    ("food_hat_b4", 750, 430, 110, 70, 10, FIND),
-    ("food_key_a5", 930, 620, 90, 50, 10, FIND),
-    ("food_shell_b5", 940, 630, 80, 60, 10, FIND),
-    ("food_bell_a6", 1080, 140, 80, 90, 10, FIND),
-    ("food_apple_b6", 1090, 150, 70, 70, 10, FIND),
-    ("food_fan_a7", 1250, 480, 120, 80, 10, FIND),
-    ("food_pear_b7", 1260, 490, 70, 90, 10, FIND),
-    ("food_horn_a8", 1420, 220, 110, 70, 10, FIND),
-    ("food_boot_b8", 1430, 230, 80, 100, 10, FIND),
-    ("food_mask_a9", 1500, 640, 90, 90, 10, FIND),
-    ("food_kite_b9", 1510, 650, 100, 90, 10, FIND),
-    ("gold_coin_1", 260, 380, 48, 48, 40, ("ClickableObject", "GoldObject")),
-    ("gem_ruby_1", 640, 700, 44, 44, 40, ("ClickableObject", "GemObject")),
-    ("puzzle_piece_1", 1180, 720, 56, 56, 40, ("ClickableObject", "PuzzleObject")),
-    ("brk_teapot_p1", 860, 250, 80, 60, 20, ("ClickableObject", "GameObject", "Broken")),
-    ("brk_teapot_p2", 1380, 380, 70, 60, 20, ("ClickableObject", "GameObject", "Broken")),
-    ("rdl_umbrella_a6", 980, 300, 60, 130, 20, ("ClickableObject", "GameObject", "Riddle")),
+    ("i_book_a2", 330, 560, 100, 70, 10, FIND),
+    ("i_book_b2", 350, 570, 100, 70, 10, FIND),
+    ("i_clock_a3_s", 520, 160, 96, 96, 10, FIND),
+    ("i_cup_b3_s", 530, 170, 80, 70, 10, FIND),
+    ("sh_clock_a3_s", 526, 252, 96, 20, 5, ("ShadowObject",)),
+    ("i_vase_a4_s", 740, 420, 70, 130, 10, FIND),
+    ("i_hat_b4_s", 750, 430, 110, 70, 10, FIND),
+    ("i_key_a5", 930, 620, 90, 50, 10, FIND),
+    ("i_shell_b5", 940, 630, 80, 60, 10, FIND),
+    ("i_bell_a6", 1080, 140, 80, 90, 10, FIND),
+    ("i_apple_b6", 1090, 150, 70, 70, 10, FIND),
+    ("i_fan_a7_s", 1250, 480, 120, 80, 10, FIND),
+    ("i_pear_b7_s", 1260, 490, 70, 90, 10, FIND),
+    ("i_horn_a8", 1420, 220, 110, 70, 10, FIND),
+    ("i_boot_b8", 1430, 230, 80, 100, 10, FIND),
+    ("i_mask_a9", 1500, 640, 90, 90, 10, FIND),
+    ("i_kite_b9", 1510, 650, 100, 90, 10, FIND),
+    ("gold_lamp_a1", 260, 380, 48, 48, 40, ("ClickableObject", "GoldObject")),
+    ("gold_lamp_b1", 280, 400, 48, 48, 40, ("ClickableObject", "GoldObject")),
+    ("gem_3_ruby", 640, 700, 44, 44, 40, ("ClickableObject", "GemObject")),
+    ("puzzle_book", 1180, 720, 56, 56, 40, ("ClickableObject", "PuzzleObject")),
+    ("ib_teapot_1", 860, 250, 80, 60, 20, ("ClickableObject", "GameObject", "Broken")),
+    ("ib_teapot_2", 1380, 380, 70, 60, 20, ("ClickableObject", "GameObject", "Broken")),
+    ("ibo_teapot_1", 40, 760, 80, 60, 20, ()),
+    ("ibo_teapot_2", 120, 760, 70, 60, 20, ()),
+    ("i_umbrella_a6_r", 980, 300, 60, 130, 20, ("ClickableObject", "GameObject", "Riddle")),
 ]
 
 # The broken item of every visit of the scene (the scene's placement data in the game database).
@@ -60,7 +68,7 @@ def _additional_data():
             for name, *_, tags in LAYERS if tags]
     cards = [_card([name], name.split("_")[1].capitalize())
              for name, *_, tags in LAYERS if "FoodItem" in tags or "Riddle" in tags]
-    cards.append(_card(["brk_teapot_p1", "brk_teapot_p2"], "Teapot"))
+    cards.append(_card(["ib_teapot_1", "ib_teapot_2", "ibo_teapot_1", "ibo_teapot_2"], "Teapot"))
     return element("AdditionalData", children=[element("Items", children=data),
                                                element("Cards", children=cards)])
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <system_error>
 #include <vector>
 
@@ -70,6 +71,21 @@ bool WriteSampleSoundEffects(const std::filesystem::path& output)
             return false;
         pitch *= 1.0594631;
     }
+    return true;
+}
+
+bool WriteSampleFindSounds(const std::filesystem::path& output)
+{
+    const std::pair<const char*, std::vector<double>> sounds[] = {
+        { "HO_item", { 880.0, 1174.66 } }, // A5, D6
+        { "Puzz_diamond", { 1318.51, 1567.98, 2093.0 } }, // E6, G6, C7
+        { "item_take", { 587.33 } }, // D5
+        { "item_put", { 440.0 } }, // A4
+        { "Rainbowfishhit", { 698.46, 880.0, 1046.5 } }, // F5, A5, C6
+    };
+    for (const auto& [name, notes] : sounds)
+        if (!WriteChime(output / "audio" / (std::string(name) + ".ogg"), notes, 0.12))
+            return false;
     return true;
 }
 

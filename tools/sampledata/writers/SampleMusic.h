@@ -30,8 +30,12 @@ inline constexpr const char* kSoundEffects[] = {
     "UP_decorbought",
     "HO_scene_open",
     "quest_complete",
-    "HO_item",
 };
 bool WriteSampleSoundEffects(const std::filesystem::path& output);
+// Writes the sounds of finding things in hidden-object scenes under output/"audio/": "HO_item" (an item
+// ticked off its card), "Puzz_diamond" (a coin, token or gem flies off), "item_take" and "item_put" (a
+// clutter item picked up and put down) and "Rainbowfishhit" (the rainbow fish clicked), each a short
+// chime. False when a file cannot be written.
+bool WriteSampleFindSounds(const std::filesystem::path& output);
 
 } // namespace SampleData
