@@ -466,3 +466,46 @@ TEST_F(ParkScreenTest, AScrollRequestTweensTheCameraForATimeByItsDistance)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ParkScreenTest, CheatCommandsChangeTheProfileAndReloadThePark)
+{
+    Open();
+    std::vector<int16_t>& upgrades = Profile().shortLists[1];
+    const struct {
+        const wchar_t* command;
+        std::vector<int16_t> after;
+        std::size_t reloads;
+    } cases[] = {
+        { L"Unlock all upgrades", { 2, -1, -1, 3 }, 1 }, // every value below 1, the locked -2 too
+        { L"Unlock locked upgrades", { 2, 0, -3, 3 }, 0 },
+        { L"Set all upgrades to 2nd type", { 2, 2, 2, 2 }, 1 },
+    };
+    for (const auto& c : cases) {
+        upgrades = { 2, 0, -2, 3 };
+        GetTransitionWorker().ClearActions();
+        transitionsBefore = 0;
+        EXPECT_TRUE(park->RunCheatCommand(c.command));
+        EXPECT_EQ(upgrades, c.after) << std::string(c.command, c.command + wcslen(c.command));
+        EXPECT_EQ(Transitions(), c.reloads);
+        park->Remove(false);
+        Open();
+    }
+
+    Profile().coins = 500.0f;
+    park->RunCheatCommand(L"-$1000 gold");
+    EXPECT_EQ(Profile().coins, 500.0f) << "not affordable: nothing spent";
+    const bool names = CParkScreen::GetDecorationNamesShown();
+    park->RunCheatCommand(L"Turn on/off decoration names");
+    park->Remove(false);
+    Open();
+    park->RunCheatCommand(L"Turn on/off decoration names");
+    EXPECT_EQ(CParkScreen::GetDecorationNamesShown(), names);
+    EXPECT_FALSE(park->RunCheatCommand(L"No such command"));
+    EXPECT_EQ(CParkScreen::GetCheatCommandNames().size(), 16u);
+    Profile().shortLists.erase(1);
+    Profile().coins = 0.0f;
+}
+
+} // namespace
