@@ -19,7 +19,10 @@
 #include "core3/Registry/ContainerR.h"
 #include "core3/TransitionQueue.h"
 #include "core3/Xml/SceneCache.h"
+#include "ispy/GameScreen.h"
 #include "ispy/HOItemsData.h"
+#include "anims/menus/MenuButtonPlay.h"
+#include "screens/MainMenuScreen.h"
 #include "park/ParkScenePopupBase.h"
 #include "park/camera/ScrollMapStrategy.h"
 #include "story/map/ContentView.h"
@@ -506,6 +509,51 @@ TEST_F(ParkScreenTest, CheatCommandsChangeTheProfileAndReloadThePark)
     EXPECT_EQ(CParkScreen::GetCheatCommandNames().size(), 16u);
     Profile().shortLists.erase(1);
     Profile().coins = 0.0f;
+}
+
+} // namespace
+
+namespace {
+
+// A returning player's way from the main menu to the park and on into a scene, the screens changing by
+// their transitions as in the game loop.
+TEST_F(ParkScreenTest, FromTheMainMenuThroughTheParkIntoAScene)
+{
+    WriteScene("FerrisWheel");
+    OpenScene(L"FerrisWheel");
+    Profile().name = L"Ann";
+    Profile().introShown = true;
+    const auto top = [&] { return Screens().GetScreens().back(); };
+    const auto step = [&](float seconds) {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += 0.02f) {
+            Frame();
+            GetTransitionWorker().UpdateActions(0.02f);
+        }
+    };
+    const THolder<CMainMenuScreen> menu
+        = Core::UI::CScreenBase::Create(Core::MakeFactory<CMainMenuScreen>()).Cast<CMainMenuScreen>();
+    ASSERT_TRUE(menu);
+    LoadPictures(THolder<Core::CComponent>(menu));
+    step(0.5f);
+    const THolder<Core::UI::CControlBase> playMenu(menu->GetButtonPlay());
+    ClickAt(playMenu->LocalToGlobal(Vector2(0, 0)));
+    step(3.0f);
+    park = top().Cast<CParkScreen>();
+    ASSERT_TRUE(park) << "the park follows the main menu";
+    EXPECT_EQ(Screens().GetScreens().size(), 1u);
+    LoadPictures(THolder<Core::CComponent>(park->GetParkScreenUI()));
+    LoadPictures(THolder<Core::CComponent>(park->GetScenePanel()));
+
+    ClickPlay();
+    step(1.2f);
+    const THolder<CParkScenePopupBase> ferris = Entrance(L"FerrisWheel");
+    ClickAt(ScreenPoint(ferris->LocalToGlobal(Vector2(0, 0))));
+    step(3.0f);
+    EXPECT_TRUE(top().Cast<ISpy::CGameScreen>()) << "the scene loading screen led on to the scene";
+    EXPECT_EQ(CHOItemsData::Instance().CurrentScene(), L"FerrisWheel");
+    park = {};
+    Profile().name.clear();
+    Profile().introShown = false;
 }
 
 } // namespace
