@@ -68,6 +68,8 @@ int main(int argc, char** argv)
         return Fail("cannot write the sound effects under \"" + (output / "audio").string() + "\"");
     if (!SampleData::WriteSampleFindSounds(output))
         return Fail("cannot write the sounds of hidden-object finds under \"" + (output / "audio").string() + "\"");
+    if (!SampleData::WriteSampleParkAudio(output))
+        return Fail("cannot write the park's music and sounds under \"" + (output / "audio").string() + "\"");
     for (const std::string& font : fonts) {
         if (!Core::Xml::IsSafeDataPath(font))
             return Fail("the font \"" + font + "\" is not a path inside the data folder");
