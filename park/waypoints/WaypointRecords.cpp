@@ -58,7 +58,7 @@ namespace {
         if (property.key == "LockedByCastle") {
             const std::vector<std::wstring>& crests
                 = CProfileManager::Instance().GetCurrentProfile().wordLists[5];
-            return std::find(crests.begin(), crests.end(), Utf8ToWString(property.value)) == crests.end();
+            return std::find(crests.begin(), crests.end(), WideFromData(property.value)) == crests.end();
         }
         if (property.key == "Area") {
             for (const std::string& piece : SplitString(property.value, ",", -1)) {
@@ -68,7 +68,7 @@ namespace {
             return false;
         }
         if (property.key == "Puzzle")
-            return !IsPuzzleSolved(Utf8ToWString(property.value));
+            return !IsPuzzleSolved(WideFromData(property.value));
         if (property.key == "LockedByObstacle")
             return !IsObstacleCleared(ReadDecimal(property.value) - 1);
         return false;
@@ -82,6 +82,15 @@ bool IsPointLocked(const AD::WaypointData& point)
     for (const AD::WaypointAttribute& property : point.attributes)
         locked = LocksPoint(property) || locked;
     return locked;
+}
+
+std::wstring WideFromData(const std::string& text)
+{
+    try {
+        return Utf8ToWString(text);
+    } catch (...) {
+        return std::wstring(text.begin(), text.end());
+    }
 }
 
 bool HasFlagWord(const std::string& flags, const std::string& word)

@@ -47,6 +47,10 @@ int ReadDecimal(const std::string& text);
 // "LockedByObstacle" (the obstacle numbered from 1 must be cleared). Other keys are ignored.
 bool IsPointLocked(const AD::WaypointData& point);
 
+// UTF-8 game data as wide text; bytes that are no valid UTF-8 are taken one by one (as Latin-1), so a
+// damaged name never stops the map.
+std::wstring WideFromData(const std::string& text);
+
 // Whether the "LockAngle" word is among the ";"-separated flags of the link.
 bool HasFlagWord(const std::string& flags, const std::string& word);
 
