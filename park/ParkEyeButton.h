@@ -1,6 +1,6 @@
 #pragma once
-// The park's eye and trophy buttons: on release they first hide their tool tip, then do what every
-// button does.
+// Minimal stand-in of the park's eye and trophy button, to be completed with the park map: a plain
+// button for now (the tool tip is not switched off on release yet).
 
 #include "core3/UI/Button.h"
 
@@ -8,10 +8,4 @@ class CParkEyeButton : public Core::UI::CButton {
 public:
     CParkEyeButton() = default;
     ~CParkEyeButton() override = default;
-
-    void OnMouseUp(const Core::Vector2& position, sf::Mouse::Button button) override
-    {
-        SetToolTipHover(false);
-        Core::UI::CButton::OnMouseUp(position, button);
-    }
 };
