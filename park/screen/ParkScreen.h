@@ -8,20 +8,20 @@
 // (-2520, -1575) in the root, so camera coordinates have their origin at the map centre.
 //
 // Two set-ups: the game program's (fifteen strategies, the interface, scene entrances, pop-ups) and the
-// screensaver program's (seven strategies, no interface). The program chooses one with SetSetUp before it
-// opens the first park screen.
+// screensaver program's (seven strategies, no interface), after the running program.
 
 #include "anims/park/ParkScreen.h"
 #include "core3/MathTypes.h"
 #include "park/board/ParkBoard.h"
 #include "sfgfx/Mouse.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 class CContentView;
 class CArcadeZoneWindow;
 class CParkQuestPanelParent;
-class CTutorialsStrategy;
 
 namespace Anims {
 class CISpyScenes;
@@ -34,7 +34,8 @@ public:
         sf::Mouse::Button>;
 
     enum class SetUp { Game, Screensaver };
-    static void SetSetUp(SetUp setUp);
+    // The running program's set-up unless one is forced (tests force one; empty follows the program).
+    static void SetSetUp(std::optional<SetUp> setUp);
     static SetUp GetSetUp();
 
     static constexpr const char* kGameMusic = "soundtracks/Poseidons Theme";
@@ -80,8 +81,15 @@ public:
     void OnDesignButtonClick(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
     void OnTrophyButtonClick(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
 
-    // Cheat commands (game set-up, cheat mode only).
+    // Cheat commands (game set-up, cheat mode only): sixteen rows handed to the cheat screen; a row runs
+    // the command its caption names.
     void AddCheatCommands();
+    void OnCheatCommand(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
+    static const std::vector<std::wstring>& GetCheatCommandNames();
+    // Runs the named command; false for a name that is not one of them.
+    bool RunCheatCommand(const std::wstring& name);
+    // While set, the decoration strategy shows each decoration's name.
+    static bool GetDecorationNamesShown();
     // Replaces this park screen by a new one, which reads the changed profile.
     void Reload();
 
@@ -97,7 +105,8 @@ private:
     void OpenPopup(Core::THolder<Core::UI::CScreenBase> window);
     void SendSimpleEvent(int id);
 
-    Core::THolder<CTutorialsStrategy> m_tutorialStrategy;
+    // The tutorials strategy, also on the board (read by the mouse-move test).
+    Core::THolder<CParkBoardStrategyBase> m_tutorialStrategy;
     Core::THolder<CParkQuestPanelParent> m_questPanel;
     Core::THolder<CParkBoard> m_board;
     Core::Vector2 m_lastMouse;

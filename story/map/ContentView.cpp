@@ -39,6 +39,11 @@ Core::Vector2 CContentView::ViewSize() const
     } else {
         const sf::Vector2f& size = device.GetLogicalSize();
         base = Core::Vector2(size.x, size.y);
+        if (base.x <= 0.0f || base.y <= 0.0f) {
+            // No window yet: the device's view stands for it.
+            const sf::Vector2f viewSize = device.GetView().getSize();
+            base = Core::Vector2(viewSize.x, viewSize.y);
+        }
     }
     return Core::Vector2(base.x * m_zoom, base.y * m_zoom);
 }

@@ -1,0 +1,61 @@
+#include "park/camera/ParkSceneStates.h"
+
+#include "app/Profile.h"
+
+#include <algorithm>
+
+namespace ParkScenes {
+
+namespace {
+
+    int32_t ReadNumber(const PlayerProfile& profile, const char* name)
+    {
+        const auto found = profile.namedNumbers.find(name);
+        return found == profile.namedNumbers.end() ? 0 : found->second.value;
+    }
+
+    int32_t& NamedNumber(PlayerProfile& profile, const char* name)
+    {
+        ::NamedNumber& entry = profile.namedNumbers[name];
+        entry.name = name;
+        return entry.value;
+    }
+
+} // namespace
+
+std::vector<std::wstring> OpenSceneNames(const PlayerProfile& profile)
+{
+    std::vector<std::wstring> names;
+    for (const auto& [name, scene] : profile.sceneTable) {
+        if (scene.IsActive)
+            names.push_back(name);
+    }
+    return names;
+}
+
+std::vector<std::wstring> UnlockedSceneNames(const PlayerProfile& profile)
+{
+    std::vector<std::wstring> names;
+    for (const auto& [name, scene] : profile.sceneTable) {
+        if (scene.IsOpened)
+            names.push_back(name);
+    }
+    return names;
+}
+
+bool Contains(const std::vector<std::wstring>& names, const std::wstring& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+int GetStoryStage(PlayerProfile& profile) { return ReadNumber(profile, "StoryStage"); }
+
+int GetHintWins(PlayerProfile& profile) { return ReadNumber(profile, "HintWins"); }
+
+void SetHintWins(PlayerProfile& profile, int wins) { NamedNumber(profile, "HintWins") = wins; }
+
+bool GetShowLockedScenes(PlayerProfile& profile) { return ReadNumber(profile, "ShowLockedScenes") != 0; }
+
+void SetShowLockedScenes(PlayerProfile& profile, bool show) { NamedNumber(profile, "ShowLockedScenes") = show ? 1 : 0; }
+
+} // namespace ParkScenes
