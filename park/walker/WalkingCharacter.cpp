@@ -164,8 +164,15 @@ bool CWalkingCharacter::HasClipEnded() const
 
 void CWalkingCharacter::ListenForClipEnd()
 {
-    if (m_video)
-        m_video->GetPlayer()->OnFinished.Add(ClipDelegate::Create(this, &CWalkingCharacter::OnClipFinished));
+    if (!m_video)
+        return;
+    // A clip that cannot be played (its file is missing or damaged) never ends by itself: it is over at
+    // once, so he does not stand still for good.
+    if (!m_video->GetPlayer()->GetClip()) {
+        OnClipFinished({});
+        return;
+    }
+    m_video->GetPlayer()->OnFinished.Add(ClipDelegate::Create(this, &CWalkingCharacter::OnClipFinished));
 }
 
 void CWalkingCharacter::PlayWalk()

@@ -411,7 +411,10 @@ CWalkingCharacterStrategy::PointList CWalkingCharacterStrategy::CollectJunctions
 
 void CWalkingCharacterStrategy::StartFromRandomJunction(bool preferVisible)
 {
-    const PointList junctions = CollectJunctions(preferVisible);
+    PointList junctions = CollectJunctions(preferVisible);
+    // Every open junction on the side not asked for: he starts there rather than not at all.
+    if (junctions.empty())
+        junctions = CollectJunctions(!preferVisible);
     std::vector<AD::WaypointData> shuffled(junctions.begin(), junctions.end());
     ShuffleAndSortByStops(shuffled, false);
     // The second of the shuffled junctions; with only one, that one.

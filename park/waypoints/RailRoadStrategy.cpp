@@ -8,6 +8,7 @@
 #include "core3/Animator.h"
 #include "core3/Delegate.h"
 #include "core3/Format.h"
+#include "core3/Log.h"
 #include "core3/StringUtils.h"
 #include "park/ObstacleQueries.h"
 #include "park/ParkUpgradePanel.h"
@@ -23,6 +24,8 @@ constexpr int kTrainObstacle = 10; // the obstacle that blocks the track until t
 const std::string kTrainDialogue = "StoryDialogue 15";
 const std::string kTrainDialogueStarts = "STORYDIALOGUE 15";
 const std::string kTrainUpgradeName = "TourTrain";
+// Stretches that may follow one another within one frame.
+constexpr int kMaxNextPointChain = 16;
 
 } // namespace
 
@@ -213,7 +216,15 @@ void CRailRoadStrategy::OnTrainPointReached(Core::THolder<CWaypointsPlayer> play
         if (property.key == "NextPoint") {
             const AD::WaypointData next = m_player->FindPoint(property.value);
             if (!next.name.empty() && !next.names.empty()) {
+                // The next stretch's first point is reached inside StartMoving: a track whose
+                // "NextPoint" properties lead round in a circle of first points would never return.
+                if (m_nextPointDepth >= kMaxNextPointChain) {
+                    Core::Log("RailRoad:\tthe track's \"NextPoint\" properties go round in a circle at " + point.name);
+                    continue;
+                }
+                ++m_nextPointDepth;
                 m_player->StartMoving(property.value, next.names.front(), false);
+                --m_nextPointDepth;
                 return;
             }
         } else if (property.key == "CouldRespawnTrain") {

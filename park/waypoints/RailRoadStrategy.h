@@ -84,4 +84,5 @@ private:
     float m_blendStart = 1.0f;
     float m_blendTarget = 1.0f;
     float m_speedFactor = 1.0f;
+    int m_nextPointDepth = 0;
 };
