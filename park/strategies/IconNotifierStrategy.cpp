@@ -135,8 +135,7 @@ void CIconNotifierStrategy::AddNotification(Core::THolder<CParkObject> object, c
     auto it = std::find_if(m_icons.begin(), m_icons.end(), [&](const Entry& e) { return e.first == object; });
     if (it != m_icons.end()) {
         // The object's earlier icon leaves its zone.
-        if (it->second->GetParent())
-            it->second->Remove(false);
+        it->second->Remove(false);
         it->second = icon;
     } else {
         m_icons.emplace_back(object, icon);

@@ -16,7 +16,12 @@ constexpr int kTrophyStatistic = 43;
 } // namespace
 
 CSecretTrophyButtonStrategy::CSecretTrophyButtonStrategy() = default;
-CSecretTrophyButtonStrategy::~CSecretTrophyButtonStrategy() = default;
+CSecretTrophyButtonStrategy::~CSecretTrophyButtonStrategy()
+{
+    // A button that found no place belongs to no scene: its own children would keep it alive.
+    if (m_button && !m_button->GetParent())
+        m_button->Remove(false);
+}
 
 Core::THolder<Anims::CSecretTrophyButton> CSecretTrophyButtonStrategy::GetButton() const { return m_button; }
 
