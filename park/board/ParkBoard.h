@@ -7,6 +7,7 @@
 #include "core3/Action.h"
 #include "core3/MathTypes.h"
 #include "core3/RefCount.h"
+#include "core3/UI/ControlBase.h"
 #include "park/board/ParkBoardEvents.h"
 #include "park/board/ParkBoardStrategyBase.h"
 #include "park/board/ParkBoardValueData.h"
@@ -15,10 +16,6 @@
 #include <list>
 #include <string>
 #include <unordered_map>
-
-namespace Core::UI {
-class CControlBase;
-}
 
 class CParkBoard : public Core::CRefCount, public Core::CActionWorker {
 public:

@@ -3,6 +3,7 @@
 #include "core3/Log.h"
 #include "core3/StringUtils.h"
 #include "core3/Xml/SceneData.h"
+#include "core3/Xml/SceneFile.h"
 #include "core3/Xml/XmlNumber.h"
 
 #include <cmath>
@@ -73,6 +74,11 @@ CAnimFromXML2<THolder<CParkObject>>::ObjectHolder CAnimFromXML2<THolder<CParkObj
         visual->SetName(L"object");
         object->SetVisual(visual);
     } else {
+        for (const CLayerPiece& piece : layer.pieces) {
+            if (!FileExists(layer.folder + piece.name))
+                Log("ParkMap:\tlayer \"" + layer.name + "\": picture \"" + layer.folder + piece.name
+                    + "\" is missing");
+        }
         object->CreateFromData(layer, nullptr, scene.kind);
     }
     if (const THolder<CContainer> visual = object->GetVisual())

@@ -1,8 +1,13 @@
 #include "park/camera/ParkSceneStates.h"
 
 #include "app/Profile.h"
+#include "core3/StringUtils.h"
+#include "core3/Xml/SafePath.h"
+#include "core3/Xml/SceneCache.h"
+#include "core3/Xml/SceneFile.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace ParkScenes {
 
@@ -46,6 +51,22 @@ std::vector<std::wstring> UnlockedSceneNames(const PlayerProfile& profile)
 bool Contains(const std::vector<std::wstring>& names, const std::wstring& name)
 {
     return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool SceneFileExists(const std::wstring& name)
+{
+    std::string narrow;
+    try {
+        narrow = Core::WideToUtf8(name);
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (narrow.empty())
+        return false;
+    if (narrow.rfind("Clutter", 0) == 0)
+        return Core::Xml::FileExists("data/clutterItems.xml");
+    const std::string path = Core::Xml::SceneFilePath(narrow);
+    return Core::Xml::IsSafeDataPath(path) && Core::Xml::FileExists(path);
 }
 
 int GetStoryStage(PlayerProfile& profile) { return ReadNumber(profile, "StoryStage"); }

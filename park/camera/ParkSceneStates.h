@@ -15,6 +15,9 @@ std::vector<std::wstring> OpenSceneNames(const PlayerProfile& profile);
 // Names of the scene records whose unlocked flag is set (record order).
 std::vector<std::wstring> UnlockedSceneNames(const PlayerProfile& profile);
 bool Contains(const std::vector<std::wstring>& names, const std::wstring& name);
+// Whether the scene's file is there to be read: "data/clutterItems.xml" for a name beginning with
+// "Clutter", else the scene's own file. A name that could lead outside the data folder has none.
+bool SceneFileExists(const std::wstring& name);
 
 // Minimal stand-in, to be completed with the hidden-object catalogue and the profile model: the story
 // stage, the wins since the last obstacle hint and the show-locked-scenes option have no member of their

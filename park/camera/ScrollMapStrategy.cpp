@@ -238,7 +238,8 @@ void CScrollMapStrategy::InitEntrances()
     const std::vector<ControlHolder> children(
         m_scenePanel->GetChildControls().begin(), m_scenePanel->GetChildControls().end());
     m_scenePanel->SetEnabled(false);
-    const std::vector<std::wstring> open = ParkScenes::OpenSceneNames(profile);
+    m_playable = PlayableOpenScenes();
+    const std::vector<std::wstring>& open = m_playable;
     const std::vector<std::wstring> unlocked = ParkScenes::UnlockedSceneNames(profile);
 
     for (const ControlHolder& child : children) {
@@ -302,6 +303,34 @@ void CScrollMapStrategy::InitEntrances()
             entrance->SetVisible(false);
         }
     }
+}
+
+std::vector<std::wstring> CScrollMapStrategy::PlayableOpenScenes() const
+{
+    std::vector<std::wstring> playable;
+    for (const std::wstring& name : ParkScenes::OpenSceneNames(Profile())) {
+        if (ParkScenes::SceneFileExists(name)) {
+            playable.push_back(name);
+            continue;
+        }
+        std::string narrow;
+        try {
+            narrow = Core::WideToUtf8(name);
+        } catch (const std::exception&) {
+            narrow = "(not a valid name)";
+        }
+        Core::Log("ScrollMap:\tthe open scene \"" + narrow + "\" has no scene file; its entrance is not offered");
+    }
+    if (m_scenePanel) {
+        for (const std::wstring& name : playable) {
+            bool found = false;
+            for (const ControlHolder& child : m_scenePanel->GetChildControls())
+                found = found || ClassName(child) == name;
+            if (!found)
+                Core::Log("ScrollMap:\tthe open scene \"" + Core::WideToUtf8(name) + "\" has no entrance on the map");
+        }
+    }
+    return playable;
 }
 
 void CScrollMapStrategy::SetUpOpenedScene(const std::wstring& name, EntranceHolder entrance)
@@ -557,7 +586,7 @@ void CScrollMapStrategy::PrepareSceneSelection()
     PlayerProfile& profile = Profile();
     const std::vector<ControlHolder> children(
         m_scenePanel->GetChildControls().begin(), m_scenePanel->GetChildControls().end());
-    const std::vector<std::wstring> open = ParkScenes::OpenSceneNames(profile);
+    const std::vector<std::wstring> open = m_playable;
     const bool arcadeUnlocked = [&] {
         const std::vector<int16_t>& list = profile.shortLists[5];
         return list.size() > 2 && list[2] == 1;
@@ -695,7 +724,7 @@ bool CScrollMapStrategy::HandleScenePanelInput(int id)
         return true;
     const std::vector<ControlHolder> children(
         m_scenePanel->GetChildControls().begin(), m_scenePanel->GetChildControls().end());
-    const std::vector<std::wstring> open = ParkScenes::OpenSceneNames(Profile());
+    const std::vector<std::wstring> open = m_playable;
     bool consumed = false;
     for (const ControlHolder& child : children) {
         if (!child->IsVisible() || !child->HitTest(p))
@@ -878,6 +907,8 @@ void CScrollMapStrategy::OnEvent(int id, CParkBoardValueData* data)
             if (ClassName(child) != name)
                 continue;
             SetUpOpenedScene(name, child.Cast<CParkScenePopupBase>());
+            if (!ParkScenes::Contains(m_playable, name))
+                m_playable.push_back(name);
             AD::HOLocationData& record = Profile().sceneTable[name];
             record.IsActive = true;
             record.IsNew = true;

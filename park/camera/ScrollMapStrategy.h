@@ -99,6 +99,9 @@ public:
 
 private:
     void InitEntrances();
+    // The open scenes whose scene file exists; the others, and open scenes without an entrance, are
+    // logged.
+    std::vector<std::wstring> PlayableOpenScenes() const;
     void PrepareSceneSelection();
     // Returns true when the scene panel consumed the event.
     bool HandleScenePanelInput(int id);
@@ -136,4 +139,6 @@ private:
     Core::Vector2 m_rayLayerScale { 1.1f, 1.1f };
     bool m_designMode = false;
     float m_followTimer = 0.0f;
+    // The open scenes offered in the scene selection, taken when the entrances are dressed.
+    std::vector<std::wstring> m_playable;
 };

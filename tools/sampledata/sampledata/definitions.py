@@ -31,6 +31,13 @@ def scene_data():
         element("HOLocation", [("SceneName", scenes.HO_SCENE), ("Type", "HO"), ("IsOpened", "true"),
                                ("IsActive", "true"), ("CorespondingPuzzle", "MGT_TwoMatch"),
                                ("PartsNeed", "0"), ("SequenceNumber", "1"), ("MirrorChance", 10)]),
+        # The park map's two sample entrances: one open to play, one unlocked but not open now.
+        element("HOLocation", [("SceneName", "FerrisWheel"), ("Type", "HO"), ("IsOpened", "true"), ("IsActive", "true"),
+                               ("CorespondingPuzzle", "MGT_TwoMatch"), ("PartsNeed", "0"), ("SequenceNumber", "2"),
+                               ("MirrorChance", 10)]),
+        element("HOLocation", [("SceneName", "Carousel"), ("Type", "HO"), ("IsOpened", "true"), ("IsActive", "false"),
+                               ("CorespondingPuzzle", "MGT_TwoMatch"), ("PartsNeed", "0"), ("SequenceNumber", "3"),
+                               ("MirrorChance", 10)]),
     ])
 
 

@@ -64,6 +64,8 @@ int main(int argc, char** argv)
     if (!SampleData::WriteSampleIntroAudio(output))
         return Fail(
             "cannot write the intro's music and voice-overs under \"" + (output / "audio").string() + "\"");
+    if (!SampleData::WriteSampleParkAudio(output))
+        return Fail("cannot write the park's music and sounds under \"" + (output / "audio").string() + "\"");
     for (const std::string& font : fonts) {
         if (!Core::Xml::IsSafeDataPath(font))
             return Fail("the font \"" + font + "\" is not a path inside the data folder");
