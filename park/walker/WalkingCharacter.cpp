@@ -253,11 +253,14 @@ void CWalkingCharacter::OnClipFinished(Core::THolder<Core::CVideoPlayer> player)
             OnClipFinished({});
         }
         break;
-    case 4:
+    case 4: {
         m_state = 5;
-        if (const AD::PointData* entry = FindEntry(ToUpperString(m_pointName)))
-            ShowRandomAction(*entry);
+        // A point with nothing to say lets him walk on instead of standing for good.
+        const AD::PointData* entry = FindEntry(ToUpperString(m_pointName));
+        if (!entry || !ShowRandomAction(*entry))
+            OnViewerFinished();
         break;
+    }
     default:
         break;
     }
@@ -318,8 +321,9 @@ void CWalkingCharacter::OnPointReached(const AD::WaypointData& reached, bool isL
     if (!entry) {
         if (static_cast<float>(std::rand() % 32768) / 32767.0f < 0.1f) {
             const AD::PointData* walking = FindEntry("WALKING");
-            ShowRandomAction(walking ? *walking : AD::PointData { {}, "WALKING" });
-            m_state = 1;
+            // Without a walking line he stays free to stop at the next talk point.
+            if (walking && ShowRandomAction(*walking))
+                m_state = 1;
         }
         return;
     }
@@ -392,7 +396,7 @@ void CWalkingCharacter::ShowActionByKey(std::string key, bool autoAdvance)
         m_viewer->ShowAction(entry->actions.front(), autoAdvance);
 }
 
-void CWalkingCharacter::ShowRandomAction(const AD::PointData& entry)
+bool CWalkingCharacter::ShowRandomAction(const AD::PointData& entry)
 {
     auto& lists = CProfileManager::Instance().GetCurrentProfile().namedIntLists;
     NamedIntList& used = lists[entry.name];
@@ -416,10 +420,11 @@ void CWalkingCharacter::ShowRandomAction(const AD::PointData& entry)
         used.values.clear();
     }
     if (candidates.empty())
-        return;
+        return false;
     const AD::PointAction& chosen = candidates[static_cast<std::size_t>(std::rand()) % candidates.size()];
     m_viewer->ShowAction(chosen, true);
     used.values.push_back(chosen.id);
+    return true;
 }
 
 void CWalkingCharacter::Update(const float& dt)

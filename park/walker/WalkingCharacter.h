@@ -55,7 +55,8 @@ public:
     void NextLine();
     void SkipLine();
     void ShowActionByKey(std::string key, bool autoAdvance);
-    void ShowRandomAction(const AD::PointData& entry);
+    // False when the entry has no line to show.
+    bool ShowRandomAction(const AD::PointData& entry);
 
     void BeginStop();
     void OnClipFinished(Core::THolder<Core::CVideoPlayer> player);

@@ -248,6 +248,25 @@ TEST_F(WalkerTest, HeWalksFromTheJunctionToATalkPointSpeaksThereAndWalksOn)
     EXPECT_FALSE(character->GetViewer()->IsShowing());
 }
 
+// A talk point whose entry has no lines, or points table without walking lines, never leaves him
+// standing: he walks on.
+TEST_F(WalkerTest, APointWithNothingToSayLetsHimWalkOn)
+{
+    g_gameDatabase.points["T1"] = Lines("T1", {});
+    g_gameDatabase.points["T2"] = Lines("T2", {});
+    StartWalker(1);
+    const THolder<CWalkingCharacter> character = walker->GetCharacter();
+    const std::string first = walker->GetLastDestination();
+    bool onward = false;
+    for (int i = 0; i < 300 && !onward; ++i) {
+        Run(0.1f);
+        onward = walker->GetLastDestination() != first && !walker->GetPlayer()->IsIdle();
+    }
+    EXPECT_TRUE(onward);
+    EXPECT_EQ(Profile().namedNumbers[first].value, 1); // he did stop there
+    EXPECT_TRUE(character->CanMove());
+}
+
 TEST_F(WalkerTest, ANewGameStandsInThePoseAndTheDebugViewShowsTheGraph)
 {
     StartWalker(0);
