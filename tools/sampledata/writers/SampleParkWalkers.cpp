@@ -1,7 +1,6 @@
 #include "tools/sampledata/writers/SampleParkWalkers.h"
 
 #include "app/GameDatabase.h"
-#include "park/walker/WalkingCharacter.h"
 #include "platform/theora/TheoraWriter.h"
 
 #include <cmath>
@@ -25,9 +24,9 @@ AD::WaypointData Point(std::string name, int x, int y, std::vector<std::string> 
     return p;
 }
 
-AD::WaypointLink Link(std::string flags, std::string a, std::string b)
+AD::WaypointLinkData Link(std::string flags, std::string a, std::string b)
 {
-    AD::WaypointLink link;
+    AD::WaypointLinkData link;
     link.first = std::move(flags);
     link.second = std::move(a);
     link.third = std::move(b);
@@ -116,6 +115,28 @@ std::vector<unsigned char> ClipFrame(TheoraWriter::Rgb colour, int camera, int f
     return rgb;
 }
 
+} // namespace
+
+const std::vector<std::string>& WalkerClipNames()
+{
+    static const std::vector<std::string> names
+        = { "run/run", "run/stop", "basic", "fidgeting_low", "fist_pump", "laughing", "talk" };
+    return names;
+}
+
+std::string WalkerClipFile(int camera, const std::string& clip)
+{
+    // The game's pattern: one part "cam{0}/{1}/{1}.ogg", two parts "cam{0}/{1}/{2}/{2}.ogg".
+    const std::string base = "Images/Videos/Theodore/cam" + std::to_string(camera) + "/";
+    const std::size_t slash = clip.find('/');
+    if (slash == std::string::npos)
+        return base + clip + "/" + clip + ".ogg";
+    const std::string second = clip.substr(slash + 1);
+    return base + clip.substr(0, slash) + "/" + second + "/" + second + ".ogg";
+}
+
+namespace {
+
 bool WriteFile(const std::filesystem::path& path, const std::vector<unsigned char>& bytes)
 {
     std::error_code code;
@@ -136,25 +157,21 @@ void AddSampleWaypointGraphs(GameDatabase& db)
 
 bool WriteSampleWalkerClips(const std::filesystem::path& folder)
 {
-    struct Clip {
-        const char* name;
-        TheoraWriter::Rgb colour;
-    };
-    const Clip clips[] = { { "run/run", { 60, 120, 220 } }, { "run/stop", { 60, 160, 200 } },
-        { "basic", { 90, 90, 200 } }, { "fidgeting_low", { 200, 140, 60 } }, { "fist_pump", { 220, 80, 80 } },
-        { "laughing", { 230, 200, 60 } }, { "talk", { 80, 190, 110 } } };
+    // A colour per clip: each clip looks different on the map.
+    const TheoraWriter::Rgb colours[] = { { 60, 120, 220 }, { 60, 160, 200 }, { 90, 90, 200 }, { 200, 140, 60 },
+        { 220, 80, 80 }, { 230, 200, 60 }, { 80, 190, 110 } };
     TheoraWriter::Settings settings;
     settings.width = kClipWidth;
     settings.height = kClipHeight * 2;
     settings.framesPerSecond = 10;
     settings.quality = 40;
     for (int camera = 1; camera <= 8; ++camera) {
-        for (const Clip& clip : clips) {
+        for (std::size_t i = 0; i < WalkerClipNames().size(); ++i) {
             std::vector<std::vector<unsigned char>> frames;
             for (int f = 0; f < kClipFrames; ++f)
-                frames.push_back(ClipFrame(clip.colour, camera, f));
+                frames.push_back(ClipFrame(colours[i % std::size(colours)], camera, f));
             const std::vector<unsigned char> video = TheoraWriter::Encode(settings, frames);
-            if (video.empty() || !WriteFile(folder / CWalkingCharacter::ClipFile(camera, clip.name), video))
+            if (video.empty() || !WriteFile(folder / WalkerClipFile(camera, WalkerClipNames()[i]), video))
                 return false;
         }
     }

@@ -5,6 +5,8 @@
 // alpha below in each frame.
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 struct GameDatabase;
 
@@ -12,6 +14,11 @@ namespace SampleData {
 
 // Appends graphs 0, 1 and 2 to the database.
 void AddSampleWaypointGraphs(GameDatabase& db);
+
+// The clips written for every camera 1 to 8: the character's own and those the sample lines name.
+const std::vector<std::string>& WalkerClipNames();
+// The file of a clip at a camera, relative to the data folder (the walking character's pattern).
+std::string WalkerClipFile(int camera, const std::string& clip);
 
 // Writes "Images/Videos/Theodore/cam{1..8}/..." under folder; false when a file cannot be written.
 bool WriteSampleWalkerClips(const std::filesystem::path& folder);
