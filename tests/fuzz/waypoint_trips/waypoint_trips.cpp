@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const Core::THolder<CCountingObject> object(new CCountingObject());
     const Core::THolder<CWaypointsPlayer> player = CWaypointsPlayer::Create(&graph, object);
-    player->SetSecondsPerPixel(0.001f);
+    // Points lie up to some 6e9 pixels apart: a pace at which every segment ends within one step.
+    player->SetSecondsPerPixel(1e-9f);
     player->RefreshAvailablePoints();
     const std::string first = graph.waypoints.front().name;
     const std::string last = graph.waypoints.back().name;
