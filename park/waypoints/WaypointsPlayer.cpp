@@ -130,8 +130,11 @@ CWaypointsPlayer::Path CWaypointsPlayer::FindPath(
             Edge edge { n, 0 }; // a name no point bears leads to the extra index, never settled
             for (int j = 0; j < n; ++j) {
                 if (points[static_cast<std::size_t>(j)].name == neighbour) {
-                    edge = { j, static_cast<int>(Distance(points[static_cast<std::size_t>(i)],
-                                    points[static_cast<std::size_t>(j)])) };
+                    // Points of damaged data may lie further apart than an int counts: such an edge
+                    // weighs the most an int holds.
+                    const float length
+                        = Distance(points[static_cast<std::size_t>(i)], points[static_cast<std::size_t>(j)]);
+                    edge = { j, length >= 2147483520.0f ? INT_MAX : static_cast<int>(length) };
                     break;
                 }
             }
