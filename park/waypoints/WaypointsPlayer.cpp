@@ -254,6 +254,9 @@ void CWaypointsPlayer::ReachPoint(int index)
         if (degrees < 0)
             degrees += 360.0f;
         m_direction = static_cast<int>(degrees);
+        // A hair below 0 rounds up to a full turn: that is up again.
+        if (m_direction >= 360)
+            m_direction -= 360;
         if (m_object)
             m_object->SetDirection(m_direction);
     }
