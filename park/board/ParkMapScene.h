@@ -39,6 +39,11 @@ public:
     ObjectHolder FindObjectAt(const Vector2& point) const;
 
     const std::list<ObjectHolder>& GetObjects() const { return m_objects; }
+    // Strategies that put objects of their own on the map (the train, the walker, the arcade button)
+    // append them; place holders that should no longer be hit or found are taken out (every entry that
+    // holds the object).
+    void AppendObject(ObjectHolder object) { m_objects.push_back(std::move(object)); }
+    void RemoveObject(const ObjectHolder& object) { m_objects.remove(object); }
     int GetDepthStep() const { return m_depthStep; }
     // The union of the layers' rectangles, taken right after building.
     const Bounds& GetSceneBounds() const { return m_bounds; }

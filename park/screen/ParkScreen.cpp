@@ -32,7 +32,14 @@
 #include "core3/Xml/SceneCache.h"
 #include "park/camera/ScrollMapStrategy.h"
 #include "park/screen/ParkQuestPanelParent.h"
+#include "park/strategies/ArcadeZoneStrategy.h"
 #include "park/strategies/ArcadeZoneWindow.h"
+#include "park/strategies/ControlEventsMapStrategy.h"
+#include "park/strategies/IconNotifierStrategy.h"
+#include "park/strategies/ParkAnimationsStrategy.h"
+#include "park/strategies/SecretTrophyButtonStrategy.h"
+#include "park/walker/WalkingCharacterStrategy.h"
+#include "park/waypoints/RailRoadStrategy.h"
 #include "screens/MainMenuScreen.h"
 #include "story/map/ContentView.h"
 
@@ -196,15 +203,15 @@ void CParkScreen::AddGameStrategies()
     // walking character's neighbours: the strategies below that are only named are not there yet.
     // 1 CTutorialsStrategy (also kept in m_tutorialStrategy), 2 CDialogsStrategy, 3 CParkPuzzleStrategy,
     // 4 CUpgradeParkMapStrategy, 5 CDecorationStrategy, 6 CObstaclesStrategy.
-    // 7 CArcadeZoneStrategy.
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CArcadeZoneStrategy(self)));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(
         new CScrollMapStrategy(m_camera, self, Core::THolder<Core::UI::CControlBase>(m_scenePanel))));
-    // 9 CControlEventsMapStrategy.
-    // 10 CWalkingCharacterStrategy.
-    // 11 CRailRoadStrategy.
-    // 12 CIconNotifierStrategy.
-    // 13 CSecretTrophyButtonStrategy.
-    // 14 CParkAnimationsStrategy.
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CControlEventsMapStrategy()));
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CWalkingCharacterStrategy(GetParkScreenUI())));
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CRailRoadStrategy(self)));
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CIconNotifierStrategy(self)));
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CSecretTrophyButtonStrategy()));
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CParkAnimationsStrategy()));
     // 15 CCastleCrestsStrategy.
 }
 
@@ -215,9 +222,9 @@ void CParkScreen::AddScreensaverStrategies()
     // 2 CObstaclesStrategy, 3 CUpgradeParkMapStrategy are not there yet.
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(
         new CScrollMapStrategy(m_camera, self, Core::THolder<Core::UI::CControlBase>())));
-    // 5 CWalkingCharacterStrategy.
-    // 6 CRailRoadStrategy.
-    // 7 CParkAnimationsStrategy.
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CWalkingCharacterStrategy(GetParkScreenUI())));
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CRailRoadStrategy(self)));
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CParkAnimationsStrategy()));
 }
 
 void CParkScreen::OnAttached()

@@ -421,11 +421,12 @@ TEST_F(ParkScreenTest, BadSceneDataIsLoggedAndTheMapStillWorks)
     EXPECT_EQ(Transitions(), 0u) << "shown as unlocked at most, never entered";
     EXPECT_TRUE(CHOItemsData::Instance().CurrentScene().empty());
 
-    // Following a map object that is not there: logged, the camera stays free.
-    CParkBoardValueData follow(std::string("WalkingTheo"));
+    // Following a map object that is not there (the walker's "WalkingTheo" is): logged, the camera stays
+    // free.
+    CParkBoardValueData follow(std::string("NoSuchObject"));
     park->GetBoard()->SendEvent(ParkEvents::Follow, &follow);
     EXPECT_FALSE(Camera().GetFollowed());
-    EXPECT_NE(log.str().find("no map object \"WalkingTheo\" to follow"), std::string::npos);
+    EXPECT_NE(log.str().find("no map object \"NoSuchObject\" to follow"), std::string::npos);
 
     // The map still scrolls.
     Run(1.1f);

@@ -3,7 +3,7 @@ the hidden-object scene table, decorations, dialogues, game parameters, map poin
 prices and quests. The sample content is small; texts it names are in texts.py.
 """
 
-from . import scenes, xmlfile
+from . import scenes, xmlfile, park_walk
 from .xmlfile import element
 
 MINIGAMES_PATH = "data/minigames.xml"
@@ -73,7 +73,7 @@ def points():
     return element("Points", children=[
         element("Point", [("name", "Gate")], children=[element("Actions", children=[action])]),
         element("Point", [("name", "Library")]),
-    ])
+    ] + park_walk.point_elements())
 
 
 # The items of the plain scene "Bazaar" (plain_scene.py) that the first lines do not name.

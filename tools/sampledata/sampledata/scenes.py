@@ -39,6 +39,13 @@ MAP_LAYERS = [
 # Layers without a picture that only mark a place on the map: name, x, y, width, height, depth.
 MAP_PLACES = [
     ("place_Quest", 2600, 1700, 40, 40, 40),
+    ("place_train", 2000, 1800, 40, 40, 45),
+    ("place_TrophyButton", 2740, 2820, 20, 20, 50),
+    ("place_ArcadeZonePopup", 3000, 1850, 40, 40, 50),
+    ("place_MapBubbles1_nsoftanim", 2150, 1350, 40, 40, 30),
+    ("place_FerrisWheel0_nsoftanim", 3050, 1350, 40, 40, 30),
+    ("place_Clock0_nsoftanim", 1900, 1250, 40, 40, 30),
+    ("place_PirateShipRide0_nsoftanim", 2900, 1500, 40, 40, 30),
 ]
 # Map objects that react to the pointer (the map's additional data).
 MAP_CLICKABLE = ["Gate"]
