@@ -44,6 +44,7 @@ public:
     // Wiring. services nullptr gives back the built-in one that does nothing; not owned.
     void SetServices(IProfileServices* services);
     void SetProgram(Program program) { m_program = program; }
+    Program GetProgram() const { return m_program; }
     // Saves to and loads from folder (ending in "/", or empty for the current directory) instead of
     // the folder in the user's local data folder; nothing goes back to the computed folder.
     void SetSaveFolder(std::wstring folder) { m_saveFolder = std::move(folder); }
