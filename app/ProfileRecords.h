@@ -189,8 +189,9 @@ struct NamedValue {
     MD3_RECORD_OPERATIONS(NamedValue);
 };
 
-// Progress in one hidden-object scene, keyed by sceneName. A minimal stand-in that carries the bytes:
-// the hidden-object board gives the unnamed members their meaning when it is built.
+// The statistics of one hidden-object scene, keyed by sceneName (the board's GetSceneStats): what makes
+// the next visit of the scene different. The named accessors give the members their meaning; texts9 is
+// kept and written back.
 struct HOSceneProgress {
     int32_t value1 = 0;
     int32_t value2 = 0;
@@ -214,6 +215,14 @@ struct HOSceneProgress {
         f(s.value8);
         f(s.texts9);
     }
+    int32_t& InteractiveIndex() { return value1; } // the next interactive puzzle
+    int32_t& VisitCycle() { return value2; } // 0 to 4; the broken item and placement variant
+    std::map<std::string, NamedValue>& SilhouetteUsage() { return firstValues; } // item -> cards made
+    std::map<std::string, NamedValue>& WordUsage() { return secondValues; } // item -> cards made
+    std::vector<std::string>& RiddleList() { return texts6; } // filled on the first visit
+    int32_t& RiddleIndex() { return value7; } // 0 to 9
+    int32_t& PlayCount() { return value8; } // completed visits
+
     MD3_RECORD_OPERATIONS(HOSceneProgress);
 };
 
@@ -372,8 +381,8 @@ struct HOBoardGroup {
     MD3_RECORD_OPERATIONS(HOBoardGroup);
 };
 
-// The state of a hidden-object board, keyed by sceneName. A minimal stand-in that carries the bytes:
-// the hidden-object board gives the unnamed members their meaning when it is built.
+// The progress of a visit of one hidden-object scene, keyed by sceneName (the board's
+// GetSceneProgress). The named accessors give the members their meaning; items is kept and written back.
 struct HOSceneBoardState {
     std::vector<HOBoardItem> items;
     int32_t value2 = 0;
@@ -393,6 +402,17 @@ struct HOSceneBoardState {
         f(s.firstGroups, &HOBoardGroup::name);
         f(s.secondGroups, &HOBoardGroup::name);
     }
+    int32_t& CardsCompletedThisVisit() { return value2; }
+    int32_t& GoldOfScene() { return value4; } // only ever added to
+    int32_t& TokensThisVisit() { return value5; }
+    // Card caption -> {caption, item names, role}; erased as cards are completed.
+    std::map<std::wstring, HOBoardGroup>& SavedCards() { return firstGroups; }
+    // Quest item id -> card record.
+    std::map<std::wstring, HOBoardGroup>& QuestItems() { return secondGroups; }
+
+    // The text of the shopper cards of the visit; not saved (it is emptied when the level ends).
+    std::wstring cardText;
+
     MD3_RECORD_OPERATIONS(HOSceneBoardState);
 };
 

@@ -13,4 +13,11 @@ public:
     int IncrementStat(int statistic);
     // Adds the amount (its whole part) to the counter of that statistic. Returns the reward: 0 here.
     int AddStatValue(int statistic, float amount);
+    // Counts one occurrence of the achievement event (the profile's counter of that event, when it has
+    // one). Returns the reward: 0 here.
+    int OnStatEvent(int event);
+    // Counts the achievement event with an amount (its whole part). Awards nothing here.
+    void OnStatEventAmount(int event, float amount);
+    // Checks the requirements of the achievement of that event: nothing to award here.
+    void CheckAchievement(int event);
 };

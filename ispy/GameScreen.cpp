@@ -7,7 +7,7 @@
 #include "core3/Xml/SceneCache.h"
 #include "core3/Xml/SceneData.h"
 #include "ispy/HOItemsData.h"
-#include "ispy/ISpyBoard.h"
+#include "ispy/board/ISpyBoard.h"
 #include "screens/MainMenuHandOver.h"
 
 #include <exception>
@@ -56,11 +56,8 @@ void CGameScreen::OnAttached()
 
 void CGameScreen::Remove(bool force)
 {
-    if (m_board) {
-        const Core::THolder<Core::CContainer> view = m_board->GetView();
-        if (view && !view->GetParent())
-            view->Remove(false);
-    }
+    if (m_view && !m_view->GetParent())
+        m_view->Remove(false);
     CScreenBase::Remove(force);
 }
 
@@ -82,7 +79,8 @@ void CGameScreen::CreateBoard()
     const Core::THolder<Core::CContainer> view = Core::CContainer::Create();
     view->SetName(L"ContentView");
     view->SetPosition(-kDesignWidth * 0.5f, -kDesignHeight * 0.5f);
-    m_board = Core::THolder<CISpyBoard>(new CISpyBoard(m_sceneName, view));
+    m_view = view;
+    m_board = Core::THolder<CISpyBoard>(new CISpyBoard(m_sceneName));
 }
 
 void CGameScreen::LoadSceneObjects()
@@ -95,7 +93,7 @@ void CGameScreen::LoadSceneObjects()
     if (name.empty() || !cache.LoadSceneByName(name))
         return;
     const Core::Xml::CSceneDescription& scene = cache.FindScene(name);
-    const Core::THolder<Core::CContainer> view = m_board->GetView();
+    const Core::THolder<Core::CContainer> view = m_view;
     for (const Core::Xml::CLayerData& layer : scene.layers) {
         const Core::THolder<Core::Xml::CGameObject> object(new Core::Xml::CGameObject());
         object->SetName(ComponentName(layer.name));
@@ -112,9 +110,9 @@ void CGameScreen::StartBoard()
 {
     if (!m_board)
         return;
-    if (const Core::THolder<Core::CContainer> view = m_board->GetView())
-        AddChild(view);
-    m_board->Start();
+    if (m_view)
+        AddChild(m_view);
+    m_board->SetBoardState(BS_Play);
 }
 
 void CGameScreen::ShowSprintTimer()

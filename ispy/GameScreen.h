@@ -37,12 +37,14 @@ public:
     void ShowSprintTimer();
 
     Core::THolder<CISpyBoard> GetBoard() const;
+    Core::THolder<Core::CContainer> GetView() const { return m_view; }
     const std::wstring& GetSceneName() const { return m_sceneName; }
     bool IsSprintTimerShown() const { return m_sprintTimerShown; }
 
 private:
     std::wstring m_sceneName;
     Core::THolder<CISpyBoard> m_board;
+    Core::THolder<Core::CContainer> m_view;
     bool m_sprintTimerShown = false;
     bool m_leaving = false;
 };

@@ -18,7 +18,7 @@
 #include "core3/Xml/SceneCache.h"
 #include "ispy/GameScreen.h"
 #include "ispy/HOItemsData.h"
-#include "ispy/ISpyBoard.h"
+#include "ispy/board/ISpyBoard.h"
 
 #include <algorithm>
 #include <exception>

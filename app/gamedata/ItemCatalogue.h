@@ -1,9 +1,8 @@
 #pragma once
 // The hidden-object item catalogue: the price and size of every hidden-object item, read from
 // "Data/HOItemsData.xml" at start-up.
-//
-// Minimal stand-in, to be completed with the hidden-object game: only the item table and its reader;
-// the market and the progress operations that belong to the catalogue come with that subsystem.
+// The game-progress object (ispy/GameProgress.h) reads it and answers the game's price and size
+// queries through it.
 
 #include <string>
 #include <unordered_map>
@@ -25,6 +24,8 @@ public:
 
     // Null for a name the catalogue lacks.
     const Item* Find(const std::string& name) const;
+    // The item of that name; a name the catalogue lacks is added with price and size 0.
+    Item& FindOrAdd(const std::string& name) { return m_items[name]; }
     void Clear() { m_items.clear(); }
 
 private:

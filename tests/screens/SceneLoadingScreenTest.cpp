@@ -16,7 +16,7 @@
 #include "core3/UI/ScreenManager.h"
 #include "ispy/GameScreen.h"
 #include "ispy/HOItemsData.h"
-#include "ispy/ISpyBoard.h"
+#include "ispy/board/ISpyBoard.h"
 #include "tests/core3/UI/UiTestHelpers.h"
 
 #include <algorithm>
@@ -149,7 +149,7 @@ TEST_F(SceneLoadingTest, TheSceneIsReadAndItsImagesQueuedWithTheLogosRemoved)
     ASSERT_TRUE(game);
     ASSERT_TRUE(game->GetBoard());
     EXPECT_EQ(game->GetBoard()->GetSceneName(), L"Hall");
-    EXPECT_EQ(game->GetBoard()->GetView()->GetChildren().size(), 3u) << "one picture per layer";
+    EXPECT_EQ(game->GetView()->GetChildren().size(), 3u) << "one picture per layer";
     EXPECT_FALSE(OnStack(game)) << "the hidden-object screen joins the stack only at the hand-over";
 
     EXPECT_FALSE(screen->GetTipText()->GetParent());
@@ -182,7 +182,7 @@ TEST_F(SceneLoadingTest, LoadedImagesStillWaitTheMinimumAndStrategiesGoOnePerFra
             Step(dt);
             time += dt;
             ++frames;
-            EXPECT_EQ(board->GetInitialisedStrategies(), std::min(frames, ISpy::CISpyBoard::kStrategyCount))
+            EXPECT_EQ(board->GetInitialisedStrategies(), std::min(frames, int(board->GetStrategies().size())))
                 << "frame " << frames;
             if (time < CSceneLoadingScreen::kMinimumShowTime - 1e-4f) {
                 EXPECT_FALSE(screen->HasHandedOver()) << "after " << time << " s";
@@ -259,8 +259,8 @@ TEST_F(SceneLoadingTest, TheHandOverRunsOnceAndTheGameScreenJoinsWhenTheFadeOutE
     while (!screen->HasHandedOver())
         Step(0.1f);
     EXPECT_EQ(Transitions(), 1u);
-    EXPECT_TRUE(game->GetBoard()->IsStarted());
-    EXPECT_EQ(game->GetBoard()->GetView()->GetParent(), game.Get()) << "the board's view is on the screen";
+    EXPECT_EQ(game->GetBoard()->GetBoardState(), ISpy::BS_Play);
+    EXPECT_EQ(game->GetView()->GetParent(), game.Get()) << "the board's view is on the screen";
     EXPECT_FALSE(game->IsSprintTimerShown()) << "not a sprint round";
     EXPECT_FALSE(OnStack(game));
 
