@@ -1,5 +1,6 @@
 #include "story/TutorialScreen.h"
 
+#include "core3/Scene.h"
 #include "core3/UI/ScreenManager.h"
 
 Core::THolder<CTutorialScreen> CTutorialScreen::Show(Core::THolder<Core::UI::CScreenBase> parent)

@@ -24,6 +24,7 @@
 #include "ispy/board/BoardValueData.h"
 #include "ispy/board/ISpyBoard.h"
 #include "ispy/board/ISpyGameObject.h"
+#include "ispy/board/ISpyServices.h"
 #include "ispy/strategies/StrategyEvents.h"
 #include "ispy/strategies/StrategyHelpers.h"
 
@@ -348,7 +349,7 @@ void CBonusGoalsPanelStrategy::OpenHelpPanel()
     const auto help = m_panel->GetBonusHelpPanel();
     if (!help)
         return;
-    m_worker.QueueAction(Move(help, help->GetPosition(), m_helpRest + Core::Vector2(0.0f, kHelpDrop), 0.3f))
+    m_worker.QueueAction(Move(help, help->GetPosition(), Shifted(m_helpRest, 0.0f, kHelpDrop), 0.3f))
         ->Then(Core::CExecuteAction1<bool>::Create(BoolDelegate::Create(this, &Self::SetHelpOpen), true));
 }
 
@@ -403,10 +404,10 @@ void CBonusGoalsPanelStrategy::SwapPanel()
     const Core::Vector2 current = m_panel->GetPosition();
     const bool last = m_levelFinished || SavedCardCount(*GetBoard()) < 3 || ChooseGoal() < 1;
     if (last) {
-        m_worker.QueueAction(Move(m_panel, current, m_panelRest - Core::Vector2(0.0f, kPanelLeave), 0.5f));
+        m_worker.QueueAction(Move(m_panel, current, Shifted(m_panelRest, 0.0f, -kPanelLeave), 0.5f));
         return;
     }
-    const Core::Vector2 up = m_panelRest - Core::Vector2(0.0f, kPanelLift);
+    const Core::Vector2 up = Shifted(m_panelRest, 0.0f, -kPanelLift);
     const Core::THolder<Core::CActionBase> first = Move(m_panel, current, up, 0.5f);
     first->Then(Core::Execute(Delegate0::Create(this, &Self::StartGoal)))
         ->Then(Move(m_panel, up, m_panelRest, 0.5f))

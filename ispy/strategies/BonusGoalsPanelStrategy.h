@@ -8,8 +8,10 @@
 
 #include "core3/Action.h"
 #include "core3/Bounds.h"
+#include "core3/Component.h"
 #include "core3/MathTypes.h"
 #include "ispy/board/BoardStrategyBase.h"
+#include "sfgfx/Mouse.h"
 
 #include <string>
 #include <vector>

@@ -5,6 +5,7 @@
 #include "app/profiles/ProfileManager.h"
 #include "core3/Emitter.h"
 #include "core3/Sprite.h"
+#include "core3/TextureResource.h"
 #include "ispy/board/BoardEvents.h"
 #include "ispy/board/BoardValueData.h"
 #include "ispy/board/ISpyBoard.h"

@@ -7,6 +7,8 @@
 // steps run on the strategy's own action worker.
 
 #include "core3/Action.h"
+#include "core3/Component.h"
+#include "core3/MathTypes.h"
 #include "ispy/board/BoardStrategyBase.h"
 
 class CISpyGameObject;

@@ -7,6 +7,7 @@
 #include "core3/Format.h"
 #include "core3/SoundActions.h"
 #include "core3/StandardActions.h"
+#include "core3/TextureResource.h"
 #include "core3/Video.h"
 #include "ispy/InteractiveAnimContainer.h"
 #include "ispy/InteractiveBaseAnim.h"

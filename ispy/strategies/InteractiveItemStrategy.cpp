@@ -8,6 +8,9 @@
 #include "app/profiles/ProfileManager.h"
 #include "core3/Delegate.h"
 #include "core3/FlyActions.h"
+#include "core3/Sprite.h"
+#include "core3/TextureResource.h"
+#include "core3/Video.h"
 #include "core3/StandardActions.h"
 #include "core3/StringUtils.h"
 #include "core3/UI/InputManager.h"
@@ -99,7 +102,7 @@ void CInteractiveItemStrategy::Update(float dt)
 {
     if (m_gear) {
         m_gear->Update(dt);
-        m_gear->SetPosition(MousePosition() + m_gearOffset);
+        m_gear->SetPosition(Shifted(MousePosition(), m_gearOffset.x, m_gearOffset.y));
     }
     if (m_dragVisual && m_state != IS_Returning)
         m_dragVisual->SetPosition(MousePosition());
@@ -384,7 +387,7 @@ void CInteractiveItemStrategy::ShowGear()
         m_gearOffset = Core::Vector2(28.0f, 30.0f);
     if (const Core::THolder<Core::CContainer> effects = GetBoard()->GetEffectsLayer())
         effects->AddChild(m_gear);
-    m_gear->SetPosition(MousePosition() + m_gearOffset);
+    m_gear->SetPosition(Shifted(MousePosition(), m_gearOffset.x, m_gearOffset.y));
     m_gear->SetDepth(kGearDepth);
 }
 

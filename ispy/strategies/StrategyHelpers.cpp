@@ -10,6 +10,7 @@
 #include "app/gamedata/StaticDefaults.h"
 #include "core3/Device.h"
 #include "core3/Sprite.h"
+#include "core3/TextureResource.h"
 #include "core3/StringUtils.h"
 #include "ispy/board/ISpyBoard.h"
 #include "ispy/board/ISpyGameObject.h"

@@ -40,6 +40,9 @@ std::vector<std::string> SplitName(const std::string& name);
 std::wstring WideFromUtf8(const std::string& text);
 std::string Utf8FromWide(const std::wstring& text);
 
+// p moved by (dx, dy).
+inline Core::Vector2 Shifted(const Core::Vector2& p, float dx, float dy) { return Core::Vector2(p.x + dx, p.y + dy); }
+
 // The board's scene objects in scene order (empty before the board has a scene).
 std::list<Core::THolder<CISpyGameObject>> SceneObjects(CISpyBoard& board);
 // Takes the object out of the board's object list; it stays in the scene.
