@@ -16,7 +16,7 @@
 #include "core3/Transitions.h"
 #include "core3/UI/ScreenManager.h"
 #include "core3/Xml/SceneCache.h"
-#include "ispy/GameScreen.h"
+#include "ispy/screens/GameScreen.h"
 #include "ispy/HOItemsData.h"
 #include "ispy/board/ISpyBoard.h"
 
@@ -98,8 +98,8 @@ void CSceneLoadingScreen::OnAttached()
     m_gameScreen = Core::THolder<ISpy::CGameScreen>(new ISpy::CGameScreen());
     m_gameScreen->SetScene(Core::CScene::Create());
     m_gameScreen->Init();
-    m_gameScreen->CreateBoard();
-    m_gameScreen->LoadSceneObjects();
+    m_gameScreen->CreateViewsAndBoard();
+    m_gameScreen->LoadScene();
 
     QueueSceneImages();
 
@@ -201,7 +201,7 @@ void CSceneLoadingScreen::HandOver()
         return;
     if (CProfileManager::Instance().IsSeekAndSprintMode())
         m_gameScreen->ShowSprintTimer();
-    m_gameScreen->StartBoard();
+    m_gameScreen->StartLevel();
     m_gameScreen->OnAttached();
 
     const Core::THolder<CTransitionEffect> effect = CFadeEffect::Create();

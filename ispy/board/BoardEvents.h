@@ -26,6 +26,7 @@ enum BoardEvent : int {
     BE_HudClick = 20,
     BE_CardMissed = 21,
     BE_CollectAnyItem = 22,
+    BE_LevelStarted = 23, // the scene is ready: sent by the game screen 0.2 s after play starts
     BE_HintUsed = 24,
     BE_SpeedyBonus = 26,
     BE_ChainBonus = 27,

@@ -14,7 +14,7 @@
 #include "core3/Sprite.h"
 #include "core3/TransitionQueue.h"
 #include "core3/UI/ScreenManager.h"
-#include "ispy/GameScreen.h"
+#include "ispy/screens/GameScreen.h"
 #include "ispy/HOItemsData.h"
 #include "ispy/board/ISpyBoard.h"
 #include "tests/core3/UI/UiTestHelpers.h"

@@ -31,6 +31,7 @@ def scene_data():
         element("HOLocation", [("SceneName", scenes.HO_SCENE), ("Type", "HO"), ("IsOpened", "true"),
                                ("IsActive", "true"), ("CorespondingPuzzle", "MGT_TwoMatch"),
                                ("PartsNeed", "0"), ("SequenceNumber", "1"), ("MirrorChance", 10)]),
+        element("HOLocation", [("SceneName", "Bazaar"), ("Type", "HO"), ("IsOpened", "true"), ("IsActive", "true"), ("CorespondingPuzzle", "MGT_Card"), ("PartsNeed", "0"), ("SequenceNumber", "2"), ("MirrorChance", 10)]),
     ])
 
 
@@ -67,10 +68,17 @@ def points():
     ])
 
 
+# The items of the plain scene "Bazaar" (plain_scene.py) that the first lines do not name.
+BAZAAR_ITEMS = [("clock", 12, 1), ("cup", 3, 1), ("vase", 15, 2), ("hat", 8, 1), ("key", 6, 1), ("shell", 4, 1),
+                ("bell", 9, 1), ("apple", 2, 1), ("fan", 7, 1), ("pear", 2, 1), ("horn", 11, 1), ("boot", 6, 1),
+                ("mask", 14, 1), ("kite", 10, 2), ("umbrella", 9, 2), ("teapot", 20, 2)]
+
+
 def items():
     return element("HOItems", children=[
         element("Item", [("name", "lamp"), ("price", 10), ("size", 1)]),
         element("Item", [("name", "book"), ("price", 5), ("size", 1)]),
+        *[element("Item", [("name", name), ("price", price), ("size", size)]) for name, price, size in BAZAAR_ITEMS],
     ])
 
 

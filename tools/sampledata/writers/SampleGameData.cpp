@@ -101,6 +101,13 @@ GameDatabase MakeSampleGameDatabase()
     food.effect = 0;
     Add(db.foodList, food.name, food);
 
+    // The plain scene "Bazaar": no interactive puzzle (first list), its broken teapot on each of the five
+    // visits of the visit cycle (second list).
+    AD::PlacementGroupData bazaar;
+    bazaar.name = "Bazaar";
+    bazaar.second = { "teapot", "teapot", "teapot", "teapot", "teapot" };
+    Add(db.placementGroups, bazaar.name, bazaar);
+
     db.sprintTimeLimits = { 180, 150, 120 };
     db.castlePrices = { 500, 1000, 2000 };
     return db;

@@ -1,0 +1,720 @@
+#include "ispy/screens/GameScreen.h"
+
+#include "anims/hidden_object/HoHintButton.h"
+#include "anims/hidden_object/HoMenuLongButton.h"
+#include "anims/hidden_object/ISpyScreenUI.h"
+#include "anims/park/MoneyCounterPanel.h"
+#include "anims/menus/WinAnim.h"
+#include "app/Application.h"
+#include "app/GameDatabase.h"
+#include "app/KeyboardShortcuts.h"
+#include "app/Profile.h"
+#include "app/debug/CheatScreen.h"
+#include "app/gamedata/StaticDefaults.h"
+#include "app/profiles/ProfileManager.h"
+#include "core3/Animator.h"
+#include "core3/Delegate.h"
+#include "core3/Device.h"
+#include "core3/FlyActions.h"
+#include "core3/Label.h"
+#include "core3/Log.h"
+#include "core3/Registry/ContainerR.h"
+#include "core3/SoundActions.h"
+#include "core3/Sprite.h"
+#include "core3/StandardActions.h"
+#include "core3/Strategies.h"
+#include "core3/StringUtils.h"
+#include "core3/TransitionQueue.h"
+#include "core3/Transitions.h"
+#include "core3/Xml/SceneCache.h"
+#include "ispy/GameProgress.h"
+#include "ispy/board/BoardActions.h"
+#include "ispy/board/ISpyServices.h"
+#include "ispy/board/LevelProgresStrategy.h"
+#include "screens/IngameMenuScreen.h"
+#include "screens/MainMenuHandOver.h"
+#include "screens/ParkHandOver.h"
+#include "screens/SceneLoadingScreen.h"
+
+#include <cmath>
+#include <exception>
+#include <list>
+
+namespace ISpy {
+
+namespace {
+
+    constexpr float kDesignWidth = 1680.0f;
+    constexpr float kDesignHeight = 1050.0f;
+    constexpr int kSceneViewDepth = -10;
+    constexpr float kLevelStartDelay = 0.2f;
+    constexpr float kEndDelay = 3.0f;
+    constexpr float kFastSprintEndDelay = 0.25f;
+    constexpr float kFaderOpacity = 0.5f;
+    constexpr float kFaderFadeTime = 0.5f;
+    constexpr int kMenuDepthAbove = 20000;
+    constexpr float kRubberTime = 0.2f;
+    constexpr float kMusicFade = 2.0f;
+    constexpr float kWinDuckTime = 0.35f;
+    constexpr float kWinDuckVolume = 5.0f;
+    constexpr float kWinRestoreDelay = 3.0f;
+    constexpr float kWinRestoreTime = 1.0f;
+    constexpr float kFastWinAnimDuration = 0.9f;
+    constexpr short kSceneWonFlag = 0;
+    constexpr int kUpgradeList = 1;
+    constexpr int16_t kUnlockedUpgrade = -3;
+    constexpr int kQuestAvailable = 1;
+    constexpr int kQuestActive = 2;
+
+    using ScreenCall = Core::CMethodDelegate0<CGameScreen, void>;
+    using ButtonCall = Core::CMethodDelegate3<CGameScreen, void, Core::THolder<Core::UI::CControlBase>,
+        const Core::Vector2&, sf::Mouse::Button>;
+    using ClosedCall = Core::CMethodDelegate1<Core::UI::CScreenBase, void, Core::THolder<Core::UI::CControlBase>>;
+    using StateCall = Core::CMethodDelegate1<CGameScreen, void, int>;
+    using PauseCall = Core::CMethodDelegate1<CGameScreen, void, CISpyBoard*>;
+
+    PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
+
+    std::string Utf8(const std::wstring& text)
+    {
+        try {
+            return Core::WideToUtf8(text);
+        } catch (const std::exception&) {
+            return std::string();
+        }
+    }
+
+    // The won-scene counters of the profile.
+    int32_t& ParkScreenCounter() { return Profile().value74; }
+    int32_t& MapScrollCounter() { return Profile().value76; }
+    int32_t& QuestPanelCounter() { return Profile().value73; }
+    int32_t& ActiveQuestCounter() { return Profile().value75; }
+
+    bool HasQuestInState(int state)
+    {
+        for (const QuestEntry& quest : Profile().questEntries)
+            if (quest.state == state)
+                return true;
+        return false;
+    }
+
+    // The record of the seek-and-sprint level in progress; null when none.
+    SprintRound* LevelInProgress()
+    {
+        SprintRounds& sprint = Profile().sprintRounds;
+        if (sprint.activeRound < 0 || static_cast<std::size_t>(sprint.activeRound) >= sprint.rounds.size())
+            return nullptr;
+        return &sprint.rounds[static_cast<std::size_t>(sprint.activeRound)];
+    }
+
+    Core::THolder<Core::CActionBase> Call(CGameScreen* screen, void (CGameScreen::*method)())
+    {
+        return Core::Execute(ScreenCall::Create(screen, method));
+    }
+
+} // namespace
+
+CGameScreen::CGameScreen()
+    : m_netbookModeSeen(Profile().netbookMode)
+    , m_sceneName(GetRequestedScene())
+{
+}
+
+CGameScreen::~CGameScreen()
+{
+    if (m_board)
+        m_board->ShutdownStrategies();
+}
+
+Core::THolder<CIngameMenuScreen> CGameScreen::GetIngameMenu() const { return m_ingameMenu; }
+
+void CGameScreen::CreateViewsAndBoard()
+{
+    // The camera over the scene: the scene is shown 1:1, so the view is a plain container whose origin
+    // is the design area's top-left corner (its local coordinates are the scene's).
+    // Minimal stand-in for the park's scrolling content view, to be completed with the park map.
+    m_sceneView = Core::CContainer::Create();
+    m_sceneView->SetName(L"SceneView");
+    m_sceneView->SetPosition(-kDesignWidth * 0.5f, -kDesignHeight * 0.5f);
+    m_sceneView->SetDepth(kSceneViewDepth);
+    AddChild(m_sceneView);
+
+    if (m_sceneName == L"MagicShow")
+        Profile().numberSet.insert(13);
+    else if (m_sceneName == L"PirateShipRide" || m_sceneName == L"ThemeParkMap")
+        Profile().numberSet.insert(19);
+    else if (m_sceneName == L"CraneVending")
+        Profile().numberSet.insert(17);
+
+    m_board = Core::THolder<CISpyBoard>(new CISpyBoard(m_sceneName));
+}
+
+void CGameScreen::LoadScene()
+{
+    if (!m_board)
+        return;
+    const std::string name = Utf8(m_sceneName);
+    Core::Log("Ispy start:\t'" + name + "'");
+    const bool clutter = m_sceneName.rfind(L"Clutter", 0) == 0;
+    Core::Xml::CSceneCache& cache = Core::Xml::CSceneCache::Instance();
+    // A name that is not valid UTF-8, or that could lead outside the data folder, is refused by the
+    // cache; the scene then plays without objects.
+    if (!name.empty())
+        cache.LoadSceneByName(name);
+    const Core::THolder<CISpyScene> scene = name.empty()
+        ? Core::THolder<CISpyScene>(new CISpyScene())
+        : CISpyScene::Create(cache.FindScene(name), 1);
+    if (scene->GetObjects().empty())
+        Core::Log("Ispy:\t scene '" + name + "' has no objects");
+    m_board->SetClutterScene(clutter);
+    AddStrategies(clutter);
+    m_board->SetScene(scene);
+}
+
+void CGameScreen::AddStrategies(bool)
+{
+    const Core::THolder<Anims::CISpyScreenUI> ui = GetUI();
+    const auto add = [this](CBoardStrategyBase* strategy) { m_board->AddStrategy(Core::THolder<CBoardStrategyBase>(strategy)); };
+    // The strategies in their fixed order, one line each (the order is also that of their set-up and of
+    // the delivery of one event id). Strategies that do not apply to the scene decline in their Init.
+    //  1 quests (the panel's QuestList)
+    //  2 clutter (the panel)
+    //  3 level progress
+    add(new CLevelProgresStrategy());
+    //  4 placement group
+    //  5 idle hint
+    //  6 hint (the panel)
+    //  7 gems (the panel)
+    //  8 shopper cards (the panel)
+    //  9 collect item
+    // 10 rainbow fish (the scene name, the panel)
+    // 11 coins (the panel)
+    // 12 interactive item (the panel)
+    // 13 board help (this screen, twice)
+    // 14 level statistic (the panel)
+    // 15 scene animations (the scene name as UTF-8)
+    // 16 trophy
+    // 17 kudos (the panel)
+    // 18 bonus goals panel (the panel's BonusGoalZizPanel, the position of its GoldTipPlace)
+    static_cast<void>(ui);
+}
+
+void CGameScreen::ShowSprintTimer()
+{
+    // Minimal stand-in, to be completed with the seek-and-sprint screens: the clock is marked shown; the
+    // level statistic strategy keeps the time on the board.
+    if (CProfileManager::Instance().IsSeekAndSprintMode())
+        m_sprintTimerShown = true;
+}
+
+void CGameScreen::StartLevel()
+{
+    if (!m_board)
+        return;
+    if (const Core::THolder<Core::UI::CControlBase> root = m_board->GetRootControl()) {
+        AddChild(root);
+        AddChildControl(root);
+    }
+    m_board->SetBoardState(BS_Play);
+    m_board->GetPauseChangedEvent().Add(PauseCall::Create(this, &CGameScreen::OnBoardPauseChanged));
+    m_board->GetStateChangedEvent().Add(StateCall::Create(this, &CGameScreen::OnBoardStateChanged));
+    m_board->SetHudFilter(GetUI());
+    m_board->SetGameField(m_sceneView);
+    const Core::THolder<Core::CActionBase> wait = Core::CWaitAction::Create(kLevelStartDelay);
+    wait->Then(Call(this, &CGameScreen::OnLevelStarted));
+    AddAction(wait);
+}
+
+void CGameScreen::OnLevelStarted()
+{
+    if (m_board)
+        QueueAction(CActionOnBoardValue::Create(m_board.Get(), BE_LevelStarted, CBoardValueData()));
+    ShowDebugButtons();
+    SetRequestedScene(std::wstring());
+}
+
+void CGameScreen::OnAttached()
+{
+    CISpyScreen::OnAttached();
+    if (m_attached)
+        return;
+    m_attached = true;
+    CProfileManager::Instance().SetProfileFlag(kSceneWonFlag, false);
+    SetPosition(kDesignWidth * 0.5f, kDesignHeight * 0.5f);
+    // A hit area over the whole screen: every press on the scene reaches the board.
+    SetHitRect(-kDesignWidth, kDesignWidth, -kDesignHeight, kDesignHeight);
+    const Core::THolder<Anims::CISpyScreenUI> ui = GetUI();
+    if (ui) {
+        if (const auto menu = ui->GetMenuButton())
+            menu->GetClickEvent().Add(ButtonCall::Create(this, &CGameScreen::OnMenuButtonClick));
+        if (const auto hint = ui->GetHintButton())
+            hint->GetClickEvent().Add(ButtonCall::Create(this, &CGameScreen::OnHintButtonClick));
+    }
+    Core::StopMusic(g_menuMusic, kMusicFade);
+    m_musicPlayer.Start(false);
+}
+
+void CGameScreen::Update(const float& dt)
+{
+    const Core::THolder<Core::UI::CControlBase> self(this);
+    CISpyScreen::Update(dt);
+    if (m_board && !m_levelEnded) {
+        m_currentMouse = m_board->GetMousePosition();
+        if (m_currentMouse.x != m_lastMouse.x || m_currentMouse.y != m_lastMouse.y) {
+            m_lastMouse = m_currentMouse;
+            m_board->OnMouseMove(m_currentMouse);
+        }
+        CheckLevelEnd();
+    }
+    if (m_board)
+        m_board->Update(dt);
+    m_musicPlayer.Update(dt);
+}
+
+void CGameScreen::OnUpdate(const float& dt)
+{
+    CISpyScreen::OnUpdate(dt);
+    if (const Core::THolder<Anims::CISpyScreenUI> ui = GetUI())
+        if (const auto counter = ui->GetMoneyCounter())
+            counter->Update(dt);
+}
+
+void CGameScreen::OnMouseDown(const Core::Vector2&, sf::Mouse::Button button)
+{
+    if (!m_board) {
+        CISpyScreen::OnMouseDown(Core::Vector2(), button);
+        return;
+    }
+    const Core::Vector2 position = m_board->GetMousePosition();
+    if (button == sf::Mouse::Left) {
+        if (m_board->IsPaused(BP_Input)) {
+            CBoardValueData data(position);
+            data.value = m_board->GetHelpStep();
+            m_board->SendEvent(BE_HelpClick, data);
+        } else {
+            m_board->OnMouseDown(position);
+        }
+    }
+    CISpyScreen::OnMouseDown(position, button);
+}
+
+void CGameScreen::OnMouseUp(const Core::Vector2&, sf::Mouse::Button button)
+{
+    if (!m_board) {
+        CISpyScreen::OnMouseUp(Core::Vector2(), button);
+        return;
+    }
+    const Core::Vector2 position = m_board->GetMousePosition();
+    if (button == sf::Mouse::Left && !m_board->IsPaused(BP_Input))
+        m_board->OnMouseUp(position);
+    CISpyScreen::OnMouseUp(position, button);
+}
+
+void CGameScreen::SetEnabled(bool) { CISpyScreen::SetEnabled(!m_ingameMenu); }
+
+void CGameScreen::OnHintButtonClick(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, sf::Mouse::Button)
+{
+    if (!m_board)
+        return;
+    if (!m_board->IsPaused(BP_Hint) || m_board->GetHelpStep() == 5.0f)
+        m_board->SendEvent(BE_HintPressed);
+}
+
+void CGameScreen::OnBoardPauseChanged(CISpyBoard* board)
+{
+    if (!board)
+        return;
+    if (const Core::THolder<Anims::CISpyScreenUI> ui = GetUI())
+        if (const auto menu = ui->GetMenuButton())
+            menu->SetEnabled(!board->IsPaused(BP_Hint));
+}
+
+void CGameScreen::DarkenScene()
+{
+    if (const Core::THolder<Core::CSprite> fader = GetFader())
+        fader->SetOpacity(kFaderOpacity);
+}
+
+void CGameScreen::ClearFader()
+{
+    const Core::THolder<Core::CSprite> fader = GetFader();
+    if (!fader)
+        return;
+    AddAction(Core::CFlyAction::CreateFade(fader, kFaderFadeTime,
+        Core::DoLineStrategy<float>::Create(fader->GetGlobalOpacity(), 0.0f), false));
+}
+
+void CGameScreen::OnClosed()
+{
+    if (m_board) {
+        m_board->Shutdown();
+        m_board->GetPauseChangedEvent().Clear();
+        m_board->GetStateChangedEvent().Clear();
+    }
+    std::list<std::string> images;
+    const std::string name = Utf8(m_sceneName);
+    if (!name.empty())
+        Core::Xml::CSceneCache::Instance().CollectSceneImages(name, images);
+    if (!images.empty())
+        Core::CDevice::Instance().UnloadSheets(images, true);
+    if (m_sceneView && !m_sceneView->GetParent())
+        m_sceneView->Remove(false);
+    CISpyScreen::OnClosed();
+}
+
+// --- the end of a scene ---
+
+void CGameScreen::OnBoardStateChanged(int state)
+{
+    if (!m_board)
+        return;
+    if (state == BS_Win) {
+        Core::Log("Ispy:\t BS_Win");
+        m_board->SendEvent(BE_LevelFinished);
+        m_board->SetPause(BP_LevelEnd);
+        PlayWinEffects();
+        OnSceneCompleted(m_sceneName);
+    } else if (state == BS_Lost) {
+        Core::Log("Ispy:\t BS_Lost");
+        m_board->SendEvent(BE_LevelFinished);
+        m_board->SetPause(BP_LevelEnd);
+        ShowSprintLost();
+    }
+}
+
+void CGameScreen::PlayWinEffects()
+{
+    const Core::THolder<Anims::CWinAnim> win = Anims::CWinAnim::New();
+    if (CProfileManager::Instance().IsSeekAndSprintMode() && CCheatClass::Instance().FastModeFlag())
+        if (const Core::THolder<Core::CAnimator> animator = win->GetAnimator())
+            animator->SetDuration(kFastWinAnimDuration);
+    AddChild(win);
+    CProfileManager::Instance().DuckMusic(true, kWinDuckTime, kWinDuckVolume);
+    Core::PlaySoundDelayed(kWinDuckTime, "items found", false, 0.0f);
+    const Core::THolder<Core::CActionBase> wait = Core::CWaitAction::Create(kWinRestoreDelay);
+    wait->Then(Call(this, &CGameScreen::RestoreMusicVolume));
+    AddAction(wait);
+}
+
+void CGameScreen::RestoreMusicVolume() { CProfileManager::Instance().DuckMusic(false, kWinRestoreTime, 0.0f); }
+
+void CGameScreen::CheckLevelEnd()
+{
+    if (!m_board || !m_board->GetActions().empty() || m_board->GetBoardState() != BS_Win)
+        return;
+    m_levelEnded = true;
+    m_board->SetPause(BP_Input);
+    if (CProfileManager::Instance().IsSeekAndSprintMode()) {
+        const float delay = CCheatClass::Instance().FastModeFlag() ? kFastSprintEndDelay : kEndDelay;
+        const Core::THolder<Core::CActionBase> wait = Core::CWaitAction::Create(delay);
+        wait->Then(Call(this, &CGameScreen::EndSprintRound));
+        AddAction(wait);
+        return;
+    }
+    ActiveQuestCounter() = HasQuestInState(kQuestActive) ? ActiveQuestCounter() + 1 : 0;
+    CBoardValueData closeAll(std::string("CloseAll"));
+    m_board->SendEvent(BE_Tutorial, closeAll);
+    const Core::THolder<Core::CActionBase> wait = Core::CWaitAction::Create(kEndDelay);
+    wait->Then(Call(this, &CGameScreen::WinLevel));
+    AddAction(wait);
+}
+
+namespace {
+    // Pays the gold the scene's visits have collected and not yet paid: the record keeps it until a won
+    // visit pays it, and a paid amount is not paid again.
+    void PaySceneGold(CISpyBoard& board)
+    {
+        int32_t& gold = board.GetSceneProgress().GoldOfScene();
+        AddCoinsToProfile(static_cast<float>(gold), false);
+        gold = 0;
+    }
+} // namespace
+
+void CGameScreen::WinLevel()
+{
+    Core::Log("Ispy:\t\t WinLevel()");
+    CProfileManager& profiles = CProfileManager::Instance();
+    if (!profiles.HasProfileFlag(kSceneWonFlag)) {
+        Core::Log("Ispy:\t\t WinLevel()");
+        profiles.SetProfileFlag(kSceneWonFlag, true);
+        if (m_board)
+            PaySceneGold(*m_board);
+        if (ParkScreenCounter() >= 0)
+            ++ParkScreenCounter();
+        if (MapScrollCounter() >= 0)
+            ++MapScrollCounter();
+        if (QuestPanelCounter() >= 0)
+            QuestPanelCounter() = HasQuestInState(kQuestAvailable) ? QuestPanelCounter() + 1 : 0;
+    }
+    profiles.SaveSettings();
+    GoToPark();
+}
+
+void CGameScreen::LeaveTo(Core::THolder<Core::IContainerR> factory)
+{
+    if (m_leaving)
+        return;
+    m_leaving = true;
+    GetTransitionWorker().QueueTransitionToNew(GetSelfScreen(), std::move(factory), CFadeEffect::Create(), true);
+}
+
+void CGameScreen::GoToPark()
+{
+    if (m_leaving)
+        return;
+    Core::Log("To parkScreen from ISPY");
+    m_leaving = true;
+    ::GoToPark(GetSelfScreen());
+}
+
+void CGameScreen::GoToMainMenu()
+{
+    if (m_leaving)
+        return;
+    m_musicPlayer.StopCurrent(kMusicFade);
+    if (m_board)
+        m_board->ShutdownStrategies();
+    m_leaving = true;
+    ::GoToMainMenu(GetSelfScreen());
+}
+
+void CGameScreen::EndSprintRound()
+{
+    if (Application::Instance().GetProgram() == Application::Program::Game && m_board)
+        PaySceneGold(*m_board);
+    m_musicPlayer.StopCurrent(kMusicFade);
+    CProfileManager::Instance().SaveSettings();
+    SprintRounds& sprint = Profile().sprintRounds;
+    int best = 0;
+    for (const SprintRound& round : sprint.rounds)
+        if (round.storedTime > 0 && (best == 0 || round.storedTime < best))
+            best = round.storedTime;
+    SprintRound* level = LevelInProgress();
+    const float timeLeft = m_board ? m_board->GetSprintTimeLeft() : 0.0f;
+    if (!level) {
+        GoToMainMenu();
+        return;
+    }
+    level->value3 = static_cast<int32_t>(timeLeft);
+    if (m_board)
+        sprint.value3 += m_board->GetSceneProgress().CardsCompletedThisVisit();
+    if (!level->scenes.empty())
+        level->scenes.pop_back();
+    if (!(timeLeft > 0.0f)) {
+        ShowSprintLost();
+        return;
+    }
+    if (!level->scenes.empty()) {
+        ShowSprintProgress();
+        return;
+    }
+    const std::size_t index = static_cast<std::size_t>(sprint.activeRound);
+    const int limit = index < g_gameDatabase.sprintTimeLimits.size() ? g_gameDatabase.sprintTimeLimits[index] : 0;
+    level->storedTime = limit - static_cast<int32_t>(timeLeft);
+    // Minimal stand-in for the seek-and-sprint result dialog, to be completed with the seek-and-sprint
+    // screens: the round's result is stored and play goes back to the main menu.
+    Core::Log("Ispy:\t sprint level complete, best " + std::to_string(best));
+    SetEnabled(true);
+    if (m_board)
+        m_board->SetPause(BP_Hint);
+    GoToMainMenu();
+}
+
+void CGameScreen::ShowSprintProgress()
+{
+    // Minimal stand-in for the seek-and-sprint progress screen, to be completed with the seek-and-sprint
+    // screens: the next scene of the round is loaded at once.
+    LeaveTo(Core::MakeFactory<CSceneLoadingScreen>());
+}
+
+void CGameScreen::ShowSprintLost()
+{
+    if (SprintRound* level = LevelInProgress())
+        level->value3 = 0;
+    SprintRounds& sprint = Profile().sprintRounds;
+    if (sprint.activeRound >= 0)
+        --sprint.activeRound;
+    // Minimal stand-in for the seek-and-sprint lost dialog, to be completed with the seek-and-sprint
+    // screens: play goes back to the main menu.
+    GoToMainMenu();
+}
+
+void CGameScreen::RestartScene()
+{
+    if (m_leaving)
+        return;
+    m_musicPlayer.StopCurrent(kMusicFade);
+    if (m_board) {
+        m_board->SendEvent(BE_LevelFinished);
+        m_board->ShutdownStrategies();
+    }
+    SetRequestedScene(m_sceneName);
+    LeaveTo(Core::MakeFactory<CSceneLoadingScreen>());
+}
+
+// --- menu and dialogs ---
+
+void CGameScreen::OnMenuButtonClick(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, sf::Mouse::Button)
+{
+    if (!m_board || m_board->IsPaused(BP_Hint) || m_ingameMenu || m_leaving)
+        return;
+    DarkenScene();
+    m_board->SendEvent(BE_MenuOpened);
+    QueueAction(Call(this, &CGameScreen::OpenIngameMenu));
+}
+
+void CGameScreen::OpenIngameMenu()
+{
+    if (m_ingameMenu || m_leaving)
+        return;
+    if (m_board)
+        m_board->SetPause(BP_Input);
+    const Core::THolder<CIngameMenuScreen> menu
+        = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CIngameMenuScreen>(), GetSelfScreen())
+              .Cast<CIngameMenuScreen>();
+    if (!menu)
+        return;
+    m_ingameMenu = menu;
+    menu->SetDepth(GetDepth() + kMenuDepthAbove);
+    menu->GetClosedEvent().Add(ClosedCall::Create(this, &Core::UI::CScreenBase::OnChildScreenClosed));
+    SetEnabled(false);
+    GetTransitionWorker().QueueTransition(
+        GetSelfScreen(), menu, CRubberEffect::Create(false, true, kRubberTime, true), false, false);
+}
+
+void CGameScreen::OnChildScreenClosed(Core::THolder<Core::UI::CControlBase> closedScreen)
+{
+    CISpyScreen::OnChildScreenClosed(closedScreen);
+    if (!closedScreen)
+        return;
+    ClearFader();
+    const std::wstring& name = closedScreen->GetName();
+    const auto sendIfBoard = [this](int id) {
+        if (m_board)
+            m_board->SendEvent(id);
+    };
+    if (name == L"ConfirmExitLevelScreen") {
+        sendIfBoard(BE_MenuClosed);
+        const auto confirm = closedScreen.Cast<Core::UI::CDialogScreen<Core::UI::DialogResult>>();
+        const bool yes = confirm && confirm->m_result == Core::UI::DialogResult::Yes;
+        const bool leaving = m_ingameMenu.IsValid();
+        m_ingameMenu = Core::THolder<CIngameMenuScreen>();
+        if (yes) {
+            const bool sprint = CProfileManager::Instance().IsSeekAndSprintMode();
+            CProfileManager::Instance().SaveSettings();
+            if (sprint)
+                GoToMainMenu();
+            else
+                GoToPark();
+            return;
+        }
+        // No: back to the scene.
+        if (leaving && m_board)
+            m_board->UnsetPause(BP_Input);
+        SetEnabled(true);
+        return;
+    }
+    if (m_ingameMenu && closedScreen.Get() == static_cast<Core::UI::CControlBase*>(m_ingameMenu.Get())) {
+        const bool handedOver = m_ingameMenu->IsExitRequested();
+        if (!handedOver)
+            sendIfBoard(BE_MenuClosed);
+        if (!handedOver)
+            m_ingameMenu = Core::THolder<CIngameMenuScreen>();
+        const bool netbook = Profile().netbookMode;
+        if (netbook != m_netbookModeSeen) {
+            m_netbookModeSeen = netbook;
+            sendIfBoard(BE_NetbookModeChanged);
+        }
+        if (!handedOver) {
+            if (m_board)
+                m_board->UnsetPause(BP_Input);
+            SetEnabled(true);
+        }
+        return;
+    }
+    if (name == L"NotebookConfirm") {
+        const auto dialog = closedScreen.Cast<Core::UI::CDialogScreen<Core::UI::DialogResult>>();
+        const bool yes = dialog && dialog->m_result == Core::UI::DialogResult::Yes;
+        if (yes != m_netbookModeSeen) {
+            m_netbookModeSeen = yes;
+            sendIfBoard(BE_NetbookModeChanged);
+        }
+        return;
+    }
+    if (name == L"SeekComplete" || name == L"SeekLost")
+        GoToMainMenu();
+}
+
+// --- debug tools ---
+
+namespace {
+    const std::vector<std::pair<std::wstring, int>>& DebugEvents()
+    {
+        static const std::vector<std::pair<std::wstring, int>> events {
+            { L"Collect item", BE_CollectAnyItem },
+            { L"Collect gem", BE_CollectGem },
+            { L"Hint", BE_HintPressed },
+            { L"Fish Hint", BE_FishHint },
+            { L"Complete Bonus", BE_CompleteBonus },
+            { L"Reset Bonus", BE_ResetBonus },
+        };
+        return events;
+    }
+
+    std::wstring RowText(const Core::THolder<Core::UI::CControlBase>& row)
+    {
+        if (!row)
+            return std::wstring();
+        for (const Core::THolder<Core::CComponent>& child : row->GetChildren())
+            if (const Core::THolder<Core::CLabel> label = child.Cast<Core::CLabel>())
+                return label->GetText();
+        return std::wstring();
+    }
+} // namespace
+
+void CGameScreen::ShowDebugButtons()
+{
+    const Core::THolder<CCheatScreen> cheat = Application::Instance().ShowCheatScreen().Cast<CCheatScreen>();
+    if (!cheat)
+        return;
+    CCheatScreen::CommandList commands;
+    const auto add = [&](const std::wstring& text) {
+        commands.emplace_back(text, ButtonCall::Create(this, &CGameScreen::OnDebugButton));
+    };
+    for (const auto& [text, id] : DebugEvents())
+        add(text);
+    add(L"Restart");
+    add(L"Complete level");
+    add(L"Unlock Upgrade");
+    add(L"Main menu");
+    if (CProfileManager::Instance().IsSeekAndSprintMode())
+        add(L"S&S Time forward");
+    cheat->AddButtons(commands);
+}
+
+void CGameScreen::OnDebugButton(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2&, sf::Mouse::Button)
+{
+    const std::wstring text = RowText(sender);
+    if (!m_board || m_leaving)
+        return;
+    for (const auto& [caption, id] : DebugEvents())
+        if (caption == text) {
+            m_board->SendEvent(id);
+            return;
+        }
+    if (text == L"Restart")
+        RestartScene();
+    else if (text == L"Complete level") {
+        m_board->SendEvent(BE_LevelComplete);
+        m_board->SetBoardState(BS_Win);
+    } else if (text == L"Unlock Upgrade") {
+        std::vector<int16_t>& upgrades = Profile().shortLists[kUpgradeList];
+        if (!upgrades.empty())
+            upgrades[0] = kUnlockedUpgrade;
+    } else if (text == L"Main menu")
+        GoToMainMenu();
+    else if (text == L"S&S Time forward")
+        m_board->SendEvent(BE_SprintTimeForward);
+}
+
+} // namespace ISpy
