@@ -8,6 +8,7 @@
 // overlay, highlight or text; its scroll is the generated scroll, not placed anywhere. A click counts as
 // one on the overlay whenever a tutorial is displayed.
 
+#include "anims/menus/tutorialScrollAnim.h"
 #include "core3/Action.h"
 #include "core3/Event.h"
 #include "core3/MathTypes.h"
@@ -15,10 +16,6 @@
 
 #include <deque>
 #include <map>
-
-namespace Anims {
-class CtutorialScrollAnim;
-}
 
 namespace Core {
 class CContainer;

@@ -4,6 +4,7 @@
 #include "anims/hidden_object/HoMenuLongButton.h"
 #include "anims/hidden_object/ISpyScreenUI.h"
 #include "anims/park/MoneyCounterPanel.h"
+#include "anims/menus/ControlPlace.h"
 #include "anims/menus/WinAnim.h"
 #include "app/Application.h"
 #include "app/GameDatabase.h"
@@ -31,6 +32,12 @@
 #include "ispy/board/BoardActions.h"
 #include "ispy/board/ISpyServices.h"
 #include "ispy/board/LevelProgresStrategy.h"
+#include "ispy/strategies/BoardHelpStrategy.h"
+#include "ispy/strategies/BonusGoalsPanelStrategy.h"
+#include "ispy/strategies/DoNothingHintStrategy.h"
+#include "ispy/strategies/HintStrategy.h"
+#include "ispy/strategies/InteractiveItemStrategy.h"
+#include "ispy/strategies/KudosStrategy.h"
 #include "screens/IngameMenuScreen.h"
 #include "screens/MainMenuHandOver.h"
 #include "screens/ParkHandOver.h"
@@ -183,19 +190,25 @@ void CGameScreen::AddStrategies(bool)
     add(new CLevelProgresStrategy());
     //  4 placement group
     //  5 idle hint
+    add(new CDoNothingHintStrategy());
     //  6 hint (the panel)
+    add(new CHintStrategy(ui));
     //  7 gems (the panel)
     //  8 shopper cards (the panel)
     //  9 collect item
     // 10 rainbow fish (the scene name, the panel)
     // 11 coins (the panel)
     // 12 interactive item (the panel)
+    add(new CInteractiveItemStrategy(ui));
     // 13 board help (this screen, twice)
+    add(new CBoardHelpStrategy(Core::THolder<CGameScreen>(this), Core::THolder<Core::UI::CScreenBase>(this)));
     // 14 level statistic (the panel)
     // 15 scene animations (the scene name as UTF-8)
     // 16 trophy
     // 17 kudos (the panel)
+    add(new CKudosStrategy(ui));
     // 18 bonus goals panel (the panel's BonusGoalZizPanel, the position of its GoldTipPlace)
+    add(new CBonusGoalsPanelStrategy(ui->GetBonusGoalZizPanel(), ui->GetGoldTipPlace()->GetPosition()));
     static_cast<void>(ui);
 }
 

@@ -1,5 +1,6 @@
 #include "ispy/strategies/BoardHelpStrategy.h"
 
+#include "anims/hidden_object/ISpyScreenUI.h"
 #include "anims/hidden_object/ReadySteadyGo.h"
 #include "anims/menus/MoreInfoButton.h"
 #include "anims/menus/tutorialScrollAnim.h"
@@ -352,7 +353,7 @@ void CBoardHelpStrategy::OnOpenAllClicked(Core::THolder<Core::UI::CControlBase>,
     m_pages->ShowPage(m_show->GetCurrentId());
     m_pages->SetDepth(m_gameScreen->GetDepth() + kPagesDepth);
     m_pages->GetClosedEvent().Add(ControlDelegate::Create(this, &Self::OnTutorialScreenClosed));
-    Core::GetTransitionWorker().QueueTransition(
+    GetTransitionWorker().QueueTransition(
         m_gameScreen, m_pages, CRubberEffect::Create(false, true, 0.2f, true), false, false);
     if (panel)
         panel->SetEnabled(false);

@@ -5,14 +5,14 @@
 // from the tutorial scroll, and plays 3, 2, 1, Go before a sprint. It receives every board event. Its
 // delayed steps run on the game screen's action worker.
 
+#include "core3/Action.h"
 #include "core3/MathTypes.h"
 #include "ispy/board/BoardStrategyBase.h"
 #include "sfgfx/Mouse.h"
+#include "story/TutorShow.h"
+#include "story/TutorialScreen.h"
 
 #include <string>
-
-class CTutorShow;
-class CTutorialScreen;
 
 namespace Core::UI {
 class CControlBase;

@@ -6,6 +6,7 @@
 // through the board and swaps the panel to the next goal. Every goal given is recorded in the profile,
 // so later scenes prefer goals seen less and raise the target of goals had often. Not in clutter scenes.
 
+#include "anims/story/BonusGoalTopPanel.h"
 #include "core3/Action.h"
 #include "core3/Bounds.h"
 #include "core3/Component.h"
@@ -17,10 +18,6 @@
 #include <vector>
 
 class CISpyGameObject;
-
-namespace Anims {
-class CBonusGoalTopPanel;
-}
 
 namespace Core::UI {
 class CControlBase;

@@ -13,6 +13,8 @@
 #include "core3/Bounds.h"
 #include "core3/FrameAnimations.h"
 #include "core3/MathTypes.h"
+#include "core3/TextureResource.h"
+#include "core3/Video.h"
 #include "ispy/board/BoardStrategyBase.h"
 
 #include <vector>
@@ -22,11 +24,6 @@ class CISpyGameObject;
 namespace Anims {
 class CISpyScreenUI;
 }
-
-namespace Core {
-class CContainer;
-class CVideo;
-} // namespace Core
 
 namespace ISpy {
 
