@@ -310,7 +310,15 @@ void CISpyBoard::Shutdown()
     ShutdownStrategies();
     if (m_scene)
         m_scene->Remove(false);
+    // The root control and its overlay hold each other as parent and child control until removed.
+    if (m_rootControl)
+        m_rootControl->Remove(false);
     m_rootControl = Core::THolder<Core::UI::CControlBase>();
+    // The shut-down strategies may hold the screen that holds this board: nothing is delivered to them
+    // any more, and the screen's panel and view are let go.
+    m_subscriptions.clear();
+    m_hudFilter = Core::THolder<Core::CComponent>();
+    m_gameField = Core::THolder<Core::CContainer>();
 }
 
 Core::Vector2 CISpyBoard::GetMousePosition()

@@ -143,13 +143,14 @@ TEST_F(SceneLoadingTest, TheSceneIsReadAndItsImagesQueuedWithTheLogosRemoved)
     EXPECT_FALSE(loaderEvent.IsEmpty()) << "waits for the loader";
     EXPECT_FALSE(screen->AreTexturesLoaded());
     EXPECT_EQ(screen->GetSceneName(), L"Hall");
-    EXPECT_NE(log.str().find("Ispy start: Hall"), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("Ispy start:\t'Hall'"), std::string::npos) << log.str();
 
     const THolder<ISpy::CGameScreen> game = screen->GetGameScreen();
     ASSERT_TRUE(game);
     ASSERT_TRUE(game->GetBoard());
     EXPECT_EQ(game->GetBoard()->GetSceneName(), L"Hall");
-    EXPECT_EQ(game->GetView()->GetChildren().size(), 3u) << "one picture per layer";
+    ASSERT_TRUE(game->GetBoard()->GetScene());
+    EXPECT_EQ(game->GetBoard()->GetScene()->GetObjects().size(), 3u) << "one object per layer";
     EXPECT_FALSE(OnStack(game)) << "the hidden-object screen joins the stack only at the hand-over";
 
     EXPECT_FALSE(screen->GetTipText()->GetParent());
@@ -260,7 +261,7 @@ TEST_F(SceneLoadingTest, TheHandOverRunsOnceAndTheGameScreenJoinsWhenTheFadeOutE
         Step(0.1f);
     EXPECT_EQ(Transitions(), 1u);
     EXPECT_EQ(game->GetBoard()->GetBoardState(), ISpy::BS_Play);
-    EXPECT_EQ(game->GetView()->GetParent(), game.Get()) << "the board's view is on the screen";
+    EXPECT_EQ(game->GetBoard()->GetRootControl()->GetParent(), game.Get()) << "the board's scene is on the screen";
     EXPECT_FALSE(game->IsSprintTimerShown()) << "not a sprint round";
     EXPECT_FALSE(OnStack(game));
 
@@ -281,11 +282,10 @@ TEST_F(SceneLoadingTest, TheHandOverRunsOnceAndTheGameScreenJoinsWhenTheFadeOutE
     EXPECT_TRUE(game->IsEnabled()) << "faded in";
     EXPECT_FLOAT_EQ(game->GetOpacity(), 1.0f);
 
-    // The stand-in hidden-object screen leads back to the main menu, once.
+    // A click on the scene is play, not a way out.
     const std::size_t before = GetTransitionWorker().GetActions().size();
     game->OnClick(Core::Vector2 {}, sf::Mouse::Left);
-    game->OnClick(Core::Vector2 {}, sf::Mouse::Left);
-    EXPECT_EQ(GetTransitionWorker().GetActions().size(), before + 1);
+    EXPECT_EQ(GetTransitionWorker().GetActions().size(), before);
 }
 
 TEST_F(SceneLoadingTest, LeavingBeforeTheImagesAreLoadedLetsGoOfTheLoader)
