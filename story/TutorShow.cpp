@@ -19,7 +19,13 @@ CTutorShow::CTutorShow()
 {
 }
 
-CTutorShow::~CTutorShow() { ClearActions(); }
+CTutorShow::~CTutorShow()
+{
+    ClearActions();
+    // Children link to their parent: the scroll's tree is taken apart before it goes.
+    if (m_scroll)
+        m_scroll->Remove(false);
+}
 
 void CTutorShow::Init(Core::THolder<Core::CContainer>, Core::THolder<Core::UI::CScreenBase>,
     Core::THolder<Core::CContainer>, Core::THolder<Core::CContainer>)

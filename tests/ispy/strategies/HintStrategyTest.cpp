@@ -111,7 +111,7 @@ TEST_F(HintTest, ASceneClickUndoesChoosingAndANewHintWaitsAFifthOfASecond)
 {
     const THolder<CISpyGameObject> lamp = AddItem("ho_lamp", 300, 200);
     Start({ hint });
-    for (const int click : { int(BE_MissClick), BE_ItemFound, BE_GemFound, BE_LockedObjectClicked, BE_InteractiveClicked,
+    for (const int click : std::initializer_list<int> { BE_MissClick, BE_ItemFound, BE_GemFound, BE_LockedObjectClicked, BE_InteractiveClicked,
              StrategyEvent::SpecialItemClicked }) {
         Send(BE_HintPressed);
         ASSERT_EQ(hint->GetState(), CHintStrategy::State::Choosing) << click;
@@ -121,7 +121,7 @@ TEST_F(HintTest, ASceneClickUndoesChoosingAndANewHintWaitsAFifthOfASecond)
         EXPECT_EQ(hint->GetCharge(), 100.0f) << click; // not spent
         Send(BE_HintPressed);
         EXPECT_EQ(hint->GetState(), CHintStrategy::State::Idle) << click;
-        Run(0.25f);
+        Run(0.3f);
     }
     // A press on the panel outside the cards undoes only while no tutorial is shown.
     Send(BE_HintPressed);

@@ -70,6 +70,7 @@ protected:
     {
         Profile() = PlayerProfile();
         g_gameDatabase = GameDatabase();
+        log.str(std::string());
         ISpy::SetStrategyLog(&log);
         scene = THolder<ISpy::CISpyScene>(new ISpy::CISpyScene());
         board = THolder<CISpyBoard>(new CISpyBoard(L"Hall"));
