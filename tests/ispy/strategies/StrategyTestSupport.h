@@ -15,6 +15,7 @@
 #include "core3/UI/InputManager.h"
 #include "ispy/board/ISpyBoard.h"
 #include "ispy/strategies/StrategyHelpers.h"
+#include "tests/core3/UI/UiTestHelpers.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -38,7 +39,8 @@ struct Seen {
     std::size_t parts;
 };
 
-// Subscribed to every event (after the strategies added before it); notes what arrives.
+// Subscribed to every event (after the strategies added before it); notes what arrives. It carries the
+// name of a strategy that the board still serves while a movable is carried, so it sees what those see.
 class CRecorder : public ISpy::CBoardStrategyBase {
 public:
     std::list<int> GetEventIds() override { return { ISpy::BE_AnyEvent }; }
@@ -46,7 +48,7 @@ public:
     {
         seen.push_back({ id, data.value, data.name, data.object.Get(), data.position, *clock, data.parts.size() });
     }
-    std::string GetName() override { return "Recorder"; }
+    std::string GetName() override { return ISpy::kCoinsStrategyName; }
 
     std::vector<Seen> Of(int id) const
     {
@@ -62,12 +64,13 @@ public:
     const float* clock = nullptr;
 };
 
-class BoardFixture : public ::testing::Test {
+class BoardFixture : public UiTest::UiFixture {
 protected:
     static void SetUpTestSuite() { InitImageCatalogue(); }
 
     void SetUp() override
     {
+        UiFixture::SetUp();
         Profile() = PlayerProfile();
         g_gameDatabase = GameDatabase();
         log.str(std::string());
@@ -84,10 +87,14 @@ protected:
             board->Shutdown();
             board = THolder<CISpyBoard>();
         }
+        if (stage) {
+            stage->Remove(false);
+            stage = THolder<Core::CContainer>();
+        }
         ISpy::SetStrategyLog(nullptr);
-        Core::CInputManager::Instance().SetCursor(THolder<Core::CComponent>());
         Profile() = PlayerProfile();
         g_gameDatabase = GameDatabase();
+        UiFixture::TearDown();
     }
 
     static PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
@@ -138,13 +145,17 @@ protected:
         while (!board->InitNextStrategy()) {
         }
         board->SetBoardState(ISpy::BS_Play);
+        // The game screen's origin: the design centre, so scene and world coordinates agree.
+        stage = Core::CContainer::Create();
+        stage->SetPosition(840.0f, 525.0f);
+        stage->AddChild(board->GetRootControl());
     }
 
-    // A point of the scene picture in world coordinates (the board's root sits at the origin).
-    Core::Vector2 World(const THolder<CISpyGameObject>& object) const
+    // The pointer moves to a world (design) point and the input manager samples it.
+    void MouseAt(Core::Vector2 point)
     {
-        const Core::Vector2 p = object->GetPosition();
-        return Core::Vector2(p.x - 840.0f, p.y - 525.0f);
+        MoveTo(point.x, point.y);
+        Input().UpdateMousePosition();
     }
 
     void Send(int id, CBoardValueData data = CBoardValueData()) { board->SendEvent(id, data); }
@@ -165,6 +176,7 @@ protected:
     std::ostringstream log;
     THolder<ISpy::CISpyScene> scene;
     THolder<CISpyBoard> board;
+    THolder<Core::CContainer> stage;
     THolder<CRecorder> recorder;
     float now = 0.0f;
     bool mirrored = false;
