@@ -106,6 +106,7 @@ public:
     std::map<int, Core::Vector2>& GetPositionCache() { return m_positionCache; }
     bool IsSeekAndSprintMode() const { return m_seekAndSprint; }
     void ClearSeekAndSprintMode() { m_seekAndSprint = false; }
+    void SetSeekAndSprintMode(bool on) { m_seekAndSprint = on; }
 
     // ---- New profiles ----
 
