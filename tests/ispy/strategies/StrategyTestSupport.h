@@ -71,6 +71,7 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
+        now = 0.0f;
         Profile() = PlayerProfile();
         g_gameDatabase = GameDatabase();
         log.str(std::string());
@@ -167,6 +168,8 @@ protected:
         const float end = now + seconds - dt * 0.5f;
         while (now < end) {
             board->Update(dt);
+            for (Core::CActionWorker* worker : workers)
+                worker->UpdateActions(dt);
             now += dt;
         }
     }
@@ -180,6 +183,8 @@ protected:
     THolder<CRecorder> recorder;
     float now = 0.0f;
     bool mirrored = false;
+    // Further action workers that run with the board (a screen's, for instance).
+    std::vector<Core::CActionWorker*> workers;
 };
 
 } // namespace StrategyTest
