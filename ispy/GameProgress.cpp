@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iostream>
 #include <limits>
 
 namespace {
@@ -35,6 +36,9 @@ const std::wstring kAlwaysLockedScene = L"GypsyWagon";
 const std::string kSkippedObstacle = "O5";
 
 PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
+
+// The item catalogue's diagnostic lines go to the standard output stream, one line each.
+void Diagnostic(const std::string& line) { std::cout << line << '\n' << std::flush; }
 
 bool IsClutterKind(const AD::HOLocationData& scene) { return scene.Type == "clutter"; }
 
@@ -116,20 +120,25 @@ bool CGameProgress::LoadItems(const std::string& path)
         CItemCatalogue::Instance().Load(path);
         return true;
     } catch (const std::exception& error) {
-        Core::Log("Error: hidden-object items \"" + path + "\" could not be read: " + error.what());
+        Diagnostic("Error: hidden-object items \"" + path + "\" could not be read: " + error.what());
         return false;
     }
 }
 
-int CGameProgress::GetItemPrice(const std::string& name)
-{
-    return CItemCatalogue::Instance().FindOrAdd(name).price;
-}
+namespace {
+    // The catalogue's item of that name; a name it lacks is logged once and added with price and size 0.
+    CItemCatalogue::Item& CatalogueItem(const std::string& name)
+    {
+        CItemCatalogue& catalogue = CItemCatalogue::Instance();
+        if (!catalogue.Find(name))
+            Diagnostic("warning: hidden-object item \"" + name + "\" is not in the item catalogue; price and size 0");
+        return catalogue.FindOrAdd(name);
+    }
+} // namespace
 
-int CGameProgress::GetItemSize(const std::string& name)
-{
-    return CItemCatalogue::Instance().FindOrAdd(name).size;
-}
+int CGameProgress::GetItemPrice(const std::string& name) { return CatalogueItem(name).price; }
+
+int CGameProgress::GetItemSize(const std::string& name) { return CatalogueItem(name).size; }
 
 void CGameProgress::AddGold(float amount, bool countAchievement)
 {

@@ -90,3 +90,19 @@ if [[ -x "$build/bin/frame_benchmark_menu" ]]; then
   m=$(median "${menu[@]}")
   awk -v m="$m" -v w="$window" 'BEGIN { printf("| main menu (game screens, %s window) | %.1f (%.2f) | | | | |\n", w, m, 1000 / m) }'
 fi
+
+# A hidden-object scene: the sample data's plain scene on the game screen, set up as the scene loading
+# screen sets it up.
+if [[ -z "${NO_BUILD:-}" ]]; then
+  cmake --build "$build" -j "${MD3_JOBS:-3}" --target frame_benchmark_scene >/dev/null
+fi
+if [[ -x "$build/bin/frame_benchmark_scene" ]]; then
+  scene=() window=""
+  for _ in $(seq 1 "$runs"); do
+    line=$(taskset -c "$cpus" "$build/bin/frame_benchmark_scene" --frames 200 2>/dev/null)
+    window=$(sed -n 's/.* in a \([0-9]* x [0-9]*\) window.*/\1/p' <<<"$line")
+    scene+=("$(sed -n 's/.*: \([0-9.]*\) frames per second.*/\1/p' <<<"$line")")
+  done
+  m=$(median "${scene[@]}")
+  awk -v m="$m" -v w="$window" 'BEGIN { printf("| hidden-object scene Bazaar (game screen, %s window) | %.1f (%.2f) | | | | |\n", w, m, 1000 / m) }'
+fi

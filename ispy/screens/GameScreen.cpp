@@ -299,14 +299,12 @@ void CGameScreen::OnMouseDown(const Core::Vector2&, sf::Mouse::Button button)
         return;
     }
     const Core::Vector2 position = m_board->GetMousePosition();
-    if (button == sf::Mouse::Left) {
-        if (m_board->IsPaused(BP_Input)) {
-            CBoardValueData data(position);
-            data.value = m_board->GetHelpStep();
-            m_board->SendEvent(BE_HelpClick, data);
-        } else {
-            m_board->OnMouseDown(position);
-        }
+    if (m_board->IsPaused(BP_Input)) {
+        CBoardValueData data(position);
+        data.value = m_board->GetHelpStep();
+        m_board->SendEvent(BE_HelpClick, data);
+    } else {
+        m_board->OnMouseDown(position);
     }
     CISpyScreen::OnMouseDown(position, button);
 }
@@ -318,7 +316,7 @@ void CGameScreen::OnMouseUp(const Core::Vector2&, sf::Mouse::Button button)
         return;
     }
     const Core::Vector2 position = m_board->GetMousePosition();
-    if (button == sf::Mouse::Left && !m_board->IsPaused(BP_Input))
+    if (!m_board->IsPaused(BP_Input))
         m_board->OnMouseUp(position);
     CISpyScreen::OnMouseUp(position, button);
 }

@@ -14,3 +14,4 @@ md3_add_fuzzer(scene_project SOURCES scene_project/scene_project.cpp ${MD3_FUZZ_
 md3_add_fuzzer(splash_list SOURCES splash_list/splash_list.cpp ${MD3_FUZZ_SCRATCH} LIBS md3_screens md3_anims md3_image_catalogue_game)
 md3_add_fuzzer(promo_items SOURCES promo_items/promo_items.cpp ${MD3_FUZZ_SCRATCH}
   LIBS md3_screens md3_anims md3_image_catalogue_game)
+md3_add_fuzzer(ispy_scene SOURCES ispy_scene/ispy_scene.cpp ${MD3_FUZZ_SCRATCH} LIBS md3_screens md3_anims md3_image_catalogue_game)

@@ -34,12 +34,17 @@ public:
         if (onEvent)
             onEvent(eventId, data);
     }
-    void Update(float) override { m_log.push_back(m_name + " update"); }
+    void Update(float) override
+    {
+        if (logUpdates)
+            m_log.push_back(m_name + " update");
+    }
     void Shutdown() override { m_log.push_back(m_name + " shutdown"); }
     std::string GetName() override { return m_name; }
     bool Init() override { return m_initResult; }
 
     std::function<void(int, ISpy::CBoardValueData&)> onEvent;
+    bool logUpdates = true;
 
 private:
     std::string m_name;

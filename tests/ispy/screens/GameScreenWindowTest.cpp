@@ -1,0 +1,348 @@
+// A visit of a hidden-object scene as a player makes it, through the input manager on the running
+// screen stack, frame by frame: entered from the scene loading screen, clicks on the scene and the two
+// interface buttons, the in-game menu and its exit, a win paid and saved, the progress kept for the next
+// visit and read back from "Setting" by a new start. Needs a display (the in-game menu asks for the
+// desktop's size).
+
+#include "ispy/screens/GameScreen.h"
+
+#include "anims/hidden_object/HoHintButton.h"
+#include "anims/hidden_object/HoMenuLongButton.h"
+#include "anims/hidden_object/ISpyScreenUI.h"
+#include "anims/menus/ButtonBase1.h"
+#include "anims/menus/RedButton.h"
+#include "app/Profile.h"
+#include "app/ProfileCollection.h"
+#include "app/profiles/ProfileManager.h"
+#include "core3/Device.h"
+#include "core3/Log.h"
+#include "core3/TextureResource.h"
+#include "core3/Registry/ContainerR.h"
+#include "core3/Sprite.h"
+#include "core3/TransitionQueue.h"
+#include "core3/UI/ScreenManager.h"
+#include "core3/Xml/SceneCache.h"
+#include "ispy/board/ISpyServices.h"
+#include "screens/ConfirmScreen.h"
+#include "screens/IngameMenuScreen.h"
+#include "screens/MainMenuScreen.h"
+#include "screens/SceneLoadingScreen.h"
+#include "tests/core3/UI/UiTestHelpers.h"
+#include "tests/ispy/board/BoardTestHelpers.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using BoardTest::CRecordingStrategy;
+using Core::THolder;
+using Core::Vector2;
+using namespace ISpy;
+
+// The scene loading screen without a texture loader and with a steady clock.
+class CQuickSceneLoading : public CSceneLoadingScreen {
+public:
+    // The scene's pictures are read at once (a player's loader has read them before play starts): the
+    // scene's objects are hit-tested by their pictures.
+    Core::CEvent0* QueueImages(std::list<std::string>& names, float*) override
+    {
+        for (const std::string& name : names)
+            if (const Core::THolder<Core::CSheet> sheet = Core::CDevice::Instance().GetSheet(name))
+                sheet->Load();
+        return nullptr;
+    }
+    float RestartClock() override { return 0.02f; }
+};
+
+// Positions in the scene "Bazaar": the lamp food_lamp_a1 (the middle of its layer) and a spot with no item.
+const Vector2 kLamp(164.0f, 180.0f);
+const Vector2 kEmptyFloor(1000.0f, 60.0f);
+
+class GameScreenVisit : public UiTest::UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        std::string pattern = (fs::temp_directory_path() / "md3-hovisit-XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        root = pattern;
+        previous = fs::current_path();
+        // The sample data folder: the plain scene "Bazaar" and the pictures of the interface.
+        fs::current_path(MD3_GAME_DIR);
+        Core::SetLogStream(&log);
+        CProfileManager& profiles = Profiles();
+        profiles.SetSaveFolder(root.wstring() + L"/");
+        profiles.GetCollection().currentPlayerName = L"Tester";
+        profiles.ApplyNewProfileDefaults(L"Tester");
+        // The scene has been visited before: it is shown unmirrored.
+        Profile().puzzleLevelStates[L"Bazaar"].value3 = 1;
+    }
+    void TearDown() override
+    {
+        GetTransitionWorker().ClearActions();
+        UiFixture::TearDown();
+        Profiles().GetProfiles().clear();
+        Profiles().GetCollection().currentPlayerName.clear();
+        Profiles().SetSaveFolder(L"");
+        SetRequestedScene(std::wstring());
+        Core::SetLogStream(nullptr);
+        fs::current_path(previous);
+        fs::remove_all(root);
+    }
+    static CProfileManager& Profiles() { return CProfileManager::Instance(); }
+    static PlayerProfile& Profile() { return Profiles().GetCurrentProfile(); }
+
+    // One frame of the game loop: input and the screen stack, then the transitions.
+    void Step(std::initializer_list<sf::Event> events = {}, float dt = 0.02f)
+    {
+        Frame(events, dt);
+        GetTransitionWorker().UpdateActions(dt);
+    }
+    void Settle(int frames = 60)
+    {
+        for (int i = 0; i < frames; ++i)
+            Step();
+    }
+    void ClickAt(Vector2 at)
+    {
+        MoveTo(at.x, at.y);
+        Step();
+        Step({ UiTest::Press(), UiTest::Release() });
+    }
+    // A click on the middle of the part of the control that reacts to the mouse; buttons report the
+    // click when their release clip has played.
+    void ClickOn(const THolder<Core::UI::CControlBase>& control)
+    {
+        ASSERT_TRUE(control);
+        const THolder<Core::CComponent> self = control->GetSelf();
+        ASSERT_TRUE(self);
+        ClickAt(self->LocalToGlobal(Vector2(0.0f, 0.0f)));
+        Settle(30);
+    }
+    template <class T> THolder<T> OnStack(const std::wstring& name = L"") const
+    {
+        for (const THolder<Core::UI::CScreenBase>& screen : Screens().GetScreens())
+            if (const THolder<T> found = screen.Cast<T>(); found && (name.empty() || screen->GetName() == name))
+                return found;
+        return THolder<T>();
+    }
+
+    // Opens the scene through the scene loading screen, as the park does; recorder joins the board's
+    // strategies. Returns the game screen once it is on the stack.
+    THolder<CGameScreen> Enter(const std::wstring& scene, THolder<CRecordingStrategy> recorder = {})
+    {
+        SetRequestedScene(scene);
+        const THolder<CSceneLoadingScreen> loading
+            = Core::UI::CScreenBase::Create(Core::MakeFactory<CQuickSceneLoading>()).Cast<CSceneLoadingScreen>();
+        EXPECT_TRUE(loading);
+        if (!loading)
+            return {};
+        const THolder<CGameScreen> game = loading->GetGameScreen();
+        if (recorder)
+            game->GetBoard()->AddStrategy(recorder);
+        for (int i = 0; i < 200 && !OnStack<CGameScreen>(); ++i)
+            Step();
+        Settle(30);
+        EXPECT_TRUE(OnStack<CGameScreen>());
+        EXPECT_FALSE(OnStack<CSceneLoadingScreen>());
+        return game;
+    }
+    THolder<CRecordingStrategy> Recorder(std::list<int> ids)
+    {
+        const THolder<CRecordingStrategy> recorder(new CRecordingStrategy("rec", std::move(ids), events));
+        recorder->logUpdates = false;
+        return recorder;
+    }
+
+    fs::path root;
+    fs::path previous;
+    std::ostringstream log;
+    std::vector<std::string> events;
+};
+
+TEST_F(GameScreenVisit, EnteredClickedLeftThroughTheMenuAndEnteredAgainWithTheProgressKept)
+{
+    const THolder<CGameScreen> game = Enter(L"Bazaar",
+        Recorder({ BE_LevelStarted, BE_SceneClick, BE_HudClick, BE_HintPressed, BE_MenuOpened, BE_MenuClosed }));
+    ASSERT_TRUE(game);
+    EXPECT_NE(log.str().find("Ispy start:\t'Bazaar'\n"), std::string::npos) << log.str();
+    THolder<CISpyBoard> board = game->GetBoard();
+    EXPECT_EQ(board->GetBoardState(), BS_Play);
+    EXPECT_FALSE(board->IsMirrored());
+    EXPECT_EQ(events, (std::vector<std::string> { "rec 23" })) << "the level started once";
+    EXPECT_TRUE(GetRequestedScene().empty()) << "the request is used up";
+
+    // A click on the lamp reaches the board at the lamp, in scene coordinates.
+    std::vector<Vector2> presses;
+    THolder<CRecordingStrategy> clicks = Recorder({ BE_SceneClick });
+    clicks->onEvent = [&](int, CBoardValueData& d) { presses.push_back(d.position); };
+    board->AddStrategy(clicks);
+    board->InitNextStrategy();
+    events.clear();
+    ClickAt(kLamp);
+    ASSERT_EQ(presses.size(), 1u);
+    EXPECT_EQ(presses[0], kLamp);
+    ASSERT_TRUE(board->GetScene()->FindObjectAt(presses[0]));
+    EXPECT_EQ(board->GetScene()->FindObjectAt(presses[0])->GetObjectName(), "food_lamp_a1");
+
+    // The hint button: a press on the panel, then the hint.
+    events.clear();
+    const THolder<Anims::CISpyScreenUI> ui = game->GetUI();
+    ClickOn(ui->GetHintButton());
+    EXPECT_EQ(events, (std::vector<std::string> { "rec 20", "rec 13" }));
+
+    // Gold and tokens the visit earns, as the coins strategy reports them.
+    const int32_t tokensBefore = Profile().puzzleTokens;
+    board->SendEvent(BE_GoldEarned, CBoardValueData(5.0f));
+    board->SendEvent(BE_PuzzleTokensEarned, CBoardValueData(2.0f));
+    EXPECT_EQ(Profile().puzzleTokens, tokensBefore + 2);
+
+    // The menu button: the scene darkens and the in-game menu opens over it.
+    events.clear();
+    ClickOn(ui->GetMenuButton());
+    Settle(30);
+    EXPECT_EQ(events, (std::vector<std::string> { "rec 20", "rec 61" }));
+    const THolder<CIngameMenuScreen> menu = OnStack<CIngameMenuScreen>();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(game->GetIngameMenu(), menu);
+    EXPECT_TRUE(board->IsPaused(BP_Input));
+    EXPECT_FLOAT_EQ(game->GetFader()->GetOpacity(), 0.5f);
+    EXPECT_FALSE(game->IsEnabled());
+
+    // A click beside the menu closes it: back to the scene, which did not take the click.
+    events.clear();
+    ClickAt(kLamp);
+    Settle(30);
+    EXPECT_EQ(presses.size(), 1u) << "the scene takes no clicks under the menu";
+    EXPECT_EQ(events, (std::vector<std::string> { "rec 62" }));
+    EXPECT_FALSE(game->GetIngameMenu());
+    EXPECT_FALSE(board->IsPaused(BP_Input));
+    EXPECT_TRUE(game->IsEnabled());
+
+    // Opened again; Exit, then yes: saved, and on to the park.
+    ClickOn(ui->GetMenuButton());
+    const THolder<CIngameMenuScreen> again = OnStack<CIngameMenuScreen>();
+    ASSERT_TRUE(again);
+    events.clear();
+    ClickOn(again->GetExitButton());
+    Settle(30);
+    const THolder<CConfirmScreen> confirm = OnStack<CConfirmScreen>(L"ConfirmExitLevelScreen");
+    ASSERT_TRUE(confirm);
+    ClickOn(confirm->GetYesButton());
+    Settle(90);
+    EXPECT_FALSE(OnStack<CGameScreen>()) << "the scene is left";
+    EXPECT_TRUE(OnStack<CMainMenuScreen>()) << "the park hand-over";
+    EXPECT_EQ(events, (std::vector<std::string> { "rec 62", "rec shutdown", "rec shutdown" }))
+        << "the menu closed once, for the confirmation; the board shut down with the screen";
+    EXPECT_NE(log.str().find("To parkScreen from ISPY"), std::string::npos);
+    EXPECT_EQ(Profile().puzzleTokens, tokensBefore) << "a visit left unfinished takes its tokens back";
+    EXPECT_EQ(Profile().boardStates.at(L"Bazaar").GoldOfScene(), 5) << "its gold waits for a won visit";
+
+    // Entered again: the scene's records are those of the last visit.
+    events.clear();
+    Screens().CloseAllScreens();
+    const THolder<CGameScreen> next = Enter(L"Bazaar");
+    ASSERT_TRUE(next);
+    EXPECT_NE(next, game);
+    EXPECT_EQ(next->GetBoard()->GetSceneProgress().GoldOfScene(), 5);
+    EXPECT_EQ(next->GetBoard()->GetScene()->GetObjects().size(),
+        Core::Xml::CSceneCache::Instance().FindScene("Bazaar").layers.size());
+}
+
+TEST_F(GameScreenVisit, AWonSceneIsPaidSavedAndReadBackByTheNextStart)
+{
+    const THolder<CGameScreen> game = Enter(L"Bazaar", Recorder({ BE_LevelFinished, BE_Tutorial }));
+    ASSERT_TRUE(game);
+    const THolder<CISpyBoard> board = game->GetBoard();
+    board->SendEvent(BE_GoldEarned, CBoardValueData(15.0f));
+    const float coinsBefore = Profile().coins;
+    const int completedBefore = GetCompletedSceneCount();
+    const int visitBefore = board->GetSceneStats().VisitCycle();
+    events.clear();
+
+    // What the shopper cards do when the last card is done (the debug "Complete level" does the same).
+    board->SendEvent(BE_LevelComplete);
+    board->SetBoardState(BS_Win);
+    EXPECT_EQ(events, (std::vector<std::string> { "rec 33" }));
+    EXPECT_TRUE(board->IsPaused(BP_LevelEnd));
+    EXPECT_EQ(GetCompletedSceneCount(), completedBefore + 1);
+    EXPECT_NE(log.str().find("Ispy:\t BS_Win\n"), std::string::npos);
+    ClickAt(kLamp);
+    Step();
+    EXPECT_TRUE(game->IsLevelEnded());
+    EXPECT_EQ(events, (std::vector<std::string> { "rec 33", "rec 40" })) << "tutorials are closed";
+    EXPECT_TRUE(OnStack<CGameScreen>()) << "the win is shown for a while";
+    for (int i = 0; i < 250; ++i)
+        Step();
+    EXPECT_FALSE(OnStack<CGameScreen>());
+    EXPECT_TRUE(OnStack<CMainMenuScreen>());
+    EXPECT_FLOAT_EQ(Profile().coins, coinsBefore + 15.0f) << "the scene's gold is paid";
+    EXPECT_EQ(Profile().boardStates.at(L"Bazaar").GoldOfScene(), 0) << "and not paid again";
+    EXPECT_EQ(Profile().sceneProgress.at(L"Bazaar").VisitCycle(), (visitBefore + 1) % 5);
+
+    // The next start of the game reads it all back from "Setting".
+    const PlayerProfile before = Profile();
+    Profiles().GetProfiles().clear();
+    ASSERT_EQ(Profiles().LoadSettings(), SettingsReadResult::Read);
+    PlayerProfile& read = Profiles().GetCurrentProfile();
+    EXPECT_FLOAT_EQ(read.coins, before.coins);
+    EXPECT_EQ(read.statistics.values, before.statistics.values);
+    EXPECT_EQ(read.sceneProgress.at(L"Bazaar").VisitCycle(), (visitBefore + 1) % 5);
+    EXPECT_EQ(read.boardStates.at(L"Bazaar").GoldOfScene(), 0);
+    EXPECT_EQ(read.wideTexts51, (std::vector<std::wstring> { L"Bazaar" })) << "the scene completed last";
+}
+
+TEST_F(GameScreenVisit, HeldInputBecomesHelpClicksAndTheHintAndMenuWaitForTheHintPause)
+{
+    const THolder<CGameScreen> game = Enter(L"Bazaar", Recorder({ BE_SceneClick, BE_HelpClick, BE_HintPressed, BE_MenuOpened }));
+    ASSERT_TRUE(game);
+    const THolder<CISpyBoard> board = game->GetBoard();
+    const THolder<Anims::CISpyScreenUI> ui = game->GetUI();
+    events.clear();
+    board->SetHelpStep(3.0f);
+    board->SetPause(BP_Input);
+    ClickAt(kEmptyFloor);
+    EXPECT_EQ(events, (std::vector<std::string> { "rec 45" }));
+    board->UnsetPause(BP_Input);
+
+    struct Case {
+        float helpStep;
+        bool hinted;
+    };
+    board->SetPause(BP_Hint);
+    EXPECT_FALSE(ui->GetMenuButton()->IsEnabled()) << "the menu waits for the hint";
+    for (const Case c : { Case { 3.0f, false }, Case { 5.0f, true } }) {
+        SCOPED_TRACE(c.helpStep);
+        events.clear();
+        board->SetHelpStep(c.helpStep);
+        ClickOn(ui->GetHintButton());
+        EXPECT_EQ(events, c.hinted ? std::vector<std::string> { "rec 13" } : std::vector<std::string> {});
+    }
+    board->UnsetPause(BP_Hint);
+    EXPECT_TRUE(ui->GetMenuButton()->IsEnabled());
+}
+
+TEST_F(GameScreenVisit, ScenesWithoutObjectsOrFilesStillPlay)
+{
+    struct Case {
+        const char* what;
+        std::wstring scene;
+    };
+    for (const Case& c : { Case { "no file", L"Nowhere" }, Case { "a name leading outside", L"../Bazaar" } }) {
+        SCOPED_TRACE(c.what);
+        const THolder<CGameScreen> game = Enter(c.scene);
+        ASSERT_TRUE(game);
+        EXPECT_EQ(game->GetBoard()->GetBoardState(), BS_Play);
+        EXPECT_TRUE(game->GetBoard()->GetScene()->GetObjects().empty());
+        ClickAt(kLamp);
+        Screens().CloseAllScreens();
+        GetTransitionWorker().ClearActions();
+    }
+    EXPECT_NE(log.str().find("has no objects"), std::string::npos);
+}
+
+} // namespace
