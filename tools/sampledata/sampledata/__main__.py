@@ -9,6 +9,7 @@ import sys
 
 from . import definitions, fonts, hidden_object, images, minigames, park, particles, promotion, scenes, splash, texts
 from . import plain_scene
+from . import interactive_scenes
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 DEFAULT_CATALOGUE = os.path.join(REPO, "anims", "images", "catalogue.tsv")
@@ -16,6 +17,7 @@ DEFAULT_CATALOGUE = os.path.join(REPO, "anims", "images", "catalogue.tsv")
 # The text and XML files, in the order they are written.
 MODULES = [texts, definitions, particles, hidden_object, minigames, splash, promotion, scenes, park]
 MODULES.append(plain_scene)
+MODULES.append(interactive_scenes)
 
 
 def _catalogue_module():

@@ -5,6 +5,7 @@ Ids are "Group.Key"; the table compares them ignoring letter case.
 """
 
 from . import hidden_object, minigames, park, xmlfile
+from . import interactive_scenes
 
 LIST_PATH = "data/textlist.xml"
 DOCUMENT_PATH = "data/texts/English.xml"
@@ -134,7 +135,8 @@ def all_texts():
     outro = [("Outro.PhotoShot%d" % i, "Photo %d: well done, {0}!" % i)
              for i in range(1, OUTRO_PAGES + 1)]
     return (TEXTS + hidden_object.TEXTS + minigames.TEXTS + intro + outro
-            + [("LOADING.TEXT_%d" % i, tip) for i, tip in enumerate(TIPS)] + park.TEXTS)
+            + [("LOADING.TEXT_%d" % i, tip) for i, tip in enumerate(TIPS)] + park.TEXTS
+            + interactive_scenes.TEXTS)
 
 
 def write_all(out_dir, log=print):

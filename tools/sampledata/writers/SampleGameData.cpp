@@ -2,6 +2,7 @@
 
 #include "app/GameDatabase.h"
 #include "core3/DataStream.h"
+#include "tools/sampledata/writers/SampleStrategyData.h"
 
 #include <cmath>
 #include <utility>
@@ -110,6 +111,7 @@ GameDatabase MakeSampleGameDatabase()
 
     db.sprintTimeLimits = { 180, 150, 120 };
     db.castlePrices = { 500, 1000, 2000 };
+    AddSampleStrategyData(db);
     return db;
 }
 

@@ -23,4 +23,8 @@ bool WriteSampleMenuMusic(const std::filesystem::path& output);
 // written.
 bool WriteSampleIntroAudio(const std::filesystem::path& output);
 
+// Writes the short sounds of the hidden-object strategies, "audio/<name>.ogg" for each name: a quarter
+// second of one soft note, a pitch of its own per name. False when a file cannot be written.
+bool WriteSampleEffectSounds(const std::filesystem::path& output);
+
 } // namespace SampleData
