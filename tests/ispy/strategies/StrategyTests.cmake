@@ -8,3 +8,5 @@ target_sources(screens_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BonusGoalsPanelStrategyTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoardHelpStrategyTest.cpp
 )
+# A visit on the running screen stack (needs a display and the sample data folder).
+target_sources(screens_window_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/StrategiesVisitWindowTest.cpp)
