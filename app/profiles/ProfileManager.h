@@ -46,6 +46,7 @@ public:
     // Wiring. services nullptr gives back the built-in one that does nothing; not owned.
     void SetServices(IProfileServices* services);
     void SetProgram(Program program) { m_program = program; }
+    Program GetProgram() const { return m_program; }
     // Saves to and loads from folder (ending in "/", or empty for the current directory) instead of
     // the folder in the user's local data folder; nothing goes back to the computed folder.
     void SetSaveFolder(std::wstring folder) { m_saveFolder = std::move(folder); }
@@ -107,6 +108,7 @@ public:
     std::map<int, Core::Vector2>& GetPositionCache() { return m_positionCache; }
     bool IsSeekAndSprintMode() const { return m_seekAndSprint; }
     void ClearSeekAndSprintMode() { m_seekAndSprint = false; }
+    void SetSeekAndSprintMode(bool on) { m_seekAndSprint = on; }
 
     // ---- Seek-and-sprint rounds (SprintRounds.cpp) ----
 

@@ -5,6 +5,7 @@
 #include "anims/hidden_object/ISpyScreenUI.h"
 #include "anims/story/QuestList.h"
 #include "anims/park/MoneyCounterPanel.h"
+#include "anims/menus/ControlPlace.h"
 #include "anims/menus/WinAnim.h"
 #include "app/Application.h"
 #include "app/GameDatabase.h"
@@ -44,6 +45,12 @@
 #include "ispy/strategies/GemsStrategy.h"
 #include "ispy/strategies/RainbowFishStrategy.h"
 #include "ispy/strategies/ShopperCardsStrategy.h"
+#include "ispy/strategies/BoardHelpStrategy.h"
+#include "ispy/strategies/BonusGoalsPanelStrategy.h"
+#include "ispy/strategies/DoNothingHintStrategy.h"
+#include "ispy/strategies/HintStrategy.h"
+#include "ispy/strategies/InteractiveItemStrategy.h"
+#include "ispy/strategies/KudosStrategy.h"
 #include "screens/IngameMenuScreen.h"
 #include "screens/MainMenuHandOver.h"
 #include "screens/ParkHandOver.h"
@@ -199,7 +206,9 @@ void CGameScreen::AddStrategies(bool)
     //  4 placement group
     add(new CPlacementGroupStrategy());
     //  5 idle hint
+    add(new CDoNothingHintStrategy());
     //  6 hint (the panel)
+    add(new CHintStrategy(ui));
     //  7 gems (the panel)
     add(new CGemsStrategy(ui));
     //  8 shopper cards (the panel)
@@ -211,7 +220,9 @@ void CGameScreen::AddStrategies(bool)
     // 11 coins (the panel)
     add(new CCoinsStrategy(ui));
     // 12 interactive item (the panel)
+    add(new CInteractiveItemStrategy(ui));
     // 13 board help (this screen, twice)
+    add(new CBoardHelpStrategy(Core::THolder<CGameScreen>(this), Core::THolder<Core::UI::CScreenBase>(this)));
     // 14 level statistic (the panel)
     add(new CLevelStatisticStrategy(ui));
     // 15 scene animations (the scene name as UTF-8)
@@ -219,7 +230,9 @@ void CGameScreen::AddStrategies(bool)
     // 16 trophy
     add(new CTrophyStrategy());
     // 17 kudos (the panel)
+    add(new CKudosStrategy(ui));
     // 18 bonus goals panel (the panel's BonusGoalZizPanel, the position of its GoldTipPlace)
+    add(new CBonusGoalsPanelStrategy(ui->GetBonusGoalZizPanel(), ui->GetGoldTipPlace()->GetPosition()));
     static_cast<void>(ui);
 }
 

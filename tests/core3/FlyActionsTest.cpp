@@ -1,6 +1,7 @@
 #include "core3/FlyActions.h"
 
 #include "core3/Container.h"
+#include "core3/Label.h"
 #include "core3/Sprite.h"
 
 #include <gtest/gtest.h>
@@ -344,4 +345,29 @@ TEST(ChangeColorAction, WithoutTargetOnlyTheClockRuns)
     EXPECT_FALSE(action->IsFinished());
     action->Update(0.1f);
     EXPECT_TRUE(action->IsFinished());
+}
+
+TEST(ChangeColorAction, ALabelsColourMovesByTheClockSmoothedOrNot)
+{
+    struct Case {
+        bool smooth;
+        float firstStep; // seconds, then the rest of the 0.1 s in one step
+        sf::Uint8 afterFirst;
+    };
+    // Smooth: at a quarter of the time (1 - cos(pi / 4)) / 2 = 0.146 of the way; at half, exactly half.
+    const std::vector<Case> cases = { { false, 0.05f, 50 }, { true, 0.025f, 14 }, { true, 0.05f, 50 } };
+    for (const Case& c : cases) {
+        THolder<CLabel> label = CLabel::CreateDefault();
+        label->SetColor(sf::Color(0, 0, 0, 0));
+        THolder<CActionBase> action = CChangeColorAction<THolder<CLabel>>::Create(label, 0.1f,
+            DoNothingStrategy<float>::Create(), FloatLine(0, 100), FloatLine(0, 100), FloatLine(0, 100), c.smooth);
+        action->Update(c.firstStep);
+        EXPECT_EQ(label->GetColor(), sf::Color(c.afterFirst, c.afterFirst, c.afterFirst, 0)) << c.smooth;
+        EXPECT_FALSE(action->IsFinished());
+        action->Update(1.0f); // more than the time left: the end values, and done
+        EXPECT_EQ(label->GetColor(), sf::Color(100, 100, 100, 0));
+        EXPECT_TRUE(action->IsFinished());
+        action->End();
+        EXPECT_EQ(label->GetRefCount(), 1) << "a finished action lets the label go";
+    }
 }

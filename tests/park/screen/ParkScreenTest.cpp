@@ -334,6 +334,7 @@ TEST_F(ParkScreenTest, PlayOpensTheSceneSelectionAndAClickOnAnOpenSceneEntersIt)
     OpenScene(L"FerrisWheel");
     AD::HOLocationData& unlocked = Profile().sceneTable[L"Carousel"];
     unlocked.IsOpened = true;
+    unlocked.IsActive = false;
     Open();
 
     ClickPlay();

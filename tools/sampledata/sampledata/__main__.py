@@ -11,6 +11,7 @@ from . import definitions, fonts, hidden_object, images, minigames, park, partic
 from . import plain_scene
 from . import clutter_scene
 from . import rainbow_fish
+from . import interactive_scenes
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 DEFAULT_CATALOGUE = os.path.join(REPO, "anims", "images", "catalogue.tsv")
@@ -20,6 +21,7 @@ MODULES = [texts, definitions, particles, hidden_object, minigames, splash, prom
 MODULES.append(plain_scene)
 MODULES.append(clutter_scene)
 MODULES.append(rainbow_fish)
+MODULES.append(interactive_scenes)
 
 
 def _catalogue_module():

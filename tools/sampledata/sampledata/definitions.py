@@ -33,13 +33,12 @@ def scene_data():
                                ("PartsNeed", "0"), ("SequenceNumber", "1"), ("MirrorChance", 10)]),
         element("HOLocation", [("SceneName", "Bazaar"), ("Type", "HO"), ("IsOpened", "true"), ("IsActive", "true"), ("CorespondingPuzzle", "MGT_Card"), ("PartsNeed", "0"), ("SequenceNumber", "2"), ("MirrorChance", 10)]),
         element("HOLocation", [("SceneName", "ClutterScene1"), ("Type", "clutter"), ("IsOpened", "true"), ("IsActive", "true"), ("CorespondingPuzzle", "MGT_Card"), ("PartsNeed", "0"), ("SequenceNumber", "3"), ("MirrorChance", 0)]),
-        # The park map's two sample entrances: one open to play, one unlocked but not open now.
+        # The park map's sample entrance (a copy of the plain scene).
         element("HOLocation", [("SceneName", "FerrisWheel"), ("Type", "HO"), ("IsOpened", "true"), ("IsActive", "true"),
                                ("CorespondingPuzzle", "MGT_TwoMatch"), ("PartsNeed", "0"), ("SequenceNumber", "4"),
                                ("MirrorChance", 10)]),
-        element("HOLocation", [("SceneName", "Carousel"), ("Type", "HO"), ("IsOpened", "true"), ("IsActive", "false"),
-                               ("CorespondingPuzzle", "MGT_TwoMatch"), ("PartsNeed", "0"), ("SequenceNumber", "5"),
-                               ("MirrorChance", 10)]),
+        element("HOLocation", [("SceneName", "SuvenirShop"), ("Type", "HO"), ("IsOpened", "true"), ("IsActive", "true"), ("CorespondingPuzzle", "MGT_TwoMatch"), ("PartsNeed", "0"), ("SequenceNumber", "3"), ("MirrorChance", 10)]),
+        element("HOLocation", [("SceneName", "Carousel"), ("Type", "HO"), ("IsOpened", "true"), ("IsActive", "true"), ("CorespondingPuzzle", "MGT_Card"), ("PartsNeed", "0"), ("SequenceNumber", "4"), ("MirrorChance", 10)]),
     ])
 
 

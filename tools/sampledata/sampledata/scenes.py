@@ -14,7 +14,7 @@ MAP_PATH = "Scenes/Map/Map.xml"
 HO_SCENE = "Library"
 # Hidden-object scenes the park map has an entrance for (an entrance enters the scene of its own class
 # name); each is written like the sample scene.
-ENTRANCE_SCENES = ["FerrisWheel", "Carousel"]
+ENTRANCE_SCENES = ["FerrisWheel"]
 PICTURE_BORDER = 4
 
 # The park map spans 5040 x 3150 design pixels.

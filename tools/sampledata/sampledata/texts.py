@@ -5,6 +5,8 @@ Ids are "Group.Key"; the table compares them ignoring letter case.
 """
 
 from . import hidden_object, minigames, park, park_walk, xmlfile
+from . import hidden_object, minigames, park, xmlfile
+from . import interactive_scenes
 
 LIST_PATH = "data/textlist.xml"
 DOCUMENT_PATH = "data/texts/English.xml"
@@ -136,6 +138,7 @@ def all_texts():
     return (TEXTS + hidden_object.TEXTS + minigames.TEXTS + intro + outro
             + [("LOADING.TEXT_%d" % i, tip) for i, tip in enumerate(TIPS)] + park.TEXTS
             + park_walk.TEXTS)
+            + interactive_scenes.TEXTS)
 
 
 def write_all(out_dir, log=print):

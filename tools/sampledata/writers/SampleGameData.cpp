@@ -3,6 +3,7 @@
 
 #include "app/GameDatabase.h"
 #include "core3/DataStream.h"
+#include "tools/sampledata/writers/SampleStrategyData.h"
 
 #include <cmath>
 #include <utility>
@@ -122,6 +123,7 @@ GameDatabase MakeSampleGameDatabase()
     db.sprintTimeLimits = { 180, 150, 120 };
     db.castlePrices = { 500, 1000, 2000 };
     AddSampleWaypointGraphs(db);
+    AddSampleStrategyData(db);
     return db;
 }
 

@@ -74,6 +74,21 @@ bool WriteSampleSoundEffects(const std::filesystem::path& output)
     return true;
 }
 
+bool WriteSampleEffectSounds(const std::filesystem::path& output)
+{
+    std::vector<std::string> names = { "HO_hint", "HO_Bonus", "bonus_goal_creak", "beep", "SS_start",
+        "puzzle_token_sound", "Puzz_card", "gemnastic", "interactive_step" };
+    for (int multiplier = 1; multiplier <= 13; ++multiplier)
+        names.push_back("mult" + std::to_string(multiplier));
+    double pitch = 440.0;
+    for (const std::string& name : names) {
+        if (!WriteChime(output / "audio" / (name + ".ogg"), { pitch }, 0.25))
+            return false;
+        pitch *= 1.06;
+    }
+    return true;
+}
+
 bool WriteSampleFindSounds(const std::filesystem::path& output)
 {
     const std::pair<const char*, std::vector<double>> sounds[] = {

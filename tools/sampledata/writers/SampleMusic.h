@@ -42,5 +42,8 @@ bool WriteSampleFindSounds(const std::filesystem::path& output);
 inline constexpr const char* kParkMusicPath = "audio/soundtracks/Poseidons Theme.ogg";
 inline constexpr const char* kLevelUnlockedPath = "audio/level_unlocked.ogg";
 bool WriteSampleParkAudio(const std::filesystem::path& output);
+// Writes the short sounds of the hidden-object strategies, "audio/<name>.ogg" for each name: a quarter
+// second of one soft note, a pitch of its own per name. False when a file cannot be written.
+bool WriteSampleEffectSounds(const std::filesystem::path& output);
 
 } // namespace SampleData

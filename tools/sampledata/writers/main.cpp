@@ -10,6 +10,7 @@
 #include "tools/sampledata/writers/SampleGameData.h"
 #include "tools/sampledata/writers/SampleKeyFrames.h"
 #include "tools/sampledata/writers/SampleMusic.h"
+#include "tools/sampledata/writers/SampleStrategyData.h"
 #include "tools/sampledata/writers/SampleParkKeyFrames.h"
 #include "tools/sampledata/writers/SampleParkWalkers.h"
 
@@ -60,6 +61,10 @@ int main(int argc, char** argv)
         return Fail("cannot write \"" + (output / "gamedata.bin").string() + "\"");
     if (!SampleData::WriteSampleKeyFrames(output, SampleData::SampleParkKeyFrames()))
         return Fail("cannot write \"" + (output / "AnimFramesData.bin").string() + "\"");
+    if (!SampleData::WriteSampleInteractiveVideo(output))
+        return Fail("cannot write \"" + (output / SampleData::kInteractiveVideoPath).string() + "\"");
+    if (!SampleData::WriteSampleEffectSounds(output))
+        return Fail("cannot write the hidden-object sounds under \"" + (output / "audio").string() + "\"");
     if (!SampleData::WriteSampleMenuMusic(output))
         return Fail("cannot write \"" + (output / SampleData::kMenuMusicPath).string() + "\"");
     if (!SampleData::WriteSampleIntroAudio(output))

@@ -1,0 +1,302 @@
+// The hint, interactive-item, bonus-goal and help strategies in a visit as a player makes it: the scene
+// entered through the scene loading screen on the running screen stack, the player's clicks through the
+// input manager, frame by frame, on the sample scenes. Needs a display and the sample data folder.
+//
+// The shopper cards and the collect-item strategy are not part of these tests: where they would turn
+// a click into a card choice (event 15) or a press on a movable into event 43, a small test strategy
+// does what they do.
+
+#include "anims/hidden_object/HoHintButton.h"
+#include "anims/hidden_object/ISpyScreenUI.h"
+#include "anims/hidden_object/UI_HO_List_Glow.h"
+#include "anims/story/BonusGoalHelpBtn.h"
+#include "app/Profile.h"
+#include "app/ProfileCollection.h"
+#include "app/GameDatabase.h"
+#include "app/gamedata/GameDataLoader.h"
+#include "app/gamedata/StaticDefaults.h"
+#include "app/profiles/ProfileManager.h"
+#include "core3/DataStream.h"
+#include "core3/Device.h"
+#include "core3/Label.h"
+#include "core3/Log.h"
+#include "core3/Registry/ContainerR.h"
+#include "core3/TextTable.h"
+#include "core3/TextureResource.h"
+#include "core3/TransitionQueue.h"
+#include "core3/UI/ScreenManager.h"
+#include "ispy/board/ISpyServices.h"
+#include "ispy/screens/GameScreen.h"
+#include "ispy/strategies/BonusGoalsPanelStrategy.h"
+#include "ispy/strategies/HintStrategy.h"
+#include "ispy/strategies/InteractiveItemStrategy.h"
+#include "ispy/strategies/StrategyHelpers.h"
+#include "screens/SceneLoadingScreen.h"
+#include "tests/core3/UI/UiTestHelpers.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Core::THolder;
+using Core::Vector2;
+using namespace ISpy;
+
+// The scene loading screen without a texture loader: the scene's pictures are read at once, so the
+// scene's objects are hit-tested by their pictures.
+class CQuickLoading : public CSceneLoadingScreen {
+public:
+    Core::CEvent0* QueueImages(std::list<std::string>& names, float*) override
+    {
+        for (const std::string& name : names)
+            if (const THolder<Core::CSheet> sheet = Core::CDevice::Instance().GetSheet(name))
+                sheet->Load();
+        return nullptr;
+    }
+    float RestartClock() override { return 0.02f; }
+};
+
+// Notes the events it is given; as the collect-item strategy does, a press on an interactive object
+// becomes event 43 (when translate is set).
+class CPlayerWatch : public CBoardStrategyBase {
+public:
+    std::list<int> GetEventIds() override { return { BE_AnyEvent }; }
+    void OnEvent(int id, CBoardValueData& data) override
+    {
+        seen.push_back({ id, data.object });
+        if (id == BE_SceneClick && translate) {
+            const THolder<CISpyGameObject> hit = GetBoard()->GetScene()->FindObjectAt(data.position);
+            if (hit && hit->HasAttribute("Interactive")) {
+                CBoardValueData clicked(hit);
+                GetBoard()->SendEvent(BE_InteractiveClicked, clicked);
+            }
+        }
+    }
+    // The board still serves it while a movable is carried, as it serves the collect-item's neighbours.
+    std::string GetName() override { return kShopperCardsStrategyName; }
+
+    int Count(int id) const
+    {
+        int n = 0;
+        for (const auto& s : seen)
+            n += s.first == id ? 1 : 0;
+        return n;
+    }
+    THolder<CISpyGameObject> Last(int id) const
+    {
+        for (auto it = seen.rbegin(); it != seen.rend(); ++it)
+            if (it->first == id)
+                return it->second;
+        return {};
+    }
+
+    std::vector<std::pair<int, THolder<CISpyGameObject>>> seen;
+    bool translate = false;
+};
+
+template <class T> THolder<T> Strategy(const THolder<CISpyBoard>& board)
+{
+    for (const THolder<CBoardStrategyBase>& strategy : board->GetStrategies())
+        if (const THolder<T> found = strategy)
+            return found;
+    return {};
+}
+
+class StrategiesVisit : public UiTest::UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        std::string pattern = (fs::temp_directory_path() / "md3-strategies-XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        root = pattern;
+        previous = fs::current_path();
+        fs::current_path(MD3_GAME_DIR);
+        Core::SetLogStream(&log);
+        SetStrategyLog(&strategyLog);
+        // What start-up reads: the game database (bonus goals, items, paths) and the texts.
+        ASSERT_TRUE(Core::LoadFromFile(g_gameDatabase, L"gamedata.bin"));
+        Core::LoadTextTable("");
+        CProfileManager& profiles = CProfileManager::Instance();
+        profiles.SetSaveFolder(root.wstring() + L"/");
+        profiles.GetCollection().currentPlayerName = L"Tester";
+        profiles.ApplyNewProfileDefaults(L"Tester");
+        for (const wchar_t* scene : { L"Bazaar", L"SuvenirShop" })
+            Profile().puzzleLevelStates[scene].value3 = 1; // visited before: not mirrored
+    }
+    void TearDown() override
+    {
+        Screens().CloseAllScreens();
+        GetTransitionWorker().ClearActions();
+        UiFixture::TearDown();
+        CProfileManager::Instance().GetProfiles().clear();
+        CProfileManager::Instance().GetCollection().currentPlayerName.clear();
+        CProfileManager::Instance().SetSaveFolder(L"");
+        SetRequestedScene(std::wstring());
+        SetStrategyLog(nullptr);
+        g_gameDatabase = GameDatabase();
+        Core::LoadTextTable(root.string() + "/");
+        Core::SetLogStream(nullptr);
+        fs::current_path(previous);
+        fs::remove_all(root);
+    }
+    static PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
+
+    void Step(std::initializer_list<sf::Event> events = {}, float dt = 0.02f)
+    {
+        Frame(events, dt);
+        GetTransitionWorker().UpdateActions(dt);
+    }
+    void Settle(int frames)
+    {
+        for (int i = 0; i < frames; ++i)
+            Step();
+    }
+    void ClickAt(Vector2 at)
+    {
+        MoveTo(at.x, at.y);
+        Step();
+        Step({ UiTest::Press(), UiTest::Release() });
+    }
+    void ClickOn(const THolder<Core::UI::CControlBase>& control)
+    {
+        ASSERT_TRUE(control);
+        ClickAt(control->GetSelf()->LocalToGlobal(Vector2(0.0f, 0.0f)));
+        Settle(30);
+    }
+
+    THolder<CGameScreen> Enter(const std::wstring& scene)
+    {
+        SetRequestedScene(scene);
+        const THolder<CSceneLoadingScreen> loading
+            = Core::UI::CScreenBase::Create(Core::MakeFactory<CQuickLoading>()).Cast<CSceneLoadingScreen>();
+        if (!loading)
+            return {};
+        const THolder<CGameScreen> game = loading->GetGameScreen();
+        game->GetBoard()->AddStrategy(watch);
+        for (int i = 0; i < 200 && !game->GetParent(); ++i)
+            Step();
+        Settle(30);
+        return game;
+    }
+
+    fs::path root;
+    fs::path previous;
+    std::ostringstream log;
+    std::ostringstream strategyLog;
+    THolder<CPlayerWatch> watch { new CPlayerWatch() };
+};
+
+TEST_F(StrategiesVisit, TheHintButtonLeadsToAChosenCardsItemAndRefills)
+{
+    const THolder<CGameScreen> game = Enter(L"Bazaar");
+    ASSERT_TRUE(game);
+    const THolder<CISpyBoard> board = game->GetBoard();
+    const THolder<CHintStrategy> hint = Strategy<CHintStrategy>(board);
+    ASSERT_TRUE(hint);
+    const THolder<Anims::CISpyScreenUI> ui = game->GetUI();
+
+    ClickOn(ui->GetHintButton());
+    EXPECT_EQ(hint->GetState(), CHintStrategy::State::Choosing);
+    EXPECT_EQ(watch->Count(BE_HintChoice), 1);
+    EXPECT_TRUE(ui->GetUI_HO_List_Glow()->IsVisible());
+    EXPECT_TRUE(board->IsPaused(BP_Hint));
+
+    // The card the player picks (what the shopper cards report): an item of it and the card's place.
+    const THolder<CISpyGameObject> lamp = board->FindObjectByName("food_lamp_a1");
+    ASSERT_TRUE(lamp);
+    CBoardValueData card(lamp);
+    card.parts.push_back(THolder<CBoardValueData>(new CBoardValueData(Vector2(-92.0f, 438.0f))));
+    board->SendEvent(BE_CardPicked, card);
+    Settle(5);
+    EXPECT_EQ(watch->Count(BE_HintUsed), 1);
+    EXPECT_EQ(watch->Last(BE_HintUsed), lamp);
+    EXPECT_FALSE(ui->GetHintButton()->IsEnabled());
+    EXPECT_FALSE(board->IsPaused(BP_Hint));
+
+    // Pressed while it refills: nothing.
+    ClickOn(ui->GetHintButton());
+    EXPECT_EQ(watch->Count(BE_HintChoice), 1);
+    for (int i = 0; i < 33 * 50 && !ui->GetHintButton()->IsEnabled(); ++i)
+        Step();
+    EXPECT_TRUE(ui->GetHintButton()->IsEnabled());
+    EXPECT_EQ(HintCounter(Profile()), 1);
+}
+
+TEST_F(StrategiesVisit, TheRevolversBulletsAreCarriedAndPlacedUntilItsTokenPopsOut)
+{
+    watch->translate = true;
+    const THolder<CGameScreen> game = Enter(L"SuvenirShop");
+    ASSERT_TRUE(game);
+    const THolder<CISpyBoard> board = game->GetBoard();
+    const THolder<CInteractiveItemStrategy> interactive = Strategy<CInteractiveItemStrategy>(board);
+    ASSERT_TRUE(interactive);
+    EXPECT_EQ(interactive->GetState(), IS_Idle);
+    ASSERT_TRUE(interactive->GetTargetAnim()) << "the revolver's animation waits on its target";
+    const THolder<CISpyGameObject> revolver = board->FindObjectByName("ii_revolver_1");
+    ASSERT_TRUE(revolver);
+    const Vector2 onRevolver = revolver->GetPosition();
+
+    // A bullet dropped beside the revolver flies back.
+    const THolder<CISpyGameObject> first = board->FindObjectByName("im_revolver_1");
+    ClickAt(first->GetPosition());
+    Settle(3);
+    EXPECT_EQ(interactive->GetState(), IS_Carrying);
+    EXPECT_EQ(board->GetDispatchFilter(), BF_CarryOnly);
+    ClickAt(Vector2(1500.0f, 100.0f));
+    EXPECT_EQ(interactive->GetState(), IS_Returning);
+    Settle(40);
+    EXPECT_EQ(interactive->GetState(), IS_Idle);
+    EXPECT_EQ(first->GetOpacity(), 1.0f);
+
+    for (const char* bullet : { "im_revolver_1", "im_revolver_2", "im_revolver_3" }) {
+        SCOPED_TRACE(bullet);
+        const THolder<CISpyGameObject> movable = board->FindObjectByName(bullet);
+        ASSERT_TRUE(movable);
+        ClickAt(movable->GetPosition());
+        Settle(3);
+        ASSERT_EQ(interactive->GetState(), IS_Carrying);
+        MoveTo(onRevolver.x + 10.0f, onRevolver.y);
+        Settle(2); // the carried bullet follows the pointer over the revolver
+        ClickAt(onRevolver);
+        EXPECT_FALSE(board->FindObjectByName(bullet));
+    }
+    EXPECT_EQ(interactive->GetState(), IS_Done);
+    EXPECT_EQ(watch->Count(BE_InteractiveUsed), 2);
+    EXPECT_EQ(watch->Last(BE_ItemFound), revolver);
+    Settle(150); // the last clip, then the token
+    EXPECT_EQ(watch->Count(BE_PuzzleTaken), 1);
+    EXPECT_EQ(watch->Count(BE_PuzzleFound), 1);
+    EXPECT_EQ(board->GetDispatchFilter(), BF_All);
+}
+
+TEST_F(StrategiesVisit, TheBonusGoalShowsOnThePanelAndItsHelpDropsAtAClick)
+{
+    const THolder<CGameScreen> game = Enter(L"Bazaar");
+    ASSERT_TRUE(game);
+    const THolder<CISpyBoard> board = game->GetBoard();
+    const THolder<CBonusGoalsPanelStrategy> goals = Strategy<CBonusGoalsPanelStrategy>(board);
+    ASSERT_TRUE(goals);
+    EXPECT_TRUE(goals->IsActive());
+    EXPECT_GE(goals->GetGoal(), 1);
+    const THolder<Anims::CBonusGoalTopPanel> panel = game->GetUI()->GetBonusGoalZizPanel();
+    EXPECT_NE(panel->GetTextValue()->GetText().find(L"BonusGoals."), 0u) << "a title from the text table";
+    EXPECT_EQ(Profile().bonusGoalShortLists[goals->GetGoal()].size(), 1u);
+
+    ClickOn(panel->GetHelpBtn());
+    EXPECT_TRUE(goals->IsHelpOpen());
+    ClickAt(Vector2(1000.0f, 60.0f)); // anywhere in the scene closes it
+    Settle(30);
+    EXPECT_FALSE(goals->IsHelpOpen());
+
+    // The debug "Complete Bonus": the goal completes and its coins reach the visit a second later.
+    board->SendEvent(BE_CompleteBonus);
+    EXPECT_EQ(goals->GetCompleted(), 1);
+    Settle(60);
+    EXPECT_EQ(watch->Count(BE_GoldEarned), 1);
+}
+
+} // namespace

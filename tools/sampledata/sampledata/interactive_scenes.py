@@ -1,0 +1,149 @@
+"""Two hidden-object scenes with an interactive item, and what the hint, interactive-item, bonus-goal and
+kudos strategies name:
+
+- "SuvenirShop": the revolver, three bullets to carry onto it; each placed bullet plays the next clip of
+  the revolver's prop animation (the interactive container "revolver", attached to its target at the
+  start); a puzzle token pops out when the third is in.
+- "Carousel": the old camera, two films to carry onto it; each plays the camera's video
+  ("Images/Videos/IItems/old_camera.ogg", written by md3_sample_writers with the project's Theora writer).
+- the particle effects of the hints ("HO_Scene_hint", "HO_Scene_hint_fly_new", "HO_Scene_hint_item_glow",
+  "HO_Scene_hint_button_glow"), and the texts of the bonus goals, the kudos, the hint's refill tool tip and
+  the sprint countdown's "Go" (added to the text table by texts.py).
+
+Item definitions, the bonus-goal table and the hint's paths are in gamedata.bin (SampleStrategyData.cpp).
+"""
+
+from . import pictures, scenes, xmlfile
+from .xmlfile import element
+
+FIND = ("ClickableObject", "GameObject")
+ITEM = ("Interactive", "InteractiveItem", "ClickableObject")
+MOVABLE = ("Interactive", "InteractiveMovable", "ClickableObject")
+TARGET = ("Interactive", "InteractiveTarget")
+
+# scene: [(name, x, y, width, height, depth, tags)]; the play area is the top 1680 x 855 of the screen.
+SCENES = {
+    "SuvenirShop": [
+        ("background", 0, 0, 1680, 855, 0, ()),
+        ("food_lamp_a1", 160, 140, 90, 120, 10, FIND),
+        ("food_book_a2", 420, 600, 100, 70, 10, FIND),
+        ("food_clock_a3", 1300, 180, 96, 96, 10, FIND),
+        ("ii_revolver_1", 700, 300, 220, 140, 15, ITEM),
+        ("it_revolver_1", 700, 300, 220, 140, 16, TARGET),
+        ("im_revolver_1", 260, 420, 30, 50, 30, MOVABLE),
+        ("im_revolver_2", 1100, 620, 30, 50, 30, MOVABLE),
+        ("im_revolver_3", 1480, 460, 30, 50, 30, MOVABLE),
+        ("sh_revolver_1", 262, 470, 30, 10, 5, ("ShadowObject",)),
+        ("puzzle_revolver_1", 980, 380, 56, 56, 40, ("ClickableObject", "PuzzleObject")),
+    ],
+    "Carousel": [
+        ("background", 0, 0, 1680, 855, 0, ()),
+        ("food_hat_a1", 200, 200, 110, 70, 10, FIND),
+        ("food_key_a2", 1250, 640, 90, 50, 10, FIND),
+        ("ii_old camera_1", 760, 320, 160, 130, 15, ITEM),
+        ("it_old camera_1", 760, 320, 160, 130, 16, TARGET),
+        ("im_old camera_1", 300, 560, 60, 40, 30, MOVABLE),
+        ("im_old camera_2", 1400, 300, 60, 40, 30, MOVABLE),
+        ("puzzle_old camera_1", 1080, 520, 56, 56, 40, ("ClickableObject", "PuzzleObject")),
+    ],
+}
+
+# name: (looping emitter, colours, particle picture size)
+EFFECTS = {
+    "HO_Scene_hint": (0, ("FFFFC0", "FFD040"), 14),
+    "HO_Scene_hint_fly_new": (1, ("C0F0FF", "40A0FF"), 16),
+    "HO_Scene_hint_item_glow": (0, ("FFFFFF", "FFE080"), 16),
+    "HO_Scene_hint_button_glow": (0, ("FFF0A0", "FF9020"), 12),
+}
+
+_GOALS = [
+    ("Chain", "Make{0} chains", "Find items quickly one after the other."),
+    ("Speedy", "Be speedy{0} times", "Find the items of new cards quickly."),
+    ("AbcUp", "Find{0} items from A to Z", "Find items in alphabetical order."),
+    ("AbcDown", "Find{0} items from Z to A", "Find items in reverse alphabetical order."),
+    ("Rush", "Find{0} items in {1} seconds", "Find items quickly."),
+    ("AllGems", "Collect every gem", "Collect all gems of the scene."),
+    ("Flawless", "Find{0} items without a miss", "Do not click where there is nothing."),
+    ("CardsForward", "Clear{0} cards forward", "Find the items card after card, left to right."),
+    ("CardsBackward", "Clear{0} cards backward", "Find the items card after card, right to left."),
+    ("NoHint", "Find{0} items without hints", "Do not use the hint."),
+    ("FarPair", "Find the farthest pair", "Find two items far apart one after the other."),
+    ("NearPair", "Find the nearest pair", "Find two items close together one after the other."),
+    ("AbcUpTimed", "Find{0} items A to Z in {1} s", "Alphabetical order, quickly."),
+    ("AbcDownTimed", "Find{0} items Z to A in {1} s", "Reverse alphabetical order, quickly."),
+    ("Fish", "Catch the fish's item", "Take the item the rainbow fish is heading for."),
+    ("Sparkle", "Find{0} sparkling items", "Find the items that sparkle."),
+    ("Downward", "Find{0} items downward", "Each item lower than the last."),
+    ("Upward", "Find{0} items upward", "Each item higher than the last."),
+    ("Rightward", "Find{0} items rightward", "Each item further right."),
+    ("Leftward", "Find{0} items leftward", "Each item further left."),
+]
+
+TEXTS = [("BonusGoals.%s_title" % name, title) for name, title, _ in _GOALS]
+TEXTS += [("BonusGoals.%s_descr" % name, descr) for name, _, descr in _GOALS]
+TEXTS += [
+    ("KUDOS.Chain", "Chain"),
+    ("KUDOS.Speedy", "Speedy"),
+    ("KUDOS.EagleEye", "Eagle Eye"),
+    ("KUDOS.NoMistakes", "No Mistakes"),
+    ("KUDOS.NervesOfSteel", "Nerves Of Steel"),
+    ("KUDOS.ZenMaster", "Zen Master"),
+    ("KUDOS.Gemtastic", "Gemtastic"),
+    ("KUDOS.Sneaky", "Sneaky"),
+    ("KUDOS.NoHints", "No Hints"),
+    ("KUDOS.New2", "{0}!{1}"),
+    ("KUDOS.New3", "{0} x{1}!{2}"),
+    ("UI.hintRefil", "The hint is refilling"),
+    ("UI.Go", "Go!"),
+]
+
+
+def _effect(name):
+    loop, (start, end), size = EFFECTS[name]
+    curve = lambda tag, keys: element(tag, children=[element("key", [("t", t), ("value", v)]) for t, v in keys])
+    layer = element("particles", [("image", name + ".png"), ("intense", 1), ("rate", 40), ("burst", 12), ("max", 200)],
+                    children=[
+                        element("life", [("min", 400), ("max", 900)]),
+                        element("speed", [("min", 20), ("max", 70)]),
+                        element("direction", [("angle", 270), ("spread", 180)]),
+                        element("gravity", [("x", 0), ("y", 0)]),
+                        curve("size", [(0, size // 2), (1, size)]),
+                        curve("color", [(0, start), (1, end)]),
+                        curve("alpha", [(0, 0), (0.2, 1), (1, 0)]),
+                    ])
+    emitter = element("emitter", [("name", name), ("duration", 1000), ("loop", loop)],
+                      children=[element("area", [("width", 40), ("height", 40)]), layer])
+    return element("effect", children=[emitter])
+
+
+def _card(items, caption):
+    return element("Card", children=[
+        element("Captions", children=[element("Caption", text=caption)]),
+        element("Items", children=[element("Item", text=item) for item in items]),
+    ])
+
+
+def _additional_data(layers):
+    data = [element("Item", [("Name", name)], children=[element("Attribute", [("Name", tag)]) for tag in tags])
+            for name, *_, tags in layers if tags]
+    cards = [_card([name], name.split("_")[1].capitalize())
+             for name, *_, tags in layers if tags in (FIND, ITEM)]
+    return element("AdditionalData", children=[element("Items", children=data), element("Cards", children=cards)])
+
+
+def write_all(out_dir, log=print):
+    for scene, layers in SCENES.items():
+        folder = "Scenes/%s/" % scene
+        elements = []
+        for name, x, y, width, height, depth, _ in layers:
+            filename = name.replace(" ", "_") + ".png"
+            elements.append(scenes._layer(name, x, y, width, height, depth, 1, filename))
+            pictures.write(out_dir, folder + filename, width + 2 * scenes.PICTURE_BORDER,
+                           height + 2 * scenes.PICTURE_BORDER, cut_out=name != "background")
+        root = element("Scene", children=[element("Layers", children=elements), _additional_data(layers)])
+        xmlfile.write(out_dir, scenes.scene_file_path(scene), root)
+    for name in sorted(EFFECTS):
+        xmlfile.write(out_dir, "effects/%s.ptc" % name, _effect(name))
+        size = EFFECTS[name][2]
+        pictures.write(out_dir, "effects/%s.png" % name, size, size, cut_out=True)
+    log("interactive scenes: %s and %d hint effects written to %s" % (", ".join(SCENES), len(EFFECTS), out_dir))
