@@ -410,9 +410,6 @@ struct HOSceneBoardState {
     // Quest item id -> card record.
     std::map<std::wstring, HOBoardGroup>& QuestItems() { return secondGroups; }
 
-    // The text of the shopper cards of the visit; not saved (it is emptied when the level ends).
-    std::wstring cardText;
-
     MD3_RECORD_OPERATIONS(HOSceneBoardState);
 };
 

@@ -205,8 +205,9 @@ CISpyBoard::StrategyList CISpyBoard::GetSubscribers(int eventId) const
 
 void CISpyBoard::SendEvent(int eventId, CBoardValueData& data)
 {
-    // Copies of the lists: a strategy may subscribe or the board may shut down during a delivery.
-    const Core::THolder<CISpyBoard> keep(this);
+    // Copies of the lists: a strategy may subscribe or the board may shut down during a delivery. A held
+    // board is kept alive for the delivery; one made on the stack has no holder to keep.
+    const Core::THolder<CISpyBoard> keep(GetRefCount() > 0 ? this : nullptr);
     for (int id : { eventId, static_cast<int>(BE_AnyEvent) }) {
         const auto it = m_subscriptions.find(id);
         if (it == m_subscriptions.end())
@@ -235,7 +236,7 @@ void CISpyBoard::DeliverEvent(StrategyHolder& strategy, int eventId, CBoardValue
 
 void CISpyBoard::Update(float dt)
 {
-    const Core::THolder<CISpyBoard> keep(this);
+    const Core::THolder<CISpyBoard> keep(GetRefCount() > 0 ? this : nullptr);
     m_effectActions.UpdateActions(dt);
     m_textActions.UpdateActions(dt);
     if ((m_pauseWord & BP_Fish) == 0)
@@ -306,7 +307,7 @@ void CISpyBoard::ShutdownStrategies()
 
 void CISpyBoard::Shutdown()
 {
-    const Core::THolder<CISpyBoard> keep(this);
+    const Core::THolder<CISpyBoard> keep(GetRefCount() > 0 ? this : nullptr);
     ShutdownStrategies();
     if (m_scene)
         m_scene->Remove(false);

@@ -134,6 +134,9 @@ public:
     // The current profile's progress and statistics records of the scene, created when missing.
     HOSceneBoardState& GetSceneProgress();
     HOSceneProgress& GetSceneStats();
+    // The text of the visit's shopper cards (the saved records have no place for it); emptied when the
+    // level ends.
+    std::wstring& GetCardText() { return m_cardText; }
     // The statistics record's riddle at its riddle index; empty when the index is out of range.
     std::string GetCurrentRiddle();
 
@@ -206,6 +209,7 @@ private:
     int m_strategiesInitialised = 0;
     bool m_mirrored = true;
     bool m_clutterScene = false;
+    std::wstring m_cardText;
 };
 
 } // namespace ISpy

@@ -108,7 +108,7 @@ void CLevelProgresStrategy::OnEvent(int eventId, CBoardValueData& data)
         stats.RiddleIndex() = NextInCycle(stats.RiddleIndex(), kRiddleCycleLength);
         HOSceneBoardState& progress = board->GetSceneProgress();
         progress.SavedCards().clear();
-        progress.cardText.clear();
+        board->GetCardText().clear();
         break;
     }
     case BE_QuestRewardItem:

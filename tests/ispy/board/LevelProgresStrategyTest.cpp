@@ -88,12 +88,12 @@ TEST_F(LevelProgressTest, FinishedLevelsTurnTheVisitAndRiddleCyclesAndEmptyTheSa
     std::vector<int> riddles;
     for (int i = 0; i < 10; ++i) {
         Progress().SavedCards()[L"Lamp"].names = { L"food_lamp_a1" };
-        Progress().cardText = L"cards";
+        board->GetCardText() = L"cards";
         board->SendEvent(BE_LevelFinished);
         visits.push_back(Stats().VisitCycle());
         riddles.push_back(Stats().RiddleIndex());
         EXPECT_TRUE(Progress().SavedCards().empty());
-        EXPECT_TRUE(Progress().cardText.empty());
+        EXPECT_TRUE(board->GetCardText().empty());
     }
     EXPECT_EQ(visits, (std::vector<int> { 4, 0, 1, 2, 3, 4, 0, 1, 2, 3 }));
     EXPECT_EQ(riddles, (std::vector<int> { 9, 0, 1, 2, 3, 4, 5, 6, 7, 8 }));
