@@ -137,8 +137,7 @@ def all_texts():
              for i in range(1, OUTRO_PAGES + 1)]
     return (TEXTS + hidden_object.TEXTS + minigames.TEXTS + intro + outro
             + [("LOADING.TEXT_%d" % i, tip) for i, tip in enumerate(TIPS)] + park.TEXTS
-            + park_walk.TEXTS)
-            + interactive_scenes.TEXTS)
+            + park_walk.TEXTS + interactive_scenes.TEXTS)
 
 
 def write_all(out_dir, log=print):
