@@ -85,15 +85,6 @@ void PlayItemTakenEffect(Core::THolder<CISpyGameObject> object)
     object->AddChild(emitter);
 }
 
-Core::Vector2 WindowScale()
-{
-    const sf::RenderWindow* window = Core::CDevice::Instance().GetWindow();
-    if (!window)
-        return Core::Vector2(1.0f, 1.0f);
-    const sf::Vector2u size = window->getSize();
-    return Core::Vector2(static_cast<float>(size.x) / 1680.0f, static_cast<float>(size.y) / 1050.0f);
-}
-
 bool IsSceneMirrored(const CISpyBoard& board) { return ::IsMirrorOptionOn() || board.IsMirrored(); }
 
 std::list<int> CCollectItemStrategy::GetEventIds()

@@ -5,6 +5,7 @@
 // its shadow). Also the scene queries and small helpers the other collecting strategies share.
 
 #include "ispy/board/ISpyBoard.h"
+#include "ispy/strategies/StrategyHelpers.h"
 
 #include <string>
 
@@ -23,9 +24,6 @@ std::wstring ItemIdOf(const std::string& objectName);
 
 // The particles of a taken item, made of the item's own picture, added to the object.
 void PlayItemTakenEffect(Core::THolder<CISpyGameObject> object);
-
-// The window size divided by the 1680 x 1050 design size.
-Core::Vector2 WindowScale();
 
 // Whether the scene shows mirrored: the profile's mirror option or the board's own choice.
 bool IsSceneMirrored(const CISpyBoard& board);

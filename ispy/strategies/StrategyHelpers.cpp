@@ -15,6 +15,7 @@
 #include "ispy/board/ISpyBoard.h"
 #include "ispy/board/ISpyGameObject.h"
 #include "ispy/board/ISpyServices.h"
+#include "sfgfx/RenderWindow.h"
 
 #include <iostream>
 #include <utf8.h>
@@ -126,8 +127,11 @@ bool IsShownMirrored(CISpyBoard& board) { return IsMirrorOptionOn() || board.IsM
 
 Core::Vector2 WindowScale()
 {
-    const sf::Vector2f size = Core::CDevice::Instance().GetLogicalSize();
-    return Core::Vector2(size.x > 0.0f ? size.x / kDesignWidth : 1.0f, size.y > 0.0f ? size.y / kDesignHeight : 1.0f);
+    const sf::RenderWindow* window = Core::CDevice::Instance().GetWindow();
+    if (!window)
+        return Core::Vector2(1.0f, 1.0f);
+    const sf::Vector2u size = window->getSize();
+    return Core::Vector2(static_cast<float>(size.x) / kDesignWidth, static_cast<float>(size.y) / kDesignHeight);
 }
 
 Core::Vector2 ToEffectsSpace(CISpyBoard& board, const Core::Vector2& position)

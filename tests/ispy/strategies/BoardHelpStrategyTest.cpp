@@ -9,7 +9,7 @@
 #include "ispy/strategies/StrategyEvents.h"
 #include "tests/ispy/strategies/StrategyTestSupport.h"
 
-using namespace StrategyTest;
+using namespace StrategyTestSupport;
 using namespace ISpy;
 
 namespace {

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
-using namespace StrategyTest;
+using namespace StrategyTestSupport;
 using namespace ISpy;
 
 namespace {

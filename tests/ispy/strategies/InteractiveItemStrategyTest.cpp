@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace StrategyTest;
+using namespace StrategyTestSupport;
 using namespace ISpy;
 
 namespace {

@@ -7,7 +7,7 @@
 #include "anims/hidden_object/ISpyScreenUI.h"
 #include "tests/ispy/strategies/StrategyTestSupport.h"
 
-using namespace StrategyTest;
+using namespace StrategyTestSupport;
 using namespace ISpy;
 
 namespace {

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace StrategyTest {
+namespace StrategyTestSupport {
 
 using Core::THolder;
 using ISpy::CBoardValueData;
@@ -187,4 +187,4 @@ protected:
     std::vector<Core::CActionWorker*> workers;
 };
 
-} // namespace StrategyTest
+} // namespace StrategyTestSupport

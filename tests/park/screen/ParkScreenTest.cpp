@@ -19,7 +19,7 @@
 #include "core3/Registry/ContainerR.h"
 #include "core3/TransitionQueue.h"
 #include "core3/Xml/SceneCache.h"
-#include "ispy/GameScreen.h"
+#include "ispy/screens/GameScreen.h"
 #include "ispy/HOItemsData.h"
 #include "anims/menus/MenuButtonPlay.h"
 #include "screens/MainMenuScreen.h"
