@@ -1,6 +1,6 @@
 #pragma once
-// Minimal stand-in of the park's eye and trophy button, to be completed with the park map: a plain
-// button for now (the tool tip is not switched off on release yet).
+// The park interface's eye and trophy buttons: on release the button first takes its tool tip away, then
+// does what every button does.
 
 #include "core3/UI/Button.h"
 
@@ -8,4 +8,10 @@ class CParkEyeButton : public Core::UI::CButton {
 public:
     CParkEyeButton() = default;
     ~CParkEyeButton() override = default;
+
+    void OnMouseUp(const Core::Vector2& position, sf::Mouse::Button button) override
+    {
+        SetToolTipHover(false);
+        Core::UI::CButton::OnMouseUp(position, button);
+    }
 };

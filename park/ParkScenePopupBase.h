@@ -1,7 +1,7 @@
 #pragma once
-// Minimal stand-in of the base of the park map's scene entrances, to be completed with the park map:
-// a control with an action worker and the two parts each entrance supplies. Its own update of the
-// actions is not there yet.
+// Base of the park map's scene entrances: a control with an action worker of its own (the hover fades of
+// the scene selection run on it, stepped with the control's update) and the two parts each entrance
+// supplies: its pop-up interface and its thumbnail.
 
 #include "core3/Action.h"
 #include "core3/UI/ControlBase.h"
@@ -10,6 +10,12 @@ class CParkScenePopupBase : public Core::UI::CControlBase, public Core::CActionW
 public:
     CParkScenePopupBase() = default;
     ~CParkScenePopupBase() override = default;
+
+    void Update(const float& dt) override
+    {
+        Core::UI::CControlBase::Update(dt);
+        UpdateActions(dt);
+    }
 
     virtual Core::THolder<Core::CComponent> GetPopUpUI() = 0;
     virtual Core::THolder<Core::CComponent> GetBack() = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// Minimal stand-in of the base of the park's moving trains, to be completed with the park map: the
-// train's bubble effect, which every train supplies.
+// Base of the park's moving trains: the train's bubble effect, which every train supplies and which is
+// mirrored with the train.
 
 #include "core3/Container.h"
 
@@ -10,4 +10,5 @@ public:
     ~CRailTrainBase() override = default;
 
     virtual Core::THolder<Core::CComponent> GetMap_train_bulbulator() = 0;
+    Core::THolder<Core::CComponent> GetBulbulator() { return GetMap_train_bulbulator(); }
 };

@@ -32,6 +32,7 @@
 #include "core3/Xml/SceneData.h"
 #include "platform/ticpp/ticpp.h"
 #include "screens/MainMenuHandOver.h"
+#include "screens/ParkHandOver.h"
 #include "sfgfx/RenderWindow.h"
 
 #include <algorithm>
@@ -287,7 +288,6 @@ void CLoadingScreen::OnLoadingFinished()
         GoToMainMenu(GetSelfScreen());
         return;
     }
-    // Minimal stand-in: the park screen that follows this screen in the screensaver is not built yet, so
-    // the screen stays with its bar full.
-    Core::Log("LoadingScreen:\tloading finished; the park screen is not built yet, the loading screen stays");
+    Core::Log("LoadingScreen:\tloading finished; on to the park");
+    GoToPark(GetSelfScreen());
 }

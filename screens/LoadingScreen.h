@@ -5,9 +5,8 @@
 // the progress, at least 6 seconds long, and moves on when parsing is done and the textures are loaded.
 //
 // The generated layout shows a tip, a character picture, the game logo (or the first-start logo) and the
-// bar. Once everything is loaded the game program goes on to the main menu. Minimal stand-in, to be
-// completed with the park screen: the screensaver's park screen does not exist yet, so there the screen
-// stays, showing full progress, and logs that once.
+// bar. Once everything is loaded the game program goes on to the main menu, the screensaver program to
+// the park map.
 
 #include "anims/menus/LoadingScreen.h"
 #include "app/Application.h"

@@ -44,6 +44,7 @@
 #include "screens/NewPlayerScreen.h"
 #include "screens/OptionsScreen.h"
 #include "screens/ParkHandOver.h"
+#include "story/map/ContentView.h"
 #include "screens/RippleButton.h"
 #include "screens/promotion/FunHavenScreen.h"
 #include "screens/story/CreditsScreen.h"
@@ -181,7 +182,7 @@ void CMainMenuScreen::OnAttached()
     AttachDecorations();
     AddDebugButtons();
     AttachBubbles();
-    // Minimal stand-in, to be completed with the content views: the scene is drawn with the view in place.
+    AttachContentViews();
     UpdateButtonLayout();
 
     if (!Profile().name.empty()) {
@@ -191,6 +192,23 @@ void CMainMenuScreen::OnAttached()
     } else {
         PlayFirstShow();
     }
+}
+
+void CMainMenuScreen::AttachContentViews()
+{
+    // The scene from depth -1 on is drawn through the first view; what lies above depth 140 (the menu
+    // buttons, the Fader) with the default view again.
+    const Core::THolder<CContentView> scene = CContentView::Create();
+    scene->SetContentSize(Core::Vector2(1680.0f, 1050.0f));
+    scene->SetZoom(1.0f);
+    scene->SetCenter(Core::Vector2(840.0f, 525.0f));
+    scene->SetClamp(false);
+    scene->UpdateView();
+    scene->SetDepth(-1);
+    AddChild(scene);
+    const Core::THolder<CContentView> interface = CContentView::Create();
+    interface->SetDepth(140);
+    AddChild(interface);
 }
 
 void CMainMenuScreen::AttachDeformGrid(int index, Core::THolder<Core::CSprite> part,

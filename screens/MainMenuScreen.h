@@ -100,6 +100,8 @@ private:
         Core::THolder<Core::CTextureResource> image, const std::string& animation, float period,
         const Core::Vector2& figureScale, const Core::Vector2& placement);
     void AttachDecorations();
+    // The two content views: the scene's, and the default view for the buttons above it.
+    void AttachContentViews();
     void AttachBubbles();
 
     Core::THolder<Core::UI::CScreenBase> m_optionsScreen;

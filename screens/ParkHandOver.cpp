@@ -1,11 +1,13 @@
 #include "screens/ParkHandOver.h"
 
-#include "core3/Log.h"
+#include "core3/Registry/ContainerR.h"
+#include "core3/TransitionQueue.h"
+#include "core3/Transitions.h"
 #include "core3/UI/ScreenBase.h"
-#include "screens/MainMenuHandOver.h"
+#include "park/screen/ParkScreen.h"
 
 void GoToPark(Core::THolder<Core::UI::CScreenBase> from)
 {
-    Core::Log("ParkHandOver:\tthe park screen is not available yet; the main menu takes its place");
-    GoToMainMenu(std::move(from));
+    GetTransitionWorker().QueueTransitionToNew(
+        std::move(from), Core::MakeFactory<CParkScreen>(), CFadeEffect::Create(), true);
 }

@@ -1,9 +1,7 @@
 #pragma once
-// The hand-over of the screens that lead on to the park map (intro, credits after the outro): a fade
+// The hand-over of the screens that lead on to the park map (the loading screen of the screensaver, the
+// main menu's Play, the intro, the end of a hidden-object scene, the credits after the outro): a fade
 // transition from the screen to a new park screen, the screen removed afterwards.
-//
-// Minimal stand-in, to be completed with the park screen: until it exists a new main menu takes its
-// place, so that the game stays usable; the hand-over logs one line saying so.
 
 #include "core3/RefCount.h"
 

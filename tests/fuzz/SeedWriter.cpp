@@ -108,6 +108,37 @@ void WriteGameDatabaseSeeds()
     Save("game_database", "empty", empty->Bytes());
 }
 
+// Waypoint graphs: a small loop with a dead end and lock properties, and one with a link to a missing
+// point, an island and two points in one place.
+void WriteWaypointSeeds()
+{
+    auto point = [](std::string name, int x, int y, std::vector<std::string> neighbours,
+                     std::vector<AD::WaypointAttribute> properties = {}) {
+        AD::WaypointData p;
+        p.name = std::move(name);
+        p.timing.first = x;
+        p.timing.second = y;
+        p.names = std::move(neighbours);
+        p.attributes = std::move(properties);
+        return p;
+    };
+    AD::WaypointGraphData loop;
+    loop.name = "Walker";
+    loop.waypoints = { point("A", 0, 0, { "B", "D" }), point("B", 100, 0, { "C", "A" }),
+        point("C", 100, 100, { "D", "B", "E" }, { { "Area", "a1,a2" } }), point("D", 0, 100, { "A", "C" }),
+        point("E", 150, 150, { "C" }, { { "LockedByObstacle", "3" }, { "Puzzle", "Sign" } }) };
+    loop.links = { { "LockAngle", "A", "B" }, { "UnderLayer:Gate", "C", "D" } };
+    auto out = Core::CMemoryOutputStream::Create();
+    loop.Serialize(out);
+    Save("waypoint_trips", "loop", out->Bytes());
+    AD::WaypointGraphData bad;
+    bad.waypoints = { point("P", 0, 0, { "Ghost", "Q" }), point("Q", 0, 0, { "P" }),
+        point("Island", -50, 20, {}, { { "LockedByCastle", "Crest" } }) };
+    auto badOut = Core::CMemoryOutputStream::Create();
+    bad.Serialize(badOut);
+    Save("waypoint_trips", "bad_links", badOut->Bytes());
+}
+
 void WriteAnimFramesSeeds()
 {
     Core::CKeyFrameAnimation animation;
@@ -287,6 +318,7 @@ int main(int argc, char** argv)
     g_root = argv[1];
     WriteSettingsSeeds();
     WriteGameDatabaseSeeds();
+    WriteWaypointSeeds();
     WriteAnimFramesSeeds();
     WriteFontSeeds();
     WritePictureSeeds();

@@ -7,6 +7,7 @@ md3_add_fuzzer(bitmap_font SOURCES bitmap_font/bitmap_font.cpp LIBS core3)
 md3_add_fuzzer(picture SOURCES picture/picture.cpp LIBS core3 sfgfx)
 md3_add_fuzzer(sound SOURCES sound/sound.cpp LIBS core3)
 md3_add_fuzzer(theora_video SOURCES theora_video/theora_video.cpp LIBS md3_theora)
+md3_add_fuzzer(waypoint_trips SOURCES waypoint_trips/waypoint_trips.cpp LIBS md3_park_waypoints md3_app core3)
 
 # Writes the seed corpora above with the project's own writers; run once, its output is kept in the
 # harness folders: fuzz_seed_writer tests/fuzz

@@ -14,8 +14,11 @@
 #include "tools/sampledata/writers/FontRasteriser.h"
 #include "tools/sampledata/writers/SampleGameData.h"
 #include "tools/sampledata/writers/SampleKeyFrames.h"
+#include "tools/sampledata/writers/SampleParkWalkers.h"
+#include "app/gamedata/DefinitionFiles.h"
 
 #include <cwchar>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -175,4 +178,46 @@ TEST_F(SampleFontTest, FontFileReadsBackWithTheFaceKerning)
     for (const Core::KerningPairRecord& pair : record.kerningPairs)
         kernsAV |= pair.first == 'A' && pair.second == 'V' && pair.amount < 0;
     EXPECT_TRUE(kernsAV);
+}
+
+// The park's travellers: three waypoint graphs whose neighbours all exist, talk points with lines, and
+// every clip of the walking character as an Ogg stream for each camera.
+TEST(SampleBinaryFilesTest, ParkTravellersHaveTheirGraphsLinesAndClips)
+{
+    GameDatabase db;
+    ASSERT_TRUE(Core::LoadFromFile(db, (Folder() / "gamedata.bin").wstring()));
+    ASSERT_EQ(db.waypointGraphs.size(), 3u);
+    for (const AD::WaypointGraphData& graph : db.waypointGraphs) {
+        std::set<std::string> names;
+        for (const AD::WaypointData& point : graph.waypoints)
+            names.insert(point.name);
+        for (const AD::WaypointData& point : graph.waypoints)
+            for (const std::string& neighbour : point.names)
+                EXPECT_TRUE(names.contains(neighbour)) << graph.name << ": " << point.name << " -> " << neighbour;
+    }
+    for (const char* name : { "StartTheoTutorialPoint", "Point_148", "Point_162", "Point_247" }) {
+        bool found = false;
+        for (const AD::WaypointData& point : db.waypointGraphs[0].waypoints)
+            found = found || point.name == name;
+        EXPECT_TRUE(found) << name;
+    }
+
+    ASSERT_TRUE(LoadPointsData((Folder() / "data/pointsData.xml").string(), db));
+    for (const char* key : { "LIBRARY", "FOUNTAIN", "WALKING", "CLEARING DEBRIS", "TUTORIAL_1" }) {
+        ASSERT_TRUE(db.points.contains(key)) << key;
+        EXPECT_FALSE(db.points.at(key).actions.empty()) << key;
+    }
+    std::set<std::string> clips(SampleData::WalkerClipNames().begin(), SampleData::WalkerClipNames().end());
+    for (const auto& [key, entry] : db.points)
+        for (const AD::PointAction& action : entry.actions)
+            for (const AD::PointActionLine& line : action.Lines)
+                EXPECT_TRUE(line.animationName.empty() || clips.contains(line.animationName)) << key;
+    for (int camera = 1; camera <= 8; ++camera) {
+        for (const std::string& clip : clips) {
+            std::ifstream file(Folder() / SampleData::WalkerClipFile(camera, clip), std::ios::binary);
+            char magic[4] = {};
+            file.read(magic, 4);
+            EXPECT_EQ(std::string(magic, 4), "OggS") << camera << " " << clip;
+        }
+    }
 }

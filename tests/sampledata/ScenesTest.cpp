@@ -2,6 +2,7 @@
 // engine's own readers from inside the folder, as the programs read them.
 
 #include "SampleFolder.h"
+#include "app/Profile.h"
 #include "app/gamedata/DefinitionFiles.h"
 #include "core3/PictureFile.h"
 #include "core3/Xml/SceneCache.h"
@@ -148,4 +149,32 @@ TEST_F(SampleScenesTest, TheParkEffectsLoadUnderTheirClassNames)
         EXPECT_NE(manager.GetEmitterByName(name), nullptr);
     }
     manager.Destroy();
+}
+
+TEST_F(SampleScenesTest, TheMapHasEveryKindOfLayerAndEveryParkSceneItsFile)
+{
+    CSceneCache& cache = CSceneCache::Instance();
+    LogCapture log;
+    ASSERT_TRUE(cache.LoadScene("Map", "Scenes/Map/Map.xml", Core::Xml::SceneKindCutMap));
+    const Core::Xml::CSceneDescription& map = cache.FindScene("Map");
+    bool place = false, severalPieces = false;
+    for (const Core::Xml::CLayerData& layer : map.layers) {
+        place = place || (layer.name.rfind("place_", 0) == 0 && layer.pieces.empty());
+        severalPieces = severalPieces || layer.pieces.size() > 1;
+    }
+    EXPECT_TRUE(place) << "a place without picture";
+    EXPECT_TRUE(severalPieces) << "a layer cut into pieces";
+    bool clickable = false;
+    for (const auto& data : map.additionalData)
+        clickable = clickable || data->HasAttribute("ClickableObject");
+    EXPECT_TRUE(clickable) << "an object that reacts to the pointer";
+
+    // Every scene the park lists can be read, so each entrance leads somewhere.
+    PlayerProfile profile;
+    ASSERT_TRUE(LoadHOLocations("data/SceneData.xml", profile));
+    for (const auto& [name, scene] : profile.sceneTable) {
+        const std::string narrow(name.begin(), name.end());
+        EXPECT_TRUE(cache.LoadSceneByName(narrow)) << narrow;
+    }
+    EXPECT_EQ(log.Text(), "");
 }

@@ -225,20 +225,29 @@ TEST_F(LoadingScreenWorker, TheBarFillsNoFasterThanSixSecondsAndTheScreenThenFin
     EXPECT_NE(log.find("LOAD: Scenes and map Loading - "), std::string::npos) << log;
 }
 
-TEST_F(LoadingScreenWorker, TheGameHandsOverToTheMainMenuOnceTheScreensaverStays)
+TEST_F(LoadingScreenWorker, EachProgramHandsOverOnce)
 {
-    const std::size_t before = GetTransitionWorker().GetActions().size();
-    const Core::THolder<CLoadingScreen> game = RunWorker(Application::Program::Game);
-    for (int frame = 0; frame < 8; ++frame)
-        game->OnUpdate(1.0f);
-    ASSERT_TRUE(game->IsFinished());
-    const std::string log = Log();
-    const std::size_t handOver = log.find("LoadingScreen:\tloading finished; on to the main menu");
-    ASSERT_NE(handOver, std::string::npos) << log;
-    EXPECT_EQ(log.find("LoadingScreen:\tloading finished", handOver + 1), std::string::npos) << "once";
-    EXPECT_EQ(log.find("park screen"), std::string::npos) << log;
-    EXPECT_EQ(GetTransitionWorker().GetActions().size(), before + 1) << "a fade over to a new main menu";
-    GetTransitionWorker().ClearActions();
+    const struct {
+        Application::Program program;
+        const char* line;
+    } cases[] = {
+        { Application::Program::Game, "LoadingScreen:\tloading finished; on to the main menu" },
+        { Application::Program::Screensaver, "LoadingScreen:\tloading finished; on to the park" },
+    };
+    for (const auto& c : cases) {
+        log.str("");
+        const std::size_t before = GetTransitionWorker().GetActions().size();
+        const Core::THolder<CLoadingScreen> screen = RunWorker(c.program);
+        for (int frame = 0; frame < 8; ++frame)
+            screen->OnUpdate(1.0f);
+        ASSERT_TRUE(screen->IsFinished()) << c.line;
+        const std::string text = Log();
+        const std::size_t handOver = text.find(c.line);
+        ASSERT_NE(handOver, std::string::npos) << text;
+        EXPECT_EQ(text.find("LoadingScreen:\tloading finished", handOver + 1), std::string::npos) << "once";
+        EXPECT_EQ(GetTransitionWorker().GetActions().size(), before + 1) << "one fade over to the next screen";
+        GetTransitionWorker().ClearActions();
+    }
 }
 
 TEST_F(LoadingScreenWorker, BeforeTheWorkerHasRunTheBarStaysEmpty)

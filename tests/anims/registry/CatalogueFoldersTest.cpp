@@ -17,9 +17,9 @@
 #include "core3/Registry/ContainerR.h"
 #include "index/FolderIndex.h"
 #include "ispy/InteractiveAnimContainer.h"
-#include "park/ParkClock.h"
-#include "park/ParkFerrisWheel.h"
-#include "park/ParkPirateShip.h"
+#include "park/attractions/ParkClock.h"
+#include "park/attractions/ParkFerrisWheel.h"
+#include "park/attractions/ParkPirateShip.h"
 #include "park/RailTrainBase.h"
 #include "story/Character.h"
 

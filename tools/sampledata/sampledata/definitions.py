@@ -3,7 +3,7 @@ the hidden-object scene table, decorations, dialogues, game parameters, map poin
 prices and quests. The sample content is small; texts it names are in texts.py.
 """
 
-from . import scenes, xmlfile
+from . import scenes, xmlfile, park_walk
 from .xmlfile import element
 
 MINIGAMES_PATH = "data/minigames.xml"
@@ -31,6 +31,13 @@ def scene_data():
         element("HOLocation", [("SceneName", scenes.HO_SCENE), ("Type", "HO"), ("IsOpened", "true"),
                                ("IsActive", "true"), ("CorespondingPuzzle", "MGT_TwoMatch"),
                                ("PartsNeed", "0"), ("SequenceNumber", "1"), ("MirrorChance", 10)]),
+        # The park map's two sample entrances: one open to play, one unlocked but not open now.
+        element("HOLocation", [("SceneName", "FerrisWheel"), ("Type", "HO"), ("IsOpened", "true"), ("IsActive", "true"),
+                               ("CorespondingPuzzle", "MGT_TwoMatch"), ("PartsNeed", "0"), ("SequenceNumber", "2"),
+                               ("MirrorChance", 10)]),
+        element("HOLocation", [("SceneName", "Carousel"), ("Type", "HO"), ("IsOpened", "true"), ("IsActive", "false"),
+                               ("CorespondingPuzzle", "MGT_TwoMatch"), ("PartsNeed", "0"), ("SequenceNumber", "3"),
+                               ("MirrorChance", 10)]),
     ])
 
 
@@ -64,7 +71,7 @@ def points():
     return element("Points", children=[
         element("Point", [("name", "Gate")], children=[element("Actions", children=[action])]),
         element("Point", [("name", "Library")]),
-    ])
+    ] + park_walk.point_elements())
 
 
 def items():

@@ -66,6 +66,12 @@ TEXTS = [
     ("UI.ClearingObstacle", "Clear it"),
     ("UI.NewSceneUnlockedByPuzzlePopup", "A puzzle opened a new scene!"),
     ("UI.ArcadeWindowTokenPriceLabel", "One token per game"),
+    ("UI.EyeballBtnPopup", "Look over the whole park"),
+    ("UI.TrophyBtnPopup", "Trophies and bonus content"),
+    ("UI.TheodoreBtnPopup", "Follow Theodore"),
+    ("UI.HOPuzzleCounterTip", "Puzzle tokens"),
+    ("UI.MoneyCounterTip", "Gold"),
+    ("UI.newlevelunlocked2", "New scene unlocked!"),
 ] + [("SCENES." + name, title) for name, title in SCENES]
 
 # Effects: (name, picture, looks). Bubbles rise, snow falls, bugs swarm.
@@ -76,6 +82,12 @@ EFFECTS = [
     ("Map_water_bulbs_4", BUBBLE, "bubbles"), ("Snow", SNOW, "white"), ("Snow_Blue", SNOW, "blue"),
     ("Snow_Pink", SNOW, "pink"), ("SeaPony_FeedPopup", BUG, "sparks"), ("SeaPonie_pink_bugs", BUG, "pink"),
     ("SeaPonie_green_bugs", BUG, "green"),
+    ("MapRays", SNOW, "rays"),
+    ("HO_Scene_hint", SNOW, "outline"),
+    ("HO_Scene_pieces", SNOW, "outline"),
+    ("level_selected_glow_new", BUBBLE, "glow"),
+    ("level_selected_glow_new_opened", BUBBLE, "glow"),
+    ("unlock_splash", BUG, "sparks"),
 ]
 _LOOKS = {
     # speed, direction, spread, gravity y, size from, size to, colour from, colour to, rate, area
@@ -87,6 +99,9 @@ _LOOKS = {
     "pink": (30, 90, 15, 8, 4, 8, "FFD0F0", "FF90D0", 20, (90, 10)),
     "sparks": (80, 270, 60, 40, 4, 10, "FFF4A0", "FFC040", 25, (20, 20)),
     "green": (25, 0, 180, 0, 4, 6, "A0FF80", "40C040", 10, (60, 40)),
+    "rays": (10, 90, 10, 0, 60, 120, "FFFFE0", "FFF0A0", 3, (1600, 40)),
+    "outline": (5, 270, 180, 0, 4, 8, "FFF4A0", "FFC040", 30, (170, 106)),
+    "glow": (20, 270, 180, 0, 10, 30, "FFFFC0", "FFE080", 20, (170, 106)),
 }
 
 

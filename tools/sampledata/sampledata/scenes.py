@@ -12,6 +12,9 @@ from .xmlfile import element
 PROJECT_PATH = "Scenes/Mdp3Project.xml"
 MAP_PATH = "Scenes/Map/Map.xml"
 HO_SCENE = "Library"
+# Hidden-object scenes the park map has an entrance for (an entrance enters the scene of its own class
+# name); each is written like the sample scene.
+ENTRANCE_SCENES = ["FerrisWheel", "Carousel"]
 PICTURE_BORDER = 4
 
 # The park map spans 5040 x 3150 design pixels.
@@ -31,7 +34,21 @@ MAP_LAYERS = [
     ("background", 0, 0, MAP_WIDTH, MAP_HEIGHT, 0, 4, 3),
     (HO_SCENE, 2300, 1300, 420, 300, 10, 1, 1),
     ("Gate", 2400, 1900, 240, 200, 20, 1, 1),
+    ("Fountain", 1800, 1500, 300, 300, 15, 2, 2),
 ]
+# Layers without a picture that only mark a place on the map: name, x, y, width, height, depth.
+MAP_PLACES = [
+    ("place_Quest", 2600, 1700, 40, 40, 40),
+    ("place_train", 2000, 1800, 40, 40, 45),
+    ("place_TrophyButton", 2740, 2820, 20, 20, 50),
+    ("place_ArcadeZonePopup", 3000, 1850, 40, 40, 50),
+    ("place_MapBubbles1_nsoftanim", 2150, 1350, 40, 40, 30),
+    ("place_FerrisWheel0_nsoftanim", 3050, 1350, 40, 40, 30),
+    ("place_Clock0_nsoftanim", 1900, 1250, 40, 40, 30),
+    ("place_PirateShipRide0_nsoftanim", 2900, 1500, 40, 40, 30),
+]
+# Map objects that react to the pointer (the map's additional data).
+MAP_CLICKABLE = ["Gate"]
 
 
 def scene_file_path(name):
@@ -96,8 +113,13 @@ def write_map(out_dir):
         xmlfile.write(out_dir, "Scenes/Map/%s_cut_log.xml" % base, log)
         for piece, _, _, pw, ph in pieces:
             pictures.write(out_dir, "Scenes/Map/Images/" + piece, pw, ph, cut_out=name != "background")
+    for name, x, y, width, height, depth in MAP_PLACES:
+        layers.append(_layer(name, x, y, width, height, depth, 0, ""))
+    items = [element("Item", [("Name", name)], children=[element("Attribute", [("Name", "ClickableObject")])])
+             for name in MAP_CLICKABLE]
     root = element("Scene", children=[element("Layers", children=layers),
-                                      element("AdditionalData", children=[element("Items"), element("Cards")])])
+                                      element("AdditionalData", children=[element("Items", children=items),
+                                                                          element("Cards")])])
     return xmlfile.write(out_dir, MAP_PATH, root)
 
 
@@ -110,6 +132,8 @@ def write_project(out_dir, scene_names):
 
 def write_all(out_dir, log=print):
     write_ho_scene(out_dir)
+    for name in ENTRANCE_SCENES:
+        write_ho_scene(out_dir, name)
     write_map(out_dir)
-    write_project(out_dir, [HO_SCENE])
+    write_project(out_dir, [HO_SCENE] + ENTRANCE_SCENES)
     log("scenes: the scene project, \"%s\" and the park map written to %s" % (HO_SCENE, out_dir))

@@ -4,7 +4,7 @@ start-up, the splash and loading screens, the menus, the dialogs over them, the 
 Ids are "Group.Key"; the table compares them ignoring letter case.
 """
 
-from . import hidden_object, minigames, park, xmlfile
+from . import hidden_object, minigames, park, park_walk, xmlfile
 
 LIST_PATH = "data/textlist.xml"
 DOCUMENT_PATH = "data/texts/English.xml"
@@ -134,7 +134,8 @@ def all_texts():
     outro = [("Outro.PhotoShot%d" % i, "Photo %d: well done, {0}!" % i)
              for i in range(1, OUTRO_PAGES + 1)]
     return (TEXTS + hidden_object.TEXTS + minigames.TEXTS + intro + outro
-            + [("LOADING.TEXT_%d" % i, tip) for i, tip in enumerate(TIPS)] + park.TEXTS)
+            + [("LOADING.TEXT_%d" % i, tip) for i, tip in enumerate(TIPS)] + park.TEXTS
+            + park_walk.TEXTS)
 
 
 def write_all(out_dir, log=print):

@@ -1,4 +1,5 @@
 #include "tools/sampledata/writers/SampleGameData.h"
+#include "tools/sampledata/writers/SampleParkWalkers.h"
 
 #include "app/GameDatabase.h"
 #include "core3/DataStream.h"
@@ -103,6 +104,7 @@ GameDatabase MakeSampleGameDatabase()
 
     db.sprintTimeLimits = { 180, 150, 120 };
     db.castlePrices = { 500, 1000, 2000 };
+    AddSampleWaypointGraphs(db);
     return db;
 }
 

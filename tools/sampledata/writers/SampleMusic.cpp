@@ -62,4 +62,10 @@ bool WriteSampleIntroAudio(const std::filesystem::path& output)
     return true;
 }
 
+bool WriteSampleParkAudio(const std::filesystem::path& output)
+{
+    return WriteChime(output / kParkMusicPath, { 261.63, 329.63, 392.00 }, 1.0) // C4, E4, G4
+        && WriteChime(output / kLevelUnlockedPath, { 783.99, 1046.50 }, 0.25); // G5, C6
+}
+
 } // namespace SampleData

@@ -23,4 +23,10 @@ bool WriteSampleMenuMusic(const std::filesystem::path& output);
 // written.
 bool WriteSampleIntroAudio(const std::filesystem::path& output);
 
+// The park map's music (output/kParkMusicPath: three seconds of a rising chime) and the sound of a newly
+// opened scene (output/kLevelUnlockedPath). False when a folder or file cannot be written.
+inline constexpr const char* kParkMusicPath = "audio/soundtracks/Poseidons Theme.ogg";
+inline constexpr const char* kLevelUnlockedPath = "audio/level_unlocked.ogg";
+bool WriteSampleParkAudio(const std::filesystem::path& output);
+
 } // namespace SampleData

@@ -11,6 +11,7 @@
 #include "tools/sampledata/writers/SampleKeyFrames.h"
 #include "tools/sampledata/writers/SampleMusic.h"
 #include "tools/sampledata/writers/SampleParkKeyFrames.h"
+#include "tools/sampledata/writers/SampleParkWalkers.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -64,6 +65,10 @@ int main(int argc, char** argv)
     if (!SampleData::WriteSampleIntroAudio(output))
         return Fail(
             "cannot write the intro's music and voice-overs under \"" + (output / "audio").string() + "\"");
+    if (!SampleData::WriteSampleParkAudio(output))
+        return Fail("cannot write the park's music and sounds under \"" + (output / "audio").string() + "\"");
+    if (!SampleData::WriteSampleWalkerClips(output))
+        return Fail("cannot write the walking character's clips under \"" + (output / "Images/Videos").string() + "\"");
     for (const std::string& font : fonts) {
         if (!Core::Xml::IsSafeDataPath(font))
             return Fail("the font \"" + font + "\" is not a path inside the data folder");

@@ -1,0 +1,82 @@
+#include "park/camera/ParkSceneStates.h"
+
+#include "app/Profile.h"
+#include "core3/StringUtils.h"
+#include "core3/Xml/SafePath.h"
+#include "core3/Xml/SceneCache.h"
+#include "core3/Xml/SceneFile.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace ParkScenes {
+
+namespace {
+
+    int32_t ReadNumber(const PlayerProfile& profile, const char* name)
+    {
+        const auto found = profile.namedNumbers.find(name);
+        return found == profile.namedNumbers.end() ? 0 : found->second.value;
+    }
+
+    int32_t& NamedNumber(PlayerProfile& profile, const char* name)
+    {
+        ::NamedNumber& entry = profile.namedNumbers[name];
+        entry.name = name;
+        return entry.value;
+    }
+
+} // namespace
+
+std::vector<std::wstring> OpenSceneNames(const PlayerProfile& profile)
+{
+    std::vector<std::wstring> names;
+    for (const auto& [name, scene] : profile.sceneTable) {
+        if (scene.IsActive)
+            names.push_back(name);
+    }
+    return names;
+}
+
+std::vector<std::wstring> UnlockedSceneNames(const PlayerProfile& profile)
+{
+    std::vector<std::wstring> names;
+    for (const auto& [name, scene] : profile.sceneTable) {
+        if (scene.IsOpened)
+            names.push_back(name);
+    }
+    return names;
+}
+
+bool Contains(const std::vector<std::wstring>& names, const std::wstring& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool SceneFileExists(const std::wstring& name)
+{
+    std::string narrow;
+    try {
+        narrow = Core::WideToUtf8(name);
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (narrow.empty())
+        return false;
+    if (narrow.rfind("Clutter", 0) == 0)
+        return Core::Xml::FileExists("data/clutterItems.xml");
+    const std::string path = Core::Xml::SceneFilePath(narrow);
+    return Core::Xml::IsSafeDataPath(path) && Core::Xml::FileExists(path);
+}
+
+int GetStoryStage(PlayerProfile& profile) { return ReadNumber(profile, "StoryStage"); }
+
+int GetHintWins(PlayerProfile& profile) { return ReadNumber(profile, "HintWins"); }
+
+void SetHintWins(PlayerProfile& profile, int wins) { NamedNumber(profile, "HintWins") = wins; }
+
+bool GetShowLockedScenes(PlayerProfile& profile) { return ReadNumber(profile, "ShowLockedScenes") != 0; }
+
+void SetShowLockedScenes(PlayerProfile& profile, bool show) { NamedNumber(profile, "ShowLockedScenes") = show ? 1 : 0; }
+
+} // namespace ParkScenes

@@ -1,0 +1,458 @@
+#include "park/screen/ParkScreen.h"
+
+#include "anims/park/EyeButton.h"
+#include "anims/park/FollowTheodoreBtn.h"
+#include "anims/park/ISpyScenes.h"
+#include "anims/park/MoneyCounterPanel.h"
+#include "anims/park/NewDesignButtonButton.h"
+#include "anims/park/ParkPlayButton.h"
+#include "anims/park/ParkScreenToolTip.h"
+#include "anims/park/ParkScreenToolTipTheo.h"
+#include "anims/park/ParkScreenUI.h"
+#include "anims/park/ParkTrophyButton.h"
+#include "anims/menus/ControlPlace.h"
+#include "anims/menus/checkBox.h"
+#include "anims/minigames/screen/MinigameResetButton.h"
+#include "app/Application.h"
+#include "app/Profile.h"
+#include "app/profiles/ProfileManager.h"
+#include "core3/FlyActions.h"
+#include "core3/GameSound.h"
+#include "core3/Label.h"
+#include "core3/Log.h"
+#include "core3/Registry/ContainerR.h"
+#include "core3/SoundActions.h"
+#include "core3/Sprite.h"
+#include "core3/StandardActions.h"
+#include "core3/Strategies.h"
+#include "core3/TextTable.h"
+#include "core3/TransitionQueue.h"
+#include "core3/Transitions.h"
+#include "core3/UI/InputManager.h"
+#include "core3/Xml/SceneCache.h"
+#include "park/camera/ScrollMapStrategy.h"
+#include "park/screen/ParkQuestPanelParent.h"
+#include "park/strategies/ArcadeZoneStrategy.h"
+#include "park/strategies/ArcadeZoneWindow.h"
+#include "park/strategies/ControlEventsMapStrategy.h"
+#include "park/strategies/IconNotifierStrategy.h"
+#include "park/strategies/ParkAnimationsStrategy.h"
+#include "park/strategies/SecretTrophyButtonStrategy.h"
+#include "park/walker/WalkingCharacterStrategy.h"
+#include "park/waypoints/RailRoadStrategy.h"
+#include "screens/MainMenuScreen.h"
+#include "story/map/ContentView.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// Empty: the set-up follows the running program.
+std::optional<CParkScreen::SetUp> g_setUpOverride;
+
+const wchar_t* const kToolTipKeys[] = { L"UI.EyeballBtnPopup", L"UI.TrophyBtnPopup", L"UI.TheodoreBtnPopup" };
+constexpr float kToolTipDelay = 0.05f;
+constexpr float kToolTipFade = 0.2f;
+constexpr int kSceneDepthStep = 10;
+const Core::Vector2 kScreenCentre(840.0f, 525.0f);
+const Core::Vector2 kSceneRootPosition(-840.0f, -525.0f);
+
+using ControlCall = Core::CMethodDelegate1<CParkScreen, void, Core::THolder<Core::UI::CControlBase>>;
+
+Core::THolder<Core::CActionBase> Fade(Core::THolder<Core::CComponent> target, float duration, float from, float to)
+{
+    return Core::CFlyAction::CreateFade(
+        std::move(target), duration, Core::DoLineStrategy<float>::Create(from, to), false);
+}
+
+bool IsHeld(const Core::THolder<Core::UI::CScreenBase>& held, const Core::THolder<Core::UI::CControlBase>& closed)
+{
+    return held && closed && Core::THolder<Core::UI::CControlBase>(held) == closed;
+}
+
+} // namespace
+
+void CParkScreen::SetSetUp(std::optional<SetUp> setUp) { g_setUpOverride = setUp; }
+
+CParkScreen::SetUp CParkScreen::GetSetUp()
+{
+    if (g_setUpOverride)
+        return *g_setUpOverride;
+    return Application::Instance().GetProgram() == Application::Program::Screensaver ? SetUp::Screensaver
+                                                                                      : SetUp::Game;
+}
+
+Core::THolder<CParkScreen> CParkScreen::New()
+{
+    const Core::THolder<CParkScreen> screen(new CParkScreen());
+    screen->Init();
+    return screen;
+}
+
+CParkScreen::CParkScreen() { m_netbook = CProfileManager::Instance().GetCurrentProfile().netbookMode; }
+
+CParkScreen::~CParkScreen() = default;
+
+Core::THolder<CParkQuestPanelParent> CParkScreen::GetQuestPanel() const { return m_questPanel; }
+
+Core::THolder<CContentView> CParkScreen::GetCamera() const { return m_camera; }
+
+Core::THolder<Anims::CISpyScenes> CParkScreen::GetScenePanel() const { return m_scenePanel; }
+
+Core::THolder<Core::UI::CScreenBase> CParkScreen::GetArcadeZoneWindow() const { return m_arcadeZoneWindow; }
+
+void CParkScreen::Init()
+{
+    Core::UI::CScreenBase::Init();
+    const bool game = GetSetUp() == SetUp::Game;
+    if (game) {
+        // Minimal stand-in, to be completed with the hidden-object catalogue and the story's quests: the
+        // per-visit choice of scenes and the quest roll are not there yet, and the quest board panel is
+        // not created (the profile flag stays false).
+        m_profileFlag = false;
+        AddCheatCommands();
+    }
+    const Core::THolder<Anims::CParkScreenUI> ui = GetParkScreenUI();
+    if (ui) {
+        if (const Core::THolder<Anims::CMinigameResetButton> menu = ui->GetParkMenuBtn())
+            if (const Core::THolder<Core::CLabel> label = menu->GetLabel())
+                label->SetTextById(L"UI.btnMenu");
+    }
+    SetUpBoard();
+    if (ui) {
+        const auto tip = [&](const Core::THolder<Anims::CControlPlace>& place, const wchar_t* key) {
+            if (!place)
+                return;
+            // Minimal stand-in, to be completed with the screensaver's interface scenes: its own tool-tip
+            // class is not in the scene tables, and its set-up removes the interface anyway.
+            place->SetToolTip(Core::MakeFactory<Anims::CParkScreenToolTip>(), Core::GetText(key), kToolTipDelay, kToolTipFade, 0);
+        };
+        tip(ui->GetPuzzleTipPlace(), L"UI.HOPuzzleCounterTip");
+        tip(ui->GetGoldTipPlace(), L"UI.MoneyCounterTip");
+    }
+}
+
+void CParkScreen::SetUpBoard()
+{
+    const bool game = GetSetUp() == SetUp::Game;
+    const Core::THolder<Anims::CParkScreenUI> ui = GetParkScreenUI();
+    const int interfaceDepth = ui ? ui->GetDepth() : 0;
+
+    // The scrolled camera over the map, and the view that gives the interface the unscrolled screen back.
+    m_camera = CContentView::Create();
+    m_camera->SetContentSize(Core::Vector2(kMapWidth, kMapHeight));
+    m_camera->SetZoom(1.0f);
+    m_camera->UpdateView();
+    m_camera->SetDepth(-10);
+    m_interfaceView = CContentView::Create();
+    m_interfaceView->SetDepth(interfaceDepth - 50);
+    AddChild(m_camera);
+    AddChild(m_interfaceView);
+
+    if (game) {
+        m_scenePanel = Anims::CISpyScenes::New();
+        m_scenePanel->SetDepth(interfaceDepth - 100);
+        AddChild(m_scenePanel);
+        m_scenePanel->SetOpacity(0.0f);
+        m_scenePanel->SetPosition(kSceneRootPosition);
+    }
+
+    m_board = Core::THolder<CParkBoard>(new CParkBoard());
+    if (game)
+        m_board->SetProfileFlag(m_profileFlag);
+
+    Core::Xml::CSceneCache& cache = Core::Xml::CSceneCache::Instance();
+    const Core::Xml::CSceneDescription& description = cache.FindScene("Map");
+    if (description.layers.empty())
+        Core::Log("ParkScreen:\tthe park map \"Map\" has no layers; the map is empty");
+    const Core::THolder<CParkMapScene> scene = CParkMapScene::Create(description, kSceneDepthStep);
+    if (game) {
+        scene->SetPosition(-kMapWidth / 2.0f, -kMapHeight / 2.0f);
+    } else {
+        const Core::Bounds& bounds = scene->GetSceneBounds();
+        scene->SetPosition(
+            -std::fabs(bounds.right - bounds.left) / 2.0f, -std::fabs(bounds.bottom - bounds.top) / 2.0f);
+    }
+
+    if (game)
+        AddGameStrategies();
+    else
+        AddScreensaverStrategies();
+
+    m_board->SetScene(scene);
+    const Core::THolder<Core::UI::CControlBase> root = m_board->GetSceneRoot();
+    root->SetPosition(kSceneRootPosition);
+    AddChild(root);
+    AddChildControl(root);
+
+    m_board->StartStrategies();
+
+    if (!game && ui) {
+        // Minimal stand-in, to be completed with the walking character: telling its strategy that no
+        // object is followed. The screensaver shows the map alone: no interface, no interface input.
+        ui->Remove(false);
+        RemoveChildControl(ui);
+    }
+}
+
+void CParkScreen::AddGameStrategies()
+{
+    const Core::THolder<CParkScreen> self(this);
+    // In board order. Minimal stand-ins, to be completed with the story, the park upgrades and the
+    // walking character's neighbours: the strategies below that are only named are not there yet.
+    // 1 CTutorialsStrategy (also kept in m_tutorialStrategy), 2 CDialogsStrategy, 3 CParkPuzzleStrategy,
+    // 4 CUpgradeParkMapStrategy, 5 CDecorationStrategy, 6 CObstaclesStrategy.
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CArcadeZoneStrategy(self)));
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(
+        new CScrollMapStrategy(m_camera, self, Core::THolder<Core::UI::CControlBase>(m_scenePanel))));
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CControlEventsMapStrategy()));
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CWalkingCharacterStrategy(GetParkScreenUI())));
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CRailRoadStrategy(self)));
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CIconNotifierStrategy(self)));
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CSecretTrophyButtonStrategy()));
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CParkAnimationsStrategy()));
+    // 15 CCastleCrestsStrategy.
+}
+
+void CParkScreen::AddScreensaverStrategies()
+{
+    const Core::THolder<CParkScreen> self(this);
+    // In board order. Minimal stand-ins, to be completed with the park upgrades: 1 CDecorationStrategy,
+    // 2 CObstaclesStrategy, 3 CUpgradeParkMapStrategy are not there yet.
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(
+        new CScrollMapStrategy(m_camera, self, Core::THolder<Core::UI::CControlBase>())));
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CWalkingCharacterStrategy(GetParkScreenUI())));
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CRailRoadStrategy(self)));
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CParkAnimationsStrategy()));
+}
+
+void CParkScreen::OnAttached()
+{
+    Core::UI::CControlBase::OnAttached();
+    SetPosition(kScreenCentre);
+    const Core::THolder<Anims::CParkScreenUI> ui = GetParkScreenUI();
+    if (GetSetUp() == SetUp::Game) {
+        if (ui) {
+            ui->GetParkMenuBtn()->GetClickEvent().Add(ClickDelegate::Create(this, &CParkScreen::OnMenuButtonClick));
+            ui->GetParkDesignBtn()->GetClickEvent().Add(
+                ClickDelegate::Create(this, &CParkScreen::OnDesignButtonClick));
+            ui->GetTrophyButton()->GetClickEvent().Add(
+                ClickDelegate::Create(this, &CParkScreen::OnTrophyButtonClick));
+            ui->GetEyeButton()->SetToolTip(Core::MakeFactory<Anims::CParkScreenToolTip>(),
+                Core::GetText(kToolTipKeys[0]), kToolTipDelay, kToolTipFade, 5);
+            ui->GetTrophyButton()->SetToolTip(Core::MakeFactory<Anims::CParkScreenToolTip>(),
+                Core::GetText(kToolTipKeys[1]), kToolTipDelay, kToolTipFade, 3);
+            ui->GetFollowTheoBtn()->SetToolTip(Core::MakeFactory<Anims::CParkScreenToolTipTheo>(),
+                Core::GetText(kToolTipKeys[2]), kToolTipDelay, kToolTipFade, 3);
+        }
+        if (!Core::CGameSound::Instance().IsPlaying(kGameMusic, 1)) {
+            Core::StopAllMusic(1.0f);
+            Core::PlayMusic(kGameMusic, true, 2.0f);
+        }
+    } else {
+        Core::PlayMusic(kScreensaverMusic, true, 2.0f);
+    }
+}
+
+bool CParkScreen::IsOverInterface(const Core::Vector2& position)
+{
+    const Core::THolder<Anims::CParkScreenUI> ui = GetParkScreenUI();
+    if (!ui || !ui->GetParent() || ui->GetOpacity() != 1.0f)
+        return false;
+    // Minimal stand-in, to be completed with the tutorials: the area a tutorial step points at does not
+    // count as interface; there is no tutorial strategy yet.
+    return ui->HitTest(position);
+}
+
+void CParkScreen::OnUpdate(const float& dt)
+{
+    Core::UI::CScreenBase::OnUpdate(dt);
+    if (const Core::THolder<Anims::CParkScreenUI> ui = GetParkScreenUI()) {
+        if (const Core::THolder<Anims::CMoneyCounterPanel> money = ui->GetMoneyCounterPanel())
+            money->Update(dt);
+    }
+    const Core::Vector2 mouse = Core::CInputManager::Instance().m_mousePosition;
+    if (m_board) {
+        if (!m_lastMouseSet || mouse.x != m_lastMouse.x || mouse.y != m_lastMouse.y) {
+            m_lastMouse = mouse;
+            m_lastMouseSet = true;
+            m_board->SendMouseMove(mouse, IsOverInterface(mouse));
+        }
+        m_board->Update(dt);
+    }
+}
+
+void CParkScreen::OnMouseDown(const Core::Vector2& position, sf::Mouse::Button button)
+{
+    Core::UI::CControlBase::OnMouseDown(position, button);
+    if (!m_board)
+        return;
+    const Core::THolder<Core::CSprite> textBack = GetTextBack();
+    const Core::THolder<Anims::CcheckBox> checkBox = GetCheckBox();
+    if (textBack && checkBox && textBack->HitTest(position) && checkBox->IsEnabled()) {
+        // A press on the label's text toggles the box; the box itself toggles on its own.
+        if (!checkBox->HitTest(position))
+            checkBox->SetChecked(!checkBox->IsChecked());
+        return;
+    }
+    const Core::THolder<Anims::CParkScreenUI> ui = GetParkScreenUI();
+    if (ui && ui->GetParent() && ui->GetOpacity() == 1.0f && ui->HitTest(position)) {
+        CParkBoardValueData data(position);
+        m_board->SendEvent(ParkEvents::InterfaceMouseDown, &data);
+        return;
+    }
+    m_board->SendMouseDown(position);
+}
+
+void CParkScreen::OnMouseUp(const Core::Vector2& position, sf::Mouse::Button button)
+{
+    Core::UI::CControlBase::OnMouseUp(position, button);
+    if (!m_board)
+        return;
+    const Core::THolder<Core::CSprite> textBack = GetTextBack();
+    if (textBack && textBack->HitTest(position))
+        return;
+    m_board->SendMouseUp(position);
+}
+
+void CParkScreen::SetEnabled(bool /*enabled*/) {}
+
+void CParkScreen::OnClosed()
+{
+    m_tutorialStrategy = {};
+    if (m_board)
+        m_board->Shutdown();
+    if (!m_keepMusic)
+        Core::StopMusic(GetSetUp() == SetUp::Game ? kGameMusic : kScreensaverMusic, 0.5f);
+    Core::UI::CControlBase::OnClosed();
+}
+
+bool CParkScreen::IsPopupOpen() const
+{
+    // Minimal stand-in, to be completed with the park upgrades and the story: the new-area, castle-crests,
+    // quest, castle upgrade, upgrade and decoration windows do not exist yet, so none of them is open.
+    return false;
+}
+
+void CParkScreen::HideInterface()
+{
+    if (const Core::THolder<Core::CSprite> fader = GetFader())
+        AddAction(Fade(fader, 0.5f, 0.0f, 0.5f));
+    if (const Core::THolder<Anims::CParkScreenUI> ui = GetParkScreenUI())
+        ui->SetEnabled(false);
+}
+
+void CParkScreen::ShowInterface()
+{
+    if (const Core::THolder<Core::CSprite> fader = GetFader())
+        AddAction(Fade(fader, 0.5f, fader->GetOpacity(), 0.0f));
+    if (const Core::THolder<Anims::CParkScreenUI> ui = GetParkScreenUI())
+        ui->SetEnabled(true);
+}
+
+void CParkScreen::SendSimpleEvent(int id)
+{
+    if (!m_board)
+        return;
+    CParkBoardValueData data;
+    m_board->SendEvent(id, &data);
+}
+
+void CParkScreen::OpenPopup(Core::THolder<Core::UI::CScreenBase> window)
+{
+    window->GetClosedEvent().Add(ControlCall::Create(this, &CParkScreen::OnChildScreenClosed));
+    GetTransitionWorker().QueueTransition(GetSelfScreen(), window, CNothingEffect::Create(), false, false);
+}
+
+void CParkScreen::ShowArcadeZoneWindow()
+{
+    if (m_arcadeZoneWindow || !m_board)
+        return;
+    m_board->AddBlockFlag(ParkEvents::BlockMapInput);
+    const Core::THolder<Core::UI::CScreenBase> window
+        = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CArcadeZoneWindow>(), GetSelfScreen());
+    if (!window) {
+        m_board->RemoveBlockFlag(ParkEvents::BlockMapInput);
+        return;
+    }
+    m_arcadeZoneWindow = window;
+    const Core::THolder<Anims::CParkScreenUI> ui = GetParkScreenUI();
+    window->SetDepth(ui ? ui->GetDepth() : 0);
+    window->SetPosition(window->GetPosition().x, window->GetPosition().y - 100.0f);
+    OpenPopup(window);
+}
+
+void CParkScreen::OnChildScreenClosed(ControlHolder closed)
+{
+    if (IsHeld(m_arcadeZoneWindow, closed)) {
+        const Core::THolder<CArcadeZoneWindow> window = m_arcadeZoneWindow.Cast<CArcadeZoneWindow>();
+        if (window && window->IsCoinDropped()) {
+            // Minimal stand-in, to be completed with the minigames: the puzzle selection screen does not
+            // exist yet, so the player stays on the park map.
+            Core::Log("ParkScreen:\tthe puzzle selection screen is not available yet; the park stays");
+        }
+        m_arcadeZoneWindow = {};
+        SendSimpleEvent(ParkEvents::PopupClosed);
+        if (m_board)
+            m_board->RemoveBlockFlag(ParkEvents::BlockMapInput);
+    } else if (IsHeld(m_bonusScreen, closed)) {
+        SendSimpleEvent(ParkEvents::PopupClosed);
+        if (m_board)
+            m_board->RemoveBlockFlag(ParkEvents::BlockMapInput);
+        m_bonusScreen = {};
+        ShowInterface();
+    }
+    if (closed && closed->GetName() == L"NotebookConfirm") {
+        // Minimal stand-in, to be completed with the application's netbook question: its result is not
+        // readable here yet; the profile's option as it stands now decides.
+        const bool netbook = CProfileManager::Instance().GetCurrentProfile().netbookMode;
+        if (netbook != m_netbook) {
+            m_netbook = netbook;
+            SendSimpleEvent(ParkEvents::NetbookModeChanged);
+        }
+    }
+}
+
+void CParkScreen::OnMenuButtonClick(ControlHolder sender, const Core::Vector2&, sf::Mouse::Button)
+{
+    if (m_leaving)
+        return;
+    m_leaving = true;
+    if (sender)
+        sender->SetEnabled(false);
+    GetTransitionWorker().QueueTransitionToNew(
+        GetSelfScreen(), Core::MakeFactory<CMainMenuScreen>(), CFadeEffect::Create(), true);
+}
+
+void CParkScreen::OnDesignButtonClick(ControlHolder sender, const Core::Vector2&, sf::Mouse::Button)
+{
+    const Core::THolder<CToggleButton> design = sender.Cast<CToggleButton>();
+    if (!design || !m_board)
+        return;
+    CParkBoardValueData data(design->IsToggled());
+    m_board->SendEvent(ParkEvents::DesignMode, &data);
+    const Core::THolder<Anims::CParkScreenUI> ui = GetParkScreenUI();
+    const Core::THolder<Anims::CFollowTheodoreBtn> follow = ui ? ui->GetFollowTheoBtn() : nullptr;
+    if (design->IsToggled() && follow && follow->IsToggled()) {
+        follow->SetToggled(false);
+        CParkBoardValueData stop(Core::THolder<CParkObject> {});
+        m_board->SendEvent(ParkEvents::Follow, &stop);
+    }
+}
+
+void CParkScreen::OnTrophyButtonClick(ControlHolder, const Core::Vector2&, sf::Mouse::Button)
+{
+    // Minimal stand-in, to be completed with the bonus screen: it does not exist yet, so the button only
+    // logs that; the map stays as it is (no interface hidden, no input blocked).
+    Core::Log("ParkScreen:\tthe bonus screen is not available yet");
+}
+
+void CParkScreen::Reload()
+{
+    if (m_leaving)
+        return;
+    m_leaving = true;
+    GetTransitionWorker().QueueTransitionToNew(
+        GetSelfScreen(), Core::MakeFactory<CParkScreen>(), CFadeEffect::Create(), true);
+}

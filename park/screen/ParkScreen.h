@@ -1,0 +1,123 @@
+#pragma once
+// The park map screen: the map scene under a scrolling camera, the park interface on top, and the park
+// board whose strategies make up everything the map does. The screen itself only builds the board, turns
+// mouse input into board events, opens the park's pop-up windows and plays the park music.
+//
+// Coordinates: the screen stands at (840, 525) of the 1680 x 1050 design screen; its mouse events carry
+// those screen coordinates. The scene root stands at (-840, -525) in the screen and the map scene at
+// (-2520, -1575) in the root, so camera coordinates have their origin at the map centre.
+//
+// Two set-ups: the game program's (fifteen strategies, the interface, scene entrances, pop-ups) and the
+// screensaver program's (seven strategies, no interface), after the running program.
+
+#include "anims/park/ParkScreen.h"
+#include "core3/MathTypes.h"
+#include "park/board/ParkBoard.h"
+#include "sfgfx/Mouse.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class CContentView;
+class CArcadeZoneWindow;
+class CParkQuestPanelParent;
+
+namespace Anims {
+class CISpyScenes;
+}
+
+class CParkScreen : public Anims::CParkScreen {
+public:
+    using ControlHolder = Core::THolder<Core::UI::CControlBase>;
+    using ClickDelegate = Core::CMethodDelegate3<CParkScreen, void, ControlHolder, const Core::Vector2&,
+        sf::Mouse::Button>;
+
+    enum class SetUp { Game, Screensaver };
+    // The running program's set-up unless one is forced (tests force one; empty follows the program).
+    static void SetSetUp(std::optional<SetUp> setUp);
+    static SetUp GetSetUp();
+
+    static constexpr const char* kGameMusic = "soundtracks/Poseidons Theme";
+    static constexpr const char* kScreensaverMusic = "soundtracks/Emotional Moment";
+    static constexpr float kMapWidth = 5040.0f;
+    static constexpr float kMapHeight = 3150.0f;
+
+    static Core::THolder<CParkScreen> New();
+    CParkScreen();
+    ~CParkScreen() override;
+
+    void Init() override;
+    void OnAttached() override;
+    void OnUpdate(const float& dt) override;
+    void OnMouseDown(const Core::Vector2& position, sf::Mouse::Button button) override;
+    void OnMouseUp(const Core::Vector2& position, sf::Mouse::Button button) override;
+    // The park screen cannot be disabled.
+    void SetEnabled(bool enabled) override;
+    void OnClosed() override;
+    void OnChildScreenClosed(ControlHolder closed) override;
+
+    Core::THolder<CParkBoard> GetBoard() const { return m_board; }
+    // The quest board panel; empty in the screensaver set-up.
+    Core::THolder<CParkQuestPanelParent> GetQuestPanel() const;
+    // The scrolled camera over the map, and the scene-entrance container (game set-up only).
+    Core::THolder<CContentView> GetCamera() const;
+    Core::THolder<Anims::CISpyScenes> GetScenePanel() const;
+
+    // True while a pop-up that the dialogue strategy waits for is open (the arcade zone window and the
+    // bonus screen do not count).
+    bool IsPopupOpen() const;
+    // Darkens the map ("Fader" to 0.5 over 0.5 s) and disables the interface; ShowInterface undoes it.
+    void HideInterface();
+    void ShowInterface();
+
+    // Pop-ups. Each blocks map input (flag 4) until it closes; its closing becomes event 47. A second call
+    // while the window is open does nothing.
+    void ShowArcadeZoneWindow();
+    Core::THolder<Core::UI::CScreenBase> GetArcadeZoneWindow() const;
+
+    // Interface buttons (game set-up).
+    void OnMenuButtonClick(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
+    void OnDesignButtonClick(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
+    void OnTrophyButtonClick(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
+
+    // Cheat commands (game set-up, cheat mode only): sixteen rows handed to the cheat screen; a row runs
+    // the command its caption names.
+    void AddCheatCommands();
+    void OnCheatCommand(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
+    static const std::vector<std::wstring>& GetCheatCommandNames();
+    // Runs the named command; false for a name that is not one of them.
+    bool RunCheatCommand(const std::wstring& name);
+    // While set, the decoration strategy shows each decoration's name.
+    static bool GetDecorationNamesShown();
+    // Replaces this park screen by a new one, which reads the changed profile.
+    void Reload();
+
+    bool GetNetbookFlag() const { return m_netbook; }
+    bool GetProfileFlag() const { return m_profileFlag; }
+    bool GetKeepMusic() const { return m_keepMusic; }
+
+private:
+    void SetUpBoard();
+    void AddGameStrategies();
+    void AddScreensaverStrategies();
+    bool IsOverInterface(const Core::Vector2& position);
+    void OpenPopup(Core::THolder<Core::UI::CScreenBase> window);
+    void SendSimpleEvent(int id);
+
+    // The tutorials strategy, also on the board (read by the mouse-move test).
+    Core::THolder<CParkBoardStrategyBase> m_tutorialStrategy;
+    Core::THolder<CParkQuestPanelParent> m_questPanel;
+    Core::THolder<CParkBoard> m_board;
+    Core::Vector2 m_lastMouse;
+    bool m_lastMouseSet = false;
+    Core::THolder<Core::UI::CScreenBase> m_arcadeZoneWindow;
+    Core::THolder<Core::UI::CScreenBase> m_bonusScreen;
+    Core::THolder<CContentView> m_camera;
+    Core::THolder<CContentView> m_interfaceView;
+    Core::THolder<Anims::CISpyScenes> m_scenePanel;
+    bool m_netbook = false;
+    bool m_profileFlag = false;
+    bool m_keepMusic = false;
+    bool m_leaving = false;
+};

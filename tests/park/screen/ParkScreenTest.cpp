@@ -1,0 +1,469 @@
+// The park screen on the screen stack, driven through the input manager as a player would: the two
+// set-ups, dragging the map (with its glide, and kept inside the map), presses on the interface, the
+// overview, the scene selection with its entrances (entering an open scene, the reveal of a newly opened
+// one) and bad data (open scenes without a scene file or without an entrance, a missing map object).
+
+#include "park/screen/ParkScreen.h"
+
+#include "anims/images/ImageCatalogue.h"
+#include "anims/park/EyeButton.h"
+#include "anims/park/ISpyScenes.h"
+#include "anims/park/ParkPlayButton.h"
+#include "anims/park/ParkScreenUI.h"
+#include "app/Profile.h"
+#include "app/profiles/ProfileManager.h"
+#include "core3/Device.h"
+#include "core3/Sprite.h"
+#include "core3/TextureResource.h"
+#include "core3/Log.h"
+#include "core3/Registry/ContainerR.h"
+#include "core3/TransitionQueue.h"
+#include "core3/Xml/SceneCache.h"
+#include "ispy/HOItemsData.h"
+#include "park/ParkScenePopupBase.h"
+#include "park/camera/ScrollMapStrategy.h"
+#include "story/map/ContentView.h"
+#include "tests/core3/UI/UiTestHelpers.h"
+
+#include <SFML/Graphics/View.hpp>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Core::THolder;
+using Core::Vector2;
+class ParkScreenTest;
+using ClickCall = Core::CMethodDelegate3<ParkScreenTest, void, THolder<Core::UI::CControlBase>, const Vector2&,
+    sf::Mouse::Button>;
+
+class ParkScreenTest : public UiTest::UiFixture {
+public:
+    void OnClicked(THolder<Core::UI::CControlBase>, const Vector2&, sf::Mouse::Button) { clicked = true; }
+
+protected:
+    static void SetUpTestSuite() { InitImageCatalogue(); }
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        std::string pattern = (fs::temp_directory_path() / "md3-park-XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        root = pattern;
+        // The sample data's pictures, fonts and texts (the interface is hit-tested by its pictures); the
+        // scenes are the test's own.
+        for (const fs::directory_entry& entry : fs::directory_iterator(MD3_GAME_DIR)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_directory() && name != "Scenes")
+                fs::create_directory_symlink(entry.path(), root / name);
+        }
+        previous = fs::current_path();
+        fs::current_path(root);
+        Core::SetLogStream(&log);
+        savedView = Core::CDevice::Instance().GetView();
+        Core::CDevice::Instance().SetView(sf::View(sf::FloatRect(0, 0, 1680, 1050)));
+        CParkScreen::SetSetUp(CParkScreen::SetUp::Game);
+        savedMap = Cache().FindScene("Map");
+        Cache().FindScene("Map") = MapDescription();
+        Profile().sceneTable.clear();
+        Profile().namedNumbers.clear();
+        transitionsBefore = GetTransitionWorker().GetActions().size();
+    }
+    void TearDown() override
+    {
+        GetTransitionWorker().ClearActions();
+        park = {};
+        UiFixture::TearDown();
+        CParkScreen::SetSetUp(std::nullopt);
+        Cache().FindScene("Map") = savedMap;
+        Profile().sceneTable.clear();
+        Profile().namedNumbers.clear();
+        CHOItemsData::Instance().CurrentScene().clear();
+        Core::CDevice::Instance().SetView(savedView);
+        Core::SetLogStream(nullptr);
+        fs::current_path(previous);
+        fs::remove_all(root);
+    }
+
+    static Core::Xml::CSceneCache& Cache() { return Core::Xml::CSceneCache::Instance(); }
+    static PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
+
+    // The whole map as one background layer, and a walker's layer at the centre holding one figure.
+    static Core::Xml::CSceneDescription MapDescription()
+    {
+        Core::Xml::CSceneDescription map;
+        map.kind = Core::Xml::SceneKindCutMap;
+        Core::Xml::CLayerData background;
+        background.name = "background";
+        background.layerwidth = 5040;
+        background.layerheight = 3150;
+        map.layers.push_back(background);
+        Core::Xml::CLayerData place;
+        place.name = "place_Walker";
+        place.posX = 2520;
+        place.posY = 1575;
+        place.layer = 30;
+        map.layers.push_back(place);
+        return map;
+    }
+
+    void WriteScene(const std::string& name)
+    {
+        fs::create_directories("Scenes/" + name);
+        std::ofstream("Scenes/" + name + "/" + name + "_1.xml") << "<Scene><Layers /></Scene>";
+    }
+    void OpenScene(const std::wstring& name, bool isNew = false)
+    {
+        AD::HOLocationData& scene = Profile().sceneTable[name];
+        scene.SceneName = name;
+        scene.IsActive = true;
+        scene.IsOpened = true;
+        scene.IsNew = isNew;
+    }
+
+    // Without a window nothing loads pictures: the test loads those of the subtree, which the hit tests by
+    // picture read.
+    static void LoadPictures(const THolder<Core::CComponent>& component)
+    {
+        if (const THolder<Core::CSprite> sprite = component.Cast<Core::CSprite>()) {
+            if (const THolder<Core::CTextureResource> texture = sprite->GetTexture())
+                if (const THolder<Core::CSheet> sheet = texture->GetSheet())
+                    sheet->Load();
+        }
+        if (const THolder<Core::CContainer> container = component.Cast<Core::CContainer>())
+            for (const THolder<Core::CComponent>& child : container->GetChildren())
+                LoadPictures(child);
+    }
+    void Open()
+    {
+        park = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
+        ASSERT_TRUE(park);
+        LoadPictures(THolder<Core::CComponent>(park->GetParkScreenUI()));
+        if (park->GetScenePanel())
+            LoadPictures(THolder<Core::CComponent>(park->GetScenePanel()));
+        Frame();
+    }
+    CScrollMapStrategy& Camera()
+    {
+        for (const auto& strategy : park->GetBoard()->GetStrategies())
+            if (auto* camera = dynamic_cast<CScrollMapStrategy*>(strategy.Get()))
+                return *camera;
+        ADD_FAILURE() << "no camera strategy";
+        throw std::runtime_error("no camera strategy");
+    }
+    // Frames of 20 ms for the given time, the pointer where it is.
+    void Run(float seconds)
+    {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += 0.02f)
+            Frame();
+    }
+    // The screen point at which a camera point is drawn now.
+    Vector2 ScreenPoint(const Vector2& camera)
+    {
+        const CScrollMapStrategy& c = Camera();
+        return Vector2((camera.x - c.GetViewCentre().x) / c.GetZoom() + 840.0f,
+            (camera.y - c.GetViewCentre().y) / c.GetZoom() + 525.0f);
+    }
+    void ClickAt(const Vector2& screen)
+    {
+        MoveTo(screen.x, screen.y);
+        Frame();
+        Click();
+    }
+    // A button's click comes a moment after its release.
+    void ClickButton(const THolder<Core::UI::CControlBase>& button)
+    {
+        ClickAt(button->LocalToGlobal(Vector2(0, 0)));
+        for (int frame = 0; frame < 10 && !clicked; ++frame)
+            Frame();
+    }
+    void ClickPlay()
+    {
+        const THolder<Anims::CParkPlayButton> play = park->GetParkScreenUI()->GetPlayButton();
+        play->GetClickEvent().Add(ClickCall::Create(this, &ParkScreenTest::OnClicked));
+        clicked = false;
+        ClickButton(THolder<Core::UI::CControlBase>(play));
+        ASSERT_TRUE(clicked);
+    }
+    THolder<CParkScenePopupBase> Entrance(const std::wstring& name)
+    {
+        for (const auto& child : park->GetScenePanel()->GetChildControls())
+            if (child->GetAnimationName() == name)
+                return child.Cast<CParkScenePopupBase>();
+        return {};
+    }
+    std::size_t Transitions() const { return GetTransitionWorker().GetActions().size() - transitionsBefore; }
+
+    fs::path root, previous;
+    std::ostringstream log;
+    sf::View savedView;
+    Core::Xml::CSceneDescription savedMap;
+    std::size_t transitionsBefore = 0;
+    THolder<CParkScreen> park;
+    bool clicked = false;
+};
+
+TEST_F(ParkScreenTest, TheGameSetUpCentresTheMapUnderTheCameraBelowTheInterface)
+{
+    Open();
+    const THolder<CParkBoard> board = park->GetBoard();
+    ASSERT_TRUE(board->GetScene());
+    EXPECT_EQ(board->GetScene()->GetPosition().x, -2520.0f);
+    EXPECT_EQ(board->GetScene()->GetPosition().y, -1575.0f);
+    EXPECT_EQ(board->GetSceneRoot()->GetParent().Get(), static_cast<Core::CContainer*>(park.Get()));
+    EXPECT_EQ(board->GetSceneRoot()->GetPosition().x, -840.0f);
+    EXPECT_EQ(park->GetPosition().x, 840.0f);
+    const int interfaceDepth = park->GetParkScreenUI()->GetDepth();
+    EXPECT_EQ(park->GetCamera()->GetDepth(), -10);
+    ASSERT_TRUE(park->GetScenePanel());
+    EXPECT_EQ(park->GetScenePanel()->GetDepth(), interfaceDepth - 100);
+    EXPECT_EQ(park->GetScenePanel()->GetOpacity(), 0.0f);
+    EXPECT_FALSE(park->GetScenePanel()->IsEnabled());
+    // The map's centre is on the scene root's origin: the walker's place stands at the camera origin.
+    const Vector2 walker = board->GetScene()->FindObject("place_Walker")->LocalToGlobal(Vector2(0, 0));
+    EXPECT_EQ(walker.x, 0.0f);
+    EXPECT_EQ(walker.y, 0.0f);
+}
+
+TEST_F(ParkScreenTest, TheScreensaverSetUpShowsTheMapAloneAndEveryPressGoesToTheMap)
+{
+    CParkScreen::SetSetUp(CParkScreen::SetUp::Screensaver);
+    Open();
+    EXPECT_FALSE(park->GetParkScreenUI()->GetParent()) << "no interface";
+    EXPECT_FALSE(park->GetScenePanel());
+    // Where the Play button would be, a drag still moves the map.
+    MoveTo(1370, 975);
+    Frame();
+    Frame({ UiTest::Press() });
+    MoveTo(1170, 975);
+    Frame();
+    Frame({ UiTest::Release() });
+    EXPECT_GT(Camera().GetViewCentre().x, 0.0f);
+}
+
+TEST_F(ParkScreenTest, ADragScrollsTheMapGlidesOnAndStaysInsideTheMap)
+{
+    Open();
+    MoveTo(900, 500);
+    Frame();
+    Frame({ UiTest::Press() });
+    EXPECT_TRUE(Camera().IsButtonDown());
+    // The pointer goes left: the map follows it, so the camera looks further right.
+    for (int step = 1; step <= 5; ++step) {
+        MoveTo(900 - 40.0f * step, 500);
+        Frame();
+    }
+    EXPECT_TRUE(Camera().IsGliding());
+    // A horizontal drag still adds the minimum step of 3 to the vertical velocity on every move (the
+    // glide wears it down a little between moves).
+    EXPECT_GT(Camera().GetGlideVelocity().y, 12.0f);
+    EXPECT_LT(Camera().GetGlideVelocity().y, 15.0f);
+    Frame({ UiTest::Release() });
+    const float released = Camera().GetViewCentre().x;
+    EXPECT_GT(released, 0.0f);
+    Run(3.0f);
+    EXPECT_FALSE(Camera().IsGliding()) << "the glide comes to rest";
+    EXPECT_GT(Camera().GetViewCentre().x, released) << "and carried the map on";
+    EXPECT_EQ(park->GetBoard()->GetViewPosition().x, Camera().GetViewCentre().x);
+
+    // Dragging on far past the edge: the view ends at the map's edge, 1680 from its centre.
+    for (int drag = 0; drag < 6; ++drag) {
+        MoveTo(1600, 1000);
+        Frame();
+        Frame({ UiTest::Press() });
+        for (int step = 1; step <= 10; ++step) {
+            MoveTo(1600 - 150.0f * step, 1000 - 90.0f * step);
+            Frame();
+        }
+        Frame({ UiTest::Release() });
+        Run(1.0f);
+    }
+    EXPECT_EQ(Camera().GetViewCentre().x, 1680.0f);
+    EXPECT_EQ(Camera().GetViewCentre().y, 1050.0f);
+    EXPECT_EQ(park->GetCamera()->GetView().getCenter(), sf::Vector2f(1680, 1050));
+}
+
+TEST_F(ParkScreenTest, APressOnTheInterfaceDoesNotDragTheMap)
+{
+    Open();
+    const THolder<Anims::CEyeButton> eye = park->GetParkScreenUI()->GetEyeButton();
+    const Vector2 p = eye->LocalToGlobal(Vector2(0, 0));
+    MoveTo(p.x, p.y);
+    Frame();
+    Frame({ UiTest::Press() });
+    EXPECT_FALSE(Camera().IsButtonDown());
+    MoveTo(p.x - 200, p.y + 300);
+    Frame();
+    Frame({ UiTest::Release() });
+    Run(0.5f);
+    EXPECT_EQ(Camera().GetViewCentre().x, 0.0f);
+    EXPECT_EQ(Camera().GetViewCentre().y, 0.0f);
+}
+
+TEST_F(ParkScreenTest, TheEyeButtonZoomsOutAndAPressOnTheMapZoomsBackIn)
+{
+    Open();
+    const THolder<Anims::CEyeButton> eye = park->GetParkScreenUI()->GetEyeButton();
+    eye->GetClickEvent().Add(ClickCall::Create(this, &ParkScreenTest::OnClicked));
+    ClickButton(THolder<Core::UI::CControlBase>(eye));
+    EXPECT_TRUE(Camera().IsOverview());
+    Run(1.1f);
+    EXPECT_FLOAT_EQ(Camera().GetZoom(), 3.0f);
+    EXPECT_LT(park->GetParkScreenUI()->GetOpacity(), 0.01f);
+    EXPECT_FALSE(park->GetParkScreenUI()->IsEnabled());
+    EXPECT_FALSE(Camera().IsSceneSelection()) << "the eye shows no scene entrances";
+
+    // A press right of the centre zooms back in towards the pressed point.
+    ClickAt(Vector2(1240, 525));
+    EXPECT_FALSE(Camera().IsOverview());
+    Run(1.1f);
+    EXPECT_FLOAT_EQ(Camera().GetZoom(), 1.0f);
+    EXPECT_NEAR(Camera().GetViewCentre().x, 1200.0f, 1.0f);
+    EXPECT_FLOAT_EQ(park->GetParkScreenUI()->GetOpacity(), 1.0f);
+    EXPECT_TRUE(park->GetParkScreenUI()->IsEnabled());
+}
+
+TEST_F(ParkScreenTest, PlayOpensTheSceneSelectionAndAClickOnAnOpenSceneEntersIt)
+{
+    WriteScene("FerrisWheel");
+    OpenScene(L"FerrisWheel");
+    AD::HOLocationData& unlocked = Profile().sceneTable[L"Carousel"];
+    unlocked.IsOpened = true;
+    Open();
+
+    ClickPlay();
+    EXPECT_TRUE(Camera().IsSceneSelection());
+    Run(1.1f);
+    EXPECT_FLOAT_EQ(Camera().GetZoom(), 3.0f);
+    EXPECT_FLOAT_EQ(park->GetScenePanel()->GetOpacity(), 1.0f);
+    EXPECT_TRUE(park->GetScenePanel()->IsEnabled());
+
+    const THolder<CParkScenePopupBase> ferris = Entrance(L"FerrisWheel");
+    const THolder<CParkScenePopupBase> carousel = Entrance(L"Carousel");
+    const THolder<CParkScenePopupBase> gypsy = Entrance(L"GypsyWagon");
+    ASSERT_TRUE(ferris && carousel && gypsy);
+    EXPECT_TRUE(ferris->IsVisible());
+    EXPECT_FLOAT_EQ(ferris->GetOpacity(), 1.0f);
+    EXPECT_TRUE(carousel->IsVisible()) << "an unlocked scene is shown";
+    EXPECT_FALSE(gypsy->IsVisible()) << "a locked scene is hidden while the option is off";
+    EXPECT_TRUE(gypsy->FindChild(L"Lock"));
+    EXPECT_FALSE(ferris->FindChild(L"Lock"));
+
+    // The unlocked scene cannot be entered.
+    ClickAt(ScreenPoint(carousel->LocalToGlobal(Vector2(0, 0))));
+    EXPECT_EQ(Transitions(), 0u);
+    EXPECT_TRUE(Camera().IsOverview()) << "the press was taken by the entrance";
+
+    ClickAt(ScreenPoint(ferris->LocalToGlobal(Vector2(0, 0))));
+    EXPECT_EQ(Transitions(), 1u) << "a fade over to the scene loading screen";
+    EXPECT_EQ(CHOItemsData::Instance().CurrentScene(), L"FerrisWheel");
+    EXPECT_TRUE(Profile().sceneTable[L"FerrisWheel"].firstFlag) << "entered from the map";
+    EXPECT_FALSE(park->GetScenePanel()->IsEnabled()) << "one click enters one scene";
+}
+
+TEST_F(ParkScreenTest, ANewlyOpenedSceneIsRevealedAtTheEndOfTheZoomOut)
+{
+    WriteScene("FerrisWheel");
+    OpenScene(L"FerrisWheel", true);
+    Open();
+    const THolder<CParkScenePopupBase> ferris = Entrance(L"FerrisWheel");
+    ASSERT_TRUE(ferris);
+    ASSERT_EQ(Camera().GetPendingReveals().size(), 1u);
+    EXPECT_EQ(ferris->GetOpacity(), 0.0f);
+
+    ClickPlay();
+    Run(1.0f);
+    Frame();
+    EXPECT_TRUE(Camera().GetPendingReveals().empty()) << "the reveal started";
+    EXPECT_FALSE(Profile().sceneTable[L"FerrisWheel"].IsNew);
+    const THolder<Core::CComponent> mark = ferris->FindChild(L"NewMark");
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->GetOpacity(), 0.0f);
+    EXPECT_FALSE(park->GetScenePanel()->IsEnabled()) << "no clicks while the reveal plays";
+    EXPECT_LT(ferris->GetOpacity(), 0.2f);
+
+    Run(1.2f);
+    EXPECT_FLOAT_EQ(ferris->GetOpacity(), 1.0f);
+    EXPECT_FALSE(park->GetScenePanel()->IsEnabled());
+    Run(0.9f);
+    EXPECT_TRUE(park->GetScenePanel()->IsEnabled()) << "enabled again two seconds after the zoom-out";
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(mark->GetOpacity(), 1.0f);
+
+    // Opened once, revealed once: the next visit shows it at once.
+    GetTransitionWorker().ClearActions();
+    park->Remove(false);
+    Open();
+    EXPECT_TRUE(Camera().GetPendingReveals().empty());
+    EXPECT_FALSE(Entrance(L"FerrisWheel")->FindChild(L"NewMark"));
+}
+
+TEST_F(ParkScreenTest, BadSceneDataIsLoggedAndTheMapStillWorks)
+{
+    OpenScene(L"GypsyWagon"); // an entrance, but no scene file
+    WriteScene("Library");
+    OpenScene(L"Library"); // a scene file, but no entrance
+    Open();
+    EXPECT_NE(log.str().find("ScrollMap:\tthe open scene \"GypsyWagon\" has no scene file"), std::string::npos)
+        << log.str();
+    EXPECT_NE(log.str().find("ScrollMap:\tthe open scene \"Library\" has no entrance on the map"), std::string::npos)
+        << log.str();
+
+    ClickPlay();
+    Run(1.1f);
+    const THolder<CParkScenePopupBase> gypsy = Entrance(L"GypsyWagon");
+    ClickAt(ScreenPoint(gypsy->LocalToGlobal(Vector2(0, 0))));
+    EXPECT_EQ(Transitions(), 0u) << "shown as unlocked at most, never entered";
+    EXPECT_TRUE(CHOItemsData::Instance().CurrentScene().empty());
+
+    // Following a map object that is not there (the walker's "WalkingTheo" is): logged, the camera stays
+    // free.
+    CParkBoardValueData follow(std::string("NoSuchObject"));
+    park->GetBoard()->SendEvent(ParkEvents::Follow, &follow);
+    EXPECT_FALSE(Camera().GetFollowed());
+    EXPECT_NE(log.str().find("no map object \"NoSuchObject\" to follow"), std::string::npos);
+
+    // The map still scrolls.
+    Run(1.1f);
+    MoveTo(900, 500);
+    Frame();
+    Frame({ UiTest::Press() });
+    MoveTo(700, 500);
+    Frame();
+    Frame({ UiTest::Release() });
+    Run(0.5f);
+    EXPECT_NE(Camera().GetViewCentre().x, 0.0f);
+}
+
+TEST_F(ParkScreenTest, AScrollRequestTweensTheCameraForATimeByItsDistance)
+{
+    Open();
+    const struct {
+        Vector2 target; // map-scene coordinates
+        float factor;
+        float duration;
+    } cases[] = {
+        { { 2521, 1575 }, 0.0f, 0.1f }, // a pixel away: the shortest tween
+        { { 0, 0 }, 0.0f, 3.0f * std::sqrt(2520.0f * 2520 + 1575 * 1575) / std::sqrt(5040.0f * 5040 + 3150 * 3150) },
+        { { 0, 0 }, 2.0f, 3.0f * std::sqrt(2520.0f * 2520 + 1575 * 1575) / std::sqrt(5040.0f * 5040 + 3150 * 3150) * 2 },
+    };
+    for (const auto& c : cases) {
+        CParkBoardValueData data(c.target);
+        data.realValue = c.factor;
+        park->GetBoard()->SendEvent(ParkEvents::ScrollTo, &data);
+        EXPECT_NEAR(Camera().GetTweenDuration(), c.duration, 1e-4f) << c.target.x << " " << c.factor;
+        Run(c.duration + 0.1f);
+        EXPECT_FALSE(Camera().IsTweening());
+        // The top-left corner of the map: the view stops where it still shows only map.
+        const Vector2 expected = c.target.x == 0 ? Vector2(-1680, -1050) : Vector2(1, 0);
+        EXPECT_NEAR(Camera().GetViewCentre().x, expected.x, 0.01f);
+        EXPECT_NEAR(Camera().GetViewCentre().y, expected.y, 0.01f);
+        CParkBoardValueData back(Vector2(2520, 1575));
+        park->GetBoard()->SendEvent(ParkEvents::JumpTo, &back);
+        Frame();
+    }
+}
+
+} // namespace

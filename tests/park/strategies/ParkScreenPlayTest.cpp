@@ -1,0 +1,213 @@
+// The walker's and arcade's strategies on a real park screen (game set-up), played through the input
+// manager: a click on the arcade zone's button opens its window, a coin dropped there spends a token
+// and closes it; notifications of objects off screen show in the interface's edge zones.
+
+#include "tests/park/strategies/ParkBoardFixture.h"
+
+#include "anims/images/ImageCatalogue.h"
+#include "anims/park/ArcadeZoneIconButton.h"
+#include "anims/park/CloseArcadeButton.h"
+#include "anims/park/DropCoinButton.h"
+#include "anims/park/ParkScreenUI.h"
+#include "core3/Device.h"
+#include "core3/Registry/ContainerR.h"
+#include "core3/TransitionQueue.h"
+#include "core3/Xml/SceneCache.h"
+#include "park/strategies/ArcadeZoneStrategy.h"
+#include "park/strategies/ArcadeZoneWindow.h"
+#include "park/strategies/IconNotifierStrategy.h"
+#include "park/walker/WalkingCharacterStrategy.h"
+
+namespace {
+
+using namespace ParkTest;
+
+class ParkScreenPlayTest : public UiTest::UiFixture {
+protected:
+    // The pictures' sizes and hit modes, which the controls hit-test by.
+    static void SetUpTestSuite() { InitImageCatalogue(); }
+
+    void SetUp() override
+    {
+        UiTest::UiFixture::SetUp();
+        Profile() = PlayerProfile();
+        Profile().obstacleBeingCleared = -1;
+        Profile().shortLists[5] = { 1, 1, 1 }; // the arcade zone is unlocked
+        g_gameDatabase.waypointGraphs.assign(3, AD::WaypointGraph {});
+        CParkScreen::SetSetUp(CParkScreen::SetUp::Game);
+        // The window shows the design screen, through which the camera turns pointer positions into map
+        // positions.
+        savedView = Core::CDevice::Instance().GetView();
+        Core::CDevice::Instance().SetView(sf::View(sf::FloatRect(0, 0, 1680, 1050)));
+        // The map: the arcade zone's place near the map centre, a marker far off at the top left.
+        Core::Xml::CSceneDescription& map = Core::Xml::CSceneCache::Instance().FindScene("Map");
+        saved = map.layers;
+        map.layers.clear();
+        auto layer = [&](const char* name, float x, float y) {
+            Core::Xml::CLayerData data;
+            data.name = name;
+            data.posX = x;
+            data.posY = y;
+            data.layerwidth = 10;
+            data.layerheight = 10;
+            data.layer = 5;
+            map.layers.push_back(data);
+        };
+        layer("place_ArcadeZonePopup", 2515, 1700);
+        layer("place_FarMarker", 95, 95);
+    }
+
+    void TearDown() override
+    {
+        Screens().CloseAllScreens();
+        GetTransitionWorker().ClearActions();
+        Core::CUpdaterList::Instance().Clear();
+        Core::Xml::CSceneCache::Instance().FindScene("Map").layers = saved;
+        Core::CDevice::Instance().SetView(savedView);
+        g_gameDatabase.waypointGraphs.clear();
+        Profile() = PlayerProfile();
+        UiTest::UiFixture::TearDown();
+    }
+
+    static PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
+
+    // A frame of the game: input, screens, screen changes, animators.
+    void Tick(std::initializer_list<sf::Event> events = {}, float dt = 0.02f)
+    {
+        Frame(events, dt);
+        GetTransitionWorker().UpdateActions(dt);
+        Core::CUpdaterList::Instance().Update(dt);
+    }
+    void Wait(float seconds)
+    {
+        for (float t = 0; t < seconds; t += 0.02f)
+            Tick();
+    }
+    void ClickAt(const Core::Vector2& world)
+    {
+        MoveTo(world.x, world.y);
+        Tick();
+        Tick({ UiTest::Press() });
+        Tick({ UiTest::Release() });
+        // A button raises its click a moment (0.1 s) after the release.
+        Wait(0.16f);
+    }
+
+    THolder<CParkScreen> OpenPark()
+    {
+        const THolder<CParkScreen> park
+            = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
+        Wait(0.2f);
+        return park;
+    }
+
+    template <class T> static THolder<T> Find(CParkBoard& board, const std::string& name)
+    {
+        return board.FindStrategy(name).Cast<T>();
+    }
+
+    // Where the camera point p shows on the design screen.
+    static Core::Vector2 OnScreen(CParkBoard& board, const Core::Vector2& p)
+    {
+        const Core::Vector2 view = board.GetViewPosition();
+        return Core::Vector2(p.x - view.x + 840, p.y - view.y + 525);
+    }
+
+    std::vector<Core::Xml::CLayerData> saved;
+    sf::View savedView;
+};
+
+TEST_F(ParkScreenPlayTest, ClickingTheArcadeButtonOpensItsWindowAndACoinTakesThePlayerOn)
+{
+    Profile().puzzleTokens = 1;
+    const THolder<CParkScreen> park = OpenPark();
+    ASSERT_TRUE(park);
+    const THolder<CParkBoard> board = park->GetBoard();
+    const THolder<CArcadeZoneStrategy> arcade = Find<CArcadeZoneStrategy>(*board, "ArcadeZone");
+    ASSERT_TRUE(arcade);
+    const THolder<Anims::CArcadeZoneIconButton> button = arcade->GetIconButton();
+    ASSERT_TRUE(button);
+
+    // The button's picture stands above its place: click its middle as the player sees it.
+    const Core::Vector2 buttonAt = button->LocalToGlobal(Core::Vector2(0, -90));
+    ClickAt(OnScreen(*board, buttonAt));
+    Wait(0.5f);
+    const THolder<CArcadeZoneWindow> window = park->GetArcadeZoneWindow().Cast<CArcadeZoneWindow>();
+    ASSERT_TRUE(window) << "the click did not open the arcade window";
+    EXPECT_TRUE(board->HasBlockFlags(ParkEvents::BlockMapInput));
+    EXPECT_EQ(window->GetParentScreen(), THolder<Core::UI::CScreenBase>(park));
+    EXPECT_TRUE(Profile().shortLists[8].empty());
+
+    // Drop the coin: one token goes, and 1.5 s later the window closes by itself.
+    const THolder<Core::UI::CControlBase> drop = window->GetDropCoinButton();
+    ClickAt(drop->LocalToGlobal(Core::Vector2(0, 0)));
+    EXPECT_EQ(Profile().puzzleTokens, 0);
+    EXPECT_TRUE(CProfileManager::Instance().HasProfileFlag(12));
+    EXPECT_TRUE(window->IsDropping());
+    ClickAt(Core::Vector2(100, 100)); // a click outside no longer closes it unpaid
+    EXPECT_FALSE(window->IsCoinDropped());
+    Wait(2.5f);
+    EXPECT_TRUE(window->IsCoinDropped());
+    EXPECT_FALSE(park->GetArcadeZoneWindow());
+    EXPECT_FALSE(board->HasBlockFlags(ParkEvents::BlockMapInput));
+}
+
+TEST_F(ParkScreenPlayTest, WithoutATokenTheHintFollowsTheMouseAndTheDropDoesNothing)
+{
+    const THolder<CParkScreen> park = OpenPark();
+    park->ShowArcadeZoneWindow();
+    Wait(0.5f);
+    const THolder<CArcadeZoneWindow> window = park->GetArcadeZoneWindow().Cast<CArcadeZoneWindow>();
+    ASSERT_TRUE(window);
+    const THolder<Core::UI::CControlBase> drop = window->GetDropCoinButton();
+    const Core::Vector2 centre = drop->LocalToGlobal(Core::Vector2(0, 0));
+    MoveTo(centre.x, centre.y);
+    Tick();
+    Tick();
+    ASSERT_TRUE(window->GetNoTokenHint());
+    EXPECT_EQ(window->GetNoTokenHint()->GetParent(), THolder<Core::CContainer>(drop));
+    Tick({ UiTest::Press() });
+    Tick({ UiTest::Release() });
+    EXPECT_FALSE(window->IsDropping());
+    Wait(2.0f);
+    EXPECT_TRUE(park->GetArcadeZoneWindow());
+
+    // The close button closes it unpaid.
+    MoveTo(10, 10);
+    Tick();
+    EXPECT_FALSE(window->GetNoTokenHint());
+    ClickAt(window->GetCloseButton()->LocalToGlobal(Core::Vector2(0, 0)));
+    Wait(0.5f);
+    EXPECT_FALSE(park->GetArcadeZoneWindow());
+    EXPECT_FALSE(window->IsCoinDropped());
+}
+
+TEST_F(ParkScreenPlayTest, AnObjectOffScreenShowsItsNotificationOnTheEdge)
+{
+    const THolder<CParkScreen> park = OpenPark();
+    const THolder<CParkBoard> board = park->GetBoard();
+    const THolder<CIconNotifierStrategy> notifier = Find<CIconNotifierStrategy>(*board, "IconNotifier");
+    ASSERT_TRUE(notifier);
+    const THolder<CParkObject> marker = board->GetScene()->FindObject("place_FarMarker");
+    ASSERT_TRUE(marker);
+    marker->GetObjectChild()->AddChild(UiTest::CPad::Create(0, 0, 40, 40));
+
+    CParkBoardValueData show(marker);
+    show.text = "harvestIcon";
+    board->SendEvent(ParkEvents::ShowNotification, &show);
+    Tick();
+    ASSERT_EQ(notifier->GetIcons().size(), 1u);
+    const THolder<Core::CContainer> icon = notifier->GetIcons().front().second;
+    const Core::Vector2 p = marker->GetPosition();
+    const int zone = notifier->FindZone(p.x, p.y);
+    ASSERT_NE(zone, -1);
+    EXPECT_EQ(THolder<Core::CComponent>(icon->GetParent()), THolder<Core::CComponent>(notifier->GetZoneControl(zone)));
+    EXPECT_TRUE(icon->IsVisible());
+    EXPECT_EQ(icon->GetOpacity(), 0.5f);
+
+    board->SendEvent(ParkEvents::RemoveNotification, &show);
+    EXPECT_TRUE(notifier->GetIcons().empty());
+    EXPECT_FALSE(icon->GetParent());
+}
+
+} // namespace
