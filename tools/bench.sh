@@ -90,3 +90,18 @@ if [[ -x "$build/bin/frame_benchmark_menu" ]]; then
   m=$(median "${menu[@]}")
   awk -v m="$m" -v w="$window" 'BEGIN { printf("| main menu (game screens, %s window) | %.1f (%.2f) | | | | |\n", w, m, 1000 / m) }'
 fi
+
+# The park map scrolling: the sample data's park screen, its camera sweeping across the map.
+if [[ -z "${NO_BUILD:-}" ]]; then
+  cmake --build "$build" -j "${MD3_JOBS:-3}" --target frame_benchmark_park >/dev/null
+fi
+if [[ -x "$build/bin/frame_benchmark_park" ]]; then
+  park=() window=""
+  for _ in $(seq 1 "$runs"); do
+    line=$(taskset -c "$cpus" "$build/bin/frame_benchmark_park" --frames 200 2>/dev/null)
+    window=$(sed -n 's/.* in a \([0-9]* x [0-9]*\) window.*/\1/p' <<<"$line")
+    park+=("$(sed -n 's/.*: \([0-9.]*\) frames per second.*/\1/p' <<<"$line")")
+  done
+  m=$(median "${park[@]}")
+  awk -v m="$m" -v w="$window" 'BEGIN { printf("| park map scrolling (game screens, %s window) | %.1f (%.2f) | | | | |\n", w, m, 1000 / m) }'
+fi

@@ -780,12 +780,11 @@ void CScrollMapStrategy::OnEvent(int id, CParkBoardValueData* data)
     CParkBoardValueData empty;
     if (!data)
         data = &empty;
+    // Moves and releases over the scene panel end here, a press taken by an entrance too (it sets the
+    // click latch); neither reaches the end, where the latch is cleared.
     if ((id == ParkEvents::MapMouseMove || id == ParkEvents::MapMouseUp || id == ParkEvents::MapMouseDown)
-        && HandleScenePanelInput(id)) {
-        if (id != ParkEvents::MapMouseDown)
-            m_clickLatch = false;
+        && HandleScenePanelInput(id))
         return;
-    }
     switch (id) {
     case ParkEvents::MapMouseDown:
         if (m_clickLatch)

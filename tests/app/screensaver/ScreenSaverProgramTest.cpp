@@ -405,6 +405,31 @@ TEST_F(ScreenSaverProgram, RunsInsideTheGivenWindowAndEndsOnSigterm)
     EXPECT_EQ(saved.currentPlayerName, L"Tester");
 }
 
+// After its loading screen (at least six seconds) the screensaver shows the park map, and keeps running it.
+TEST_F(ScreenSaverProgram, AfterLoadingItShowsTheParkMap)
+{
+    NEED_DISPLAY();
+    WriteSetting(Players(40));
+    ASSERT_TRUE(OpenWindow(800, 500));
+
+    auto program = Start({ "-window-id", WindowId() });
+    ASSERT_TRUE(program->Started());
+    const fs::path log = GameFolder() / "game.log";
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return ReadText(log).find("LoadingScreen:\tloading finished; on to the park") != std::string::npos
+                || !program->Running();
+        },
+        kStartTimeout))
+        << ReadText(log);
+    std::this_thread::sleep_for(2s);
+    ASSERT_TRUE(program->Running()) << ReadText(m_root / "stderr.txt");
+
+    program->Signal(SIGTERM);
+    ExpectCleanExit(*program);
+    EXPECT_NE(ReadText(log).find("Shutdown finished"), std::string::npos) << ReadText(log);
+}
+
 // As an X11 screensaver host starts it: "--root" on the command line, the host's window in
 // XSCREENSAVER_WINDOW. The host resizes its window when the screens change: the picture follows.
 TEST_F(ScreenSaverProgram, UnderAHostItDrawsInTheNamedWindowAndFollowsItsSize)

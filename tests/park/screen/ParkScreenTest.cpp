@@ -19,7 +19,10 @@
 #include "core3/Registry/ContainerR.h"
 #include "core3/TransitionQueue.h"
 #include "core3/Xml/SceneCache.h"
+#include "ispy/GameScreen.h"
 #include "ispy/HOItemsData.h"
+#include "anims/menus/MenuButtonPlay.h"
+#include "screens/MainMenuScreen.h"
 #include "park/ParkScenePopupBase.h"
 #include "park/camera/ScrollMapStrategy.h"
 #include "story/map/ContentView.h"
@@ -464,6 +467,94 @@ TEST_F(ParkScreenTest, AScrollRequestTweensTheCameraForATimeByItsDistance)
         park->GetBoard()->SendEvent(ParkEvents::JumpTo, &back);
         Frame();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ParkScreenTest, CheatCommandsChangeTheProfileAndReloadThePark)
+{
+    Open();
+    std::vector<int16_t>& upgrades = Profile().shortLists[1];
+    const struct {
+        const wchar_t* command;
+        std::vector<int16_t> after;
+        std::size_t reloads;
+    } cases[] = {
+        { L"Unlock all upgrades", { 2, -1, -1, 3 }, 1 }, // every value below 1, the locked -2 too
+        { L"Unlock locked upgrades", { 2, 0, -3, 3 }, 0 },
+        { L"Set all upgrades to 2nd type", { 2, 2, 2, 2 }, 1 },
+    };
+    for (const auto& c : cases) {
+        upgrades = { 2, 0, -2, 3 };
+        GetTransitionWorker().ClearActions();
+        transitionsBefore = 0;
+        EXPECT_TRUE(park->RunCheatCommand(c.command));
+        EXPECT_EQ(upgrades, c.after) << std::string(c.command, c.command + wcslen(c.command));
+        EXPECT_EQ(Transitions(), c.reloads);
+        park->Remove(false);
+        Open();
+    }
+
+    Profile().coins = 500.0f;
+    park->RunCheatCommand(L"-$1000 gold");
+    EXPECT_EQ(Profile().coins, 500.0f) << "not affordable: nothing spent";
+    const bool names = CParkScreen::GetDecorationNamesShown();
+    park->RunCheatCommand(L"Turn on/off decoration names");
+    park->Remove(false);
+    Open();
+    park->RunCheatCommand(L"Turn on/off decoration names");
+    EXPECT_EQ(CParkScreen::GetDecorationNamesShown(), names);
+    EXPECT_FALSE(park->RunCheatCommand(L"No such command"));
+    EXPECT_EQ(CParkScreen::GetCheatCommandNames().size(), 16u);
+    Profile().shortLists.erase(1);
+    Profile().coins = 0.0f;
+}
+
+} // namespace
+
+namespace {
+
+// A returning player's way from the main menu to the park and on into a scene, the screens changing by
+// their transitions as in the game loop.
+TEST_F(ParkScreenTest, FromTheMainMenuThroughTheParkIntoAScene)
+{
+    WriteScene("FerrisWheel");
+    OpenScene(L"FerrisWheel");
+    Profile().name = L"Ann";
+    Profile().introShown = true;
+    const auto top = [&] { return Screens().GetScreens().back(); };
+    const auto step = [&](float seconds) {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += 0.02f) {
+            Frame();
+            GetTransitionWorker().UpdateActions(0.02f);
+        }
+    };
+    const THolder<CMainMenuScreen> menu
+        = Core::UI::CScreenBase::Create(Core::MakeFactory<CMainMenuScreen>()).Cast<CMainMenuScreen>();
+    ASSERT_TRUE(menu);
+    LoadPictures(THolder<Core::CComponent>(menu));
+    step(0.5f);
+    const THolder<Core::UI::CControlBase> playMenu(menu->GetButtonPlay());
+    ClickAt(playMenu->LocalToGlobal(Vector2(0, 0)));
+    step(3.0f);
+    park = top().Cast<CParkScreen>();
+    ASSERT_TRUE(park) << "the park follows the main menu";
+    EXPECT_EQ(Screens().GetScreens().size(), 1u);
+    LoadPictures(THolder<Core::CComponent>(park->GetParkScreenUI()));
+    LoadPictures(THolder<Core::CComponent>(park->GetScenePanel()));
+
+    ClickPlay();
+    step(1.2f);
+    const THolder<CParkScenePopupBase> ferris = Entrance(L"FerrisWheel");
+    ClickAt(ScreenPoint(ferris->LocalToGlobal(Vector2(0, 0))));
+    step(3.0f);
+    EXPECT_TRUE(top().Cast<ISpy::CGameScreen>()) << "the scene loading screen led on to the scene";
+    EXPECT_EQ(CHOItemsData::Instance().CurrentScene(), L"FerrisWheel");
+    park = {};
+    Profile().name.clear();
+    Profile().introShown = false;
 }
 
 } // namespace

@@ -1,0 +1,218 @@
+// The park screen on the sample data folder, drawn into the device's window and read back (needs an X
+// display): the map is drawn through the camera, so scrolling it shifts the map's pixels by the distance
+// scrolled while the interface, drawn with the unscrolled view, stays where it was; zoomed out to the
+// overview the whole map fits the window. The frames are kept as PNG files in the build's screenshot
+// folder.
+
+#include "anims/images/ImageCatalogue.h"
+#include "anims/park/ParkPlayButton.h"
+#include "anims/park/ParkScreenUI.h"
+#include "app/GameDatabase.h"
+#include "app/gamedata/GameDataLoader.h"
+#include "app/gamedata/StaticDefaults.h"
+#include "core3/Container.h"
+#include "core3/DataStream.h"
+#include "core3/Device.h"
+#include "core3/Registry/ContainerR.h"
+#include "core3/TextTable.h"
+#include "core3/TransitionQueue.h"
+#include "core3/UI/InputManager.h"
+#include "core3/UI/ScreenBase.h"
+#include "core3/UI/ScreenManager.h"
+#include "core3/UpdaterList.h"
+#include "core3/Xml/SceneCache.h"
+#include "park/camera/ScrollMapStrategy.h"
+#include "park/screen/ParkScreen.h"
+#include "platform/d3d9/D3D9Ext.h"
+#include "sfgfx/Device.h"
+#include "sfgfx/RenderWindow.h"
+#include "story/map/ContentView.h"
+#include "tests/core3/RenderTestHelpers.h"
+#include "tests/platform/d3d9/GlDriverPin.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Core::THolder;
+
+const std::filesystem::path kGameFolder = MD3_GAME_DIR;
+
+Core::CDeviceSettings Settings()
+{
+    Core::CDeviceSettings s;
+    s.title = "Park";
+    s.designSize = { 1680, 1050 };
+    s.narrowWindowSize = { 1024, 768 };
+    s.wideLogicalSize = { 1680, 1050 };
+    s.narrowLogicalSize = { 1400, 1050 };
+    return s;
+}
+
+struct Frame {
+    std::vector<std::uint8_t> rgba;
+    unsigned width = 0, height = 0;
+
+    const std::uint8_t* At(int x, int y) const { return &rgba[(std::size_t(y) * width + std::size_t(x)) * 4]; }
+};
+
+void Save(const Frame& frame, const std::string& name)
+{
+    const std::filesystem::path folder = MD3_SCREENSHOT_DIR;
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    RenderTest::Picture picture;
+    picture.width = frame.width;
+    picture.height = frame.height;
+    picture.rgba = frame.rgba;
+    for (std::size_t i = 3; i < picture.rgba.size(); i += 4)
+        picture.rgba[i] = 255;
+    RenderTest::WritePng((folder / name).string(), picture);
+}
+
+bool Same(const std::uint8_t* a, const std::uint8_t* b)
+{
+    return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) <= 12;
+}
+
+// Of the pixels in the rectangle, the share that differ between the frames, after shifting the second
+// frame's sampling by (dx, dy) pixels.
+double DifferentShare(const Frame& a, const Frame& b, int left, int top, int right, int bottom, int dx, int dy)
+{
+    int differ = 0, all = 0;
+    for (int y = top; y < bottom; y += 2)
+        for (int x = left; x < right; x += 2) {
+            ++all;
+            if (!Same(a.At(x + dx, y + dy), b.At(x, y)))
+                ++differ;
+        }
+    return all ? double(differ) / all : 0.0;
+}
+
+class ParkScreenshot : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_previous = std::filesystem::current_path();
+        std::filesystem::current_path(kGameFolder);
+        Core::LoadTextTable("");
+        Core::LoadFromFile(g_gameDatabase, (kGameFolder / "gamedata.bin").wstring());
+        InitImageCatalogue();
+        Core::Xml::CSceneCache::Instance().LoadScene("Map", "Scenes/Map/Map.xml", Core::Xml::SceneKindCutMap);
+        if (!std::getenv("DISPLAY"))
+            return;
+        testsupport::pinGlDriver();
+        void* probe = RenderTest::OpenDisplayWhenReady();
+        Core::CDevice::Instance().Init(Settings(), false);
+        RenderTest::CloseDisplay(probe);
+    }
+
+    static void TearDownTestSuite()
+    {
+        Core::CDevice::Instance().Shutdown();
+        Core::CDevice::Instance().SetView(sf::View());
+        g_gameDatabase = GameDatabase();
+        std::filesystem::current_path(s_previous);
+    }
+
+    void SetUp() override
+    {
+        if (!Window())
+            FAIL() << "the device window did not open (is DISPLAY set?)";
+        Core::CDevice::Instance().SetClearColor(sf::Color(0, 0, 0));
+        CParkScreen::SetSetUp(CParkScreen::SetUp::Game);
+    }
+
+    void TearDown() override
+    {
+        GetTransitionWorker().ClearActions();
+        Core::UI::CScreenManager::Instance().CloseAllScreens();
+        CParkScreen::SetSetUp(std::nullopt);
+    }
+
+    static sf::RenderWindow* Window() { return Core::CDevice::Instance().GetWindow(); }
+
+    static Frame Step(float dt)
+    {
+        Core::CInputManager::Instance().BeginFrame();
+        Core::CUpdaterList::Instance().Update(dt);
+        Core::UI::CScreenManager::Instance().Update(dt);
+        Window()->activate();
+        Core::CDevice::Instance().ApplyView(*Window());
+        Core::CDevice::Instance().DrawFrame(*Window());
+        Window()->display();
+        Frame f;
+        d3d9ext::readBackBuffer(sf::priv::deviceState().device, f.rgba, f.width, f.height);
+        return f;
+    }
+
+    static CScrollMapStrategy* Camera(const THolder<CParkScreen>& park)
+    {
+        for (const auto& strategy : park->GetBoard()->GetStrategies())
+            if (auto* camera = dynamic_cast<CScrollMapStrategy*>(strategy.Get()))
+                return camera;
+        return nullptr;
+    }
+
+    inline static std::filesystem::path s_previous;
+};
+
+TEST_F(ParkScreenshot, TheMapScrollsUnderTheInterfaceAndTheOverviewShowsItWhole)
+{
+    const THolder<CParkScreen> park
+        = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
+    ASSERT_TRUE(park);
+    CScrollMapStrategy* camera = Camera(park);
+    ASSERT_TRUE(camera);
+    // Only the scrolling may change the picture: the rays' particles keep out of it.
+    camera->GetMapRayLayer()->SetVisible(false);
+    camera->GetOverlayRayLayer()->SetVisible(false);
+
+    for (int i = 0; i < 5; ++i)
+        Step(0.05f);
+    const Frame before = Step(0.05f);
+    ASSERT_GT(before.width, 0u);
+    const float pixelsPerUnit = float(before.width) / 1680.0f;
+    // The map's centre is drawn at the window's centre: the sample map's layer there is no plain black.
+    const std::uint8_t* centre = before.At(int(before.width / 2), int(before.height / 2));
+    EXPECT_GT(centre[0] + centre[1] + centre[2], 30) << "the map is drawn";
+
+    // Scroll 210 units right and 105 down (a jump request, as the park's strategies send it).
+    CParkBoardValueData jump(Core::Vector2(2520.0f + 210.0f, 1575.0f + 105.0f));
+    park->GetBoard()->SendEvent(ParkEvents::JumpTo, &jump);
+    const Frame after = Step(0.05f);
+    Save(before, "park-before-scroll.png");
+    Save(after, "park-after-scroll.png");
+
+    // The upper map area (above the interface's bottom bar) moved by the distance scrolled ...
+    const int dx = int(std::lround(210.0f * pixelsPerUnit)), dy = int(std::lround(105.0f * pixelsPerUnit));
+    const int left = int(before.width) / 8, right = int(before.width) * 5 / 8;
+    const int top = int(before.height) / 4, bottom = int(before.height) / 2;
+    EXPECT_LT(DifferentShare(before, after, left, top, right, bottom, dx, dy), 0.05)
+        << "the map did not move by the distance scrolled";
+    EXPECT_GT(DifferentShare(before, after, left, top, right, bottom, 0, 0), 0.05) << "the map kept still";
+    // ... while the interface's Play button stayed in place.
+    const Core::Vector2 play = park->GetParkScreenUI()->GetPlayButton()->LocalToGlobal(Core::Vector2(0, 0));
+    const int playX = int(play.x * pixelsPerUnit), playY = int(play.y * pixelsPerUnit);
+    const int half = int(30 * pixelsPerUnit);
+    EXPECT_LT(DifferentShare(before, after, playX - half, playY - half, playX + half, playY + half, 0, 0), 0.05)
+        << "the interface moved with the map";
+
+    // The overview: zoomed out to 3, the whole 5040 x 3150 map fills the window.
+    camera->EnterOverview(THolder<Core::UI::CControlBase>());
+    Frame overview;
+    for (int i = 0; i < 25; ++i)
+        overview = Step(0.05f);
+    Save(overview, "park-overview.png");
+    EXPECT_FLOAT_EQ(camera->GetZoom(), 3.0f);
+    EXPECT_EQ(park->GetCamera()->GetView().getSize(), sf::Vector2f(5040, 3150));
+    EXPECT_EQ(park->GetCamera()->GetView().getCenter(), sf::Vector2f(0, 0));
+    park->Remove(false);
+}
+
+} // namespace
