@@ -398,50 +398,44 @@ void CScrollMapStrategy::OnOpenedSceneLeave(ControlHolder control)
     entrance->AddAction(FadeTo(popUp->GetHighLighter(), 0.0f, 0.5f));
 }
 
+namespace {
+
+    // The hover look of a scene entrance, faded in or out: the arcade's wide button shows its pop-up; a
+    // scene's entrance fades its name and highlighter and brightens or dims its thumbnail.
+    void FadeEntranceHover(const Core::THolder<Core::UI::CControlBase>& control,
+        const CScrollMapStrategy::EntranceHolder& entrance, bool hovered)
+    {
+        entrance->ClearActions();
+        if (ClassName(control) == kArcadeButtonWide) {
+            entrance->AddAction(FadeTo(entrance->GetPopUpUI(), hovered ? 1.0f : 0.0f, 0.5f));
+            return;
+        }
+        const Core::THolder<Anims::CHOscenePopUpUI> popUp = PopUpUI(entrance);
+        if (!popUp)
+            return;
+        entrance->AddAction(FadeTo(popUp->GetSceneName(), hovered ? 0.5f : 0.0f, 0.5f));
+        entrance->AddAction(FadeTo(popUp->GetHighLighter(), hovered ? 0.2f : 0.0f, 0.5f));
+        if (const Core::THolder<Core::CSprite> thumbnail = Thumbnail(entrance)) {
+            const float from = hovered ? 100.0f : 255.0f, to = hovered ? 255.0f : 100.0f;
+            entrance->AddAction(Core::CChangeColorAction<Core::THolder<Core::CSprite>>::Create(thumbnail, 0.3f,
+                Core::DoNothingStrategy<float>::Create(), Core::DoLineStrategy<float>::Create(from, to),
+                Core::DoLineStrategy<float>::Create(from, to), Core::DoLineStrategy<float>::Create(from, to),
+                false));
+        }
+    }
+
+} // namespace
+
 void CScrollMapStrategy::OnSceneEntranceEnter(ControlHolder control)
 {
-    const EntranceHolder entrance = control.Cast<CParkScenePopupBase>();
-    if (!entrance)
-        return;
-    entrance->ClearActions();
-    if (ClassName(control) == kArcadeButtonWide) {
-        entrance->AddAction(FadeTo(entrance->GetPopUpUI(), 1.0f, 0.5f));
-        return;
-    }
-    const Core::THolder<Anims::CHOscenePopUpUI> popUp = PopUpUI(entrance);
-    if (!popUp)
-        return;
-    entrance->AddAction(FadeTo(popUp->GetSceneName(), 0.5f, 0.5f));
-    entrance->AddAction(FadeTo(popUp->GetHighLighter(), 0.2f, 0.5f));
-    if (const Core::THolder<Core::CSprite> thumbnail = Thumbnail(entrance)) {
-        entrance->AddAction(Core::CChangeColorAction<Core::THolder<Core::CSprite>>::Create(thumbnail, 0.3f,
-            Core::DoNothingStrategy<float>::Create(), Core::DoLineStrategy<float>::Create(100.0f, 255.0f),
-            Core::DoLineStrategy<float>::Create(100.0f, 255.0f), Core::DoLineStrategy<float>::Create(100.0f, 255.0f),
-            false));
-    }
+    if (const EntranceHolder entrance = control.Cast<CParkScenePopupBase>())
+        FadeEntranceHover(control, entrance, true);
 }
 
 void CScrollMapStrategy::OnSceneEntranceLeave(ControlHolder control)
 {
-    const EntranceHolder entrance = control.Cast<CParkScenePopupBase>();
-    if (!entrance)
-        return;
-    entrance->ClearActions();
-    if (ClassName(control) == kArcadeButtonWide) {
-        entrance->AddAction(FadeTo(entrance->GetPopUpUI(), 0.0f, 0.5f));
-        return;
-    }
-    const Core::THolder<Anims::CHOscenePopUpUI> popUp = PopUpUI(entrance);
-    if (!popUp)
-        return;
-    entrance->AddAction(FadeTo(popUp->GetSceneName(), 0.0f, 0.5f));
-    entrance->AddAction(FadeTo(popUp->GetHighLighter(), 0.0f, 0.5f));
-    if (const Core::THolder<Core::CSprite> thumbnail = Thumbnail(entrance)) {
-        entrance->AddAction(Core::CChangeColorAction<Core::THolder<Core::CSprite>>::Create(thumbnail, 0.3f,
-            Core::DoNothingStrategy<float>::Create(), Core::DoLineStrategy<float>::Create(255.0f, 100.0f),
-            Core::DoLineStrategy<float>::Create(255.0f, 100.0f), Core::DoLineStrategy<float>::Create(255.0f, 100.0f),
-            false));
-    }
+    if (const EntranceHolder entrance = control.Cast<CParkScenePopupBase>())
+        FadeEntranceHover(control, entrance, false);
 }
 
 void CScrollMapStrategy::OnShowLockedScenesChanged(ControlHolder control)

@@ -236,6 +236,8 @@ TEST_F(LoadingScreenWorker, EachProgramHandsOverOnce)
     };
     for (const auto& c : cases) {
         log.str("");
+        // Fades an earlier test of this process left behind are not this screen's.
+        GetTransitionWorker().ClearActions();
         const std::size_t before = GetTransitionWorker().GetActions().size();
         const Core::THolder<CLoadingScreen> screen = RunWorker(c.program);
         for (int frame = 0; frame < 8; ++frame)

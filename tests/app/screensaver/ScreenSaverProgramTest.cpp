@@ -220,7 +220,8 @@ protected:
             { "XDG_RUNTIME_DIR", (m_root / "runtime").string() },
             // The program keeps its OpenGL driver loaded to the end, so the driver's leftovers are named
             // and suppressed; a leak of ours changes the exit code.
-            { "LSAN_OPTIONS", "suppressions=" MD3_LSAN_SUPPRESSIONS ":print_suppressions=0" },
+            { "LSAN_OPTIONS",
+                std::string("suppressions=") + MD3_LSAN_SUPPRESSIONS + ":print_suppressions=0" },
             { "ALSOFT_DRIVERS", "null" },
             { "DISPLAY", display ? std::string(std::getenv("DISPLAY")) : std::string() },
         };
