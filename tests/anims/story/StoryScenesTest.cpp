@@ -8,6 +8,7 @@
 #include "anims/images/ImageHandles.h"
 #include "anims/menus/BlueButton.h"
 #include "anims/menus/ControlPlace.h"
+#include "anims/menus/DialogsQuestsTestScreen.h"
 #include "anims/menus/OrangeButton.h"
 #include "anims/menus/Place.h"
 #include "anims/story/ABRAHAM.h"
@@ -381,6 +382,23 @@ std::vector<ChildCase> ChildCases()
         35, L"Minigames.didntcollect", "Fonts/Tahoma_23.bin", 470, 74);
     nothing.wrap = true, nothing.opacity = 0, nothing.depth = 1;
     t.Nested("retry button", Make<CRewardWindow>(), 15, L"RetryBtn", -140, 120, L"OrangeButton");
+    // The dialogues-and-quests test screen.
+    t.Nested("test screen's next button", Make<CDialogsQuestsTestScreen>(), 0, L"NextBtn", 126, 400,
+         L"BlueButton")
+        .depth
+        = 1;
+    t.Sprite("test screen's black background", Make<CDialogsQuestsTestScreen>(), 2, L"tempComponent2", 0, 0,
+         1680, 1050, &Img_black_hole_png)
+        .colour
+        = sf::Color(0, 0, 0, 255);
+    t.Label("test screen's placeholder line", Make<CDialogsQuestsTestScreen>(), 3, L"Label", 20, -382,
+         L"Text Label", "Fonts/Tahoma_25.bin", 810, 82)
+        .depth
+        = 2;
+    t.Nested("test screen's menu button", Make<CDialogsQuestsTestScreen>(), 4, L"MenuBtn", -695, -409,
+         L"HoMenuButton")
+        .depth
+        = 2;
     return t.cases;
 }
 
