@@ -5,8 +5,8 @@ Ids are "Group.Key"; the table compares them ignoring letter case.
 """
 
 from . import hidden_object, minigames, park, park_walk, xmlfile
-from . import hidden_object, minigames, park, xmlfile
 from . import interactive_scenes
+from . import story
 
 LIST_PATH = "data/textlist.xml"
 DOCUMENT_PATH = "data/texts/English.xml"
@@ -126,6 +126,9 @@ TIPS = [
     "Gems are worth collecting.",
     "Take a break now and then.",
 ]
+
+
+TEXTS += story.TEXTS
 
 
 def all_texts():
