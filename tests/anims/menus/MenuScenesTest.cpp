@@ -2,8 +2,8 @@
 // their kinds, transforms, depths, pictures and label settings, the members, the animator settings and
 // the time ranges that the clip operations play. A few classes of each scene group stand for the rest.
 
-#include "anims/extras/OutroClickTextAnim.h"
-#include "anims/extras/OutroPhotoBack.h"
+#include "anims/extras/intro_outro/OutroClickTextAnim.h"
+#include "anims/extras/intro_outro/OutroPhotoBack.h"
 #include "anims/hidden_object/HitBox.h"
 #include "anims/images/ImageCatalogue.h"
 #include "anims/images/ImageHandles.h"
