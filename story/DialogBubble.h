@@ -1,15 +1,21 @@
 #pragma once
-// Minimal stand-in of the base of the speech bubbles, to be completed with the story: the three labels
-// that each bubble supplies.
+// Minimal stand-in of the base of the speech bubbles, to be completed with the story's dialogue panel:
+// the three labels that each bubble supplies and the number that the dialogue keeps with the bubble.
+// Showing a line in it is not built yet.
 
 #include "core3/Container.h"
+#include "core3/Label.h"
 
 class CDialogBubble : public Core::CContainer {
 public:
     CDialogBubble() = default;
     ~CDialogBubble() override = default;
 
-    virtual Core::THolder<Core::CComponent> GetText() = 0;
-    virtual Core::THolder<Core::CComponent> GetSpeaker() = 0;
-    virtual Core::THolder<Core::CComponent> GetClickLabel() = 0;
+    virtual Core::THolder<Core::CLabel> GetText() = 0;
+    virtual Core::THolder<Core::CLabel> GetSpeaker() = 0;
+    virtual Core::THolder<Core::CLabel> GetClickLabel() = 0;
+
+protected:
+    // The dialogue panel's own number for the bubble; 0 when the bubble is made.
+    int m_state = 0;
 };
