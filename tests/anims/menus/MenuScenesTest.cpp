@@ -912,8 +912,8 @@ TEST_F(MenuScenes, TheNewClipsPlayTheirTimeRanges)
     {
         SCOPED_TRACE("tutorial scroll: the two halves of its animation");
         CheckClips(Make<Anims::CtutorialScrollAnim>(),
-            { { "first half", Clip(&Anims::CtutorialScrollAnim::PlayClip0), 0.0f, 0.5f, 0 },
-                { "second half", Clip(&Anims::CtutorialScrollAnim::PlayClip1), 0.5f, 1.0f, 0 } });
+            { { "hide, the first half", Clip(&Anims::CtutorialScrollAnim::PlayHideClip), 0.0f, 0.5f, 0 },
+                { "show, the second half", Clip(&Anims::CtutorialScrollAnim::PlayShowClip), 0.5f, 1.0f, 0 } });
     }
     const std::vector<ClipCase> button = ButtonStateClips();
     {
