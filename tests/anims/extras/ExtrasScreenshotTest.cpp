@@ -3,19 +3,33 @@
 // button; the bonus screen's frame with its tab row; a tutorial page in the journal.
 
 #include "anims/extras/bonus/BonusScreen.h"
+#include "anims/extras/bonus/BonusWallpaperPlace.h"
+#include "anims/extras/bonus/ScreenSaverSet.h"
+#include "anims/extras/bonus/WallpaperSet.h"
+#include "anims/extras/intro_outro/IntroSkipButton.h"
+#include "anims/extras/intro_outro/OutroClickTextAnim.h"
+#include "anims/extras/intro_outro/OutroFlashTransit.h"
 #include "anims/extras/tutorial/TutorialScreen.h"
 #include "anims/extras/tutorial/folders/TutorialPages.h"
+#include "anims/menus/NextPageButton.h"
 #include "anims/menus/Place.h"
+#include "anims/menus/PrevPageButton.h"
+#include "anims/menus/tutorialScrollAnim.h"
 #include "anims/story/BonusTopWallpapers.h"
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"
+#include "core3/Animator.h"
+#include "core3/KeyFrameStore.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/UI/ScreenBase.h"
 #include "core3/UI/ScreenManager.h"
 #include "screens/story/IntroScreen.h"
 #include "tests/core3/DeviceScreenshot.h"
+#include "tools/sampledata/writers/SampleExtrasKeyFrames.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 
 using Core::THolder;
@@ -110,4 +124,66 @@ TEST_F(ExtrasScreenshotTest, ATutorialPageShowsItsPicturesAndTextsInTheJournal)
     EXPECT_GT(ChangedPixels(empty, shown, Area::Centred(232, 50, 400, 120)), 10000);
     // The journal's own parts stay: its frame's corner and the title plaque are unchanged.
     EXPECT_EQ(ChangedPixels(empty, shown, Area::Centred(0, -410, 200, 60)), 0);
+}
+
+// Pointing at the next-page arrow plays the button's hover clip: the arrow leans out.
+TEST_F(ExtrasScreenshotTest, PointingAtThePageTurnButtonLeansItsArrow)
+{
+    const THolder<Anims::CTutorialScreen> journal = Open<Anims::CTutorialScreen>();
+    ASSERT_TRUE(journal);
+    // Raised by 300, so that the pointer reaches the buttons inside the test window wherever the server
+    // places it.
+    journal->SetPosition(840.0f, 225.0f);
+    const Frame rest = Step();
+    PointAtCentred(560, 100);
+    const Frame hovered = Run(0.3f);
+    EXPECT_TRUE(journal->GetNextButton()->IsHovered());
+    const THolder<Core::CAnimator> animator = journal->GetNextButton()->GetAnimator();
+    ASSERT_TRUE(animator) << "the sample store has no animation for the button";
+    EXPECT_FLOAT_EQ(animator->GetEndTime(), 0.2f) << "the enter clip";
+    const Area arrow = Area::Centred(560, 100, 90, 90);
+    EXPECT_GT(ChangedPixels(rest, hovered, arrow), 200) << "the arrow did not move";
+    EXPECT_EQ(ChangedPixels(rest, hovered, Area::Centred(-560, 100, 90, 90)), 0) << "the other arrow stays";
+}
+
+// The sample store's extras animations start every track at the pose the class's table gives the child,
+// so that nothing jumps when a clip starts.
+TEST(SampleExtrasAnimationsTest, EveryTrackStartsAtItsChildsBuiltPose)
+{
+    InitImageCatalogue();
+    const std::map<std::wstring, std::function<THolder<Core::CContainer>()>> classes = {
+        { L"IntroSkipButton", [] { return THolder<Core::CContainer>(Anims::CIntroSkipButton::New()); } },
+        { L"PrevPageButton", [] { return THolder<Core::CContainer>(Anims::CPrevPageButton::New()); } },
+        { L"NextPageButton", [] { return THolder<Core::CContainer>(Anims::CNextPageButton::New()); } },
+        { L"tutorialScrollAnim", [] { return THolder<Core::CContainer>(Anims::CtutorialScrollAnim::New()); } },
+        { L"OutroClickTextAnim", [] { return THolder<Core::CContainer>(Anims::COutroClickTextAnim::New()); } },
+        { L"OutroFlashTransit", [] { return THolder<Core::CContainer>(Anims::COutroFlashTransit::New()); } },
+        { L"BonusWallpaperPlace", [] { return THolder<Core::CContainer>(Anims::CBonusWallpaperPlace::New()); } },
+        { L"WallpaperSet", [] { return THolder<Core::CContainer>(Anims::CWallpaperSet::New()); } },
+        { L"ScreenSaverSet", [] { return THolder<Core::CContainer>(Anims::CScreenSaverSet::New()); } },
+    };
+    const std::vector<Core::CKeyFrameAnimation> animations = SampleData::SampleExtrasKeyFrames();
+    ASSERT_EQ(animations.size(), classes.size());
+    for (const Core::CKeyFrameAnimation& animation : animations) {
+        SCOPED_TRACE(std::string(animation.name.begin(), animation.name.end()));
+        ASSERT_TRUE(classes.contains(animation.name));
+        const THolder<Core::CContainer> scene = classes.at(animation.name)();
+        EXPECT_EQ(scene->GetAnimationName(), animation.name);
+        for (const auto& [name, track] : animation.tracks) {
+            SCOPED_TRACE(std::string(name.begin(), name.end()));
+            const THolder<Core::CComponent> child = scene->FindChild(name);
+            ASSERT_TRUE(child);
+            ASSERT_FALSE(track.keys.empty());
+            const Core::CKeyFrameRecord& first = track.keys.front();
+            EXPECT_FLOAT_EQ(first.time, 0.0f);
+            EXPECT_FLOAT_EQ(first.x, child->GetPosition().x);
+            EXPECT_FLOAT_EQ(first.y, child->GetPosition().y);
+            EXPECT_FLOAT_EQ(first.scaleX, child->GetScale().x);
+            EXPECT_FLOAT_EQ(first.scaleY, child->GetScale().y);
+            EXPECT_FLOAT_EQ(first.opacity, child->GetOpacity());
+            EXPECT_FLOAT_EQ(track.keys.back().time, scene->GetAnimator() ? scene->GetAnimator()->GetDuration()
+                                                                             : track.keys.back().time);
+        }
+        scene->Remove(false);
+    }
 }
