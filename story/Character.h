@@ -1,7 +1,7 @@
 #pragma once
-// Minimal stand-in of the base of the dialogue figures, to be completed with the story: the anchors of
-// the speech bubble and of the emotion portrait that each figure supplies, and the second ones that
-// only a figure of two speakers has. No emotions are shown yet.
+// The base of the dialogue figures: the anchors of the speech bubble and of the emotion portrait that
+// each figure supplies, and the second ones that only a figure of two speakers has. Minimal stand-in
+// for the figure's behaviour, to be completed with the story's dialogues: it shows no emotions yet.
 
 #include "core3/Action.h"
 #include "core3/Container.h"

@@ -1,7 +1,7 @@
 #pragma once
-// Minimal stand-in of the base of the speech bubbles, to be completed with the story's dialogue panel:
-// the three labels that each bubble supplies and the number that the dialogue keeps with the bubble.
-// Showing a line in it is not built yet.
+// The base of the speech bubbles: the three labels that each bubble supplies and the number that the
+// dialogue keeps with the bubble. Minimal stand-in for the bubble's behaviour, to be completed with the
+// story's dialogue panel: showing a line in it is not built yet.
 
 #include "core3/Container.h"
 #include "core3/Label.h"

@@ -1,6 +1,7 @@
 #pragma once
-// Minimal stand-in of the base of the dialogue frame, to be completed with the story: a control with an
-// action worker and the four parts that the frame supplies. It runs no dialogue yet.
+// The base of the dialogue frame: a control with an action worker and the four parts that the frame
+// supplies. Minimal stand-in for the dialogue panel's behaviour, to be completed with the story's
+// dialogues: it runs no dialogue yet.
 
 #include "core3/Action.h"
 #include "core3/UI/ControlBase.h"

@@ -6,6 +6,7 @@ Ids are "Group.Key"; the table compares them ignoring letter case.
 
 from . import hidden_object, minigames, park, park_walk, xmlfile
 from . import extras
+from . import story
 
 LIST_PATH = "data/textlist.xml"
 DOCUMENT_PATH = "data/texts/English.xml"
@@ -125,6 +126,9 @@ TIPS = [
     "Gems are worth collecting.",
     "Take a break now and then.",
 ]
+
+
+TEXTS += story.TEXTS
 
 
 def all_texts():
