@@ -8,12 +8,14 @@ import subprocess
 import sys
 
 from . import definitions, fonts, hidden_object, images, minigames, park, particles, promotion, scenes, splash, texts
+from . import extras
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 DEFAULT_CATALOGUE = os.path.join(REPO, "anims", "images", "catalogue.tsv")
 
 # The text and XML files, in the order they are written.
 MODULES = [texts, definitions, particles, hidden_object, minigames, splash, promotion, scenes, park]
+MODULES.append(extras)
 
 
 def _catalogue_module():

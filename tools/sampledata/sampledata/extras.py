@@ -1,6 +1,9 @@
 """The texts of the extras scenes: the intro's caption and the after-outro message, the bonus screen's
 pages and soundtrack titles, the puzzle menu's pop-ups, and the tutorial journal's pages (added to the
-text table by texts.py)."""
+text table by texts.py), and the screensaver preview's second picture, which the preview hands to the
+background loader although no scene shows it."""
+
+from . import pictures
 
 SOUNDTRACKS = 13  # "Bonus.Music1" .. "Bonus.Music13"
 
@@ -61,3 +64,11 @@ TEXTS = [
     ("TUTORIAL.Help_4_7", "Bonus"),
     ("TUTORIAL.Help_4_8", "Find the items in order to double your coins."),
 ] + [("Bonus.Music%d" % i, "Soundtrack %d" % i) for i in range(1, SOUNDTRACKS + 1)]
+
+
+PREVIEW_PICTURE = "Images/Bonus/ScreenSaverPreviewUp.png"
+
+
+def write_all(out_dir, log=print):
+    pictures.write(out_dir, PREVIEW_PICTURE, 1316, 816)
+    log("extras: %s written to %s" % (PREVIEW_PICTURE, out_dir))
