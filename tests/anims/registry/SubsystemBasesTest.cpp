@@ -79,7 +79,7 @@ template <class TBase> Part Through(std::wstring child, THolder<Core::CComponent
             } };
 }
 
-// The part through a generated class's own typed accessor.
+// The part through a typed accessor: a generated class's own, or one its base declares with a type.
 template <class T, class TPart> Part Own(std::wstring child, THolder<TPart> (T::*accessor)())
 {
     return { std::move(child), [accessor](Core::CContainer& object) {
@@ -132,9 +132,9 @@ std::vector<Case> Cases()
             Through<CRippleButton>(L"Back", &CRippleButton::GetBack),
             Through<Core::UI::CControlBase>(L"HitBox", &Core::UI::CControlBase::GetSelf) } });
     cases.push_back({ "SmallBubble", ByFactory<CSmallBubble>(), On<CDialogBubble>(),
-        { Through<CDialogBubble>(L"Text", &CDialogBubble::GetText),
-            Through<CDialogBubble>(L"Speaker", &CDialogBubble::GetSpeaker),
-            Through<CDialogBubble>(L"ClickLabel", &CDialogBubble::GetClickLabel) } });
+        { Own<CDialogBubble>(L"Text", &CDialogBubble::GetText),
+            Own<CDialogBubble>(L"Speaker", &CDialogBubble::GetSpeaker),
+            Own<CDialogBubble>(L"ClickLabel", &CDialogBubble::GetClickLabel) } });
     cases.push_back({ "FollowTheodoreBtn", ByFactory<CFollowTheodoreBtn>(), On<CToggleButton>(),
         { Own(L"NormalSprite", &CFollowTheodoreBtn::GetNormalSprite) } });
     cases.push_back({ "ParkDesign", ByFactory<CParkDesign>(), On<CToggleButton>(),

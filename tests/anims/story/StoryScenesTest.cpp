@@ -562,6 +562,8 @@ TEST_F(StoryScenes, EveryPortraitShowsItsCharactersMoodMirroredAndTheEmptyOnesNo
         }
     }
     EXPECT_EQ(registered, 61);
+    EXPECT_EQ(Anims::Emotions::GetList().size(), 61u);
+    EXPECT_EQ(Anims::Characters::GetList().size(), 7u);
     // ABRAHAM's goofy face is his normal one; names are compared exactly.
     EXPECT_EQ(PortraitPicture("ABRAHAM", 8), PortraitPicture("ABRAHAM", 0));
     EXPECT_FALSE(Anims::Emotions::Get("darby_3"));
