@@ -1,6 +1,7 @@
 #pragma once
-// Minimal stand-in of the scrolling tutorial viewer, to be completed with the story: a plain control
-// for now; it does not scroll yet.
+// The game-side base of the tutorials viewer (Anims::CTutorialsViewer): a control that keeps the
+// control's operations; the viewer's scene adds its two side anchors. Nothing in the game creates a
+// viewer.
 
 #include "core3/UI/ControlBase.h"
 

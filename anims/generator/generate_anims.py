@@ -14,6 +14,8 @@ header, game (sources of both programs), gameonly, screensaver, index), for the 
 A class marked game or screensaver belongs to that program only: its header lies under DIR/game/ or
 DIR/screensaver/ (each program adds its own folder to the include path) and its source goes into that
 program's sources. One name may be given twice, once for each program: each program gets its variant.
+A folder that names a program's class is built by each program that has all its classes, into that
+program's sources.
 """
 
 import argparse
@@ -203,6 +205,7 @@ class Folder:
         self.count = None
         self.keys = []
         self.waits = None
+        self.programs = None  # None: one folder for both programs; else the programs that build it
 
 
 MEMBER_OPTIONS = {"accessor"}
@@ -604,16 +607,25 @@ def settle_waiting(rows, views, folders, bases):
                     changed = True
                     break
     for folder in folders.values():
-        for key in folder.keys:
-            cls = views[None].get("C" + key)
-            if cls is None:
-                folder.waits = f"class C{key} is not in the tables yet"
-                break
-            if cls.program:
-                # Folders are built once for both programs.
-                fail(folder.where, f"folder {folder.name} registers the {program_only(cls)} C{key}")
-            if cls.waits:
-                folder.waits = f"class C{key} waits"
+        missing = next((k for k in folder.keys if "C" + k not in views[None]), None)
+        if missing is not None:
+            folder.waits = f"class C{missing} is not in the tables yet"
+            continue
+        # A folder of shared classes is built once, for both programs; a folder that names a program's
+        # class (or a name with a variant for each program) is built by each program that has every
+        # class it names, from that program's classes.
+        if any(views[None]["C" + k].program for k in folder.keys):
+            folder.programs = tuple(p for p in PROGRAMS if all("C" + k in views[p] for k in folder.keys))
+            if not folder.programs:
+                owners = sorted({program_only(views[None]["C" + k]) + " C" + k for k in folder.keys
+                                 if views[None]["C" + k].program})
+                fail(folder.where, f"folder {folder.name} registers classes of no one program: "
+                                   f"{', '.join(owners)}")
+        for program in folder.programs or (None,):
+            view = views[program] if program else views[None]
+            waiting = next((k for k in folder.keys if view["C" + k].waits), None)
+            if waiting is not None:
+                folder.waits = f"class C{waiting} waits"
                 break
 
 
@@ -704,6 +716,13 @@ def class_header_file(cls):
 
 def folder_header_path(folder):
     return f"anims/{folder.family}/folders/{folder.name}.h"
+
+
+def folder_header_file(folder):
+    """Where the folder's header lies: under a program's folder when only that program builds it."""
+    if folder.programs and len(folder.programs) == 1:
+        return os.path.join(folder.programs[0], folder_header_path(folder))
+    return folder_header_path(folder)
 
 
 def write_class_header(cls, bases, classes, source):
@@ -1030,10 +1049,16 @@ def plan(families, rows, folders):
         ready = sorted((f for f in folders.values() if f.family == family and not f.waits),
                        key=lambda f: f.name)
         for folder in ready:
-            files.append(("header", folder_header_path(folder), ("folder", folder)))
-        if ready:
-            files.append(("game", f"src/{source_stem(family)}_folders.cpp", ("folders", ready)))
-    ready = sorted((f for f in folders.values() if not f.waits), key=lambda f: f.name)
+            files.append(("header", folder_header_file(folder), ("folder", folder)))
+        shared = [f for f in ready if f.programs is None]
+        if shared:
+            files.append(("game", f"src/{source_stem(family)}_folders.cpp", ("folders", shared)))
+        for kind, program in (("gameonly", "game"), ("screensaver", "screensaver")):
+            own = [f for f in ready if f.programs and program in f.programs]
+            if own:
+                files.append((kind, f"src/{source_stem(family)}_folders_{program}.cpp", ("folders", own)))
+    # The index lists the folders of both programs (a program's own folders are tested in its program).
+    ready = sorted((f for f in folders.values() if not f.waits and f.programs is None), key=lambda f: f.name)
     files.append(("header", "index/FolderIndex.h", ("index_header", None)))
     files.append(("index", "index/FolderIndex.cpp", ("index", ready)))
     return files

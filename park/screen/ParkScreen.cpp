@@ -1,5 +1,6 @@
 #include "park/screen/ParkScreen.h"
 
+#include "anims/extras/puzzle_menu/PuzzleTokenToolTip.h"
 #include "anims/park/EyeButton.h"
 #include "anims/park/FollowTheodoreBtn.h"
 #include "anims/park/ISpyScenes.h"
@@ -124,9 +125,8 @@ void CParkScreen::Init()
         const auto tip = [&](const Core::THolder<Anims::CControlPlace>& place, const wchar_t* key) {
             if (!place)
                 return;
-            // Minimal stand-in, to be completed with the screensaver's interface scenes: its own tool-tip
-            // class is not in the scene tables, and its set-up removes the interface anyway.
-            place->SetToolTip(Core::MakeFactory<Anims::CParkScreenToolTip>(), Core::GetText(key), kToolTipDelay, kToolTipFade, 0);
+            place->SetToolTip(
+                Core::MakeFactory<Anims::CPuzzleTokenToolTip>(), Core::GetText(key), kToolTipDelay, kToolTipFade, 0);
         };
         tip(ui->GetPuzzleTipPlace(), L"UI.HOPuzzleCounterTip");
         tip(ui->GetGoldTipPlace(), L"UI.MoneyCounterTip");

@@ -1,8 +1,8 @@
 #include "screens/story/CreditsScreen.h"
 
+#include "anims/extras/wallpapers/CreditsWallpaperAnim.h"
 #include "anims/menus/CreditsButton.h"
 #include "anims/menus/CreditsText2.h"
-#include "anims/menus/CreditsWallpaperAnim.h"
 #include "app/profiles/ProfileManager.h"
 #include "bonus/StatTrophyManager.h"
 #include "core3/Delegate.h"

@@ -4,7 +4,7 @@
 // their faces in step with the lines. The skip button ends it early; either way a fade hands over to
 // the park. The whole script is built in here.
 
-#include "anims/extras/IntroScreen.h"
+#include "anims/extras/intro_outro/IntroScreen.h"
 
 #include <list>
 #include <string>

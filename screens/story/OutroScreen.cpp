@@ -1,8 +1,8 @@
 #include "screens/story/OutroScreen.h"
 
-#include "anims/extras/OutroClickTextAnim.h"
-#include "anims/extras/OutroPhotoBack.h"
-#include "anims/extras/folders/OutroPhotos.h"
+#include "anims/extras/intro_outro/OutroClickTextAnim.h"
+#include "anims/extras/intro_outro/OutroPhotoBack.h"
+#include "anims/extras/intro_outro/folders/OutroPhotos.h"
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/Delegate.h"

@@ -4,7 +4,7 @@
 // page moves on by itself after 16 seconds (17 for the first). After the fourth page the profile marks
 // the outro as just seen and a fade leads over to the credits.
 
-#include "anims/extras/OutroScreen.h"
+#include "anims/extras/intro_outro/OutroScreen.h"
 
 class COutroPhotoshotBase;
 

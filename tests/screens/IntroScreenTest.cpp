@@ -3,13 +3,13 @@
 
 #include "screens/story/IntroScreen.h"
 
-#include "anims/extras/IntroShot1.h"
-#include "anims/extras/IntroShot1Front.h"
-#include "anims/extras/IntroShot2.h"
-#include "anims/extras/IntroShot3.h"
-#include "anims/extras/IntroSkipButton.h"
-#include "anims/extras/IntroVideoText.h"
-#include "anims/extras/TheodoreIntro.h"
+#include "anims/extras/intro_outro/IntroShot1.h"
+#include "anims/extras/intro_outro/IntroShot1Front.h"
+#include "anims/extras/intro_outro/IntroShot2.h"
+#include "anims/extras/intro_outro/IntroShot3.h"
+#include "anims/extras/intro_outro/IntroSkipButton.h"
+#include "anims/extras/intro_outro/IntroVideoText.h"
+#include "anims/extras/intro_outro/TheodoreIntro.h"
 #include "anims/story/LEONA.h"
 #include "anims/story/THEODORE.h"
 #include "app/Profile.h"
@@ -192,7 +192,8 @@ TEST_F(IntroTest, AttachingMarksTheIntroSeenLowersTheMusicAndDarkensIntoTheFirst
     Advance(1.5f);
     EXPECT_NE(front->GetFishFront()->GetRotation(), 0.0f);
     EXPECT_NE(front->GetFishFront()->GetPosition().y, start.y);
-    EXPECT_EQ(front->GetFishFront2()->GetRotation(), 0.0f) << "not one of the swaying five";
+    EXPECT_FLOAT_EQ(front->GetFishFront2()->GetRotation(), -0.1745329f)
+        << "not one of the swaying five: it keeps the tilt its scene gives it";
 }
 
 // The whole script played out: each line comes at its time with its text and voice-over, the shots

@@ -4,12 +4,12 @@
 
 #include "screens/story/OutroScreen.h"
 
-#include "anims/extras/OutroClickTextAnim.h"
-#include "anims/extras/OutroPhotoBack.h"
-#include "anims/extras/PhotoShot1.h"
-#include "anims/extras/PhotoShot2.h"
-#include "anims/extras/PhotoShot3.h"
-#include "anims/extras/PhotoShot4.h"
+#include "anims/extras/intro_outro/OutroClickTextAnim.h"
+#include "anims/extras/intro_outro/OutroPhotoBack.h"
+#include "anims/extras/intro_outro/PhotoShot1.h"
+#include "anims/extras/intro_outro/PhotoShot2.h"
+#include "anims/extras/intro_outro/PhotoShot3.h"
+#include "anims/extras/intro_outro/PhotoShot4.h"
 #include "anims/images/ImageCatalogue.h"
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"

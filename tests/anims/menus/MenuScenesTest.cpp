@@ -2,8 +2,11 @@
 // their kinds, transforms, depths, pictures and label settings, the members, the animator settings and
 // the time ranges that the clip operations play. A few classes of each scene group stand for the rest.
 
-#include "anims/extras/OutroClickTextAnim.h"
-#include "anims/extras/OutroPhotoBack.h"
+#include "anims/extras/intro_outro/OutroClickTextAnim.h"
+#include "anims/extras/intro_outro/OutroPhotoBack.h"
+#include "anims/extras/tutorial/NextPageButton.h"
+#include "anims/extras/tutorial/PrevPageButton.h"
+#include "anims/extras/tutorial/tutorialScrollAnim.h"
 #include "anims/hidden_object/HitBox.h"
 #include "anims/images/ImageCatalogue.h"
 #include "anims/images/ImageHandles.h"
@@ -50,7 +53,6 @@
 #include "anims/menus/MoreInfoButton.h"
 #include "anims/menus/NetbookScreen.h"
 #include "anims/menus/NewPlayerButton.h"
-#include "anims/menus/NextPageButton.h"
 #include "anims/menus/OkButton.h"
 #include "anims/menus/OptionsScreen.h"
 #include "anims/menus/OptionsToolTip.h"
@@ -58,7 +60,6 @@
 #include "anims/menus/PauseScreen.h"
 #include "anims/menus/Place.h"
 #include "anims/menus/Plus1gemcont.h"
-#include "anims/menus/PrevPageButton.h"
 #include "anims/menus/RedButton.h"
 #include "anims/menus/SliderCursor.h"
 #include "anims/menus/TextBox.h"
@@ -69,7 +70,6 @@
 #include "anims/menus/checkBox.h"
 #include "anims/menus/checkBoxSmall.h"
 #include "anims/menus/tutorialArrowAnim.h"
-#include "anims/menus/tutorialScrollAnim.h"
 #include "anims/minigames/screen/MinigameResetButton.h"
 #include "anims/minigames/screen/MinigameSkipButton.h"
 #include "anims/minigames3/MiniGameScreenParent.h"
@@ -912,8 +912,8 @@ TEST_F(MenuScenes, TheNewClipsPlayTheirTimeRanges)
     {
         SCOPED_TRACE("tutorial scroll: the two halves of its animation");
         CheckClips(Make<Anims::CtutorialScrollAnim>(),
-            { { "first half", Clip(&Anims::CtutorialScrollAnim::PlayClip0), 0.0f, 0.5f, 0 },
-                { "second half", Clip(&Anims::CtutorialScrollAnim::PlayClip1), 0.5f, 1.0f, 0 } });
+            { { "hide, the first half", Clip(&Anims::CtutorialScrollAnim::PlayHideClip), 0.0f, 0.5f, 0 },
+                { "show, the second half", Clip(&Anims::CtutorialScrollAnim::PlayShowClip), 0.5f, 1.0f, 0 } });
     }
     const std::vector<ClipCase> button = ButtonStateClips();
     {

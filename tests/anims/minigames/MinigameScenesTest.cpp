@@ -3,6 +3,7 @@
 // the rest.
 
 #include "SceneChecks.h"
+#include "anims/extras/puzzle_menu/folders/PuzzleMenuVec.h"
 #include "anims/images/ImageCatalogue.h"
 #include "anims/images/ImageHandles.h"
 #include "anims/minigames/box_stacking/Box1.h"
@@ -63,7 +64,6 @@
 #include "anims/minigames1/folders/Boxes.h"
 #include "anims/minigames1/folders/PlayingCards.h"
 #include "anims/minigames1/folders/SudokuGameNumbers.h"
-#include "anims/minigames3/folders/PuzzleMenuVec.h"
 #include "core3/ClipRect.h"
 #include "core3/UI/ControlBase.h"
 #include "minigames/ForbiddenIslandCard.h"

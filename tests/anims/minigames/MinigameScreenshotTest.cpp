@@ -4,6 +4,7 @@
 // which changes the button's pixels. Also checks that the sample store's minigame animations rest where
 // the classes' Build puts their children.
 
+#include "anims/extras/puzzle_menu/folders/PuzzleMenuVec.h"
 #include "anims/images/ImageCatalogue.h"
 #include "anims/minigames/box_stacking/BoxStackingBarProgress.h"
 #include "anims/minigames/box_stacking/MINIGAME_StackingBox_Explode.h"
@@ -48,7 +49,6 @@
 #include "anims/minigames/vizezuzev_edavir/ForbiddenIslandBtn.h"
 #include "anims/minigames/wire/WireLight.h"
 #include "anims/minigames2/folders/MysteryItems.h"
-#include "anims/minigames3/folders/PuzzleMenuVec.h"
 #include "anims/minigames3/folders/TrainTracksPipes.h"
 #include "anims/minigames3/folders/TwoMatchItems.h"
 #include "core3/Animator.h"

@@ -4,6 +4,11 @@
 #include "anims/fixture/IspyPuzzleIcon9.h"
 #include "anims/fixture/folders/FxIcons.h"
 #include "anims/fixture/folders/FxMixed.h"
+#include "anims/fixture/folders/FxSaverOnly.h"
+#include "anims/fixture/folders/FxVariants.h"
+#include "anims/fixture/FxSaver.h"
+#include "anims/fixture/FxVariant.h"
+#include "core3/Label.h"
 #include "index/FolderIndex.h"
 
 #include <gtest/gtest.h>
@@ -75,4 +80,21 @@ TEST(GeneratedFolder, CreatesTheRightClassAndFindsNoUnknownKey)
     EXPECT_NE(dynamic_cast<Anims::CIspyPuzzleIcon9*>(icon.Get()), nullptr);
     EXPECT_FALSE(Anims::FxIcons::Get("IspyPuzzleIcon20"));
     EXPECT_EQ(Anims::FxIcons::GetMap().count("ispyPuzzleIcon9"), 0u);
+}
+
+TEST(GeneratedFolder, FoldersOfOneProgramsClassesCreateThatProgramsRows)
+{
+    // The screensaver's folders: its variant (a label and a sprite) and its own class.
+    const THolder<Core::CContainer> variant = Anims::FxVariants::Get("FxVariant")->Create();
+    const THolder<Anims::CFxVariant> typed = variant.Cast<Anims::CFxVariant>();
+    ASSERT_TRUE(typed);
+    EXPECT_TRUE(typed->GetText());
+    const THolder<Core::CContainer> saver = Anims::FxSaverOnly::Get("FxSaver")->Create();
+    EXPECT_NE(dynamic_cast<Anims::CFxSaver*>(saver.Get()), nullptr);
+    saver->Remove(false);
+    EXPECT_EQ(Anims::FxSaverOnly::GetMap().size(), 2u);
+    // Only folders of both programs are in the index.
+    for (const Anims::FolderIndexEntry& folder : Anims::GetFolderIndex())
+        EXPECT_NE(std::string(folder.folder).rfind("FxSaver", 0), 0u);
+    variant->Remove(false);
 }

@@ -4,6 +4,7 @@
 #include "anims/fixture/FxGameOnly.h"
 #include "anims/fixture/FxPlain.h"
 #include "anims/fixture/FxVariant.h"
+#include "anims/fixture/folders/FxVariants.h"
 #include "anims/images/ImageCatalogue.h"
 
 #include <filesystem>
@@ -58,4 +59,22 @@ TEST(GeneratedGameVariant, EachProgramsClassesLieInItsOwnFolderAndSources)
     EXPECT_EQ(saver.find("CFxGameOnly"), std::string::npos);
     EXPECT_EQ(shared.find("CFxVariant"), std::string::npos);
     EXPECT_EQ(shared.find("CFxGameOnly"), std::string::npos);
+}
+
+TEST(GeneratedGameVariant, FolderOfVariantsCreatesTheGameVariantAndSkipsTheScreensaverFolder)
+{
+    InitImageCatalogue();
+    const Core::THolder<Core::CContainer> made = Anims::FxVariants::Get("FxVariant")->Create();
+    const Core::THolder<Anims::CFxVariant> variant = made.Cast<Anims::CFxVariant>();
+    ASSERT_TRUE(variant);
+    EXPECT_TRUE(variant->GetInner()); // the game's row, not the screensaver's
+    EXPECT_EQ(Anims::FxVariants::GetList().size(), 2u);
+    made->Remove(false);
+
+    const std::filesystem::path out = MD3_FIXTURE_GENERATED;
+    EXPECT_TRUE(std::filesystem::exists(out / "screensaver/anims/fixture/folders/FxSaverOnly.h"));
+    EXPECT_FALSE(std::filesystem::exists(out / "anims/fixture/folders/FxSaverOnly.h"));
+    EXPECT_FALSE(std::filesystem::exists(out / "src/fixture_folders_game.cpp")
+        && ReadFile(out / "src/fixture_folders_game.cpp").find("FxSaverOnly") != std::string::npos);
+    EXPECT_EQ(ReadFile(out / "src/fixture_folders.cpp").find("FxVariants"), std::string::npos);
 }

@@ -2,8 +2,8 @@
 // right base, and every part accessor that the base declares answers with the child of that name (an
 // empty holder while the class's scene has no child of that name).
 
-#include "anims/extras/PhotoShot3.h"
-#include "anims/extras/folders/OutroPhotos.h"
+#include "anims/extras/intro_outro/PhotoShot3.h"
+#include "anims/extras/intro_outro/folders/OutroPhotos.h"
 #include "anims/hidden_object/SkeeBall_pigbank.h"
 #include "anims/hidden_object/TeaCupRide_knife_block.h"
 #include "anims/menus/MenuButtonPlay.h"

@@ -4,12 +4,15 @@
 
 #include "tests/park/strategies/ParkBoardFixture.h"
 
+#include "anims/extras/puzzle_menu/PuzzleTokenToolTip.h"
 #include "anims/images/ImageCatalogue.h"
 #include "anims/park/ArcadeZoneIconButton.h"
 #include "anims/park/CloseArcadeButton.h"
 #include "anims/park/DropCoinButton.h"
+#include "anims/menus/ControlPlace.h"
 #include "anims/park/ParkScreenUI.h"
 #include "core3/Device.h"
+#include "core3/Label.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/TransitionQueue.h"
 #include "core3/Xml/SceneCache.h"
@@ -211,3 +214,25 @@ TEST_F(ParkScreenPlayTest, AnObjectOffScreenShowsItsNotificationOnTheEdge)
 }
 
 } // namespace
+
+// Resting the pointer on the gold counter shows its tool tip in the look of the counters' tips.
+TEST_F(ParkScreenPlayTest, RestingOnTheGoldCounterShowsTheCountersToolTip)
+{
+    const THolder<CParkScreen> park = OpenPark();
+    ASSERT_TRUE(park);
+    const THolder<Anims::CControlPlace> gold = park->GetParkScreenUI()->GetGoldTipPlace();
+    ASSERT_TRUE(gold);
+    const auto shownTip = [&]() -> THolder<Anims::CPuzzleTokenToolTip> {
+        for (const THolder<Core::CComponent>& child : park->GetChildren())
+            if (const THolder<Anims::CPuzzleTokenToolTip> tip = child)
+                return tip;
+        return {};
+    };
+    EXPECT_FALSE(shownTip());
+    const Core::Vector2 at = gold->LocalToGlobal(Core::Vector2(0, 0));
+    MoveTo(at.x, at.y);
+    Wait(0.5f);
+    const THolder<Anims::CPuzzleTokenToolTip> tip = shownTip();
+    ASSERT_TRUE(tip) << "no tool tip after resting on the counter";
+    EXPECT_EQ(tip->GetLabel()->GetText(), Core::GetText(L"UI.MoneyCounterTip"));
+}

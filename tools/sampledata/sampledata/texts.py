@@ -6,6 +6,7 @@ Ids are "Group.Key"; the table compares them ignoring letter case.
 
 from . import hidden_object, minigames, park, park_walk, xmlfile
 from . import interactive_scenes
+from . import extras
 from . import story
 
 LIST_PATH = "data/textlist.xml"
@@ -140,7 +141,8 @@ def all_texts():
              for i in range(1, OUTRO_PAGES + 1)]
     return (TEXTS + hidden_object.TEXTS + minigames.TEXTS + intro + outro
             + [("LOADING.TEXT_%d" % i, tip) for i, tip in enumerate(TIPS)] + park.TEXTS
-            + park_walk.TEXTS + interactive_scenes.TEXTS)
+            + park_walk.TEXTS + interactive_scenes.TEXTS
+            + extras.TEXTS)
 
 
 def write_all(out_dir, log=print):

@@ -8,6 +8,7 @@
 #include "core3/Xml/SafePath.h"
 #include "tools/sampledata/writers/FontRasteriser.h"
 #include "tools/sampledata/writers/SampleGameData.h"
+#include "tools/sampledata/writers/SampleExtrasKeyFrames.h"
 #include "tools/sampledata/writers/SampleKeyFrames.h"
 #include "tools/sampledata/writers/SampleMusic.h"
 #include "tools/sampledata/writers/SampleStrategyData.h"
@@ -59,7 +60,10 @@ int main(int argc, char** argv)
         return Fail("cannot create \"" + output.string() + "\": " + code.message());
     if (!SampleData::WriteSampleGameData(output))
         return Fail("cannot write \"" + (output / "gamedata.bin").string() + "\"");
-    if (!SampleData::WriteSampleKeyFrames(output, SampleData::SampleParkKeyFrames()))
+    std::vector<Core::CKeyFrameAnimation> moreKeyFrames = SampleData::SampleParkKeyFrames();
+    for (Core::CKeyFrameAnimation& animation : SampleData::SampleExtrasKeyFrames())
+        moreKeyFrames.push_back(std::move(animation));
+    if (!SampleData::WriteSampleKeyFrames(output, moreKeyFrames))
         return Fail("cannot write \"" + (output / "AnimFramesData.bin").string() + "\"");
     if (!SampleData::WriteSampleInteractiveVideo(output))
         return Fail("cannot write \"" + (output / SampleData::kInteractiveVideoPath).string() + "\"");

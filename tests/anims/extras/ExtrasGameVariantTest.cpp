@@ -1,0 +1,60 @@
+// The tutorial pages as the game program builds them: its own variant of each page, created through the
+// game's page folder, with the pictures of the game's catalogue.
+
+#include "../park/ParkSceneChecks.h"
+#include "anims/extras/tutorial/TutorialPage_1.h"
+#include "anims/extras/tutorial/TutorialPage_4.h"
+#include "anims/extras/tutorial/folders/TutorialPages.h"
+#include "anims/images/ImageHandles.h"
+#include "core3/Label.h"
+#include "core3/Sprite.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using Core::THolder;
+using namespace ParkSceneChecks;
+
+namespace {
+
+class GameTutorialPages : public ParkScenes { };
+
+} // namespace
+
+TEST_F(GameTutorialPages, EachPageIsTheGameProgramsVariant)
+{
+    const std::pair<const char*, std::size_t> pages[]
+        = { { "TutorialPage_1", 25 }, { "TutorialPage_2", 29 }, { "TutorialPage_3", 28 }, { "TutorialPage_4", 18 } };
+    for (const auto& [name, children] : pages) {
+        SCOPED_TRACE(name);
+        const Built<Core::CContainer> page(Anims::TutorialPages::Get(name)->Create());
+        EXPECT_EQ(page->GetChildren().size(), children);
+    }
+
+    // Page 1 ends with the tea-cup ride's caption; its picture is the game's own file.
+    const Built<Core::CContainer> first(Anims::TutorialPages::Get("TutorialPage_1")->Create());
+    EXPECT_FALSE(first->FindChild(L"TeaCupRide"));
+    auto& page1 = dynamic_cast<Anims::CTutorialPage_1&>(*first);
+    EXPECT_EQ(THolder<Core::CComponent>(page1.GetText_10()), first->FindChild(L"Text_10"));
+    ExpectLabel(*first, 24, { L"Text_10", -440, 182, 1, 1, 1, 4 },
+        { L"UPGRADES.TeaCupRide", "Fonts/Tahoma_23.bin", sf::Color(255, 215, 0), 0, 2, 190, 40, false });
+    const THolder<Core::CSprite> teaCup = ChildAt(*first, 23).Cast<Core::CSprite>();
+    ASSERT_TRUE(teaCup);
+    EXPECT_EQ(teaCup->GetTexture()->GetSheetName(), "Images/Tutorial/TutorialPages/help1.png");
+
+    // Page 2 names the scenes' text by key; page 3 the prince's line by its riddle.
+    const Built<Core::CContainer> second(Anims::TutorialPages::Get("TutorialPage_2")->Create());
+    EXPECT_EQ(ChildAt(*second, 10).Cast<Core::CLabel>()->GetText(), L"TUTORIAL.Help_2_6");
+    const Built<Core::CContainer> third(Anims::TutorialPages::Get("TutorialPage_3")->Create());
+    EXPECT_EQ(ChildAt(*third, 20).Cast<Core::CLabel>()->GetText(), L"Riddles.slingshot");
+    EXPECT_FLOAT_EQ(ChildAt(*third, 20).Cast<Core::CLabel>()->GetBoxHeight(), 95.0f);
+
+    // Page 4's line of a doubled reward: the coin over the labels; "2x" and "6" are ids without a dot.
+    const Built<Core::CContainer> fourth(Anims::TutorialPages::Get("TutorialPage_4")->Create());
+    auto& page4 = dynamic_cast<Anims::CTutorialPage_4&>(*fourth);
+    EXPECT_EQ(page4.GetText_12()->GetText(), L"2x");
+    EXPECT_EQ(page4.GetText_16()->GetText(), L"6");
+    EXPECT_GT(page4.GetCoinIcon()->GetDepth(), page4.GetText_10()->GetDepth());
+    ExpectSprite(*fourth, 16, { L"CoinIcon", -320, 200, 23, 29, 1, 19 }, Anims::Images::Img_ui_Coin_png());
+}

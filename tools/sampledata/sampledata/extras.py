@@ -1,0 +1,74 @@
+"""The texts of the extras scenes: the intro's caption and the after-outro message, the bonus screen's
+pages and soundtrack titles, the puzzle menu's pop-ups, and the tutorial journal's pages (added to the
+text table by texts.py), and the screensaver preview's second picture, which the preview hands to the
+background loader although no scene shows it."""
+
+from . import pictures
+
+SOUNDTRACKS = 13  # "Bonus.Music1" .. "Bonus.Music13"
+
+TEXTS = [
+    ("Intro.GrandReopeningLabel", "Grand reopening!"),
+    ("Outro.AfterOutroPopupText", "The park is yours again. Keep building it as you like!"),
+    # bonus screen
+    ("UI.ClickPlayMusic", "Click a title to play it"),
+    ("UI.FilesCopied", "The soundtrack files were copied to your music folder."),
+    ("UI.preview", "Preview"),
+    ("UI.readyWallpaper", "The wallpaper is set."),
+    ("UI.readyScreenSaver", "The screensaver is installed."),
+    # puzzle menu
+    ("UI.UnlockMinigameLabel", "Win {0} more puzzles to unlock it."),
+    ("UI.spendGems", "Spend gems to unlock"),
+    ("UI.Unlockrequirements", "Needed to unlock:"),
+    ("UI.btnUnlock", "Unlock"),
+    # tutorial journal
+    ("UI.DontShowTutorials", "Do not show tutorials"),
+    ("UI.NewQuestsMark", "New!"),
+    ("UI.QuestsItems", "Quest items"),
+    ("UPGRADES.TeaCupRide", "Tea Cup Ride"),
+    ("Riddles.slingshot", "Might just be a prince"),
+    ("BonusGoals.CollectXitemsRightLeft_title", "Collect the items from right to left"),
+    ("TUTORIAL.Help_itemSample", "Frog"),
+    ("TUTORIAL.Help_itemslist", "The items a quest asks for are listed here."),
+    ("TUTORIAL.Help_1_1", "Drag the map to look around the park."),
+    ("TUTORIAL.Help_1_2", "Click an attraction to see its upgrades."),
+    ("TUTORIAL.Help_1_3", "Each upgrade costs coins and makes the attraction grander."),
+    ("TUTORIAL.Help_1_4", "The eye shows the whole park."),
+    ("TUTORIAL.Help_1_5", "Design lets you place decorations."),
+    ("TUTORIAL.Help_1_6", "Pick one of three looks for each upgrade."),
+    ("TUTORIAL.Help_1_7", "Play opens the scenes of the park; new ones appear as you go."),
+    ("TUTORIAL.Help_1_8", "Look for the magnifying glass: a scene waits there."),
+    ("TUTORIAL.Help_2_1", "Quests ask you to find things for the people of the park."),
+    ("TUTORIAL.Help_2_2", "Open the quest list to see what each quest needs."),
+    ("TUTORIAL.Help_2_3", "A new quest lights the quest button."),
+    ("TUTORIAL.Help_2_4", "Quest rewards"),
+    ("TUTORIAL.Help_2_5", "Coins"),
+    ("TUTORIAL.Help_2_6", "New hidden object scenes"),
+    ("TUTORIAL.Help_2_7", "Upgrades"),
+    ("TUTORIAL.Help_2_9", "Finish a quest to earn its reward."),
+    ("TUTORIAL.Help_2_10", "Quest items show in the scenes with a mark of their own."),
+    ("TUTORIAL.Help_3_1", "Find the items of the list in the picture."),
+    ("TUTORIAL.Help_3_2", "Blue items are hidden in plain sight."),
+    ("TUTORIAL.Help_3_3", "Green items need a step first."),
+    ("TUTORIAL.Help_3_5", "Pink items answer a riddle."),
+    ("TUTORIAL.Help_3_6", "Gems and coins hide in every scene."),
+    ("TUTORIAL.Help_3_7", "Collect the gems for the park's upgrades."),
+    ("TUTORIAL.Help_3_8", "Keep an eye out for interactive items in each scene."),
+    ("TUTORIAL.Help_3_9", "The hand shows an item you can take."),
+    ("TUTORIAL.Help_3_10", "Arcade tokens open the puzzles."),
+    ("TUTORIAL.Help_4_1", "Stuck? Use a hint."),
+    ("TUTORIAL.Help_4_2", "Hints refill over time."),
+    ("TUTORIAL.Help_4_3", "Clicking at random costs a hint's time."),
+    ("TUTORIAL.Help_4_4", "The hint button"),
+    ("TUTORIAL.Help_4_5", "Catch the rainbow fish for a bonus."),
+    ("TUTORIAL.Help_4_7", "Bonus"),
+    ("TUTORIAL.Help_4_8", "Find the items in order to double your coins."),
+] + [("Bonus.Music%d" % i, "Soundtrack %d" % i) for i in range(1, SOUNDTRACKS + 1)]
+
+
+PREVIEW_PICTURE = "Images/Bonus/ScreenSaverPreviewUp.png"
+
+
+def write_all(out_dir, log=print):
+    pictures.write(out_dir, PREVIEW_PICTURE, 1316, 816)
+    log("extras: %s written to %s" % (PREVIEW_PICTURE, out_dir))
