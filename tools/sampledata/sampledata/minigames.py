@@ -40,6 +40,28 @@ TEXTS = [
     ("Minigames.caveofsolice", "Cave of Solace"),
     ("Minigames.bluelagoon", "Blue Lagoon"),
     ("Minigames.youarehere", "You are here"),
+    # Virodaraz: the rules of the nine combinations on the board's panel
+    ("Minigames.VirodarazRule0", "One pair"),
+    ("Minigames.VirodarazRule1", "Two pairs"),
+    ("Minigames.VirodarazRule2", "Three of a kind"),
+    ("Minigames.VirodarazRule3", "Straight"),
+    ("Minigames.VirodarazRule4", "Flush"),
+    ("Minigames.VirodarazRule5", "Full house"),
+    ("Minigames.VirodarazRule6", "Four of a kind"),
+    ("Minigames.VirodarazRule7", "Straight flush"),
+    ("Minigames.VirodarazRule8", "Royal flush"),
+    # Cards: the score panel
+    ("Minigames.yourscore", "Your score:"),
+    ("Minigames.elizasscore", "Record:"),
+    # Sudoku: the newspaper page
+    ("Minigames.sudokuarticle0", "Page 7"),
+    ("Minigames.sudokuarticle2", "The Marrowdeep Gazette"),
+    ("Minigames.sudokuarticle3", "Solve the puzzle"),
+    ("Minigames.sudokuarticleTop", "SUDOKU"),
+    ("Minigames.sudokuarticleBottom", "Fill every row, column and square with the digits 1 to 9."),
+    # Power: the board's hints
+    ("Minigames.connectwires", "Connect the wires from the start to the circuit."),
+    ("UI.torotate", "to rotate"),
 ]
 
 # The particle effects that the minigames start by name; the engine loads "effects/NAME.ptc" on first
