@@ -111,6 +111,15 @@ TEST_F(MinigameBoards, WireLevelsListTheirPointsInIndexOrderWhateverTheirBuildOr
     }
     EXPECT_FALSE(FromWireFolder(15));
     EXPECT_FALSE(Anims::WireLevels::Get("WireLevel07"));
+    // The folder's list keeps its registration order: 9 down to 2, then 14 down to 10, 1 and 0.
+    const auto& factories = Anims::WireLevels::GetList();
+    ASSERT_EQ(factories.size(), 15u);
+    for (const auto& [position, name] : { std::pair { 0, L"WireLevel9" }, std::pair { 8, L"WireLevel14" },
+             std::pair { 14, L"WireLevel0" } }) {
+        const THolder<Core::CContainer> made = factories[std::size_t(position)]->Create();
+        EXPECT_EQ(made->GetAnimationName(), name);
+        made->Remove(false);
+    }
 
     // Level 1 creates its last connection point after the start points; the list still ends with it.
     const Built<Anims::CWireLevel1> one(Anims::CWireLevel1::New());
@@ -443,6 +452,9 @@ TEST_F(MinigameBoards, ThePowerBoardAndItsPiecesSetUpTheirLoopingAnimations)
     EXPECT_EQ(THolder<Core::CComponent>(plain->GetFrame2()), plain->FindChild(L"Frame2"));
     EXPECT_FALSE(plain->GetAnimator());
 
+    const THolder<Core::CContainer> ninth = Anims::PowerItems::GetList().at(8)->Create();
+    EXPECT_EQ(ninth->GetAnimationName(), L"PowerItem11");
+    ninth->Remove(false);
     const THolder<Core::CContainer> wire = Anims::PowerItems::Get("PowerItem11")->Create();
     const Built<Anims::CPowerItem11> green { THolder<Anims::CPowerItem11>(wire) };
     ExpectSprite(*green, 0, { L"tempComponent0", 35, 0, 82, 18, 0, 1, -1 }, Img_Minigames_Power_PowerWireGreen_png());
