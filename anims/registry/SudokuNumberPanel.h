@@ -1,6 +1,6 @@
 #pragma once
 // Base of the generated Sudoku number panel: a container that runs actions, with the panel's ten
-// sprites ("tempComponent0" to "tempComponent9") and one integer of the Sudoku minigame, -1 at first.
+// buttons ("tempComponent0" to "tempComponent9", digits 1 to 9 and clear) and one integer of the Sudoku minigame, -1 at first.
 
 #include "core3/Action.h"
 #include "core3/Container.h"
@@ -12,7 +12,7 @@ public:
     CSudokuNumberPanel() = default;
     ~CSudokuNumberPanel() override;
 
-    virtual std::vector<Core::THolder<Core::CComponent>>& GetSprites() = 0;
+    virtual std::vector<Core::THolder<Core::CComponent>>& GetButtons() = 0;
 
     // The Sudoku minigame's integer of the panel.
     int GetValue() const { return m_value; }

@@ -8,8 +8,8 @@ public:
     CWireMachine() = default;
     ~CWireMachine() override;
 
-    // Plays the machine's own key-frame animation.
-    virtual void PlayAnimation() = 0;
+    // Plays the hand-out of the prize card: the machine's whole key-frame animation.
+    virtual void PlayDispense() = 0;
     virtual Core::THolder<Core::CComponent> GetCard() = 0;
     virtual Core::THolder<Core::CComponent> GetHT1() = 0;
     virtual Core::THolder<Core::CComponent> GetHT2() = 0;

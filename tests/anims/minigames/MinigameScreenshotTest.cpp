@@ -1,14 +1,19 @@
 // The minigame scenes drawn from the sample data folder into the device's window (needs an X display):
 // the puzzle menu's shells with a ring of level buttons, and the pieces of two minigame boards, show
 // pictures and text; moving the pointer onto a level button or the skip button plays its hover clip,
-// which changes the button's pixels. Also checks that the sample store's minigame animations rest where
+// which changes the button's pixels; the Wire machine hands out its card over a level, the card puzzle's
+// Finish button lights under the pointer, and the Box Stacking board clips its column. Also checks that the sample store's minigame animations rest where
 // the classes' Build puts their children.
 
 #include "anims/extras/puzzle_menu/folders/PuzzleMenuVec.h"
 #include "anims/images/ImageCatalogue.h"
+#include "anims/minigames/box_stacking/Box0.h"
+#include "anims/minigames/box_stacking/BoxStackingBack.h"
 #include "anims/minigames/box_stacking/BoxStackingBarProgress.h"
 #include "anims/minigames/box_stacking/MINIGAME_StackingBox_Explode.h"
 #include "anims/minigames/cards/CardBonusAnim.h"
+#include "anims/minigames/cards/CardPuzzleMainAnim.h"
+#include "anims/minigames/cards/multXx.h"
 #include "anims/minigames/cards/multXxBack.h"
 #include "anims/minigames/corner_block/Jellyfish0.h"
 #include "anims/minigames/corner_block/Jellyfish1.h"
@@ -23,7 +28,11 @@
 #include "anims/minigames/key_board/KBS10.h"
 #include "anims/minigames/key_board/KBS11.h"
 #include "anims/minigames/key_board/KeyBoardMessage.h"
+#include "anims/minigames/power/PowerArrow.h"
+#include "anims/minigames/power/PowerItem1.h"
+#include "anims/minigames/power/PowerItem11.h"
 #include "anims/minigames/power/PowerLightAnim.h"
+#include "anims/minigames/power/powerpuzzleBack.h"
 #include "anims/minigames/puzzle_menu/Minigame13Btn.h"
 #include "anims/minigames/puzzle_menu/Minigame15Btn.h"
 #include "anims/minigames/puzzle_menu/Minigame9Btn.h"
@@ -47,6 +56,9 @@
 #include "anims/minigames/vizezuzev_edavir/ForbiddenArrowSide.h"
 #include "anims/minigames/vizezuzev_edavir/ForbiddenCounter.h"
 #include "anims/minigames/vizezuzev_edavir/ForbiddenIslandBtn.h"
+#include "anims/minigames/wire/WireCardMachine.h"
+#include "anims/minigames/wire/WireLevel0.h"
+#include "anims/minigames/wire/WirePoint.h"
 #include "anims/minigames/wire/WireLight.h"
 #include "anims/minigames2/folders/MysteryItems.h"
 #include "anims/minigames3/folders/TrainTracksPipes.h"
@@ -266,6 +278,61 @@ TEST_F(MinigameScreenshotTest, TheBoxBurstFindsItsParticleEffectInTheSampleFolde
     Steps(3);
 }
 
+TEST_F(MinigameScreenshotTest, TheWireMachineHandsOutItsPrizeCardOverALevel)
+{
+    const THolder<Anims::CWireCardMachine> machine = Place(Anims::CWireCardMachine::New(), 0, 0);
+    const THolder<Anims::CWireLevel0> level = Place(Anims::CWireLevel0::New(), 0, 0);
+    level->SetDepth(machine->GetDepth() + 2);
+    // The movable points go where the level's start points are.
+    for (const THolder<Core::CComponent>& start : level->GetStartPoints()) {
+        const THolder<Anims::CWirePoint> point
+            = Place(Anims::CWirePoint::New(), start->GetPosition().x, start->GetPosition().y);
+        point->SetDepth(machine->GetDepth() + 5);
+    }
+    const Frame before = Steps(2);
+    ExpectDrawn(before, 0.9);
+    const Area card = Area::Centred(680, -200, 150, 120);
+    EXPECT_EQ(ChangedPixels(before, Steps(4), card), 0) << "the card moves before it is handed out";
+    machine->PlayDispense();
+    const Frame out = Run(1.2f);
+    EXPECT_GT(ChangedPixels(before, out, card), card.Size() / 4) << "the prize card did not come out";
+    EXPECT_EQ(ChangedPixels(before, out, Area::Centred(-300, -200, 300, 200)), 0)
+        << "the hand-out changed the board";
+}
+
+TEST_F(MinigameScreenshotTest, TheCardPuzzleBoardsFinishButtonLightsUnderThePointer)
+{
+    const THolder<Anims::CCardPuzzleMainAnim> board = Place(Anims::CCardPuzzleMainAnim::New(), 0, 0);
+    const THolder<Anims::CTwoMatchButton> finish = board->GetFinish();
+    ASSERT_TRUE(finish);
+    m_screen->AddChildControl(THolder<Core::UI::CControlBase>(finish));
+    const Frame hidden = Steps(2);
+    ExpectDrawn(hidden, 0.9);
+    // The minigame fades the button in while a level runs; hidden, it shows nothing of itself.
+    finish->SetOpacity(1.0f);
+    const Frame shown = Steps(2);
+    const Area button = Area::Centred(577, -236, 166, 72);
+    EXPECT_GT(ChangedPixels(hidden, shown, button), button.Size() / 4) << "the Finish button did not show";
+    ExpectHoverLights(shown, 577, -236, button, *finish);
+}
+
+TEST_F(MinigameScreenshotTest, TheBoxStackingBoardClipsWhatFallsOutsideItsColumn)
+{
+    const THolder<Anims::CBoxStackingBack> board = Place(Anims::CBoxStackingBack::New(), 0, 0);
+    const Frame empty = Steps(2);
+    ExpectDrawn(empty, 0.9);
+    // Two boxes between the column's clip rectangles: one inside the column, one beside it.
+    for (const float x : { 0.0f, 600.0f }) {
+        const THolder<Anims::CBox0> box = Anims::CBox0::New();
+        box->SetPosition(x, 0.0f);
+        box->SetDepth(8);
+        board->AddChild(box);
+    }
+    const Frame boxes = Steps(2);
+    EXPECT_GT(ChangedPixels(empty, boxes, Area::Centred(0, 0, 80, 80)), 2000) << "the box in the column";
+    EXPECT_EQ(ChangedPixels(empty, boxes, Area::Centred(600, 0, 80, 80)), 0) << "the box outside the column";
+}
+
 // The sample store's minigame animations start from the pose that each class's Build gives the
 // animated child, so that a piece at rest looks as built.
 TEST(SampleMinigameAnimationsTest, RestPosesAreTheBuildPoses)
@@ -306,6 +373,12 @@ TEST(SampleMinigameAnimationsTest, RestPosesAreTheBuildPoses)
         { "multXxBack", [] { return THolder<Core::CContainer>(Anims::CmultXxBack::New()); } },
         { "BoxStackingBarProgress",
             [] { return THolder<Core::CContainer>(Anims::CBoxStackingBarProgress::New()); } },
+        { "WireCardMachine", [] { return THolder<Core::CContainer>(Anims::CWireCardMachine::New()); } },
+        { "multXx", [] { return THolder<Core::CContainer>(Anims::CmultXx::New()); } },
+        { "PowerItem1", [] { return THolder<Core::CContainer>(Anims::CPowerItem1::New()); } },
+        { "PowerItem11", [] { return THolder<Core::CContainer>(Anims::CPowerItem11::New()); } },
+        { "PowerArrow", [] { return THolder<Core::CContainer>(Anims::CPowerArrow::New()); } },
+        { "powerpuzzleBack", [] { return THolder<Core::CContainer>(Anims::CpowerpuzzleBack::New()); } },
     };
     for (int item = 8; item <= 13; ++item) {
         // created through their folder

@@ -13,7 +13,7 @@ namespace {
 
 class CPanel : public CSudokuNumberPanel {
 public:
-    std::vector<THolder<Core::CComponent>>& GetSprites() override { return m_sprites; }
+    std::vector<THolder<Core::CComponent>>& GetButtons() override { return m_sprites; }
     std::vector<THolder<Core::CComponent>> m_sprites;
 };
 

@@ -1,8 +1,11 @@
 """The minigame scenes' data: their texts, the captions that the generated minigame classes and the
 minigame screen name (groups "Minigames" and "UI"), which the text table (texts.py) takes in, and the
-particle effects that the minigames start by name."""
+particle effects that the minigames start by name, and the pictures that the boards draw over their other
+pictures, written over their placeholders so that what lies under them shows through."""
 
-from . import pictures, xmlfile
+import os
+
+from . import park, pictures, png, xmlfile
 from .xmlfile import element
 
 TEXTS = [
@@ -40,6 +43,28 @@ TEXTS = [
     ("Minigames.caveofsolice", "Cave of Solace"),
     ("Minigames.bluelagoon", "Blue Lagoon"),
     ("Minigames.youarehere", "You are here"),
+    # Virodaraz: the rules of the nine combinations on the board's panel
+    ("Minigames.VirodarazRule0", "One pair"),
+    ("Minigames.VirodarazRule1", "Two pairs"),
+    ("Minigames.VirodarazRule2", "Three of a kind"),
+    ("Minigames.VirodarazRule3", "Straight"),
+    ("Minigames.VirodarazRule4", "Flush"),
+    ("Minigames.VirodarazRule5", "Full house"),
+    ("Minigames.VirodarazRule6", "Four of a kind"),
+    ("Minigames.VirodarazRule7", "Straight flush"),
+    ("Minigames.VirodarazRule8", "Royal flush"),
+    # Cards: the score panel
+    ("Minigames.yourscore", "Your score:"),
+    ("Minigames.elizasscore", "Record:"),
+    # Sudoku: the newspaper page
+    ("Minigames.sudokuarticle0", "Page 7"),
+    ("Minigames.sudokuarticle2", "The Marrowdeep Gazette"),
+    ("Minigames.sudokuarticle3", "Solve the puzzle"),
+    ("Minigames.sudokuarticleTop", "SUDOKU"),
+    ("Minigames.sudokuarticleBottom", "Fill every row, column and square with the digits 1 to 9."),
+    # Power: the board's hints
+    ("Minigames.connectwires", "Connect the wires from the start to the circuit."),
+    ("UI.torotate", "to rotate"),
 ]
 
 # The particle effects that the minigames start by name; the engine loads "effects/NAME.ptc" on first
@@ -53,6 +78,21 @@ EFFECTS = {
                                         gravity=200, size=((0, 8), (1, 18)), colour=("C0E8FF", "60A0FF")),
 }
 PARTICLE_IMAGE = "minigame_particle.png"  # relative to the effects folder
+
+# Full-screen pictures drawn over a board: a shadow darkens the edges of the screen, a frame borders it.
+SHADOWS = [("Images/Minigames/ForbiddenIsland/ForbiddenIslandShadow.png", 1680, 1050)]
+OVERLAY_FRAMES = [("Images/Minigames/Sudoku/SudokuBack2.png", 1680, 1050)]
+SHADOW_WIDTH = 60
+
+
+def shadow_rows(width, height):
+    """Black, most opaque at the picture's edges and clear from SHADOW_WIDTH pixels inwards."""
+    def alpha(distance):
+        return max(0, 160 * (SHADOW_WIDTH - distance) // SHADOW_WIDTH)
+
+    for y in range(height):
+        edge_y = min(y, height - 1 - y)
+        yield b"".join(bytes((0, 0, 0, alpha(min(edge_y, x, width - 1 - x)))) for x in range(width))
 
 
 def _curve(tag, keys):
@@ -77,8 +117,18 @@ def effect(name, settings):
     return element("effect", children=[emitter])
 
 
+def _write(out_dir, path, width, height, rows):
+    target = os.path.join(out_dir, *path.split("/"))
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    png.write(target, width, height, rows, alpha=True, level=1)
+
+
 def write_all(out_dir, log=print):
     for name, settings in EFFECTS.items():
         xmlfile.write(out_dir, "effects/%s.ptc" % name, effect(name, settings))
     pictures.write(out_dir, "effects/" + PARTICLE_IMAGE, 16, 16, cut_out=True)
+    for path, width, height in SHADOWS:
+        _write(out_dir, path, width, height, shadow_rows(width, height))
+    for path, width, height in OVERLAY_FRAMES:
+        _write(out_dir, path, width, height, park.frame_rows(width, height))
     log("minigames: %d particle effects written to %s" % (len(EFFECTS), out_dir))

@@ -266,6 +266,52 @@ std::vector<Core::CKeyFrameAnimation> SampleMinigameAnimations()
         AddTrack(fill, L"Progress", { At(0.0f, empty, 1.0f, 1.0f), full });
         animations.push_back(std::move(fill));
     }
+    {
+        // The Wire machine hands out its prize card: the card drops out of the slot to its full height,
+        // holds, and stays out at the end.
+        Core::CKeyFrameAnimation machine = Named(L"WireCardMachine");
+        const Pose card { 680, -366, 1, 0.5f };
+        const Pose out { 680, -200, 1, 1 };
+        AddTrack(machine, L"Card",
+            { At(0.0f, card, 1.0f, 1.0f), At(1.0f, out, 1.0f, 1.0f), At(2.0f, out, 1.0f, 1.0f) });
+        animations.push_back(std::move(machine));
+    }
+    {
+        // The multiplier badge pops (its clip plays 0.1-1.0).
+        Core::CKeyFrameAnimation badge = Named(L"multXx");
+        const Pose plate { 0, 0, 1, 1 };
+        AddTrack(badge, L"multXxBack",
+            { At(0.0f, plate, 1.0f, 1.0f), At(0.4f, plate, 1.4f, 1.0f), At(1.0f, plate, 1.0f, 1.0f) });
+        animations.push_back(std::move(badge));
+    }
+    {
+        // The Power propeller turns its top once a second; the powered wire's glow pulses.
+        Core::CKeyFrameAnimation propeller = Named(L"PowerItem1");
+        Pose top { -1, -66, 1, 1 };
+        Core::CKeyFrameRecord turned = At(1.0f, top, 1.0f, 1.0f);
+        turned.rotation = 6.283185f;
+        AddTrack(propeller, L"PropellerItemTop", { At(0.0f, top, 1.0f, 1.0f), turned });
+        animations.push_back(std::move(propeller));
+    }
+    animations.push_back(Pulse(L"PowerItem11", L"Glow", { 34.625f, -0.625f, 0.95f, 1 }, 0.3f));
+    {
+        // The Power board's arrow swings out and back; the board's lamp lights take turns.
+        Core::CKeyFrameAnimation arrow = Named(L"PowerArrow");
+        const Pose rest { 0, -1, 1, 1, -1.570796f };
+        Pose swung = rest;
+        swung.rotation = 0.0f;
+        AddTrack(arrow, L"PowerArrow0",
+            { At(0.0f, rest, 1.0f, 1.0f), At(0.5f, swung, 1.0f, 1.0f), At(1.0f, rest, 1.0f, 1.0f) });
+        animations.push_back(std::move(arrow));
+        Core::CKeyFrameAnimation board = Named(L"powerpuzzleBack");
+        const Pose green { 582, 86, 150, 150 };
+        const Pose orange { 584, 156, 150, 150, 0, 0 };
+        AddTrack(board, L"tempComponent6",
+            { At(0.0f, green, 1.0f, 1.0f), At(0.5f, green, 1.0f, 0.0f), At(1.0f, green, 1.0f, 1.0f) });
+        AddTrack(board, L"tempComponent7",
+            { At(0.0f, orange, 1.0f, 0.0f), At(0.5f, orange, 1.0f, 1.0f), At(1.0f, orange, 1.0f, 0.0f) });
+        animations.push_back(std::move(board));
+    }
     return animations;
 }
 
