@@ -85,9 +85,9 @@ std::vector<Core::CKeyFrameAnimation> SampleMinigameBoardAnimations()
             At(0.8f, top, 1.0f, 1.0f), At(1.0f, top, 1.0f, 1.0f) }));
     // The deal-new button's glow and the Trivia button's underline light while hovered.
     animations.push_back(ButtonStateAnimation({ L"RunesButton", L"tempComponent2", 0, 16, 244, 220,
-        L"tempComponent3", -2, 14, 194, 180, nullptr }));
+        L"tempComponent3", -2, 14, 194, 180, nullptr, 0, 0, 0, 0 }));
     animations.push_back(ButtonStateAnimation(
-        { L"TriviaButton", L"tempComponent2", -4, 0, 334, 4, L"Label", 0, 0, 1, 1, nullptr }));
+        { L"TriviaButton", L"tempComponent2", -4, 0, 334, 4, L"Label", 0, 0, 1, 1, nullptr, 0, 0, 0, 0 }));
     return animations;
 }
 
