@@ -23,8 +23,6 @@ TEXTS = [
     ("UI.btnUnlock", "Unlock"),
     # tutorial journal
     ("UI.DontShowTutorials", "Do not show tutorials"),
-    ("UI.NewQuestsMark", "New!"),
-    ("UI.QuestsItems", "Quest items"),
     ("UPGRADES.TeaCupRide", "Tea Cup Ride"),
     ("Riddles.slingshot", "Might just be a prince"),
     ("BonusGoals.CollectXitemsRightLeft_title", "Collect the items from right to left"),

@@ -46,11 +46,8 @@ TEXTS = [
     ("Minigames.unlockedplaces1", "A new place in the park is open!"),
     ("Minigames.unlockedplaces2", "Two new places in the park are open!"),
     # quests
-    ("UI.NoActiveQuests", "No active quests"),
     ("UI.QuestToolTip", "Accept quests on the quest board of the park"),
     ("UI.QuestsDisabledSprint", "Quests are off in seek and sprint"),
-    ("UI.QuestCompleted", "Quest completed!"),
-    ("UI.RewardText", "Reward:"),
     ("UI.NewUpgradeQuestRewardText", "New upgrade"),
     ("UI.NewAreaQuestRewardText", "New area"),
     ("UI.QuestNewPathReward", "A new path"),

@@ -93,8 +93,6 @@ TEXTS += [
     ("KUDOS.NoHints", "No Hints"),
     ("KUDOS.New2", "{0}!{1}"),
     ("KUDOS.New3", "{0} x{1}!{2}"),
-    ("UI.hintRefil", "The hint is refilling"),
-    ("UI.Go", "Go!"),
 ]
 
 

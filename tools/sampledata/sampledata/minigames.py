@@ -81,7 +81,6 @@ TEXTS = [
     ("Minigames.sudokuarticleBottom", "Fill every row, column and square with the digits 1 to 9."),
     # Power: the board's hints
     ("Minigames.connectwires", "Connect the wires from the start to the circuit."),
-    ("UI.torotate", "to rotate"),
     ("Minigames.movesremaining", "Moves remaining"),
 ]
 
