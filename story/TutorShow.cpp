@@ -1,6 +1,6 @@
 #include "story/TutorShow.h"
 
-#include "anims/menus/tutorialScrollAnim.h"
+#include "anims/extras/tutorial/tutorialScrollAnim.h"
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/Container.h"

@@ -8,7 +8,7 @@
 // overlay, highlight or text; its scroll is the generated scroll, not placed anywhere. A click counts as
 // one on the overlay whenever a tutorial is displayed.
 
-#include "anims/menus/tutorialScrollAnim.h"
+#include "anims/extras/tutorial/tutorialScrollAnim.h"
 #include "core3/Action.h"
 #include "core3/Event.h"
 #include "core3/MathTypes.h"

@@ -3,7 +3,7 @@
 #include "anims/hidden_object/ISpyScreenUI.h"
 #include "anims/hidden_object/ReadySteadyGo.h"
 #include "anims/menus/MoreInfoButton.h"
-#include "anims/menus/tutorialScrollAnim.h"
+#include "anims/extras/tutorial/tutorialScrollAnim.h"
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/Animator.h"

@@ -19,6 +19,8 @@
 #include "anims/story/QuestRewardScene.h"
 #include "anims/story/QuestRewardTextLong.h"
 #include "anims/story/QuestRewardUpgrade.h"
+#include "anims/minigames/trivia/TriviaMarkerCorrect.h"
+#include "anims/park/highlightItem.h"
 #include "anims/story/QuestsList.h"
 #include "anims/menus/VerticalSlider.h"
 #include "app/GameDatabase.h"
@@ -273,8 +275,8 @@ void CQuestsStrategy::UpdateRow(const RowHolder& row)
     const AD::QuestData quest = CQuestsData::Instance().FindActiveQuestByItem(itemText->GetText());
     if (quest.LocalizedQuestTitleTextId.empty())
         return;
-    const Core::THolder<Core::CLabel> label = row->GetProgressLabel();
-    const Core::THolder<Core::CSprite> check = row->GetCheckMark();
+    const Core::THolder<Core::CLabel> label = row->GetNameLabel();
+    const Core::THolder<Core::CComponent> check(row->GetCheckMark());
     label->SetTextById(CQuestsData::Instance().GetQuestProgressText(quest));
     check->SetOpacity(0.0f);
     label->SetColor(sf::Color(255, 255, 255, 255));
@@ -360,11 +362,11 @@ void CQuestsStrategy::CrossQuest(std::wstring itemId)
 {
     if (const RowHolder row = FindItemRow(itemId)) {
         row->SetEnabled(false);
-        BoardActions().AddAction(Core::CChangeColorAction<Core::THolder<Core::CLabel>>::Create(row->GetProgressLabel(),
+        BoardActions().AddAction(Core::CChangeColorAction<Core::THolder<Core::CLabel>>::Create(row->GetNameLabel(),
             0.25f, Core::DoNothingStrategy<float>::Create(), Core::DoLineStrategy<float>::Create(255, 128),
             Core::DoLineStrategy<float>::Create(255, 128), Core::DoLineStrategy<float>::Create(255, 128), false));
-        const Core::THolder<Core::CSprite> check = row->GetCheckMark();
-        check->SetPosition(std::min(Width(row->GetProgressLabel()) / 2 + Width(check) / 2 + 1, m_tickLimit), 0.0f);
+        const Core::THolder<Core::CComponent> check(row->GetCheckMark());
+        check->SetPosition(std::min(Width(row->GetNameLabel()) / 2 + Width(check) / 2 + 1, m_tickLimit), 0.0f);
         BoardActions().AddAction(Fade(check, 0.0f, 1.0f, 0.25f, true));
     }
     // Pop-ups of quests completed close together follow each other 3.5 s apart.

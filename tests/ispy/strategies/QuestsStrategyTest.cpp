@@ -5,6 +5,7 @@
 #include "ispy/strategies/QuestsStrategy.h"
 
 #include "anims/menus/Place.h"
+#include "anims/minigames/trivia/TriviaMarkerCorrect.h"
 #include "anims/story/QuestCompletedName.h"
 #include "anims/story/QuestItemAnim.h"
 #include "anims/story/QuestList.h"
@@ -140,7 +141,7 @@ TEST_F(QuestsStrategyTest, TheRowsListTheActiveQuests)
     EXPECT_FALSE(panel->GetScrolList()->GetScrollBar()->IsVisible()) << "three quests fit";
     EXPECT_FLOAT_EQ(quests->GetTickLimit(), 86.0f);
     ASSERT_TRUE(Row(L"LAMP")) << "rows are found ignoring case";
-    EXPECT_EQ(Row(L"lamp")->GetProgressLabel()->GetText(), L"lamp (0/2)");
+    EXPECT_EQ(Row(L"lamp")->GetNameLabel()->GetText(), L"lamp (0/2)");
     EXPECT_TRUE(IsActiveQuestItem("food_lamp_7"));
     EXPECT_TRUE(IsActiveQuestItem("vase"));
     EXPECT_FALSE(IsActiveQuestItem("food_apple_1"));
@@ -186,9 +187,9 @@ TEST_F(QuestsStrategyTest, AQuestAdvancesThenCompletesWithItsPopUp)
     Found(lamp1);
     EXPECT_EQ(Entry(0).progress, 1);
     EXPECT_TRUE(lamp1->IsInactive());
-    EXPECT_EQ(Row(L"lamp")->GetProgressLabel()->GetText(), L"lamp (0/2)") << "the row changes when the trail arrives";
+    EXPECT_EQ(Row(L"lamp")->GetNameLabel()->GetText(), L"lamp (0/2)") << "the row changes when the trail arrives";
     Play(1.8f);
-    EXPECT_EQ(Row(L"lamp")->GetProgressLabel()->GetText(), L"lamp (1/2)");
+    EXPECT_EQ(Row(L"lamp")->GetNameLabel()->GetText(), L"lamp (1/2)");
     EXPECT_FALSE(board->HasObjectNamed("food_lamp_1") && !lamp1->IsInactive());
     EXPECT_EQ(Popups(), 0u);
 
@@ -206,7 +207,7 @@ TEST_F(QuestsStrategyTest, AQuestAdvancesThenCompletesWithItsPopUp)
     EXPECT_EQ(name->GetLabel()->GetText(), L"\"Quests.Find_lamp\"");
     Play(1.0f);
     EXPECT_FLOAT_EQ(Row(L"lamp")->GetCheckMark()->GetOpacity(), 1.0f) << "the done mark";
-    EXPECT_EQ(Row(L"lamp")->GetProgressLabel()->GetColor(), sf::Color(128, 128, 128, 255)) << "the row greys";
+    EXPECT_EQ(Row(L"lamp")->GetNameLabel()->GetColor(), sf::Color(128, 128, 128, 255)) << "the row greys";
     EXPECT_EQ(Profile().value24, 0);
     Play(1.5f);
     EXPECT_EQ(Profile().value24, 1) << "the completion is counted 2.45 s into the pop-up";
