@@ -527,6 +527,8 @@ void CParkScreen::OnChildScreenClosed(ControlHolder closed)
         // Minimal stand-in, to be completed with the minigames and the quests: the check of every
         // puzzle solved to its last level after the castle panel closes is not made yet.
         m_castleUpgradePanel = {};
+        // What the panel bought is kept at once.
+        CProfileManager::Instance().SaveSettings();
     } else if (IsHeld(m_upgradePanel, closed)) {
         if (m_board) {
             CParkBoardValueData tutorial(121);
@@ -540,6 +542,7 @@ void CParkScreen::OnChildScreenClosed(ControlHolder closed)
             m_board->SendEvent(ParkEvents::UpgradePanelClosed, &data);
         }
         m_upgradePanel = {};
+        CProfileManager::Instance().SaveSettings();
     }
     if (IsHeld(m_arcadeZoneWindow, closed)) {
         const Core::THolder<CArcadeZoneWindow> window = m_arcadeZoneWindow.Cast<CArcadeZoneWindow>();
