@@ -7,6 +7,7 @@
 // disabled and "WaitingForTrain" shows.
 
 #include "anims/park/UpgradePanelParent.h"
+#include "core3/Label.h"
 #include "core3/Registry/ContainerR.h"
 #include "park/ParkObject.h"
 #include "park/upgrades/ParkUpgradeObjectControl.h"

@@ -37,9 +37,9 @@ MAP_LAYERS = [
     ("Fountain", 1800, 1500, 300, 300, 15, 2, 2),
     # the carousel's three looks (the third plays a clip over its picture), the castle's five parts of
     # three levels each, and the first obstacle with its glow
-    ("Carousel_1", 2840, 1560, 220, 200, 25, 1, 1),
-    ("Carousel_2", 2840, 1560, 220, 200, 25, 1, 1),
-    ("Carousel_3_x_video_CarouselSpin", 2840, 1560, 220, 200, 25, 1, 1),
+    ("Carousel_1", 3350, 2000, 220, 200, 25, 1, 1),
+    ("Carousel_2", 3350, 2000, 220, 200, 25, 1, 1),
+    ("Carousel_3_x_video_CarouselSpin", 3350, 2000, 220, 200, 25, 1, 1),
 ] + [("CastleUpgradePack%d_%d" % (part, level), 1960 + 60 * (part - 1), 1320 + 30 * (level - 1), 56, 40, 26, 1, 1)
      for part in range(1, 6) for level in range(1, 4)] + [
     ("Obstacle_01_glow", 2560, 1880, 180, 140, 34, 1, 1),
