@@ -5,14 +5,11 @@
 // event. It is not a control: the upgrade strategy forwards the map's pointer events of its map object to
 // it, and the upgrade control that owns the sign updates it every frame.
 
+#include "anims/park/LockedUpgradePopUp.h"
 #include "anims/park/UpgradeSignButton.h"
 #include "app/ParkRecords.h"
 #include "core3/Action.h"
 #include "core3/Event.h"
-
-namespace Anims {
-class CLockedUpgradePopUp;
-}
 
 class CParkUpgradeSignButton : public Anims::CUpgradeSignButton, public Core::CActionWorker {
 public:
