@@ -423,4 +423,53 @@ TEST_F(ParkUpgradesPlayTest, TheCastlesFirstPartHangsACrestThatThePlayerChooses)
     EXPECT_EQ(crests->GetCrest()->GetOpacity(), 1.0f);
 }
 
+TEST_F(ParkUpgradesPlayTest, CompletingACastlePartOpensTheNextOneInThePanel)
+{
+    Profile().coins = 100;
+    Profile().shortLists[1][30] = -1;
+    Profile().shortLists[5][3] = 1;
+    OpenPark();
+    const auto castle = Upgrades()->GetControl("CastleUpgradePack1");
+    ClickAt(OnScreen(castle->GetSign()));
+    Wait(2.0f);
+    const THolder<CParkCastleUpgradePanel> panel = park->GetCastleUpgradePanel();
+    ASSERT_TRUE(panel);
+    const auto& items = panel->GetItems();
+
+    // Levels 2 and 3 first (level 1 alone would close the panel), then level 1 completes the part.
+    ClickAt(items[1]->LocalToGlobal(Core::Vector2(0, 0)));
+    ClickAt(items[2]->LocalToGlobal(Core::Vector2(0, 0)));
+    EXPECT_TRUE(park->GetCastleUpgradePanel());
+    EXPECT_TRUE(items[1]->IsInactive()) << "a bought level is checked off";
+    ClickAt(items[1]->LocalToGlobal(Core::Vector2(0, 0)));
+    EXPECT_EQ(Profile().coins, 50.0f) << "a bought level is not paid twice";
+    ClickAt(items[0]->LocalToGlobal(Core::Vector2(0, 0)));
+    EXPECT_EQ(Profile().coins, 40.0f);
+    EXPECT_EQ(ParkUpgrades::CastleUpgradeCount(), 3);
+    EXPECT_EQ(Profile().shortLists[1][31], -3) << "the next part is unlocked";
+    EXPECT_FALSE(panel->IsFirstCastleUpgradeBought());
+
+    // 1.5 s later the strip moves a page on and the next part's three levels open one by one.
+    MoveTo(5, 5);
+    Wait(1.0f); // the click itself took 0.2 s
+    EXPECT_EQ(panel->GetFirstIndex(), 0);
+    EXPECT_TRUE(items[3]->IsInactive());
+    Wait(2.8f);
+    EXPECT_EQ(panel->GetFirstIndex(), 3);
+    for (std::size_t i = 3; i < 6; ++i) {
+        EXPECT_FALSE(items[i]->IsInactive()) << i;
+        EXPECT_TRUE(items[i]->IsEnabled()) << i;
+    }
+    EXPECT_TRUE(park->GetCastleUpgradePanel()) << "the panel stays open for the next part";
+
+    // The next part's first level costs 40: affordable with 40, then nothing is left for the rest.
+    ClickAt(items[3]->LocalToGlobal(Core::Vector2(0, 0)));
+    EXPECT_EQ(Profile().coins, 0.0f);
+    Hover(items[4]->LocalToGlobal(Core::Vector2(0, 0)));
+    EXPECT_TRUE(panel->GetHint()) << "50 gold is more than nothing";
+    ClickAt(items[4]->LocalToGlobal(Core::Vector2(0, 0)));
+    EXPECT_EQ(Profile().coins, 0.0f);
+    EXPECT_FALSE(ParkUpgrades::IsApplied(L"CastleUpgradePack2_2"));
+}
+
 } // namespace
