@@ -18,6 +18,10 @@ find_package(X11 REQUIRED)
 if(NOT TARGET X11::Xrandr)
   message(FATAL_ERROR "libXrandr was not found: install libxrandr-dev")
 endif()
+# The tests of the game program play it through the X server's test input.
+if(MD3_TESTS AND NOT TARGET X11::Xtst)
+  message(FATAL_ERROR "libXtst was not found: install libxtst-dev")
+endif()
 
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
 add_library(stb INTERFACE)

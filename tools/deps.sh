@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config python3 ccache mold
   googletest libgtest-dev libgmock-dev
-  libsfml-dev libx11-dev libxrandr-dev libopenal-dev libsndfile1-dev libstb-dev libjpeg-dev
+  libsfml-dev libx11-dev libxrandr-dev libxtst-dev libopenal-dev libsndfile1-dev libstb-dev libjpeg-dev
   libogg-dev libtheora-dev libvorbis-dev
   libtinyxml-dev librapidxml-dev libutfcpp-dev libloki-dev
   libfreetype-dev fonts-dejavu-core fonts-dejavu-extra

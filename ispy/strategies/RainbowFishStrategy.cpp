@@ -9,6 +9,7 @@
 #include "core3/Delegate.h"
 #include "core3/Emitter.h"
 #include "core3/FlyActions.h"
+#include "core3/Sprite.h"
 #include "core3/Format.h"
 #include "core3/FrameAnimations.h"
 #include "core3/Log.h"
@@ -84,7 +85,11 @@ bool CRainbowFishStrategy::Init()
 {
     if (m_sceneName.rfind("Clutter", 0) == 0)
         return false;
-    CFramedAnimation::Create(kAnimationFile, 2); // read once now, so that the first fish comes at once
+    // Read once now, so that the first fish comes at once. The sprite holds its animation as its parent:
+    // taken out, the animation is let go with this holder.
+    if (const Core::THolder<CFramedAnimation> warm = CFramedAnimation::Create(kAnimationFile, 2))
+        if (const Core::THolder<Core::CSprite> sprite = warm->GetSprite())
+            sprite->Remove(false);
     return GetCompletedSceneCount() > 0;
 }
 

@@ -393,4 +393,154 @@ TEST_F(GameScreenshots, SplashScreenAndMainMenuShowTheirPictures)
     // bring up the exit question.
 }
 
+// What the sample scene "FerrisWheel" holds (tools/sampledata, scenes.py): the design rectangle of each item
+// to find, in both variants of its placement slot ("i_lamp_a1", "i_lamp_b1"), one of which a visit shows.
+struct SceneItem {
+    const char* kind;
+    int slot;
+    Rect place;
+};
+const SceneItem kFerrisWheelItems[] = {
+    { "lamp", 1, { 300, 260, 120, 160 } }, { "book", 2, { 820, 600, 110, 80 } },
+    { "clock", 3, { 1300, 180, 96, 96 } }, { "cup", 4, { 60, 60, 90, 80 } }, { "vase", 5, { 260, 60, 90, 80 } },
+    { "hat", 6, { 480, 60, 90, 80 } }, { "key", 7, { 700, 60, 90, 80 } }, { "shell", 8, { 920, 60, 90, 80 } },
+    { "bell", 9, { 1120, 60, 90, 80 } }, { "apple", 1, { 1500, 60, 90, 80 } }, { "fan", 2, { 60, 480, 90, 80 } },
+    { "pear", 3, { 520, 440, 90, 80 } }, { "horn", 4, { 1000, 420, 90, 80 } }, { "boot", 5, { 1500, 420, 90, 80 } },
+    { "mask", 6, { 200, 700, 90, 80 } }, { "kite", 7, { 1150, 700, 90, 80 } },
+    { "umbrella", 8, { 1450, 700, 90, 80 } },
+};
+
+// A new player's first visit, played through the X server's input as a hand plays it: the name typed into
+// the new-player dialog, Play, the intro skipped, the park's scene selection, the Ferris wheel's entrance,
+// every item of the scene clicked (wherever a mirrored visit shows it) until the scene is won, and back on
+// the park. Screenshots of the scene and of the park after it are saved beside the others.
+TEST_F(GameScreenshots, ANewPlayerGoesThroughTheParkIntoASceneAndWinsIt)
+{
+    GameTest::XDisplay display(xServer.PrivateName());
+    ASSERT_TRUE(display.IsOpen());
+    Child program(game / "marrowdeep3", game, environment, root / "output.txt");
+    ASSERT_GT(program.Pid(), 0);
+    const auto failure = [&](const std::string& shot) {
+        return "(" + SaveLastShot(shot) + ") the program " + std::string(program.ExitStatus() ? "ended" : "runs")
+            + "; its log:\n" + Log() + "\nits output:\n" + ReadText(root / "output.txt");
+    };
+    const auto logged = [&](const std::string& line, std::size_t times = 1) {
+        std::size_t count = 0;
+        const std::string log = Log();
+        for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+            ++count;
+        return count >= times;
+    };
+    const auto waitForLog = [&](const std::string& line, std::chrono::seconds timeout, std::size_t times = 1) {
+        return GameTest::WaitFor([&] { return logged(line, times) || program.ExitStatus().has_value(); }, timeout)
+            && !program.ExitStatus();
+    };
+    const auto settle = [](int seconds) { std::this_thread::sleep_for(std::chrono::seconds(seconds)); };
+    GameTest::WindowId window = 0;
+    Screenshot shot;
+    const auto capture = [&] {
+        const std::vector<GameTest::WindowId> windows = display.GameWindows(program.Pid());
+        window = windows.size() == 1 ? windows.front() : 0;
+        shot = window ? display.Capture(window) : Screenshot();
+        if (!shot.Empty())
+            lastShot = shot;
+        return !shot.Empty();
+    };
+    // The design area is stretched over the whole window.
+    const auto click = [&](float x, float y) {
+        display.Click(window, int(x * float(shot.width) / kDesignWidth), int(y * float(shot.height) / kDesignHeight));
+    };
+
+    ASSERT_TRUE(waitForLog("on to the main menu", kMenuTimeout)) << failure("play-menu-failed.png");
+    // The menu fades in and the new-player dialog drops down, slower on a busy machine: a name typed, OK and
+    // Play, again until the intro replaces the menu (over the menu, the clicks on the dialog's places
+    // meet nothing that reacts).
+    bool intro = false;
+    for (int attempt = 0; attempt < 6 && !intro && !program.ExitStatus(); ++attempt) {
+        settle(5);
+        ASSERT_TRUE(capture()) << failure("play-menu-failed.png");
+        const Screenshot menu = shot;
+        click(840, 476); // the name field
+        display.Type("Ann");
+        click(840, 628); // OK
+        settle(2);
+        click(462, 402); // Play: a new player's intro
+        intro = GameTest::WaitFor(
+            [&] { return capture() && ShareDifferent(menu, shot) > 0.5; }, std::chrono::seconds(20));
+    }
+    ASSERT_TRUE(intro) << "no intro after Play " << failure("play-intro-failed.png");
+    // Skip, as soon as the intro shows it.
+    bool onPark = false;
+    for (int attempt = 0; attempt < 20 && !onPark && !program.ExitStatus(); ++attempt) {
+        settle(3);
+        click(1561, 1001);
+        onPark = waitForLog("ScrollMap:", std::chrono::seconds(5));
+    }
+    ASSERT_TRUE(onPark) << "no park after the intro " << failure("play-park-failed.png");
+    settle(6);
+    ASSERT_TRUE(capture());
+    const Screenshot park = shot;
+    click(1382, 972); // the park's Play: the scene selection over the whole map
+    ASSERT_TRUE(GameTest::WaitFor([&] { return capture() && ShareDifferent(park, shot) > 0.3; }, kMenuTimeout))
+        << failure("play-selection-failed.png");
+    settle(4);
+    click(1528, 101); // the Ferris wheel's entrance
+    ASSERT_TRUE(waitForLog("Ispy start:\t'FerrisWheel'", kMenuTimeout)) << failure("play-entrance-failed.png");
+    ASSERT_TRUE(waitForLog("SetBoardState(1)", kMenuTimeout)) << failure("play-scene-failed.png");
+    settle(4);
+    ASSERT_TRUE(capture());
+    const std::string folder = ScreenshotFolder();
+    EXPECT_TRUE(SavePng(shot, fs::path(folder) / "scene.png"));
+
+    // Mirrored or not: the side on which the screen shows the items' own colours (a point in each item's
+    // ellipse, below its name), in whichever variant the visit chose.
+    const auto distance = [&](const Picture& picture, float px, float py, float sx, float sy) {
+        const unsigned char* want = picture.At(int(px), int(py));
+        const int wx = std::clamp(int(sx * float(shot.width) / kDesignWidth), 0, shot.width - 1);
+        const int wy = std::clamp(int(sy * float(shot.height) / kDesignHeight), 0, shot.height - 1);
+        const unsigned char* got = shot.At(wx, wy);
+        return std::abs(int(want[0]) - int(got[0])) + std::abs(int(want[1]) - int(got[1]))
+            + std::abs(int(want[2]) - int(got[2]));
+    };
+    long plain = 0, mirrored = 0;
+    for (const SceneItem& item : kFerrisWheelItems) {
+        int bestPlain = 1 << 20, bestMirrored = 1 << 20;
+        for (const char variant : { 'a', 'b' }) {
+            const fs::path file = game / "Scenes" / "FerrisWheel"
+                / (std::string("i_") + item.kind + "_" + variant + std::to_string(item.slot) + ".png");
+            const std::optional<Picture> picture = LoadPicture(file);
+            ASSERT_TRUE(picture) << file;
+            // Layer pictures carry a 4-pixel border around the layer's rectangle.
+            const float px = 4.0f + item.place.width / 2, py = 4.0f + item.place.height * 0.8f;
+            const float sx = item.place.x + item.place.width / 2, sy = item.place.y + item.place.height * 0.8f;
+            bestPlain = std::min(bestPlain, distance(*picture, px, py, sx, sy));
+            bestMirrored = std::min(bestMirrored, distance(*picture, item.place.width - px + 8.0f, py,
+                                                      kDesignWidth - sx, sy));
+        }
+        plain += bestPlain;
+        mirrored += bestMirrored;
+    }
+    const bool isMirrored = mirrored < plain;
+    std::cout << "the visit is " << (isMirrored ? "mirrored" : "not mirrored") << "\n";
+
+    // Every item in turn (a click where an item was already found meets the background), until the last
+    // card is done.
+    for (int pass = 0; pass < 3 && !logged("Ispy:\t BS_Win"); ++pass) {
+        for (const SceneItem& item : kFerrisWheelItems) {
+            const float x = item.place.x + item.place.width / 2;
+            click(isMirrored ? kDesignWidth - x : x, item.place.y + item.place.height / 2);
+            settle(1);
+            if (logged("Ispy:\t BS_Win"))
+                break;
+        }
+    }
+    ASSERT_TRUE(waitForLog("Ispy:\t BS_Win", std::chrono::seconds(30))) << "not won " << failure("play-win-failed.png");
+    ASSERT_TRUE(waitForLog("To parkScreen from ISPY", kMenuTimeout)) << failure("play-back-failed.png");
+    ASSERT_TRUE(waitForLog("ScrollMap:", kMenuTimeout, 2)) << "not back on the park " << failure("play-back-failed.png");
+    settle(6);
+    ASSERT_TRUE(capture());
+    EXPECT_TRUE(SavePng(shot, fs::path(folder) / "park-after-scene.png"));
+    EXPECT_GT(ShareDifferent(park, shot), 0.0) << "the park after the scene";
+}
+
 } // namespace

@@ -3,10 +3,13 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace GameTest {
 
@@ -163,6 +166,40 @@ void XDisplay::SendClose(WindowId window)
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(D(m_display), window, False, NoEventMask, &event);
     XFlush(D(m_display));
+}
+
+void XDisplay::Click(WindowId window, int x, int y)
+{
+    ::Display* display = D(m_display);
+    int left = 0, top = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &left, &top, &child))
+        return;
+    XTestFakeMotionEvent(display, -1, left, top, CurrentTime);
+    XFlush(display);
+    // The game sees the pointer arrive in one frame and the press in a later one, as a hand does it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XFlush(display);
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+}
+
+void XDisplay::Type(const std::string& text)
+{
+    ::Display* display = D(m_display);
+    for (const char letter : text) {
+        const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(std::string(1, letter).c_str()));
+        if (!code)
+            continue;
+        XTestFakeKeyEvent(display, code, True, CurrentTime);
+        XFlush(display);
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        XTestFakeKeyEvent(display, code, False, CurrentTime);
+        XFlush(display);
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    }
 }
 
 void XDisplay::Collect(WindowId window, std::vector<WindowId>& found)

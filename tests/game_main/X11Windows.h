@@ -48,6 +48,11 @@ public:
     void MoveTo(WindowId window, int x, int y);
     // What the close box sends: WM_PROTOCOLS with WM_DELETE_WINDOW.
     void SendClose(WindowId window);
+    // A player's hand, through the server's input: the pointer moved to a point of the window, a short
+    // pause, then the left button pressed and released there.
+    void Click(WindowId window, int x, int y);
+    // Letters and digits typed one key at a time.
+    void Type(const std::string& text);
 
 private:
     void Collect(WindowId window, std::vector<WindowId>& found);

@@ -230,7 +230,7 @@ TEST_F(SceneLoadingTest, TheBarShowsOnlyWhileASlowLoadIsBelowHalf)
     Step(0.25f);
     EXPECT_FLOAT_EQ(BarOpacity(), 0.0f);
     loaderEvent.Invoke();
-    for (int frame = 0; frame < 8 && !screen->HasHandedOver(); ++frame) {
+    for (int frame = 0; frame < 60 && !screen->HasHandedOver(); ++frame) { // the board sets up one strategy a frame
         Step(0.25f);
         EXPECT_FLOAT_EQ(BarOpacity(), 0.0f);
     }

@@ -25,6 +25,7 @@
 #include "ispy/board/ISpyServices.h"
 #include "screens/ConfirmScreen.h"
 #include "screens/IngameMenuScreen.h"
+#include "park/screen/ParkScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/SceneLoadingScreen.h"
 #include "tests/core3/UI/UiTestHelpers.h"
@@ -58,7 +59,7 @@ public:
     float RestartClock() override { return 0.02f; }
 };
 
-// Positions in the scene "Bazaar": the lamp food_lamp_a1 (the middle of its layer) and a spot with no item.
+// Positions in the scene "Bazaar": the lamp i_lamp_a1 (the middle of its layer) and a spot with no item.
 const Vector2 kLamp(164.0f, 180.0f);
 const Vector2 kEmptyFloor(1000.0f, 60.0f);
 
@@ -195,6 +196,10 @@ TEST_F(GameScreenVisit, EnteredClickedLeftThroughTheMenuAndEnteredAgainWithThePr
     const THolder<Anims::CISpyScreenUI> ui = game->GetUI();
     ClickOn(ui->GetHintButton());
     EXPECT_EQ(events, (std::vector<std::string> { "rec 20", "rec 13" }));
+    // The hint waits for a card; a click on the scene takes it back.
+    ClickAt(kEmptyFloor);
+    Settle(15);
+    EXPECT_FALSE(board->IsPaused(BP_Hint));
 
     // Gold and tokens the visit earns, as the coins strategy reports them.
     const int32_t tokensBefore = Profile().puzzleTokens;
@@ -218,7 +223,7 @@ TEST_F(GameScreenVisit, EnteredClickedLeftThroughTheMenuAndEnteredAgainWithThePr
     events.clear();
     ClickAt(kLamp);
     Settle(30);
-    EXPECT_EQ(presses.size(), 1u) << "the scene takes no clicks under the menu";
+    EXPECT_EQ(presses.size(), 2u) << "the scene takes no clicks under the menu (the lamp's and the one that took the hint back)";
     EXPECT_EQ(events, (std::vector<std::string> { "rec 62" }));
     EXPECT_FALSE(game->GetIngameMenu());
     EXPECT_FALSE(board->IsPaused(BP_Input));
@@ -236,7 +241,7 @@ TEST_F(GameScreenVisit, EnteredClickedLeftThroughTheMenuAndEnteredAgainWithThePr
     ClickOn(confirm->GetYesButton());
     Settle(90);
     EXPECT_FALSE(OnStack<CGameScreen>()) << "the scene is left";
-    EXPECT_TRUE(OnStack<CMainMenuScreen>()) << "the park hand-over";
+    EXPECT_TRUE(OnStack<CParkScreen>()) << "the park hand-over";
     EXPECT_EQ(events, (std::vector<std::string> { "rec 62", "rec shutdown", "rec shutdown" }))
         << "the menu closed once, for the confirmation; the board shut down with the screen";
     EXPECT_NE(log.str().find("To parkScreen from ISPY"), std::string::npos);
@@ -282,8 +287,8 @@ TEST_F(GameScreenVisit, AWonSceneIsPaidSavedAndReadBackByTheNextStart)
     for (int i = 0; i < 250; ++i)
         Step();
     EXPECT_FALSE(OnStack<CGameScreen>());
-    EXPECT_TRUE(OnStack<CMainMenuScreen>());
-    EXPECT_FLOAT_EQ(Profile().coins, coinsBefore + 15.0f) << "the scene's gold is paid";
+    EXPECT_TRUE(OnStack<CParkScreen>());
+    EXPECT_FLOAT_EQ(Profile().coins, coinsBefore + 15.0f + 3.0f) << "the scene's gold is paid, and the no-hints goal's";
     EXPECT_EQ(Profile().boardStates.at(L"Bazaar").GoldOfScene(), 0) << "and not paid again";
     EXPECT_EQ(Profile().sceneProgress.at(L"Bazaar").VisitCycle(), (visitBefore + 1) % 5);
 
@@ -326,6 +331,9 @@ TEST_F(GameScreenVisit, HeldInputBecomesHelpClicksAndTheHintAndMenuWaitForTheHin
         EXPECT_EQ(events, c.hinted ? std::vector<std::string> { "rec 13" } : std::vector<std::string> {});
     }
     board->UnsetPause(BP_Hint);
+    // The last press started a hint that waits for a card; a click on the scene takes it back.
+    ClickAt(kEmptyFloor);
+    Settle(15);
     EXPECT_TRUE(ui->GetMenuButton()->IsEnabled());
 }
 

@@ -51,6 +51,9 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
+        // The sample data folder: the rounds' scenes with items to find.
+        previousFolder = std::filesystem::current_path();
+        std::filesystem::current_path(MD3_GAME_DIR);
         Core::SetLogStream(&log);
         saved = Profile();
         savedLimits = g_gameDatabase.sprintTimeLimits;
@@ -59,7 +62,7 @@ protected:
         Profile().sprintRounds.rounds.assign(6, SprintRound());
         Profile().sprintRounds.activeRound = -1;
         Profile().wordLists[4].assign(5, L"SSOpen");
-        for (const wchar_t* scene : { L"Attic", L"Bazaar", L"Cellar" })
+        for (const wchar_t* scene : { L"Library", L"Bazaar", L"FerrisWheel" })
             Profile().sceneTable[scene].SceneName = scene;
         IspyTest::LoadAnimations({ L"LockFall", L"UnlockLockBigAnim", L"KeyBoardMessage", L"SprintStatScreen" });
         menu = CScreenBase::Create(Core::MakeFactory<OpenerScreen>()).Cast<OpenerScreen>();
@@ -81,6 +84,7 @@ protected:
         g_gameDatabase.sprintTimeLimits = savedLimits;
         Profile() = saved;
         Core::SetLogStream(nullptr);
+        std::filesystem::current_path(previousFolder);
     }
     static PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
 
@@ -150,6 +154,7 @@ protected:
     std::vector<int32_t> savedLimits;
     THolder<OpenerScreen> menu;
     std::filesystem::path saveFolder;
+    std::filesystem::path previousFolder;
 };
 
 TEST_F(SeekScreensTest, ANewPlayerSeesTheFirstLevelOpenAndTheNextFourLocked)
@@ -246,7 +251,7 @@ TEST_F(SeekScreensTest, RoundsInProgressAreResumedOrOverwrittenAfterAQuestion)
     for (const Case& c : cases) {
         // Level 0 in progress without a best time; level 1 has a best time.
         Profile().sprintRounds.activeRound = 0;
-        Profile().sprintRounds.rounds[0] = SprintRound { { L"Attic" }, 0, 500 };
+        Profile().sprintRounds.rounds[0] = SprintRound { { L"Library" }, 0, 500 };
         Profile().sprintRounds.rounds[1].storedTime = 0;
         Profile().sprintRounds.rounds[1].value3 = 0;
         Profile().sprintRounds.rounds[0].storedTime = 0;
@@ -340,9 +345,9 @@ TEST_F(SeekScreensTest, TheResultDialogSettlesTheBestTime)
 
 TEST_F(SeekScreensTest, ARoundPickedOnItsScreenIsWonAndItsResultShown)
 {
-    const THolder<ISpy::CGameScreen> game = StartRound({ L"Attic" }, 500);
+    const THolder<ISpy::CGameScreen> game = StartRound({ L"Library" }, 500);
     ASSERT_TRUE(game) << "the round's last scene is entered";
-    EXPECT_EQ(game->GetSceneName(), L"Attic");
+    EXPECT_EQ(game->GetSceneName(), L"Library");
     Run(2.0f);
     const THolder<ISpy::CISpyBoard> board = game->GetBoard();
     EXPECT_NEAR(board->GetSprintTimeLeft(), 498.0f, 0.05f) << "a resumed round's clock runs at once";
@@ -373,7 +378,7 @@ TEST_F(SeekScreensTest, ARoundPickedOnItsScreenIsWonAndItsResultShown)
 
 TEST_F(SeekScreensTest, ARoundWhoseTimeRunsOutIsLost)
 {
-    const THolder<ISpy::CGameScreen> game = StartRound({ L"Attic", L"Bazaar" }, 3);
+    const THolder<ISpy::CGameScreen> game = StartRound({ L"Library", L"Bazaar" }, 3);
     ASSERT_TRUE(game);
     const THolder<ISpy::CISpyBoard> board = game->GetBoard();
     EXPECT_EQ(board->GetBoardState(), ISpy::BS_Play);

@@ -206,7 +206,7 @@ TEST_F(StrategiesVisit, TheHintButtonLeadsToAChosenCardsItemAndRefills)
     EXPECT_TRUE(board->IsPaused(BP_Hint));
 
     // The card the player picks (what the shopper cards report): an item of it and the card's place.
-    const THolder<CISpyGameObject> lamp = board->FindObjectByName("food_lamp_a1");
+    const THolder<CISpyGameObject> lamp = board->FindObjectByName("i_lamp_a1");
     ASSERT_TRUE(lamp);
     CBoardValueData card(lamp);
     card.parts.push_back(THolder<CBoardValueData>(new CBoardValueData(Vector2(-92.0f, 438.0f))));
@@ -268,7 +268,7 @@ TEST_F(StrategiesVisit, TheRevolversBulletsAreCarriedAndPlacedUntilItsTokenPopsO
     EXPECT_EQ(watch->Count(BE_InteractiveUsed), 2);
     EXPECT_EQ(watch->Last(BE_ItemFound), revolver);
     Settle(150); // the last clip, then the token
-    EXPECT_EQ(watch->Count(BE_PuzzleTaken), 1);
+    EXPECT_EQ(watch->Count(BE_PuzzleTaken), 2) << "the interactive item's, with the token, then the coins strategy's, empty";
     EXPECT_EQ(watch->Count(BE_PuzzleFound), 1);
     EXPECT_EQ(board->GetDispatchFilter(), BF_All);
 }

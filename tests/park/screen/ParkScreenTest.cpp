@@ -551,8 +551,9 @@ TEST_F(ParkScreenTest, FromTheMainMenuThroughTheParkIntoAScene)
     const THolder<CParkScenePopupBase> ferris = Entrance(L"FerrisWheel");
     ClickAt(ScreenPoint(ferris->LocalToGlobal(Vector2(0, 0))));
     step(3.0f);
-    EXPECT_TRUE(top().Cast<ISpy::CGameScreen>()) << "the scene loading screen led on to the scene";
-    EXPECT_EQ(CHOItemsData::Instance().CurrentScene(), L"FerrisWheel");
+    const THolder<ISpy::CGameScreen> game = top().Cast<ISpy::CGameScreen>();
+    ASSERT_TRUE(game) << "the scene loading screen led on to the scene";
+    EXPECT_EQ(game->GetSceneName(), L"FerrisWheel");
     park = {};
     Profile().name.clear();
     Profile().introShown = false;

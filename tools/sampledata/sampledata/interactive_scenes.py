@@ -25,9 +25,9 @@ TARGET = ("Interactive", "InteractiveTarget")
 SCENES = {
     "SuvenirShop": [
         ("background", 0, 0, 1680, 855, 0, ()),
-        ("food_lamp_a1", 160, 140, 90, 120, 10, FIND),
-        ("food_book_a2", 420, 600, 100, 70, 10, FIND),
-        ("food_clock_a3", 1300, 180, 96, 96, 10, FIND),
+        ("i_lamp_a1", 160, 140, 90, 120, 10, FIND),
+        ("i_book_a2", 420, 600, 100, 70, 10, FIND),
+        ("i_clock_a3", 1300, 180, 96, 96, 10, FIND),
         ("ii_revolver_1", 700, 300, 220, 140, 15, ITEM),
         ("it_revolver_1", 700, 300, 220, 140, 16, TARGET),
         ("im_revolver_1", 260, 420, 30, 50, 30, MOVABLE),
@@ -38,8 +38,8 @@ SCENES = {
     ],
     "Carousel": [
         ("background", 0, 0, 1680, 855, 0, ()),
-        ("food_hat_a1", 200, 200, 110, 70, 10, FIND),
-        ("food_key_a2", 1250, 640, 90, 50, 10, FIND),
+        ("i_hat_a1", 200, 200, 110, 70, 10, FIND),
+        ("i_key_a2", 1250, 640, 90, 50, 10, FIND),
         ("ii_old camera_1", 760, 320, 160, 130, 15, ITEM),
         ("it_old camera_1", 760, 320, 160, 130, 16, TARGET),
         ("im_old camera_1", 300, 560, 60, 40, 30, MOVABLE),

@@ -21,13 +21,41 @@ PICTURE_BORDER = 4
 MAP_WIDTH = 5040
 MAP_HEIGHT = 3150
 
-# name, x, y, width, height, depth, opacity (1: hit-tested by its picture's alpha, 0: by its rectangle)
-HO_LAYERS = [
-    ("background", 0, 0, 1680, 855, 0, 1),
-    ("i_lamp_1", 300, 260, 120, 160, 10, 1),
-    ("i_book_1", 820, 600, 110, 80, 20, 1),
-    ("i_clock_1", 1300, 180, 96, 96, 30, 1),
+# The items to find: kind, x, y, width, height, depth. Enough kinds for a full set of cards (16 once three
+# scenes are done), one of each kind on the screen at a time.
+HO_ITEMS = [
+    ("lamp", 300, 260, 120, 160, 10),
+    ("book", 820, 600, 110, 80, 20),
+    ("clock", 1300, 180, 96, 96, 30),
+    ("cup", 60, 60, 90, 80, 10),
+    ("vase", 260, 60, 90, 80, 10),
+    ("hat", 480, 60, 90, 80, 10),
+    ("key", 700, 60, 90, 80, 10),
+    ("shell", 920, 60, 90, 80, 10),
+    ("bell", 1120, 60, 90, 80, 10),
+    ("apple", 1500, 60, 90, 80, 10),
+    ("fan", 60, 480, 90, 80, 10),
+    ("pear", 520, 440, 90, 80, 10),
+    ("horn", 1000, 420, 90, 80, 10),
+    ("boot", 1500, 420, 90, 80, 10),
+    ("mask", 200, 700, 90, 80, 10),
+    ("kite", 1150, 700, 90, 80, 10),
+    ("umbrella", 1450, 700, 90, 80, 10),
 ]
+
+
+def _item_layers():
+    """Each item in both variants of its placement slot ("i_lamp_a1" and "i_lamp_b1", slots 1 to 9 in
+    turn): a visit shows one variant of every slot, so one of each kind."""
+    layers = []
+    for index, (kind, x, y, width, height, depth) in enumerate(HO_ITEMS):
+        for variant in "ab":
+            layers.append(("i_%s_%s%d" % (kind, variant, index % 9 + 1), x, y, width, height, depth, 1))
+    return layers
+
+
+# name, x, y, width, height, depth, opacity (1: hit-tested by its picture's alpha, 0: by its rectangle)
+HO_LAYERS = [("background", 0, 0, 1680, 855, 0, 1)] + _item_layers()
 
 # name, x, y, width, height, depth, columns, rows of its pieces
 MAP_LAYERS = [
@@ -72,7 +100,8 @@ def _layer(name, x, y, width, height, depth, opacity, filename):
 
 def _ho_items():
     items = [(name, x, y, w, h) for name, x, y, w, h, _, _ in HO_LAYERS if name.startswith("i_")]
-    data = [element("Item", [("Name", name)], children=[element("Attribute", [("Name", "ClickableObject")])])
+    data = [element("Item", [("Name", name)], children=[element("Attribute", [("Name", tag)])
+                                                        for tag in ("ClickableObject", "GameObject")])
             for name, *_ in items]
     cards = []
     for name, *_ in items:
