@@ -8,6 +8,7 @@
 #include "bonus/StatTrophyManager.h"
 #include "core3/Log.h"
 #include "ispy/board/ISpyServices.h"
+#include "park/ObstacleQueries.h"
 #include "screens/OptionsStatistics.h"
 
 #include <algorithm>
@@ -68,16 +69,6 @@ bool IsObstacleCleared(std::size_t index)
     return progress[index] == kObstacleDone || progress[index] == obstacles[index].target;
 }
 
-// Minimal stand-in for the park's clearing of an obstacle, to be completed with the park map's
-// obstacles: the obstacle's progress is marked done and no obstacle is being cleared any more.
-void ClearObstacle(std::size_t index, bool)
-{
-    std::vector<int16_t>& progress = ObstacleProgress();
-    if (index < progress.size())
-        progress[index] = kObstacleDone;
-    if (Profile().obstacleBeingCleared == static_cast<int32_t>(index))
-        Profile().obstacleBeingCleared = -1;
-}
 
 int ClearReadyObstacle()
 {
@@ -97,7 +88,7 @@ int ClearReadyObstacle()
         CStatTrophyManager::Instance().OnStatEvent(kEventObstacleCleared);
         if (i == kLastObstacle)
             CStatTrophyManager::Instance().OnStatEvent(kEventLastObstacleCleared);
-        ClearObstacle(i, true);
+        ApplyObstacleRewards(static_cast<int>(i), true);
         std::vector<int16_t>& progress = ObstacleProgress();
         if (i < progress.size())
             progress[i] = kObstacleDone;
@@ -271,6 +262,8 @@ void CGameProgress::OnSceneCompleted(const std::wstring& sceneName)
     AdvanceObstacle();
 }
 
+int CGameProgress::ClearFreeObstacles() { return ClearReadyObstacle(); }
+
 void CGameProgress::AdvanceObstacle()
 {
     const int index = Profile().obstacleBeingCleared;
@@ -278,12 +271,15 @@ void CGameProgress::AdvanceObstacle()
         return;
     std::vector<int16_t>& progress = ObstacleProgress();
     const std::size_t at = static_cast<std::size_t>(index);
-    if (at >= progress.size())
+    // A cleared obstacle waits for the park map to finish it; a further step would take it past its
+    // target, where it would no longer count as cleared.
+    if (at >= progress.size() || IsObstacleCleared(at))
         return;
     if (progress[at] < std::numeric_limits<int16_t>::max())
         ++progress[at];
+    // The park map finishes the clearing (effects, progress 1000) when the player comes back to it.
     if (IsObstacleCleared(at)) {
-        ClearObstacle(at, false);
+        ApplyObstacleRewards(index, false);
         ClearReadyObstacle();
     }
 }

@@ -41,8 +41,13 @@ public:
     // Counts a finished scene: completed count, recently completed list, last played scene, new flag,
     // play count (statistics and trophy events), then one step of obstacle progress.
     void OnSceneCompleted(const std::wstring& sceneName);
-    // One step of progress on the current obstacle.
+    // One step of progress on the obstacle being cleared; when that clears it, its rewards (the unlock
+    // summaries emptied first), then ClearFreeObstacles.
     void AdvanceObstacle();
+    // Clears the first obstacle, in order, other than "O5" that is not cleared and all of whose unlock
+    // entries are granted: trophy events 20 (and 24 for obstacle 10), its rewards with the summaries kept,
+    // progress 1000. Returns its number, -1 when there is none.
+    int ClearFreeObstacles();
     // The trophy text key "Trophy.Trophy_{0}" of a statistic by name; empty when unknown.
     std::wstring GetTrophyTextKey(const std::string& statName);
     // "H:MM:SS".

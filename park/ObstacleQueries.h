@@ -1,8 +1,16 @@
 #pragma once
-// Minimal stand-in of the obstacle queries of the park's obstacles, to be completed (and taken over)
-// with the park obstacles: whether an obstacle of the park map is cleared in the current profile.
+// The obstacle rules of the park map that the park, the hidden-object game, the dialogues and the rail road
+// share: whether an obstacle is cleared, whether the player may start clearing it, and what clearing it
+// opens. Obstacle numbers count from 0 (the game database's obstacle list).
 
-// Obstacle numbers count from 0 (the game database's obstacle list). An obstacle is cleared when its
-// progress in the profile's short list 6 equals its target or 1000; a number outside the lists is not
-// cleared.
+// The obstacle's progress in the profile's short list 6 equals its target or 1000; a number outside the
+// lists is not cleared.
 bool IsObstacleCleared(int obstacle);
+
+// One of its unlock entries has been granted (entry 3 does not count for obstacle 10); obstacle 11 also
+// needs "CastleUpgradePack2_3" applied or obstacle 6 cleared.
+bool CanClearObstacle(int obstacle);
+
+// Opens the obstacle's scene and grants its unlock entries, whose names join the profile's unlock
+// summaries; unless keepTexts the summaries are emptied first.
+void ApplyObstacleRewards(int obstacle, bool keepTexts);

@@ -2,29 +2,32 @@
 
 #include "park/board/ParkMapScene.h"
 
-void CParkObject::SetHidden(bool hidden)
+CParkObject::~CParkObject() { m_savedParent = {}; }
+
+void CParkObject::SetDetached(bool detached)
 {
     const Core::THolder<CParkObject> self(this);
-    m_hidden = hidden;
-    SetVisible(!hidden);
-    if (hidden) {
-        if (Core::THolder<Core::CContainer> parent = GetParent()) {
-            m_hiddenParent = parent;
-            if (Core::THolder<CParkMapScene> scene = parent.Cast<CParkMapScene>())
-                scene->RemoveObject(self);
-            parent->RemoveChild(self);
-        }
-    } else if (m_hiddenParent) {
-        const Core::THolder<Core::CContainer> parent = m_hiddenParent;
-        m_hiddenParent = {};
-        parent->AddChild(self);
-        if (Core::THolder<CParkMapScene> scene = parent.Cast<CParkMapScene>())
-            scene->AppendObject(self);
+    m_detached = detached;
+    SetVisible(!detached);
+    if (detached) {
+        const Core::THolder<Core::CContainer> parent = GetParent();
+        if (!parent)
+            return;
+        m_savedParent = parent;
+        parent->RemoveChild(self);
+        if (const Core::THolder<CParkMapScene> scene = parent.Cast<CParkMapScene>())
+            scene->RemoveObject(self);
+        return;
     }
+    if (GetParent() || !m_savedParent)
+        return;
+    m_savedParent->AddChild(self);
+    if (const Core::THolder<CParkMapScene> scene = m_savedParent.Cast<CParkMapScene>())
+        scene->AppendObject(self);
 }
 
 void CParkObject::Remove(bool unload)
 {
-    m_hiddenParent = {};
+    m_savedParent = {};
     Core::Xml::CGameObject::Remove(unload);
 }

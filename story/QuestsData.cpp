@@ -68,6 +68,22 @@ AD::QuestData CQuestsData::FindActiveQuestByItem(const std::wstring& itemId)
     return none;
 }
 
+AD::QuestData CQuestsData::FindQuestRewardingUpgrade(const std::wstring& upgradeName)
+{
+    constexpr int kUpgradeReward = 3;
+    for (const QuestEntry& entry : Profile().questEntries) {
+        const AD::QuestData* quest = Definition(entry.questNumber);
+        if (!quest)
+            continue;
+        for (const Reward& reward : GetRewards(*quest))
+            if (reward.kind == kUpgradeReward && reward.value == upgradeName)
+                return *quest;
+    }
+    AD::QuestData none;
+    none.LocalizedQuestTitleTextId.clear();
+    return none;
+}
+
 bool CQuestsData::IsActiveQuestItem(const std::wstring& itemId)
 {
     return !FindActiveQuestByItem(itemId).LocalizedQuestTitleTextId.empty();

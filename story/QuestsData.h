@@ -30,6 +30,9 @@ public:
     std::vector<std::wstring> GetActiveQuestItemIds();
     // The first active quest whose item id equals itemId ignoring case; one with an empty title when none.
     AD::QuestData FindActiveQuestByItem(const std::wstring& itemId);
+    // The first quest of the current player whose rewards include the upgrade of that name (an "Upgrade"
+    // reward); one with an empty title when none.
+    AD::QuestData FindQuestRewardingUpgrade(const std::wstring& upgradeName);
     // Whether an active quest asks for that item.
     bool IsActiveQuestItem(const std::wstring& itemId);
     // "{0} ({1}/{2})": the required item's text, the collected and the required count.

@@ -1,7 +1,13 @@
 #include "app/profiles/ProfileRewards.h"
 
+#include "app/GameDatabase.h"
 #include "app/Profile.h"
+#include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
+#include "core3/StringUtils.h"
+#include "core3/TextTable.h"
+
+#include <exception>
 
 namespace {
 // Lifetime statistics: the scenes unlocked and the sum of every counted reward.
@@ -9,6 +15,28 @@ constexpr std::size_t kStatScenesUnlocked = 32;
 constexpr std::size_t kStatRewardTotal = 12;
 // The numbered short list of the five per-kind reward totals.
 constexpr int32_t kRewardTotalsList = 4;
+// The flags of the granted unlock entries, and the upgrade states.
+constexpr int32_t kGrantedUnlocksList = 5;
+constexpr int32_t kUpgradeStateList = 1;
+// The castle's first part becomes available with the entry that names it.
+constexpr int32_t kFirstCastleUpgrade = 30;
+
+// A scene name of the game data as a wide string; a name that is not UTF-8 reads as empty.
+std::wstring WideName(const std::string& name)
+{
+    try {
+        return Utf8ToWString(name);
+    } catch (const std::exception&) {
+        return std::wstring();
+    }
+}
+
+void AppendSummary(std::wstring& summary, const std::wstring& text)
+{
+    if (!summary.empty())
+        summary += L", ";
+    summary += text;
+}
 } // namespace
 
 void UnlockScene(std::wstring sceneName)
@@ -30,6 +58,43 @@ void UnlockScene(PlayerProfile& profile, const std::wstring& sceneName)
     scene.IsNew = true;
     scene.secondFlag = true;
     profile.statistics.values[kStatScenesUnlocked] += 1;
+}
+
+void GrantUnlockEntry(int unlockNumber)
+{
+    GrantUnlockEntry(CProfileManager::Instance().GetCurrentProfile(), unlockNumber);
+}
+
+void GrantUnlockEntry(PlayerProfile& profile, int unlockNumber)
+{
+    const std::vector<AD::SceneUnlockData>& unlocks = g_gameDatabase.parkMap.unlocks;
+    std::vector<int16_t>& granted = profile.shortLists[kGrantedUnlocksList];
+    if (unlockNumber < 0 || static_cast<std::size_t>(unlockNumber) >= granted.size()
+        || static_cast<std::size_t>(unlockNumber) >= unlocks.size())
+        return;
+    int16_t& flag = granted[static_cast<std::size_t>(unlockNumber)];
+    if (flag != 0)
+        return;
+    flag = 1;
+    const AD::SceneUnlockData& entry = unlocks[static_cast<std::size_t>(unlockNumber)];
+    for (const std::string& piece : SplitString(entry.scenes, ",", -1)) {
+        const std::wstring scene = WideName(piece);
+        if (!scene.empty())
+            UnlockScene(profile, scene);
+        AppendSummary(profile.unlockSummary1, Core::GetTextByKey(scene, L"SCENES"));
+    }
+    for (const int32_t id : entry.upgrades) {
+        std::vector<int16_t>& states = profile.shortLists[kUpgradeStateList];
+        if (id == kFirstCastleUpgrade && static_cast<std::size_t>(id) < states.size())
+            states[static_cast<std::size_t>(id)] = -1;
+        std::wstring name;
+        for (const AD::ParkUpgradeData& upgrade : g_gameDatabase.parkUpgrades)
+            if (upgrade.id == id) {
+                name = upgrade.name;
+                break;
+            }
+        AppendSummary(profile.unlockSummary2, Core::GetTextByKey(name, L"UPGRADES"));
+    }
 }
 
 void AddRewardToProfile(ProfileReward reward)

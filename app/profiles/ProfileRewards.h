@@ -1,7 +1,7 @@
 #pragma once
 // Small changes to the current player's profile when the game hands something out: opening one
-// hidden-object scene and adding a reward's five amounts to the balances. Neither saves; the next save
-// of "Setting" stores the change.
+// hidden-object scene, granting one entry of the park's unlock table and adding a reward's five amounts
+// to the balances. None saves; the next save of "Setting" stores the change.
 
 #include <array>
 #include <cstdint>
@@ -21,6 +21,13 @@ struct ProfileReward {
 // the profile's count of unlocked scenes grows by one.
 void UnlockScene(std::wstring sceneName);
 void UnlockScene(PlayerProfile& profile, const std::wstring& sceneName);
+
+// Grants the entry of the park's unlock table once per profile (flag in short list 5): opens every scene
+// of its "," separated scene list, appends their localised names ("SCENES" group) to the first unlock
+// summary and the names of its upgrades ("UPGRADES" group) to the second, each joined by ", ". Upgrade 30
+// becomes available (-1 in short list 1). A number outside the table or the flag list changes nothing.
+void GrantUnlockEntry(int unlockNumber);
+void GrantUnlockEntry(PlayerProfile& profile, int unlockNumber);
 
 // Adds the amounts to the current profile's balances; a counted reward also adds their sum to the
 // lifetime total of rewards and each amount to its per-kind total (16-bit, wrapping).

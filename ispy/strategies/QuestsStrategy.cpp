@@ -49,6 +49,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <cwchar>
 #include <cwctype>
 #include <sstream>
 
@@ -581,8 +582,10 @@ void CQuestsStrategy::GrantRewards(const AD::QuestData& quest, bool immediate)
                 record.secondFlag = true;
             }
         } else if (reward.kind == 10) {
-            // Minimal stand-in, to be completed with the park's area unlock entries: the areas are logged.
-            Core::Log("Quest reward: park areas " + Core::WideToUtf8(reward.value));
+            // Park areas, counted from 1: each grants its unlock entry.
+            for (const std::wstring& area : SplitWString(reward.value, L",", -1))
+                if (!area.empty())
+                    GrantUnlockEntry(static_cast<int>(std::wcstol(area.c_str(), nullptr, 10)) - 1);
         }
     }
 }

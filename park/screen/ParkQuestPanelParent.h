@@ -13,4 +13,6 @@ public:
 
     // Brings the panel back to its resting look after the overview.
     void Restore() {}
+    // Opens the board on the quest of that running number; nothing yet.
+    void OpenQuest(int /*questNumber*/) {}
 };

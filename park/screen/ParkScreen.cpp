@@ -31,7 +31,14 @@
 #include "core3/Transitions.h"
 #include "core3/UI/InputManager.h"
 #include "core3/Xml/SceneCache.h"
+#include "park/ParkUpgradePanel.h"
 #include "park/camera/ScrollMapStrategy.h"
+#include "park/crests/CastleCrestsPopupWindow.h"
+#include "park/crests/CastleCrestsStrategy.h"
+#include "park/obstacles/NewAreaUnlockPopupWindow.h"
+#include "park/obstacles/ObstaclesStrategy.h"
+#include "park/upgrades/ParkCastleUpgradePanel.h"
+#include "park/upgrades/UpgradeParkMapStrategy.h"
 #include "park/screen/ParkQuestPanelParent.h"
 #include "park/strategies/ArcadeZoneStrategy.h"
 #include "park/strategies/ArcadeZoneWindow.h"
@@ -67,7 +74,7 @@ Core::THolder<Core::CActionBase> Fade(Core::THolder<Core::CComponent> target, fl
         std::move(target), duration, Core::DoLineStrategy<float>::Create(from, to), false);
 }
 
-bool IsHeld(const Core::THolder<Core::UI::CScreenBase>& held, const Core::THolder<Core::UI::CControlBase>& closed)
+template <class T> bool IsHeld(const Core::THolder<T>& held, const Core::THolder<Core::UI::CControlBase>& closed)
 {
     return held && closed && Core::THolder<Core::UI::CControlBase>(held) == closed;
 }
@@ -187,6 +194,9 @@ void CParkScreen::SetUpBoard()
     AddChildControl(root);
 
     m_board->StartStrategies();
+    // Minimal stand-in, to be completed with the park puzzles: their strategy ends its start with event
+    // 63 once no repair is pending, which lets the obstacles finish a clearing that is due.
+    SendSimpleEvent(ParkEvents::Puzzles63);
 
     if (!game && ui) {
         // Minimal stand-in, to be completed with the walking character: telling its strategy that no
@@ -199,10 +209,11 @@ void CParkScreen::SetUpBoard()
 void CParkScreen::AddGameStrategies()
 {
     const Core::THolder<CParkScreen> self(this);
-    // In board order. Minimal stand-ins, to be completed with the story, the park upgrades and the
-    // walking character's neighbours: the strategies below that are only named are not there yet.
-    // 1 CTutorialsStrategy (also kept in m_tutorialStrategy), 2 CDialogsStrategy, 3 CParkPuzzleStrategy,
-    // 4 CUpgradeParkMapStrategy, 5 CDecorationStrategy, 6 CObstaclesStrategy.
+    // In board order. Minimal stand-ins, to be completed with the story and the park puzzles: the
+    // strategies below that are only named are not there yet.
+    // 1 CTutorialsStrategy (also kept in m_tutorialStrategy), 2 CDialogsStrategy, 3 CParkPuzzleStrategy.
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CUpgradeParkMapStrategy(self)));
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CObstaclesStrategy(self)));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CArcadeZoneStrategy(self)));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(
         new CScrollMapStrategy(m_camera, self, Core::THolder<Core::UI::CControlBase>(m_scenePanel))));
@@ -212,14 +223,15 @@ void CParkScreen::AddGameStrategies()
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CIconNotifierStrategy(self)));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CSecretTrophyButtonStrategy()));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CParkAnimationsStrategy()));
-    // 15 CCastleCrestsStrategy.
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CCastleCrestsStrategy(self)));
 }
 
 void CParkScreen::AddScreensaverStrategies()
 {
     const Core::THolder<CParkScreen> self(this);
-    // In board order. Minimal stand-ins, to be completed with the park upgrades: 1 CDecorationStrategy,
-    // 2 CObstaclesStrategy, 3 CUpgradeParkMapStrategy are not there yet.
+    // In board order.
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CObstaclesStrategy(self)));
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CUpgradeParkMapStrategy(self)));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(
         new CScrollMapStrategy(m_camera, self, Core::THolder<Core::UI::CControlBase>())));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CWalkingCharacterStrategy(GetParkScreenUI())));
@@ -330,9 +342,9 @@ void CParkScreen::OnClosed()
 
 bool CParkScreen::IsPopupOpen() const
 {
-    // Minimal stand-in, to be completed with the park upgrades and the story: the new-area, castle-crests,
-    // quest, castle upgrade, upgrade and decoration windows do not exist yet, so none of them is open.
-    return false;
+    // Minimal stand-in, to be completed with the story and the decorations: the quest screen and the
+    // decoration panel are not counted yet.
+    return m_newAreaPopup || m_crestsPopup || m_castleUpgradePanel || m_upgradePanel;
 }
 
 void CParkScreen::HideInterface()
@@ -383,8 +395,155 @@ void CParkScreen::ShowArcadeZoneWindow()
     OpenPopup(window);
 }
 
+Core::THolder<CParkUpgradePanel> CParkScreen::GetUpgradePanel() const { return m_upgradePanel; }
+
+Core::THolder<CParkCastleUpgradePanel> CParkScreen::GetCastleUpgradePanel() const { return m_castleUpgradePanel; }
+
+Core::THolder<CNewAreaUnlockPopupWindow> CParkScreen::GetNewAreaPopup() const { return m_newAreaPopup; }
+
+Core::THolder<CCastleCrestsPopupWindow> CParkScreen::GetCastleCrestsPopup() const { return m_crestsPopup; }
+
+void CParkScreen::PlacePopup(const Core::THolder<Core::UI::CScreenBase>& window)
+{
+    const Core::THolder<Anims::CParkScreenUI> ui = GetParkScreenUI();
+    window->SetDepth(ui ? ui->GetDepth() : 0);
+}
+
+void CParkScreen::OpenUpgradePanel(Core::THolder<CParkUpgradeObjectControl> control, Core::THolder<CParkObject> sign)
+{
+    if (m_upgradePanel || !m_board || !control)
+        return;
+    CParkBoardValueData first(20);
+    m_board->SendEvent(ParkEvents::CloseTutorial, &first);
+    CParkBoardValueData second(110);
+    m_board->SendEvent(ParkEvents::CloseTutorial, &second);
+    m_board->AddBlockFlag(ParkEvents::BlockMapInput);
+    const Core::THolder<CParkUpgradePanel> panel
+        = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CParkUpgradePanel>(), GetSelfScreen())
+              .Cast<CParkUpgradePanel>();
+    if (!panel) {
+        m_board->RemoveBlockFlag(ParkEvents::BlockMapInput);
+        return;
+    }
+    m_upgradePanel = panel;
+    PlacePopup(panel);
+    const Core::Vector2 offset = control->GetPosition();
+    panel->SetPosition(panel->GetPosition().x + offset.x, panel->GetPosition().y + offset.y);
+    panel->Fill(control);
+    panel->SetSignObject(sign);
+    OpenPopup(panel);
+}
+
+void CParkScreen::OpenCastleUpgradePanel(
+    const std::map<int, Core::THolder<CParkUpgradeObjectControl>>& controls, Core::THolder<CParkObject> sign)
+{
+    if (m_castleUpgradePanel || !m_board)
+        return;
+    CParkBoardValueData opening(118);
+    m_board->SendEvent(ParkEvents::CloseTutorial, &opening);
+    m_board->AddBlockFlag(ParkEvents::BlockMapInput);
+    const Core::THolder<CParkCastleUpgradePanel> panel
+        = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CParkCastleUpgradePanel>(), GetSelfScreen())
+              .Cast<CParkCastleUpgradePanel>();
+    if (!panel) {
+        m_board->RemoveBlockFlag(ParkEvents::BlockMapInput);
+        return;
+    }
+    m_castleUpgradePanel = panel;
+    if (const auto first = controls.find(30); first != controls.end() && first->second) {
+        const Core::Vector2 offset = first->second->GetPosition();
+        panel->SetPosition(panel->GetPosition().x + offset.x, panel->GetPosition().y + offset.y);
+    }
+    panel->Fill(controls);
+    panel->SetSignObject(sign);
+    PlacePopup(panel);
+    OpenPopup(panel);
+}
+
+void CParkScreen::CloseCastleUpgradePanel()
+{
+    if (m_castleUpgradePanel)
+        m_castleUpgradePanel->ClosePanel();
+}
+
+void CParkScreen::ShowNewAreaPopup(int mode)
+{
+    if (m_newAreaPopup || !m_board)
+        return;
+    m_board->AddBlockFlag(ParkEvents::BlockMapInput);
+    const Core::THolder<CNewAreaUnlockPopupWindow> popup
+        = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CNewAreaUnlockPopupWindow>(), GetSelfScreen())
+              .Cast<CNewAreaUnlockPopupWindow>();
+    if (!popup) {
+        m_board->RemoveBlockFlag(ParkEvents::BlockMapInput);
+        return;
+    }
+    m_newAreaPopup = popup;
+    popup->SetMode(mode);
+    PlacePopup(popup);
+    OpenPopup(popup);
+}
+
+Core::THolder<CCastleCrestsPopupWindow> CParkScreen::OpenCastleCrestsPopup()
+{
+    if (m_crestsPopup || !m_board)
+        return m_crestsPopup;
+    m_board->AddBlockFlag(ParkEvents::BlockMapInput);
+    const Core::THolder<CCastleCrestsPopupWindow> popup
+        = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CCastleCrestsPopupWindow>(), GetSelfScreen())
+              .Cast<CCastleCrestsPopupWindow>();
+    if (!popup) {
+        m_board->RemoveBlockFlag(ParkEvents::BlockMapInput);
+        return {};
+    }
+    m_crestsPopup = popup;
+    PlacePopup(popup);
+    OpenPopup(popup);
+    return popup;
+}
+
 void CParkScreen::OnChildScreenClosed(ControlHolder closed)
 {
+    if (IsHeld(m_crestsPopup, closed)) {
+        m_crestsPopup = {};
+        SendSimpleEvent(ParkEvents::PopupClosed);
+        if (m_board)
+            m_board->RemoveBlockFlag(ParkEvents::BlockMapInput);
+    } else if (IsHeld(m_newAreaPopup, closed)) {
+        CParkBoardValueData data(std::string("newAreaPopup"));
+        data.intValue = m_newAreaPopup->GetMode();
+        if (m_board) {
+            m_board->SendEvent(ParkEvents::PopupClosed, &data);
+            m_board->RemoveBlockFlag(ParkEvents::BlockMapInput);
+        }
+        m_newAreaPopup = {};
+    } else if (IsHeld(m_castleUpgradePanel, closed)) {
+        SendSimpleEvent(ParkEvents::PopupClosed);
+        if (m_board) {
+            m_board->RemoveBlockFlag(ParkEvents::BlockMapInput);
+            CParkBoardValueData data(true);
+            m_board->SendEvent(ParkEvents::UpgradePanelClosed, &data);
+        }
+        // Minimal stand-in, to be completed with the minigames and the quests: the check of every
+        // puzzle solved to its last level after the castle panel closes is not made yet.
+        m_castleUpgradePanel = {};
+        // What the panel bought is kept at once.
+        CProfileManager::Instance().SaveSettings();
+    } else if (IsHeld(m_upgradePanel, closed)) {
+        if (m_board) {
+            CParkBoardValueData tutorial(121);
+            m_board->SendEvent(ParkEvents::CloseTutorial, &tutorial);
+        }
+        SendSimpleEvent(ParkEvents::PopupClosed);
+        if (m_board) {
+            m_board->RemoveBlockFlag(ParkEvents::BlockMapInput);
+            const Core::THolder<CParkUpgradeObjectControl> control = m_upgradePanel->GetControl();
+            CParkBoardValueData data(control ? control->GetUpgradeName() : std::string());
+            m_board->SendEvent(ParkEvents::UpgradePanelClosed, &data);
+        }
+        m_upgradePanel = {};
+        CProfileManager::Instance().SaveSettings();
+    }
     if (IsHeld(m_arcadeZoneWindow, closed)) {
         const Core::THolder<CArcadeZoneWindow> window = m_arcadeZoneWindow.Cast<CArcadeZoneWindow>();
         if (window && window->IsCoinDropped()) {

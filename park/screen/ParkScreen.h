@@ -15,6 +15,7 @@
 #include "park/board/ParkBoard.h"
 #include "sfgfx/Mouse.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@
 class CContentView;
 class CArcadeZoneWindow;
 class CParkQuestPanelParent;
+class CParkUpgradePanel;
+class CParkCastleUpgradePanel;
+class CNewAreaUnlockPopupWindow;
+class CCastleCrestsPopupWindow;
+class CParkUpgradeObjectControl;
 
 namespace Anims {
 class CISpyScenes;
@@ -75,6 +81,22 @@ public:
     // while the window is open does nothing.
     void ShowArcadeZoneWindow();
     Core::THolder<Core::UI::CScreenBase> GetArcadeZoneWindow() const;
+    // The upgrade panel of an attraction (events 40 with 20 and 110 first), placed by the control's panel
+    // position, given the control and the clicked sign (empty when the attraction itself was clicked).
+    void OpenUpgradePanel(Core::THolder<CParkUpgradeObjectControl> control, Core::THolder<CParkObject> sign);
+    Core::THolder<CParkUpgradePanel> GetUpgradePanel() const;
+    // The castle's upgrade panel (event 40 with 118 first), filled with the castle parts' controls by id.
+    void OpenCastleUpgradePanel(
+        const std::map<int, Core::THolder<CParkUpgradeObjectControl>>& controls, Core::THolder<CParkObject> sign);
+    void CloseCastleUpgradePanel();
+    Core::THolder<CParkCastleUpgradePanel> GetCastleUpgradePanel() const;
+    // The pop-up listing the newly opened scenes and upgrades; mode: the cleared obstacle, 1000 after an
+    // automatic clearing, -1 after the castle's progress (1 shows the arcade zone line instead).
+    void ShowNewAreaPopup(int mode);
+    Core::THolder<CNewAreaUnlockPopupWindow> GetNewAreaPopup() const;
+    // The crest chooser; returns the open one when it is open already.
+    Core::THolder<CCastleCrestsPopupWindow> OpenCastleCrestsPopup();
+    Core::THolder<CCastleCrestsPopupWindow> GetCastleCrestsPopup() const;
 
     // Interface buttons (game set-up).
     void OnMenuButtonClick(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
@@ -103,6 +125,8 @@ private:
     void AddScreensaverStrategies();
     bool IsOverInterface(const Core::Vector2& position);
     void OpenPopup(Core::THolder<Core::UI::CScreenBase> window);
+    // Gives a pop-up the interface's depth.
+    void PlacePopup(const Core::THolder<Core::UI::CScreenBase>& window);
     void SendSimpleEvent(int id);
 
     // The tutorials strategy, also on the board (read by the mouse-move test).
@@ -112,6 +136,10 @@ private:
     Core::Vector2 m_lastMouse;
     bool m_lastMouseSet = false;
     Core::THolder<Core::UI::CScreenBase> m_arcadeZoneWindow;
+    Core::THolder<CParkUpgradePanel> m_upgradePanel;
+    Core::THolder<CParkCastleUpgradePanel> m_castleUpgradePanel;
+    Core::THolder<CNewAreaUnlockPopupWindow> m_newAreaPopup;
+    Core::THolder<CCastleCrestsPopupWindow> m_crestsPopup;
     Core::THolder<Core::UI::CScreenBase> m_bonusScreen;
     Core::THolder<CContentView> m_camera;
     Core::THolder<CContentView> m_interfaceView;

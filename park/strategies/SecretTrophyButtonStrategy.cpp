@@ -73,7 +73,7 @@ void CSecretTrophyButtonStrategy::OnButtonClicked(Core::THolder<CParkObject> pla
 {
     CStatTrophyManager::Instance().IncrementStat(kTrophyStatistic);
     CProfileManager::Instance().SetProfileFlag(kFoundFlag, true);
-    place->SetHidden(true);
+    place->SetDetached(true);
     place->Remove(false);
     m_button = {};
 }

@@ -8,6 +8,7 @@
 #include "core3/Animator.h"
 #include "core3/Delegate.h"
 #include "core3/Format.h"
+#include "core3/Label.h"
 #include "core3/Log.h"
 #include "core3/StringUtils.h"
 #include "park/ObstacleQueries.h"
@@ -242,7 +243,7 @@ void CRailRoadStrategy::OnTrainPointReached(Core::THolder<CWaypointsPlayer> play
             m_blendTarget = 0;
             SetTrainAnimationsStopped(true);
             if (const Core::THolder<CParkUpgradePanel> panel = GetUpgradePanel())
-                panel->SetLocked(false);
+                panel->SetWaitingForTrain(false);
         }
         m_atDepot = true;
     } else if (point.name == "Point_0") {
@@ -282,14 +283,14 @@ void CRailRoadStrategy::OnEvent(int id, CParkBoardValueData* data)
             ChangeSpeed(5.0f, 1.0f);
         }
         if (const Core::THolder<CParkUpgradePanel> panel = GetUpgradePanel(); panel && m_panelLockAllowed)
-            panel->SetLocked(true);
+            panel->SetWaitingForTrain(true);
     } else if (id == ParkEvents::UpgradePanelClosed && text == kTrainUpgradeName) {
         if (IsObstacleCleared(kTrainObstacle)) {
             m_state = 0;
             SetTrainAnimationsStopped(false);
             // Without an open panel there is no lock to keep the train at the depot.
             const Core::THolder<CParkUpgradePanel> panel = GetUpgradePanel();
-            if (!panel || !panel->IsLocked())
+            if (!panel || !panel->IsWaitingForTrain())
                 m_player->StartMoving("Depo", "Point_1", true);
             ChangeSpeed(1.0f, 1.0f);
         }
@@ -322,7 +323,5 @@ void CRailRoadStrategy::SetTrainAnimationsStopped(bool stopped)
 
 Core::THolder<CParkUpgradePanel> CRailRoadStrategy::GetUpgradePanel() const
 {
-    // Stand-in: the park screen opens no upgrade panel until the park upgrades come, so there is no
-    // panel to lock; the upgrades complete this with the screen's open panel.
-    return {};
+    return m_screen ? m_screen->GetUpgradePanel() : Core::THolder<CParkUpgradePanel>();
 }

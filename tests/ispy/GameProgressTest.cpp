@@ -112,12 +112,12 @@ TEST_F(GameProgressTest, ACompletedSceneIsCountedRememberedAndAdvancesTheObstacl
     EXPECT_EQ(Profile().sceneProgress[L"Bazaar"].PlayCount(), 3);
     EXPECT_EQ(Profile().statisticCounters[9], 1) << "the third visit of a scene";
     EXPECT_EQ(Profile().achievementEventCounters[13], 1);
-    EXPECT_EQ(Profile().shortLists[6][0], 1000) << "the obstacle reached its target and is cleared";
-    EXPECT_EQ(Profile().obstacleBeingCleared, -1);
+    EXPECT_EQ(Profile().shortLists[6][0], 2) << "the obstacle reached its target and is cleared";
+    EXPECT_EQ(Profile().obstacleBeingCleared, 0) << "the park map finishes the clearing";
 
     Progress().OnSceneCompleted(L"Library");
     EXPECT_EQ(Profile().statisticCounters[9], 1);
-    EXPECT_EQ(Profile().shortLists[6][0], 1000) << "no obstacle in progress";
+    EXPECT_EQ(Profile().shortLists[6][0], 2) << "a cleared obstacle takes no further step";
 }
 
 TEST_F(GameProgressTest, NewScenesLeaveOutTheLastPlayedOne)

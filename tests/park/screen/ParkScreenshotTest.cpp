@@ -1,8 +1,8 @@
 // The park screen on the sample data folder, drawn into the device's window and read back (needs an X
 // display): the map is drawn through the camera, so scrolling it shifts the map's pixels by the distance
 // scrolled while the interface, drawn with the unscrolled view, stays where it was; zoomed out to the
-// overview the whole map fits the window. The frames are kept as PNG files in the build's screenshot
-// folder.
+// overview the whole map fits the window; buying the carousel's next look through its panel changes the
+// carousel's pixels on the map. The frames are kept as PNG files in the build's screenshot folder.
 
 #include "anims/images/ImageCatalogue.h"
 #include "anims/park/ParkPlayButton.h"
@@ -21,8 +21,14 @@
 #include "core3/UI/ScreenManager.h"
 #include "core3/UpdaterList.h"
 #include "core3/Xml/SceneCache.h"
+#include "app/Profile.h"
+#include "app/profiles/ProfileManager.h"
+#include "park/ParkUpgradeButton.h"
+#include "park/ParkUpgradePanel.h"
 #include "park/camera/ScrollMapStrategy.h"
 #include "park/screen/ParkScreen.h"
+#include "park/upgrades/UpgradeParkMapStrategy.h"
+#include "sfgfx/Event.h"
 #include "platform/d3d9/D3D9Ext.h"
 #include "sfgfx/Device.h"
 #include "sfgfx/RenderWindow.h"
@@ -126,6 +132,8 @@ protected:
             FAIL() << "the device window did not open (is DISPLAY set?)";
         Core::CDevice::Instance().SetClearColor(sf::Color(0, 0, 0));
         CParkScreen::SetSetUp(CParkScreen::SetUp::Game);
+        // As a new player: no obstacle is being cleared (the camera would go there).
+        CProfileManager::Instance().GetCurrentProfile().obstacleBeingCleared = -1;
     }
 
     void TearDown() override
@@ -149,6 +157,49 @@ protected:
         Frame f;
         d3d9ext::readBackBuffer(sf::priv::deviceState().device, f.rgba, f.width, f.height);
         return f;
+    }
+
+    // A frame with one window event handled first (the pointer stays where it was put).
+    static Frame StepWith(const sf::Event& event, float dt)
+    {
+        Core::CInputManager::Instance().BeginFrame();
+        Core::CInputManager::Instance().HandleEvent(event);
+        Core::CUpdaterList::Instance().Update(dt);
+        Core::UI::CScreenManager::Instance().Update(dt);
+        GetTransitionWorker().UpdateActions(dt);
+        Window()->activate();
+        Core::CDevice::Instance().ApplyView(*Window());
+        Core::CDevice::Instance().DrawFrame(*Window());
+        Window()->display();
+        Frame f;
+        d3d9ext::readBackBuffer(sf::priv::deviceState().device, f.rgba, f.width, f.height);
+        return f;
+    }
+
+    static Frame Run(float seconds)
+    {
+        Frame f;
+        for (float t = 0; t < seconds; t += 0.05f) {
+            f = Step(0.05f);
+            GetTransitionWorker().UpdateActions(0.05f);
+        }
+        return f;
+    }
+
+    // The pointer over a point of the design screen; then a press and a release there.
+    static void ClickDesign(const Core::Vector2& at, float pixelsPerUnit)
+    {
+        Core::CInputManager::Instance().SetMousePosition(
+            Core::Vector2(std::floor(at.x * pixelsPerUnit) + 0.5f, std::floor(at.y * pixelsPerUnit) + 0.5f));
+        Run(0.1f);
+        sf::Event press;
+        press.type = sf::Event::MouseButtonPressed;
+        press.mouseButton.button = sf::Mouse::Left;
+        StepWith(press, 0.02f);
+        sf::Event release = press;
+        release.type = sf::Event::MouseButtonReleased;
+        StepWith(release, 0.02f);
+        Run(0.2f);
     }
 
     static CScrollMapStrategy* Camera(const THolder<CParkScreen>& park)
@@ -213,6 +264,74 @@ TEST_F(ParkScreenshot, TheMapScrollsUnderTheInterfaceAndTheOverviewShowsItWhole)
     EXPECT_EQ(park->GetCamera()->GetView().getSize(), sf::Vector2f(5040, 3150));
     EXPECT_EQ(park->GetCamera()->GetView().getCenter(), sf::Vector2f(0, 0));
     park->Remove(false);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ParkScreenshot, BuyingTheCarouselsNextLookChangesItOnTheMap)
+{
+    PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
+    const PlayerProfile kept = profile;
+    profile.shortLists[1].assign(36, 0);
+    profile.shortLists[1][0] = 1;
+    profile.shortLists[5] = { 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 };
+    profile.coins = 200;
+    profile.netbookMode = false;
+    const std::filesystem::path saves = std::filesystem::temp_directory_path() / "md3-park-shot";
+    std::filesystem::create_directories(saves);
+    CProfileManager::Instance().SetSaveFolder(saves.wstring() + L"/");
+
+    const THolder<CParkScreen> park
+        = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
+    ASSERT_TRUE(park);
+    CScrollMapStrategy* camera = Camera(park);
+    camera->GetMapRayLayer()->SetVisible(false);
+    camera->GetOverlayRayLayer()->SetVisible(false);
+    const auto upgrades = park->GetBoard()->FindStrategy("UpgradeParkMap").Cast<CUpgradeParkMapStrategy>();
+    ASSERT_TRUE(upgrades);
+    const auto carousel = upgrades->GetControl("Carousel");
+    ASSERT_TRUE(carousel) << "the sample map has the carousel's looks";
+    ASSERT_EQ(carousel->GetLevel(), 1);
+    const THolder<CParkObject> shown = carousel->FindUpgradeObject(1)->GetParkObject();
+
+    // The camera on the carousel; the frame before.
+    CParkBoardValueData jump(shown->GetPosition());
+    park->GetBoard()->SendEvent(ParkEvents::JumpTo, &jump);
+    const Frame before = Run(0.3f);
+    const float pixelsPerUnit = float(before.width) / 1680.0f;
+    const auto onScreen = [&](const THolder<Core::CComponent>& c) {
+        const Core::Vector2 world = c->LocalToGlobal(Core::Vector2(0, 0));
+        const Core::Vector2 view = park->GetBoard()->GetViewPosition();
+        return Core::Vector2(world.x - view.x + 840, world.y - view.y + 525);
+    };
+    const Core::Vector2 carouselAt = onScreen(shown);
+
+    // A click on the carousel opens its panel; level 2 costs 50.
+    ClickDesign(carouselAt, pixelsPerUnit);
+    Run(2.0f);
+    const THolder<CParkUpgradePanel> panel = park->GetUpgradePanel();
+    ASSERT_TRUE(panel) << "the click did not open the carousel's panel";
+    const auto buttons = panel->GetLevelButtons();
+    ClickDesign(buttons[1]->LocalToGlobal(Core::Vector2(0, 0)), pixelsPerUnit);
+    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
+    const Frame after = Run(1.5f);
+    Save(before, "park-before-upgrade.png");
+    Save(after, "park-after-upgrade.png");
+    EXPECT_FALSE(park->GetUpgradePanel());
+    EXPECT_EQ(carousel->GetLevel(), 2);
+    EXPECT_EQ(profile.coins, 150.0f);
+
+    // The carousel's area (220 x 200 around its centre, less a margin) looks different.
+    const int cx = int(carouselAt.x * pixelsPerUnit), cy = int(carouselAt.y * pixelsPerUnit);
+    const int hw = int(90 * pixelsPerUnit), hh = int(80 * pixelsPerUnit);
+    EXPECT_GT(DifferentShare(before, after, cx - hw, cy - hh, cx + hw, cy + hh, 0, 0), 0.3)
+        << "the carousel looks the same after the purchase";
+    park->Remove(false);
+    CProfileManager::Instance().SetSaveFolder(L"");
+    std::filesystem::remove_all(saves);
+    profile = kept;
 }
 
 } // namespace

@@ -58,6 +58,17 @@ TEXTS = [
     ("UI.ClickToViewQuest", "Click to view the quest"),
     ("UI.UnlockUpgradeQuest", "Finish a quest to unlock this upgrade"),
     ("UPGRADES.Carousel", "Carousel"),
+    ("Upgrades.Carousel", "Carousel"),
+    ("UI.ClearObstacle", "Clear the way"),
+    ("UI.TheoBusy", "Theo is busy elsewhere"),
+    ("UI.NeedGlovesForObstacle", "Theo needs gloves for this"),
+    ("Achievements.Puzzler", "Become a Puzzler"),
+    ("Achievements.Achiever", "Become an Achiever"),
+    ("Achievements.Adventurer", "Become an Adventurer"),
+    ("Achievements.Cartographer", "Become a Cartographer"),
+    ("Achievements.Tasker", "Become a Tasker"),
+] + [("%s.CastleUpgradePack%d" % (group, part), "Castle, part %d" % part)
+     for group in ("UPGRADES", "Upgrades") for part in range(1, 6)] + [
     ("UI.NewAreaUnlockedPopupCaption", "A new area is open!"),
     ("UI.NewLevelsLabel", "New scenes:"),
     ("UI.NewUpgradesLabel", "New upgrades:"),
@@ -148,6 +159,8 @@ def write_all(out_dir, log=print):
         target = os.path.join(out_dir, *path.split("/"))
         os.makedirs(os.path.dirname(target), exist_ok=True)
         png.write(target, width, height, frame_rows(width, height), alpha=True, level=1)
+    # the still of the carousel's clip, shown in netbook mode
+    pictures.write(out_dir, "Images/Videos/CarouselSpin_static.png", 64, 64, cut_out=True)
     for path in (BUBBLE, SNOW, BUG):
         pictures.write(out_dir, path, 16, 16, cut_out=True)
     for name, image, look in EFFECTS:

@@ -63,6 +63,15 @@ MAP_LAYERS = [
     (HO_SCENE, 2300, 1300, 420, 300, 10, 1, 1),
     ("Gate", 2400, 1900, 240, 200, 20, 1, 1),
     ("Fountain", 1800, 1500, 300, 300, 15, 2, 2),
+    # the carousel's three looks (the third plays a clip over its picture), the castle's five parts of
+    # three levels each, and the first obstacle with its glow
+    ("Carousel_1", 3350, 2000, 220, 200, 25, 1, 1),
+    ("Carousel_2", 3350, 2000, 220, 200, 25, 1, 1),
+    ("Carousel_3_x_video_CarouselSpin", 3350, 2000, 220, 200, 25, 1, 1),
+] + [("CastleUpgradePack%d_%d" % (part, level), 1960 + 60 * (part - 1), 1320 + 30 * (level - 1), 56, 40, 26, 1, 1)
+     for part in range(1, 6) for level in range(1, 4)] + [
+    ("Obstacle_01_glow", 2560, 1880, 180, 140, 34, 1, 1),
+    ("Obstacle_01", 2570, 1890, 160, 120, 35, 1, 1),
 ]
 # Layers without a picture that only mark a place on the map: name, x, y, width, height, depth.
 MAP_PLACES = [

@@ -4,6 +4,7 @@
 #include "app/GameDatabase.h"
 #include "core3/DataStream.h"
 #include "tools/sampledata/writers/SampleStrategyData.h"
+#include "tools/sampledata/writers/SampleParkUpgrades.h"
 
 #include <cmath>
 #include <utility>
@@ -124,6 +125,7 @@ GameDatabase MakeSampleGameDatabase()
     db.castlePrices = { 500, 1000, 2000 };
     AddSampleWaypointGraphs(db);
     AddSampleStrategyData(db);
+    AddSampleParkUpgrades(db);
     return db;
 }
 

@@ -14,6 +14,7 @@
 #include "tools/sampledata/writers/SampleStrategyData.h"
 #include "tools/sampledata/writers/SampleParkKeyFrames.h"
 #include "tools/sampledata/writers/SampleParkWalkers.h"
+#include "tools/sampledata/writers/SampleParkUpgrades.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -80,6 +81,8 @@ int main(int argc, char** argv)
         return Fail("cannot write the sounds of hidden-object finds under \"" + (output / "audio").string() + "\"");
     if (!SampleData::WriteSampleParkAudio(output))
         return Fail("cannot write the park's music and sounds under \"" + (output / "audio").string() + "\"");
+    if (!SampleData::WriteSampleParkUpgradeVideo(output))
+        return Fail("cannot write \"" + (output / SampleData::kCarouselVideoPath).string() + "\"");
     if (!SampleData::WriteSampleWalkerClips(output))
         return Fail("cannot write the walking character's clips under \"" + (output / "Images/Videos").string() + "\"");
     for (const std::string& font : fonts) {

@@ -1,0 +1,3 @@
+#include "bonus/TitleRequirements.h"
+
+std::wstring GetTitleRequirementText(int /*title*/) { return std::wstring(); }

@@ -1,0 +1,104 @@
+#include "tools/sampledata/writers/SampleParkUpgrades.h"
+
+#include "app/GameDatabase.h"
+#include "platform/theora/TheoraWriter.h"
+
+#include <cmath>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+namespace SampleData {
+
+namespace {
+
+    AD::ParkUpgradeData Upgrade(const std::wstring& name, int id, bool castle, float price, const std::string& unlocks)
+    {
+        AD::ParkUpgradeData data;
+        data.name = name;
+        data.id = id;
+        data.flag = castle;
+        data.value = price;
+        data.objectName = unlocks;
+        data.pair1 = { false, 0, 0 }; // the camera centres the attraction
+        data.pair2 = { false, 0, 160 }; // the panel opens below the screen's middle
+        data.pair3 = { false, 0, -170 }; // the sign stands above the attraction
+        return data;
+    }
+
+    AD::SceneUnlockData Unlock(const std::string& name, const std::string& scenes, std::vector<int32_t> upgrades)
+    {
+        AD::SceneUnlockData entry;
+        entry.name = name;
+        entry.scenes = scenes;
+        entry.upgrades = std::move(upgrades);
+        return entry;
+    }
+
+    // A turning wheel of coloured spokes above its grey mask (a disc).
+    std::vector<unsigned char> WheelFrame(int size, float angle)
+    {
+        std::vector<unsigned char> frame(static_cast<std::size_t>(size * 2 * size * 3), 0);
+        const float centre = size / 2.0f;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const float dx = float(x) - centre, dy = float(y) - centre;
+                const bool inside = dx * dx + dy * dy < centre * centre;
+                const int spoke = int(std::floor((std::atan2(dy, dx) + angle) / 0.7854f)) & 1;
+                unsigned char* colour = &frame[static_cast<std::size_t>((y * size + x) * 3)];
+                colour[0] = spoke ? 230 : 60;
+                colour[1] = spoke ? 80 : 170;
+                colour[2] = spoke ? 90 : 230;
+                unsigned char* mask = &frame[static_cast<std::size_t>(((y + size) * size + x) * 3)];
+                mask[0] = mask[1] = mask[2] = inside ? 255 : 0;
+            }
+        return frame;
+    }
+
+} // namespace
+
+void AddSampleParkUpgrades(GameDatabase& db)
+{
+    db.parkUpgrades.push_back(Upgrade(L"Carousel", 0, false, 100.0f, ""));
+    const wchar_t* const castle[] = { L"CastleUpgradePack1", L"CastleUpgradePack2", L"CastleUpgradePack3",
+        L"CastleUpgradePack4", L"CastleUpgradePack5" };
+    for (int i = 0; i < 5; ++i)
+        db.parkUpgrades.push_back(Upgrade(castle[i], 30 + i, true, 0.0f, i < 4 ? std::string("CastleUpgradePack") + char('2' + i) : ""));
+    db.parkMap.unlocks = {
+        Unlock("Start", "TicketBooth", { 0 }),
+        Unlock("FerrisWheelArea", "FerrisWheel", { 30 }),
+        Unlock("CastleArea", "MysteryCastle", {}),
+        Unlock("CastleSign", "Library", {}),
+    };
+    AD::ObstacleData obstacle;
+    obstacle.unlockEntries = { 1, 2, 4 };
+    obstacle.target = 2;
+    obstacle.name = "O1";
+    obstacle.needsGloves = false;
+    obstacle.markerPosition = { false, 0, -130 };
+    db.parkMap.obstacles.assign(1, obstacle);
+    db.castlePrices = { 100, 150, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650, 700, 750, 800 };
+}
+
+bool WriteSampleParkUpgradeVideo(const std::filesystem::path& output)
+{
+    constexpr int kSize = 64;
+    TheoraWriter::Settings settings;
+    settings.width = kSize;
+    settings.height = 2 * kSize;
+    settings.framesPerSecond = 10;
+    std::vector<std::vector<unsigned char>> frames;
+    for (int i = 0; i < 10; ++i)
+        frames.push_back(WheelFrame(kSize, float(i) * 0.0785f));
+    const std::vector<unsigned char> video = TheoraWriter::Encode(settings, frames);
+    if (video.empty())
+        return false;
+    const std::filesystem::path path = output / kCarouselVideoPath;
+    std::error_code code;
+    std::filesystem::create_directories(path.parent_path(), code);
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(video.data()), static_cast<std::streamsize>(video.size()));
+    return bool(file);
+}
+
+} // namespace SampleData
