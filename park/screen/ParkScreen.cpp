@@ -31,6 +31,9 @@
 #include "core3/UI/InputManager.h"
 #include "core3/Xml/SceneCache.h"
 #include "park/camera/ScrollMapStrategy.h"
+#include "park/decor/DecorationStrategy.h"
+#include "park/decor/ParkDecorObject.h"
+#include "park/decor/ParkDecorPanel.h"
 #include "park/screen/ParkQuestPanelParent.h"
 #include "park/strategies/ArcadeZoneStrategy.h"
 #include "park/strategies/ArcadeZoneWindow.h"
@@ -202,7 +205,8 @@ void CParkScreen::AddGameStrategies()
     // In board order. Minimal stand-ins, to be completed with the story, the park upgrades and the
     // walking character's neighbours: the strategies below that are only named are not there yet.
     // 1 CTutorialsStrategy (also kept in m_tutorialStrategy), 2 CDialogsStrategy, 3 CParkPuzzleStrategy,
-    // 4 CUpgradeParkMapStrategy, 5 CDecorationStrategy, 6 CObstaclesStrategy.
+    // 4 CUpgradeParkMapStrategy, 5 CDecorationStrategy (below), 6 CObstaclesStrategy.
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CDecorationStrategy(self)));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CArcadeZoneStrategy(self)));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(
         new CScrollMapStrategy(m_camera, self, Core::THolder<Core::UI::CControlBase>(m_scenePanel))));
@@ -218,8 +222,9 @@ void CParkScreen::AddGameStrategies()
 void CParkScreen::AddScreensaverStrategies()
 {
     const Core::THolder<CParkScreen> self(this);
-    // In board order. Minimal stand-ins, to be completed with the park upgrades: 1 CDecorationStrategy,
-    // 2 CObstaclesStrategy, 3 CUpgradeParkMapStrategy are not there yet.
+    // In board order. Minimal stand-ins, to be completed with the park upgrades: 2 CObstaclesStrategy and
+    // 3 CUpgradeParkMapStrategy are not there yet.
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CDecorationStrategy(self)));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(
         new CScrollMapStrategy(m_camera, self, Core::THolder<Core::UI::CControlBase>())));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CWalkingCharacterStrategy(GetParkScreenUI())));
@@ -331,8 +336,8 @@ void CParkScreen::OnClosed()
 bool CParkScreen::IsPopupOpen() const
 {
     // Minimal stand-in, to be completed with the park upgrades and the story: the new-area, castle-crests,
-    // quest, castle upgrade, upgrade and decoration windows do not exist yet, so none of them is open.
-    return false;
+    // quest, castle upgrade and upgrade windows do not exist yet, so none of them is open.
+    return bool(m_decorationPanel);
 }
 
 void CParkScreen::HideInterface()
@@ -383,9 +388,36 @@ void CParkScreen::ShowArcadeZoneWindow()
     OpenPopup(window);
 }
 
+Core::THolder<CParkDecorPanel> CParkScreen::GetDecorationPanel() const { return m_decorationPanel; }
+
+void CParkScreen::ShowDecorPanel(Core::THolder<CParkDecorObject> spot)
+{
+    if (m_decorationPanel || !m_board)
+        return;
+    SendSimpleEvent(ParkEvents::PanelOpens);
+    m_board->AddBlockFlag(ParkEvents::BlockMapInput);
+    const Core::THolder<CParkDecorPanel> panel
+        = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CParkDecorPanel>(), GetSelfScreen())
+              .Cast<CParkDecorPanel>();
+    if (!panel) {
+        m_board->RemoveBlockFlag(ParkEvents::BlockMapInput);
+        return;
+    }
+    m_decorationPanel = panel;
+    panel->SetSpot(spot);
+    const Core::THolder<Anims::CParkScreenUI> ui = GetParkScreenUI();
+    panel->SetDepth(ui ? ui->GetDepth() : 0);
+    OpenPopup(panel);
+}
+
 void CParkScreen::OnChildScreenClosed(ControlHolder closed)
 {
-    if (IsHeld(m_arcadeZoneWindow, closed)) {
+    if (m_decorationPanel && closed == ControlHolder(m_decorationPanel)) {
+        SendSimpleEvent(ParkEvents::PopupClosed);
+        if (m_board)
+            m_board->RemoveBlockFlag(ParkEvents::BlockMapInput);
+        m_decorationPanel = {};
+    } else if (IsHeld(m_arcadeZoneWindow, closed)) {
         const Core::THolder<CArcadeZoneWindow> window = m_arcadeZoneWindow.Cast<CArcadeZoneWindow>();
         if (window && window->IsCoinDropped()) {
             // Minimal stand-in, to be completed with the minigames: the puzzle selection screen does not

@@ -21,6 +21,8 @@
 
 class CContentView;
 class CArcadeZoneWindow;
+class CParkDecorObject;
+class CParkDecorPanel;
 class CParkQuestPanelParent;
 
 namespace Anims {
@@ -75,6 +77,9 @@ public:
     // while the window is open does nothing.
     void ShowArcadeZoneWindow();
     Core::THolder<Core::UI::CScreenBase> GetArcadeZoneWindow() const;
+    // The decoration panel bound to the spot (event 48 first); the open one, empty when none is.
+    void ShowDecorPanel(Core::THolder<CParkDecorObject> spot);
+    Core::THolder<CParkDecorPanel> GetDecorationPanel() const;
 
     // Interface buttons (game set-up).
     void OnMenuButtonClick(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
@@ -113,6 +118,7 @@ private:
     bool m_lastMouseSet = false;
     Core::THolder<Core::UI::CScreenBase> m_arcadeZoneWindow;
     Core::THolder<Core::UI::CScreenBase> m_bonusScreen;
+    Core::THolder<CParkDecorPanel> m_decorationPanel;
     Core::THolder<CContentView> m_camera;
     Core::THolder<CContentView> m_interfaceView;
     Core::THolder<Anims::CISpyScenes> m_scenePanel;
