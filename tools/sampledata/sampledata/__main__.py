@@ -12,6 +12,7 @@ from . import plain_scene
 from . import clutter_scene
 from . import rainbow_fish
 from . import interactive_scenes
+from . import decorations
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 DEFAULT_CATALOGUE = os.path.join(REPO, "anims", "images", "catalogue.tsv")
@@ -22,6 +23,7 @@ MODULES.append(plain_scene)
 MODULES.append(clutter_scene)
 MODULES.append(rainbow_fish)
 MODULES.append(interactive_scenes)
+MODULES.append(decorations)
 
 
 def _catalogue_module():

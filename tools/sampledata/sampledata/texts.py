@@ -7,6 +7,7 @@ Ids are "Group.Key"; the table compares them ignoring letter case.
 from . import hidden_object, minigames, park, park_walk, xmlfile
 from . import hidden_object, minigames, park, xmlfile
 from . import interactive_scenes
+from . import decorations
 
 LIST_PATH = "data/textlist.xml"
 DOCUMENT_PATH = "data/texts/English.xml"
@@ -137,7 +138,8 @@ def all_texts():
              for i in range(1, OUTRO_PAGES + 1)]
     return (TEXTS + hidden_object.TEXTS + minigames.TEXTS + intro + outro
             + [("LOADING.TEXT_%d" % i, tip) for i, tip in enumerate(TIPS)] + park.TEXTS
-            + park_walk.TEXTS + interactive_scenes.TEXTS)
+            + park_walk.TEXTS + interactive_scenes.TEXTS
+            + decorations.TEXTS)
 
 
 def write_all(out_dir, log=print):
