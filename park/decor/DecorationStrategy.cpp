@@ -457,6 +457,8 @@ void CDecorationStrategy::OnDecorChosen(SpotHolder spot, int type, std::string c
     Core::PlaySound(kBoughtSound, false, 0.0f);
     ApplyDecoration(spot, className, type, flipped, true);
     RemoveMarker(spot);
+    // The purchase is saved at once: the money spent and the decoration placed survive a crash.
+    CProfileManager::Instance().SaveSettings();
 }
 
 void CDecorationStrategy::OnDecorPreview(SpotHolder spot, int type, std::string className, bool flipped)
@@ -475,4 +477,5 @@ void CDecorationStrategy::OnDecorRemoved(SpotHolder spot, int type, std::string 
     if (!m_designMode)
         spot->SetOpacity(0.0f);
     AddSpotMarker(spot);
+    CProfileManager::Instance().SaveSettings();
 }

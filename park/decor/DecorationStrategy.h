@@ -75,7 +75,7 @@ public:
     void AddSpotMarker(SpotHolder spot);
     void SetDesignMode(bool on);
 
-    // The decoration panel's events.
+    // The decoration panel's events. A purchase and a removal are saved at once.
     void OnDecorChosen(SpotHolder spot, int type, std::string className, bool flipped);
     void OnDecorPreview(SpotHolder spot, int type, std::string className, bool flipped);
     void OnDecorRemoved(SpotHolder spot, int type, std::string className, bool flipped);

@@ -24,7 +24,9 @@
 #include "park/decor/ParkDecorObject.h"
 #include "park/decor/ParkDecorPanel.h"
 
+#include <cmath>
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -68,6 +70,10 @@ protected:
         Core::Xml::CSceneDescription& map = Core::Xml::CSceneCache::Instance().FindScene("Map");
         savedLayers = map.layers;
         map.layers.clear();
+        // Purchases are saved at once: into a folder of the test's own.
+        saveFolder = std::filesystem::temp_directory_path() / ("md3_decorations_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(saveFolder);
+        CProfileManager::Instance().SetSaveFolder(saveFolder.wstring() + L"/");
     }
 
     void TearDown() override
@@ -79,7 +85,11 @@ protected:
         Core::CDevice::Instance().SetView(savedView);
         g_gameDatabase.waypointGraphs.clear();
         g_gameDatabase.decorations = savedDatabase;
+        g_gameDatabase.trophies.clear();
+        g_gameDatabase.trophySteps.clear();
         Profile() = PlayerProfile();
+        CProfileManager::Instance().SetSaveFolder(L"");
+        std::filesystem::remove_all(saveFolder);
         UiTest::UiFixture::TearDown();
     }
 
@@ -182,6 +192,7 @@ protected:
     }
 
     THolder<CParkScreen> park;
+    std::filesystem::path saveFolder;
     std::map<std::string, AD::DecorData> savedDatabase;
     std::vector<Core::Xml::CLayerData> savedLayers;
     sf::View savedView;
@@ -206,6 +217,13 @@ TEST_F(DecorationsPlayTest, InDesignModeAnEmptySpotIsBoughtOncePlacedAndFoundAga
     EXPECT_LE(spot->GetOpacity(), 0.55f);
     EXPECT_TRUE(spot->HasSelectionGlow());
     EXPECT_FALSE(Strategy()->FindSpot("LockedSpotNEW")->IsVisible());
+    // Pointing at the selected spot turns its selection glow yellow; leaving it, light blue again.
+    Hover(OnScreen(spot));
+    EXPECT_EQ(spot->GetSelectionGlow()->GetColor(), CParkDecorObject::kHoverColour);
+    EXPECT_FALSE(spot->IsPulsing());
+    Hover(Vector2(60, 1000));
+    EXPECT_EQ(spot->GetSelectionGlow()->GetColor(), CParkDecorObject::kSelectionColour);
+    EXPECT_TRUE(spot->IsPulsing());
 
     ClickAt(OnScreen(spot));
     const THolder<CParkDecorPanel> panel = Panel();
@@ -244,20 +262,14 @@ TEST_F(DecorationsPlayTest, InDesignModeAnEmptySpotIsBoughtOncePlacedAndFoundAga
     EXPECT_FALSE(Panel());
     EXPECT_FALSE(park->GetBoard()->HasBlockFlags(ParkEvents::BlockMapInput));
 
-    // The program ends and starts again: the save brings back the decoration and the money.
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "md3_decorations_restart";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    CProfileManager& manager = CProfileManager::Instance();
-    manager.SetSaveFolder(folder.wstring() + L"/");
-    ASSERT_TRUE(manager.SaveSettings());
+    // The program ends without saving and starts again: the purchase's own save brings back the
+    // decoration and the money.
     Screens().CloseAllScreens();
     GetTransitionWorker().ClearActions();
     park = {};
+    CProfileManager& manager = CProfileManager::Instance();
     manager.GetCollection() = ProfileCollection();
     manager.LoadSettings();
-    manager.SetSaveFolder(L"");
-    std::filesystem::remove_all(folder);
     EXPECT_EQ(Profile().coins, 150.0f);
 
     ASSERT_TRUE(OpenPark());
@@ -321,9 +333,18 @@ TEST_F(DecorationsPlayTest, ADecoratedSpotIsFlippedAndAfterAConfirmationGivenIts
 TEST_F(DecorationsPlayTest, WithoutFiftyCoinsTheHintShowsAndNothingIsBoughtAndOtherGroupsOnlyHint)
 {
     Profile().coins = 20;
+    Profile().decorations.owned["BenchSpot"].flipped = true;
     ASSERT_TRUE(OpenPark());
     const THolder<CParkDecorObject> spot = Strategy()->FindSpot("BenchSpot");
+    // A flipped decoration is mirrored, and so is its hover glow, at the mirrored place.
+    EXPECT_LT(spot->GetObjectChild()->GetChildren().front()->GetScale().x, 0.0f);
+    Hover(OnScreen(spot));
+    ASSERT_TRUE(spot->GetHoverGlow());
+    EXPECT_EQ(spot->GetHoverGlow()->GetColor(), CParkDecorObject::kHoverColour);
+    EXPECT_EQ(spot->GetHoverGlow()->GetPosition().x, -spot->FindSprite()->GetPosition().x);
+    EXPECT_TRUE(std::signbit(spot->GetHoverGlow()->GetScale().x));
     ClickAt(OnScreen(spot));
+    EXPECT_FALSE(spot->GetHoverGlow()) << "the panel takes the hover glow away";
     const THolder<CParkDecorPanel> panel = Panel();
     ASSERT_TRUE(panel);
 
@@ -347,4 +368,36 @@ TEST_F(DecorationsPlayTest, WithoutFiftyCoinsTheHintShowsAndNothingIsBoughtAndOt
     EXPECT_EQ(panel->GetCurrentGroup(), ParkDecor::Benches);
 }
 
+TEST_F(DecorationsPlayTest, ATrophyLockedDecorationComesLastDimmedUntilThePlayerEarnsItsTrophy)
+{
+    g_gameDatabase.trophies["bench0"] = AD::TrophyData { "bench0", 45 };
+    g_gameDatabase.trophySteps = { AD::TrophyStepData { 5, 45, 0, false, false } };
+    ASSERT_TRUE(OpenPark());
+    const THolder<CParkDecorObject> spot = Strategy()->FindSpot("BenchSpot");
+    ClickAt(OnScreen(spot));
+    ASSERT_TRUE(Panel());
+    std::vector<std::string> order;
+    for (const auto& item : Panel()->FindGroup(ParkDecor::Benches)->items)
+        order.push_back(item.name);
+    EXPECT_EQ(order, (std::vector<std::string> { "bench1", "bench2", "bench3", "bench4", "bench5", "bench6", "bench7",
+                         "bench8", "bench9", "bench10", "bench11", "bench12", "bench13", "bench0" }));
+    const auto& locked = Item("bench0");
+    EXPECT_EQ(locked.button->GetLock()->GetOpacity(), 1.0f);
+    EXPECT_EQ(locked.button->GetNewLabel()->GetOpacity(), 0.0f);
+    EXPECT_FALSE(locked.button->GetFlipButton().Cast<Core::UI::CControlBase>()->IsEnabled());
+    EXPECT_EQ(locked.button->GetFrame().Cast<Core::CContainer>()->GetChildren().back()->GetOpacity(), 0.5f);
+    EXPECT_EQ(Item("bench1").button->GetLock()->GetOpacity(), 0.0f);
+    EXPECT_EQ(Item("bench5").button->GetNewLabel()->GetOpacity(), 1.0f) << "a decoration not yet seen is NEW";
+
+    // With the trophy earned the next panel shows it in its place, unlocked.
+    ClickAt(Vector2(60, 1000));
+    Wait(0.2f);
+    Profile().statisticCounters[45] = 5;
+    ClickAt(OnScreen(spot));
+    ASSERT_TRUE(Panel());
+    EXPECT_EQ(Panel()->FindGroup(ParkDecor::Benches)->items.front().name, "bench0");
+    EXPECT_EQ(Item("bench0").button->GetLock()->GetOpacity(), 0.0f);
+}
+
 } // namespace
+

@@ -223,6 +223,10 @@ TEST_F(ParkScreenshot, TheMapScrollsUnderTheInterfaceAndTheOverviewShowsItWhole)
 TEST_F(ParkScreenshot, ABoughtDecorationIsDrawnOnItsSpot)
 {
     ASSERT_TRUE(ReadDecorList("data/decor.xml"));
+    // The purchase is saved at once: into a folder of the test's own.
+    const std::filesystem::path saveFolder = std::filesystem::temp_directory_path() / "md3_park_decoration_shot";
+    std::filesystem::create_directories(saveFolder);
+    CProfileManager::Instance().SetSaveFolder(saveFolder.wstring() + L"/");
     PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
     const PlayerProfile saved = profile;
     profile.coins = 100;
@@ -280,6 +284,8 @@ TEST_F(ParkScreenshot, ABoughtDecorationIsDrawnOnItsSpot)
         << "the map away from the spot changed";
     park->Remove(false);
     profile = saved;
+    CProfileManager::Instance().SetSaveFolder(L"");
+    std::filesystem::remove_all(saveFolder);
 }
 
 } // namespace
