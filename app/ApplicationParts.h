@@ -5,7 +5,7 @@
 // window's minimised state, which only the host's window knows.
 //
 // Minimal stand-in, to be completed with the game screens, the debug tools, the trophy manager, the
-// market, the generated scene registry and the game program: each of those fills its operations in the
+// generated scene registry and the game program: each of those fills its operations in the
 // one implementation the program hands to Application::SetParts. Until then every operation does
 // nothing and every creator returns an empty holder, so the application starts and runs without them;
 // only the debug panel is already the real one (the debug overlay).

@@ -73,8 +73,8 @@ struct PlayerProfile {
     std::vector<std::wstring> wideTexts51;
     int32_t value52 = 0;
     int32_t lastWrongClick = 0;
-    std::vector<MarketEntry> marketEntries;
-    int32_t value55 = 0;
+    std::vector<MarketEntry> marketEntries; // goods on sale at the market
+    int32_t marketSpace = 0; // sets the market's selling interval
     int32_t levelsSincePostLevelEvent = 0;
     std::vector<int32_t> postLevelEventCounts;
     std::vector<int32_t> values58;
@@ -169,7 +169,7 @@ struct PlayerProfile {
         f(s.value52);
         f(s.lastWrongClick);
         f(s.marketEntries);
-        f(s.value55);
+        f(s.marketSpace);
         f(s.levelsSincePostLevelEvent);
         f(s.postLevelEventCounts);
         f(s.values58);

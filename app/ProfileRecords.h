@@ -271,13 +271,14 @@ struct MiniGameData {
 
 } // namespace AD
 
-// An entry kept by the market. A minimal stand-in that carries the bytes: the market gives the
-// members their meaning when it is built.
+// A good on sale at the park's market: how many pieces are left, the item's name in the hidden-object
+// item catalogue and the price of one piece. The other members carry their bytes; nothing gives them a
+// meaning yet.
 struct MarketEntry {
     int32_t value1 = 0;
-    int32_t value2 = 0;
-    std::string text3;
-    int32_t value4 = 0;
+    int32_t quantity = 0;
+    std::string name;
+    int32_t price = 0;
     int32_t value5 = 0;
     int32_t value6 = 0;
     std::wstring text7;
@@ -287,9 +288,9 @@ struct MarketEntry {
     template <class Self, class F> static void Fields(Self& s, F& f)
     {
         f(s.value1);
-        f(s.value2);
-        f(s.text3);
-        f(s.value4);
+        f(s.quantity);
+        f(s.name);
+        f(s.price);
         f(s.value5);
         f(s.value6);
         f(s.text7);
@@ -299,55 +300,59 @@ struct MarketEntry {
     MD3_RECORD_OPERATIONS(MarketEntry);
 };
 
-// A decoration the player has, keyed by name.
+// A decoration spot's saved state, keyed by the spot's name: the decoration class on it (for example
+// "lamppost3"), whether it is mirrored, whether the player has a decoration there, the spot's kind (its
+// entry of the decoration list "data/decor.xml") and the decoration's group (1 benches .. 6 tables).
 struct DecorationEntry {
-    std::string value;
-    bool flag = false;
-    bool isNew = false;
-    std::string name;
+    std::string decoration;
+    bool flipped = false;
+    bool hasDecoration = false;
+    std::string kind;
     int32_t type = 0;
 
     template <class Self, class F> static void Fields(Self& s, F& f)
     {
-        f(s.value);
-        f(s.flag);
-        f(s.isNew);
-        f(s.name);
+        f(s.decoration);
+        f(s.flipped);
+        f(s.hasDecoration);
+        f(s.kind);
         f(s.type);
     }
     MD3_RECORD_OPERATIONS(DecorationEntry);
 };
 
-// The mark that shows a decoration as new, keyed by name.
+// The decoration panel's state of one decoration class, keyed by the class name: locked by a trophy not
+// yet earned, and still marked NEW (the player has not seen it in the panel yet).
 struct DecorationMark {
-    bool flag1 = false;
+    bool locked = false;
     std::string name;
-    bool flag2 = false;
+    bool isNew = false;
 
     template <class Self, class F> static void Fields(Self& s, F& f)
     {
-        f(s.flag1);
+        f(s.locked);
         f(s.name);
-        f(s.flag2);
+        f(s.isNew);
     }
     MD3_RECORD_OPERATIONS(DecorationMark);
 };
 
-// The park's decorations. A minimal stand-in that carries the bytes: the park's decoration logic gives
-// the unnamed members their meaning when it is built.
+// The park's decorations: the spots' saved states, the decoration classes' marks and the number of
+// decorations the player has placed (bought less removed). flag and value5 carry their bytes; nothing
+// gives them a meaning yet.
 struct DecorationState {
-    std::map<std::string, DecorationEntry> owned; // keyed by the entry's name
-    std::map<std::string, DecorationMark> marks; // keyed by the mark's name
+    std::map<std::string, DecorationEntry> owned; // keyed by the spot's kind
+    std::map<std::string, DecorationMark> marks; // keyed by the decoration class name
     bool flag = false;
-    int32_t value4 = 0;
+    int32_t placedCount = 0;
     int32_t value5 = 0;
 
     template <class Self, class F> static void Fields(Self& s, F& f)
     {
-        f(s.owned, &DecorationEntry::name);
+        f(s.owned, &DecorationEntry::kind);
         f(s.marks, &DecorationMark::name);
         f(s.flag);
-        f(s.value4);
+        f(s.placedCount);
         f(s.value5);
     }
     MD3_RECORD_OPERATIONS(DecorationState);

@@ -162,6 +162,7 @@ public:
     {
         this->Fire([&](IDelegate4<void, A1, A2, A3, A4>& d) { d.Invoke(a1, a2, a3, a4); });
     }
+    void operator()(A1 a1, A2 a2, A3 a3, A4 a4) { Invoke(a1, a2, a3, a4); }
 };
 
 // The getter event: handlers return a value (a holder, for the getter-driven actions). Invoke returns

@@ -9,6 +9,7 @@
 #include "core3/TextTable.h"
 #include "core3/UI/ScreenBase.h"
 #include "game_main/WindowState.h"
+#include "ispy/GameProgress.h"
 #include "screens/ConfirmScreen.h"
 #include "screens/LoadingScreen.h"
 #include "screens/NetbookModeScreen.h"
@@ -78,6 +79,10 @@ Core::THolder<Core::CComponent> CGameParts::CreateCursor(const std::string& clas
         return Core::THolder<Core::CComponent>();
     return Core::THolder<Core::CComponent>(factory->Create());
 }
+
+void CGameParts::UpdateMarket(float dt) { CGameProgress::Instance().UpdateMarket(dt); }
+
+void CGameParts::ResetMarket() { CGameProgress::Instance().CreateMarket(); }
 
 void CGameParts::MinimiseWindow() { MinimiseNativeWindow(GameWindowHandle()); }
 

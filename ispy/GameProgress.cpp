@@ -9,6 +9,7 @@
 #include "core3/Log.h"
 #include "ispy/board/ISpyServices.h"
 #include "park/ObstacleQueries.h"
+#include "park/market/MarketCore.h"
 #include "screens/OptionsStatistics.h"
 
 #include <algorithm>
@@ -126,6 +127,16 @@ namespace {
         return catalogue.FindOrAdd(name);
     }
 } // namespace
+
+void CGameProgress::CreateMarket() { m_market = Core::THolder<CMarketCore>(new CMarketCore()); }
+
+void CGameProgress::UpdateMarket(float dt)
+{
+    if (m_market && !IsSeekAndSprintMode())
+        m_market->Update(dt);
+}
+
+Core::THolder<CMarketCore> CGameProgress::GetMarket() const { return m_market; }
 
 int CGameProgress::GetItemPrice(const std::string& name) { return CatalogueItem(name).price; }
 

@@ -4,8 +4,12 @@
 // unlocked and completed, the obstacles' progress, play-time text). Every progress operation works on
 // the current profile; the object keeps only the scene name and reaches the catalogue. Main thread only.
 
+#include "core3/RefCount.h"
+
 #include <string>
 #include <vector>
+
+class CMarketCore;
 
 class CGameProgress {
 public:
@@ -21,6 +25,12 @@ public:
     // 0 for a name the catalogue lacks; the name is then added with price and size 0.
     int GetItemPrice(const std::string& name);
     int GetItemSize(const std::string& name);
+
+    // The park's market: a new one for the current player (after the settings are read and after a
+    // change of player), its frame step (nothing in seek-and-sprint mode), and the one held.
+    void CreateMarket();
+    void UpdateMarket(float dt);
+    Core::THolder<CMarketCore> GetMarket() const;
 
     // Adds the amount to the gold balance; a positive amount counts for statistic 49 (and, with
     // countAchievement, the achievement check of event 27); the truncated amount joins the lifetime total.
@@ -60,4 +70,5 @@ private:
     CGameProgress() = default;
 
     std::wstring m_currentScene;
+    Core::THolder<CMarketCore> m_market;
 };

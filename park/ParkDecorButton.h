@@ -1,6 +1,8 @@
 #pragma once
-// Minimal stand-in of the button of one decoration in the park's decoration menu, to be completed with
-// the park decorations: a plain button whose generated subclass hands out its parts, in this order.
+// The button of one decoration in the park's decoration panel: a plain button whose generated subclass
+// builds the look and hands out its parts, in this order: the lock mark, the flip button, the hover
+// light, the NEW glow and label, the check mark of the spot's own decoration, and the frame the
+// decoration's icon sits in (mirrored, its horizontal scale negative, when the decoration is flipped).
 
 #include "core3/UI/Button.h"
 

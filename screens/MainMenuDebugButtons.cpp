@@ -71,8 +71,8 @@ void CMainMenuScreen::OnReloadDecorationsClicked(ControlHolder, const Core::Vect
         if (owned.contains(decor.name))
             continue;
         DecorationEntry entry;
-        entry.value = decor.value;
-        entry.name = decor.name;
+        entry.decoration = decor.value;
+        entry.kind = decor.name;
         entry.type = decor.type;
         owned.emplace(decor.name, std::move(entry));
     }

@@ -136,12 +136,12 @@ void CProfileManager::ApplyNewProfileDefaults(const std::wstring& name)
         if (p.decorations.owned.contains(decor.name))
             continue;
         DecorationEntry entry;
-        entry.value = decor.value;
-        entry.flag = false;
-        entry.isNew = !StringEndsWith(decor.name, "NEW", false);
-        entry.name = decor.name;
+        entry.decoration = decor.value;
+        entry.flipped = false;
+        entry.hasDecoration = !StringEndsWith(decor.name, "NEW", false);
+        entry.kind = decor.name;
         entry.type = decor.type;
-        if (entry.isNew)
+        if (entry.hasDecoration)
             ++ownedDecorations;
         p.decorations.owned.emplace(decor.name, std::move(entry));
     }
@@ -182,7 +182,7 @@ void CProfileManager::ApplyNewProfileDefaults(const std::wstring& name)
     p.value75 = 0;
     p.value76 = 0;
     p.flag81 = false;
-    p.value55 = 256;
+    p.marketSpace = 256;
 
     p.secondFlagBits.resize(4, false);
     p.secondFlagBits[0] = true;

@@ -2,6 +2,7 @@
 
 #include "anims/images/ImageCatalogue.h"
 #include "core3/Registry/ContainerR.h"
+#include "ispy/GameProgress.h"
 #include "screens/LoadingScreen.h"
 
 void CScreenSaverParts::RegisterImageCatalogue() { InitImageCatalogue(); }
@@ -15,3 +16,7 @@ bool CScreenSaverParts::IsStartScreen(Core::UI::CScreenBase& screen)
 {
     return dynamic_cast<CLoadingScreen*>(&screen) != nullptr;
 }
+
+void CScreenSaverParts::UpdateMarket(float dt) { CGameProgress::Instance().UpdateMarket(dt); }
+
+void CScreenSaverParts::ResetMarket() { CGameProgress::Instance().CreateMarket(); }

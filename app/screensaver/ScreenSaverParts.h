@@ -9,4 +9,7 @@ public:
     void RegisterImageCatalogue() override;
     Core::THolder<Core::IContainerR> GetFirstScreenFactory(bool screensaver) override;
     bool IsStartScreen(Core::UI::CScreenBase& screen) override;
+    // The park's market, through the game-progress object.
+    void UpdateMarket(float dt) override;
+    void ResetMarket() override;
 };

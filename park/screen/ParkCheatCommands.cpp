@@ -127,10 +127,10 @@ bool CParkScreen::RunCheatCommand(const std::wstring& name)
         g_decorationNames = true;
         for (const auto& [key, decor] : g_gameDatabase.decorations) {
             DecorationEntry& entry = profile.decorations.owned[decor.name];
-            entry.name = decor.name;
-            entry.flag = true;
+            entry.kind = decor.name;
+            entry.hasDecoration = true;
             entry.type = 5;
-            entry.value = "flower1";
+            entry.decoration = "flower1";
         }
         Reload();
         break;

@@ -39,6 +39,9 @@
 #include "park/obstacles/ObstaclesStrategy.h"
 #include "park/upgrades/ParkCastleUpgradePanel.h"
 #include "park/upgrades/UpgradeParkMapStrategy.h"
+#include "park/decor/DecorationStrategy.h"
+#include "park/decor/ParkDecorObject.h"
+#include "park/decor/ParkDecorPanel.h"
 #include "park/screen/ParkQuestPanelParent.h"
 #include "park/strategies/ArcadeZoneStrategy.h"
 #include "park/strategies/ArcadeZoneWindow.h"
@@ -213,6 +216,7 @@ void CParkScreen::AddGameStrategies()
     // strategies below that are only named are not there yet.
     // 1 CTutorialsStrategy (also kept in m_tutorialStrategy), 2 CDialogsStrategy, 3 CParkPuzzleStrategy.
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CUpgradeParkMapStrategy(self)));
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CDecorationStrategy(self)));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CObstaclesStrategy(self)));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CArcadeZoneStrategy(self)));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(
@@ -230,6 +234,7 @@ void CParkScreen::AddScreensaverStrategies()
 {
     const Core::THolder<CParkScreen> self(this);
     // In board order.
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CDecorationStrategy(self)));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CObstaclesStrategy(self)));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CUpgradeParkMapStrategy(self)));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(
@@ -342,9 +347,8 @@ void CParkScreen::OnClosed()
 
 bool CParkScreen::IsPopupOpen() const
 {
-    // Minimal stand-in, to be completed with the story and the decorations: the quest screen and the
-    // decoration panel are not counted yet.
-    return m_newAreaPopup || m_crestsPopup || m_castleUpgradePanel || m_upgradePanel;
+    // Minimal stand-in, to be completed with the story: the quest screen is not counted yet.
+    return m_newAreaPopup || m_crestsPopup || m_castleUpgradePanel || m_upgradePanel || m_decorationPanel;
 }
 
 void CParkScreen::HideInterface()
@@ -502,9 +506,36 @@ Core::THolder<CCastleCrestsPopupWindow> CParkScreen::OpenCastleCrestsPopup()
     return popup;
 }
 
+Core::THolder<CParkDecorPanel> CParkScreen::GetDecorationPanel() const { return m_decorationPanel; }
+
+void CParkScreen::ShowDecorPanel(Core::THolder<CParkDecorObject> spot)
+{
+    if (m_decorationPanel || !m_board)
+        return;
+    SendSimpleEvent(ParkEvents::PanelOpens);
+    m_board->AddBlockFlag(ParkEvents::BlockMapInput);
+    const Core::THolder<CParkDecorPanel> panel
+        = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CParkDecorPanel>(), GetSelfScreen())
+              .Cast<CParkDecorPanel>();
+    if (!panel) {
+        m_board->RemoveBlockFlag(ParkEvents::BlockMapInput);
+        return;
+    }
+    m_decorationPanel = panel;
+    panel->SetSpot(spot);
+    const Core::THolder<Anims::CParkScreenUI> ui = GetParkScreenUI();
+    panel->SetDepth(ui ? ui->GetDepth() : 0);
+    OpenPopup(panel);
+}
+
 void CParkScreen::OnChildScreenClosed(ControlHolder closed)
 {
-    if (IsHeld(m_crestsPopup, closed)) {
+    if (m_decorationPanel && closed == ControlHolder(m_decorationPanel)) {
+        SendSimpleEvent(ParkEvents::PopupClosed);
+        if (m_board)
+            m_board->RemoveBlockFlag(ParkEvents::BlockMapInput);
+        m_decorationPanel = {};
+    } else if (IsHeld(m_crestsPopup, closed)) {
         m_crestsPopup = {};
         SendSimpleEvent(ParkEvents::PopupClosed);
         if (m_board)

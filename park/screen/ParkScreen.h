@@ -22,6 +22,8 @@
 
 class CContentView;
 class CArcadeZoneWindow;
+class CParkDecorObject;
+class CParkDecorPanel;
 class CParkQuestPanelParent;
 class CParkUpgradePanel;
 class CParkCastleUpgradePanel;
@@ -97,6 +99,9 @@ public:
     // The crest chooser; returns the open one when it is open already.
     Core::THolder<CCastleCrestsPopupWindow> OpenCastleCrestsPopup();
     Core::THolder<CCastleCrestsPopupWindow> GetCastleCrestsPopup() const;
+    // The decoration panel bound to the spot (event 48 first); the open one, empty when none is.
+    void ShowDecorPanel(Core::THolder<CParkDecorObject> spot);
+    Core::THolder<CParkDecorPanel> GetDecorationPanel() const;
 
     // Interface buttons (game set-up).
     void OnMenuButtonClick(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
@@ -141,6 +146,7 @@ private:
     Core::THolder<CNewAreaUnlockPopupWindow> m_newAreaPopup;
     Core::THolder<CCastleCrestsPopupWindow> m_crestsPopup;
     Core::THolder<Core::UI::CScreenBase> m_bonusScreen;
+    Core::THolder<CParkDecorPanel> m_decorationPanel;
     Core::THolder<CContentView> m_camera;
     Core::THolder<CContentView> m_interfaceView;
     Core::THolder<Anims::CISpyScenes> m_scenePanel;

@@ -401,8 +401,9 @@ TEST(Event, ArgumentsReachEveryHandler)
     wheel += THolder<IDelegate4<void, int, int, int, int>>(
         new CMethodDelegate4<Receiver, void, int, int, int, int>(&r1, &Receiver::Wheel));
     wheel.Invoke(1, 2, 3, 4);
+    wheel(5, 6, 7, 8); // a four-argument event is also raised like a function
 
-    EXPECT_EQ(r1.calls, (std::vector<std::string> { "key 42", "char 97 shift", "wheel 1234" }));
+    EXPECT_EQ(r1.calls, (std::vector<std::string> { "key 42", "char 97 shift", "wheel 1234", "wheel 5678" }));
     EXPECT_EQ(r2.calls, (std::vector<std::string> { "key 42", "key 7" }));
 }
 

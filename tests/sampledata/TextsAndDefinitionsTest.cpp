@@ -67,9 +67,10 @@ TEST(SampleDefinitionsTest, StartUpReadsEveryFileCompletelyWithoutLogLines)
     EXPECT_TRUE(LoadGameData(Folder()));
     EXPECT_EQ(log.Text(), "");
 
-    EXPECT_EQ(g_gameDatabase.decorations.size(), 2u);
-    ASSERT_TRUE(g_gameDatabase.decorations.contains("Bench"));
-    EXPECT_EQ(g_gameDatabase.decorations.at("Bench").available, (std::vector<int> { 1, 2 }));
+    EXPECT_EQ(g_gameDatabase.decorations.size(), 7u);
+    ASSERT_TRUE(g_gameDatabase.decorations.contains("BenchSpot"));
+    EXPECT_EQ(g_gameDatabase.decorations.at("BenchSpot").available, (std::vector<int> { 1, 5 }));
+    EXPECT_EQ(g_gameDatabase.decorations.at("BenchSpot").value, "bench3");
     ASSERT_TRUE(g_gameDatabase.dialogs.contains("WELCOME"));
     EXPECT_EQ(g_gameDatabase.dialogs.at("WELCOME").lines.size(), 2u);
     EXPECT_EQ(g_gameDatabase.castlePrices, (std::vector<int32_t> { 500, 1000, 2000 }));

@@ -293,8 +293,8 @@ TEST_F(MainMenuDebugButtons, ReloadDecorationsRebuildsTheProfileTableFromTheFile
     const auto databaseDecorations = g_gameDatabase.decorations;
 
     DecorationEntry stale;
-    stale.name = "Old";
-    stale.flag = true;
+    stale.kind = "Old";
+    stale.flipped = true;
     Profile().decorations.owned = { { "Old", stale } };
     Open();
     std::filesystem::current_path(root);
@@ -311,11 +311,11 @@ TEST_F(MainMenuDebugButtons, ReloadDecorationsRebuildsTheProfileTableFromTheFile
     ASSERT_EQ(owned.size(), 2u);
     EXPECT_FALSE(owned.contains("Old"));
     const DecorationEntry& fountain = owned.at("Fountain");
-    EXPECT_EQ(fountain.value, "fountain.png");
+    EXPECT_EQ(fountain.decoration, "fountain.png");
     EXPECT_EQ(fountain.type, 2);
-    EXPECT_EQ(fountain.name, "Fountain");
-    EXPECT_FALSE(fountain.flag);
-    EXPECT_FALSE(fountain.isNew);
+    EXPECT_EQ(fountain.kind, "Fountain");
+    EXPECT_FALSE(fountain.flipped);
+    EXPECT_FALSE(fountain.hasDecoration);
     EXPECT_EQ(owned.at("BenchNEW").type, 4);
 }
 

@@ -56,7 +56,7 @@ TEST_F(NewProfile, StartsWithThePlayerOptions)
     EXPECT_EQ(p.puzzleTokens, 2);
     EXPECT_EQ(p.value19, -1);
     EXPECT_EQ(p.value24, 1);
-    EXPECT_EQ(p.value55, 256);
+    EXPECT_EQ(p.marketSpace, 256);
     EXPECT_EQ(p.value73, -777);
     EXPECT_EQ(p.lastPostLevelEvent, -1);
     EXPECT_EQ(p.smallRecord.value2, 22);
@@ -126,8 +126,8 @@ TEST_F(NewProfile, DecorationsAndQuestsComeFromTheDatabase)
     const auto& owned = p.decorations.owned;
     ASSERT_EQ(owned.size(), 3u);
     EXPECT_EQ(owned.at("Bench"), (DecorationEntry { "bench.png", false, true, "Bench", 3 }));
-    EXPECT_FALSE(owned.at("FountainNEW").isNew);
-    EXPECT_TRUE(owned.at("NEWNEW").isNew);
+    EXPECT_FALSE(owned.at("FountainNEW").hasDecoration);
+    EXPECT_TRUE(owned.at("NEWNEW").hasDecoration);
     EXPECT_EQ(p.statisticCounters[41], 2);
 
     ASSERT_EQ(p.questEntries.size(), 3u);

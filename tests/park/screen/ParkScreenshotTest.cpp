@@ -2,7 +2,8 @@
 // display): the map is drawn through the camera, so scrolling it shifts the map's pixels by the distance
 // scrolled while the interface, drawn with the unscrolled view, stays where it was; zoomed out to the
 // overview the whole map fits the window; buying the carousel's next look through its panel changes the
-// carousel's pixels on the map. The frames are kept as PNG files in the build's screenshot folder.
+// carousel's pixels on the map; a decoration bought for a spot is drawn there. The frames are kept as PNG
+// files in the build's screenshot folder.
 
 #include "anims/images/ImageCatalogue.h"
 #include "anims/park/ParkPlayButton.h"
@@ -22,10 +23,13 @@
 #include "core3/UpdaterList.h"
 #include "core3/Xml/SceneCache.h"
 #include "app/Profile.h"
+#include "app/gamedata/DecorList.h"
 #include "app/profiles/ProfileManager.h"
 #include "park/ParkUpgradeButton.h"
 #include "park/ParkUpgradePanel.h"
 #include "park/camera/ScrollMapStrategy.h"
+#include "park/decor/DecorationStrategy.h"
+#include "park/decor/ParkDecorObject.h"
 #include "park/screen/ParkScreen.h"
 #include "park/upgrades/UpgradeParkMapStrategy.h"
 #include "sfgfx/Event.h"
@@ -264,6 +268,74 @@ TEST_F(ParkScreenshot, TheMapScrollsUnderTheInterfaceAndTheOverviewShowsItWhole)
     EXPECT_EQ(park->GetCamera()->GetView().getSize(), sf::Vector2f(5040, 3150));
     EXPECT_EQ(park->GetCamera()->GetView().getCenter(), sf::Vector2f(0, 0));
     park->Remove(false);
+}
+
+TEST_F(ParkScreenshot, ABoughtDecorationIsDrawnOnItsSpot)
+{
+    ASSERT_TRUE(ReadDecorList("data/decor.xml"));
+    // The purchase is saved at once: into a folder of the test's own.
+    const std::filesystem::path saveFolder = std::filesystem::temp_directory_path() / "md3_park_decoration_shot";
+    std::filesystem::create_directories(saveFolder);
+    CProfileManager::Instance().SetSaveFolder(saveFolder.wstring() + L"/");
+    PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
+    const PlayerProfile saved = profile;
+    profile.coins = 100;
+    profile.shortLists[5] = { 1 };
+    const THolder<CParkScreen> park
+        = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
+    ASSERT_TRUE(park);
+    CScrollMapStrategy* camera = Camera(park);
+    ASSERT_TRUE(camera);
+    camera->GetMapRayLayer()->SetVisible(false);
+    camera->GetOverlayRayLayer()->SetVisible(false);
+    THolder<CDecorationStrategy> decorations;
+    for (const auto& strategy : park->GetBoard()->GetStrategies())
+        if (!decorations)
+            decorations = strategy.Cast<CDecorationStrategy>();
+    ASSERT_TRUE(decorations);
+    // The sample's bench spot, still empty for this player: hidden, a marker over it.
+    const THolder<CParkDecorObject> spot = decorations->FindSpot("BenchSpot");
+    ASSERT_TRUE(spot);
+
+    for (int i = 0; i < 5; ++i)
+        Step(0.05f);
+    const Frame before = Step(0.05f);
+    // Empty spots are bought in design mode; leaving it shows the decorated spot whole.
+    CParkBoardValueData design(true);
+    park->GetBoard()->SendEvent(ParkEvents::DesignMode, &design);
+    Step(0.05f);
+    decorations->OnDecorChosen(spot, ParkDecor::Benches, "bench3", false);
+    design.boolValue = false;
+    park->GetBoard()->SendEvent(ParkEvents::DesignMode, &design);
+    Frame after;
+    for (int i = 0; i < 14; ++i)
+        after = Step(0.05f);
+    Save(before, "park-before-decoration.png");
+    Save(after, "park-after-decoration.png");
+    EXPECT_EQ(profile.coins, 50.0f);
+
+    // The bench's picture covers most of its rectangle on screen; the map around it stays as it was.
+    const THolder<Core::CSprite> bench = spot->FindSprite();
+    ASSERT_TRUE(bench);
+    const float pixelsPerUnit = float(after.width) / 1680.0f;
+    const Core::Vector2 view = park->GetBoard()->GetViewPosition();
+    const Core::Vector2 at = bench->LocalToGlobal(Core::Vector2(0, 0));
+    const Core::Vector2 size = bench->GetScale();
+    const int left = int((at.x - view.x + 840 - size.x * 0.4f) * pixelsPerUnit);
+    const int right = int((at.x - view.x + 840 + size.x * 0.4f) * pixelsPerUnit);
+    const int top = int((at.y - view.y + 525 - size.y * 0.4f) * pixelsPerUnit);
+    const int bottom = int((at.y - view.y + 525 + size.y * 0.4f) * pixelsPerUnit);
+    ASSERT_GT(left, 0);
+    ASSERT_LT(bottom, int(after.height));
+    EXPECT_GT(DifferentShare(before, after, left, top, right, bottom, 0, 0), 0.5) << "the bench is not drawn";
+    EXPECT_LT(DifferentShare(before, after, int(after.width) / 16, int(after.height) / 8, int(after.width) / 4,
+                  int(after.height) / 4, 0, 0),
+        0.05)
+        << "the map away from the spot changed";
+    park->Remove(false);
+    profile = saved;
+    CProfileManager::Instance().SetSaveFolder(L"");
+    std::filesystem::remove_all(saveFolder);
 }
 
 } // namespace

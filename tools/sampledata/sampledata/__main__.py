@@ -13,6 +13,7 @@ from . import clutter_scene
 from . import rainbow_fish
 from . import interactive_scenes
 from . import extras
+from . import decorations
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 DEFAULT_CATALOGUE = os.path.join(REPO, "anims", "images", "catalogue.tsv")
@@ -24,6 +25,7 @@ MODULES.append(clutter_scene)
 MODULES.append(rainbow_fish)
 MODULES.append(interactive_scenes)
 MODULES.append(extras)
+MODULES.append(decorations)
 
 
 def _catalogue_module():

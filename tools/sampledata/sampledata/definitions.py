@@ -4,6 +4,7 @@ prices and quests. The sample content is small; texts it names are in texts.py.
 """
 
 from . import scenes, xmlfile, park_walk
+from . import decorations as decoration_spots
 from .xmlfile import element
 
 MINIGAMES_PATH = "data/minigames.xml"
@@ -43,12 +44,7 @@ def scene_data():
 
 
 def decorations():
-    return element("Decorlist", children=[
-        element("Decor", [("name", "Bench"), ("type", 1), ("value", "50"), ("layer", 20), ("area", 1),
-                          ("underLayer", ""), ("position", "2400;1600"), ("available", "1;2")]),
-        element("Decor", [("name", "Fountain"), ("type", 2), ("value", "200"), ("layer", 20),
-                          ("area", 1), ("underLayer", ""), ("position", "2600;1500"), ("available", "2")]),
-    ])
+    return element("Decorlist", children=decoration_spots.spot_elements())
 
 
 def dialogs():

@@ -8,6 +8,7 @@ from . import hidden_object, minigames, park, park_walk, xmlfile
 from . import interactive_scenes
 from . import extras
 from . import story
+from . import decorations
 
 LIST_PATH = "data/textlist.xml"
 DOCUMENT_PATH = "data/texts/English.xml"
@@ -142,7 +143,8 @@ def all_texts():
     return (TEXTS + hidden_object.TEXTS + minigames.TEXTS + intro + outro
             + [("LOADING.TEXT_%d" % i, tip) for i, tip in enumerate(TIPS)] + park.TEXTS
             + park_walk.TEXTS + interactive_scenes.TEXTS
-            + extras.TEXTS)
+            + extras.TEXTS
+            + decorations.TEXTS)
 
 
 def write_all(out_dir, log=print):

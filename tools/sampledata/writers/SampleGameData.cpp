@@ -121,6 +121,10 @@ GameDatabase MakeSampleGameDatabase()
     Add(db.rainbowFish, "Bazaar_Rainbow1", AD::RainbowFishData { "Images/FramedAnimations/RainbowFish/RainbowFish.xml", 0.8f, { false, 1760, 380 }, 0, "Bazaar_Rainbow1", 300, { false, 0, 120 }, 0.0f, 0.0f, { false, -80, 420 } });
     Add(db.rainbowFish, "FullScreen_Rainbow1", AD::RainbowFishData { "Images/FramedAnimations/RainbowFish/RainbowFish.xml", 1.0f, { false, 1800, 500 }, 0, "FullScreen_Rainbow1", 300, { false, 0, 200 }, 0.0f, 0.0f, { false, -120, 500 } });
 
+    // A decoration that waits for a trophy: "flower13" opens once statistic 45 reaches 5.
+    Add(db.trophies, "flower13", AD::TrophyData { "flower13", 45 });
+    db.trophySteps.push_back(AD::TrophyStepData { 5, 45, 0, false, false });
+
     db.sprintTimeLimits = { 180, 150, 120 };
     db.castlePrices = { 500, 1000, 2000 };
     AddSampleWaypointGraphs(db);
