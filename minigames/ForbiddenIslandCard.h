@@ -1,7 +1,7 @@
 #pragma once
 // The base of the Vizezuzev Edavir board cards: a container that holds the card's face and the effect
 // of its chest, and the card's column and row. The three clip operations do nothing here; the generated
-// card plays its crack, spare and break segments. Stand-in in part: the set-up, cracking, repair,
+// card plays its crack, repair and break segments. Stand-in in part: the set-up, cracking, repair,
 // flooding and chest handling of a card come with the Vizezuzev Edavir minigame.
 
 #include "core3/Container.h"
@@ -19,7 +19,7 @@ public:
     }
 
     virtual void PlayCrack() { }
-    virtual void PlaySpare() { }
+    virtual void PlayRepair() { }
     virtual void PlayBreak() { }
     // The anchor on which the card puts its face.
     virtual Core::THolder<Core::CComponent> GetPlace() = 0;

@@ -2,6 +2,7 @@
 // before the container or control part).
 
 #include "anims/registry/BoxStacking.h"
+#include "anims/registry/KeyBoardPlacesAnim.h"
 #include "anims/registry/LockCoreAnim.h"
 #include "anims/registry/NetMeter.h"
 #include "anims/registry/SudokuNumberPanel.h"
@@ -22,3 +23,4 @@ CWireLevel::~CWireLevel() = default;
 CTwoMatchWallpaper::~CTwoMatchWallpaper() = default;
 CLockCoreAnim::~CLockCoreAnim() = default;
 CSudokuNumberPanel::~CSudokuNumberPanel() = default;
+CKeyBoardPlacesAnim::~CKeyBoardPlacesAnim() = default;

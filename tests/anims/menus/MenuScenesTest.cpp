@@ -72,7 +72,7 @@
 #include "anims/menus/tutorialScrollAnim.h"
 #include "anims/minigames/screen/MinigameResetButton.h"
 #include "anims/minigames/screen/MinigameSkipButton.h"
-#include "anims/minigames3/MiniGameScreenParent.h"
+#include "anims/minigames/common/MiniGameScreenParent.h"
 #include "anims/park/MoneyCounterPanel.h"
 #include "anims/story/BonusCloseButton.h"
 #include "anims/story/BonusGoalsButton.h"
