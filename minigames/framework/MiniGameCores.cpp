@@ -1,14 +1,15 @@
 #include "minigames/framework/MiniGameCores.h"
 
 #include "core3/Log.h"
+#include "minigames/key_board/KeyBoardCore.h"
 
 #include <string>
 
 Core::THolder<CMiniGameCoreBase> CreateMiniGameCore(int type, int level, Core::THolder<Core::CContainer> container)
 {
-    (void)level;
-    (void)container;
     switch (type) {
+    case CKeyBoardCore::kType:
+        return CKeyBoardCore::Create(level, container);
     default:
         break;
     }

@@ -24,6 +24,7 @@
 #include "core3/UI/InputManager.h"
 #include "minigames/framework/LooseScreen.h"
 #include "minigames/framework/MiniGameCores.h"
+#include "screens/CardsPopupScreen.h"
 #include "screens/ConfirmScreen.h"
 #include "story/RewardScreen.h"
 #include "story/TutorShow.h"
@@ -31,7 +32,7 @@
 namespace {
 
 constexpr int kScreenDepth = 20000;
-constexpr int kTutorDepthAbove = 1600;
+constexpr int kTwoMatchPopupDepth = 25000;
 constexpr float kRubberTime = 0.2f;
 // The profile flag of a puzzle token already taken for this visit of the puzzle selection.
 constexpr short kTokenHeldFlag = 12;
@@ -302,6 +303,10 @@ void CMiniGameScreen::OnChildScreenClosed(Core::THolder<Core::UI::CControlBase> 
             FadeOutFader();
             Leave();
         }
+    } else if (IsHeld(m_cardsPopup, closed)) {
+        m_cardsPopup = {};
+        if (m_core)
+            m_core->SetInputBlocked(false);
     } else if (IsHeld(m_lostScreen, closed)) {
         m_lostScreen = {};
         if (resultOf(closed) == Core::UI::DialogResult::Yes) {
@@ -321,14 +326,25 @@ void CMiniGameScreen::OnCoreMessage(std::string name, Core::Vector2 position)
             m_tutorShow->HideTutorial(static_cast<int>(position.x), 0);
         return;
     }
-    // Minimal stand-in, to be completed with the story's cards pop-up and quest window: neither exists
-    // yet, so the request is logged and answered at once as if the pop-up had been closed.
-    Core::Log("MiniGameScreen:\tno pop-up for the request \"" + name + "\" yet");
-    if (!m_core)
+    if (name == "Cards" || name == "TwoMatch") {
+        if (m_cardsPopup)
+            return;
+        m_cardsPopup = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CCardsPopupScreen>(), GetSelfScreen())
+                           .Cast<CCardsPopupScreen>();
+        if (!m_cardsPopup)
+            return;
+        if (name == "TwoMatch") {
+            m_cardsPopup->SetDepth(kTwoMatchPopupDepth);
+            m_cardsPopup->GetText()->SetText(Core::GetTextByKey(L"beathighscorefirsttime", L"Minigames"));
+        }
+        m_cardsPopup->GetClosedEvent().Add(ClosedDelegate::Create(this, &Core::UI::CScreenBase::OnChildScreenClosed));
+        GetTransitionWorker().QueueTransition(GetSelfScreen(), m_cardsPopup, CAlphaEffect::Create(false, true), false, false);
         return;
-    if (name == "Cards" || name == "TwoMatch")
-        m_core->SetInputBlocked(false);
-    else
+    }
+    // Minimal stand-in, to be completed with the story's quest window: it does not exist yet, so the
+    // request is logged and answered at once as if the window had been closed.
+    Core::Log("MiniGameScreen:\tno quest window for \"" + name + "\" yet");
+    if (m_core)
         m_core->OnQuestWindowClosed();
 }
 

@@ -5,10 +5,11 @@
 // leaves or resets, and runs the end of the level: the lost dialog (retry or exit), and on a win the
 // reward dialog and the records in the player's profile (MiniGameScreenEnd.cpp).
 
-#include "anims/minigames3/MiniGameScreenParent.h"
+#include "anims/minigames/common/MiniGameScreenParent.h"
 #include "core3/RandomMusicPlayer.h"
 #include "minigames/core/MiniGameCoreBase.h"
 #include "minigames/framework/LooseScreen.h"
+#include "screens/CardsPopupScreen.h"
 #include "screens/ConfirmScreen.h"
 #include "story/RewardScreen.h"
 #include "story/TutorShow.h"
@@ -89,6 +90,7 @@ private:
     Core::THolder<CConfirmScreen> m_exitConfirm;
     Core::THolder<CLooseScreen> m_lostScreen;
     Core::THolder<CRewardScreen> m_rewardScreen;
+    Core::THolder<CCardsPopupScreen> m_cardsPopup;
     bool m_solvedBefore = false;
     Core::THolder<CTutorShow> m_tutorShow;
     Core::THolder<Anims::CControlPlace> m_tutorialPlace;
