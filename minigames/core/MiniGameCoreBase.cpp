@@ -1,7 +1,5 @@
 #include "minigames/core/MiniGameCoreBase.h"
 
-#include <iomanip>
-#include <sstream>
 #include <utility>
 
 CMiniGameCoreBase::CMiniGameCoreBase(int level, Core::THolder<Core::CContainer> container)
@@ -46,11 +44,4 @@ int CMiniGameCoreBase::GetBaseReward() const
     if (static_cast<unsigned>(m_level) <= 14u)
         return 50 + 10 * m_level;
     return 777;
-}
-
-std::string IntToString(const int& value, int precision)
-{
-    std::ostringstream out;
-    out << std::fixed << std::setprecision(precision) << value;
-    return out.str();
 }

@@ -9,6 +9,7 @@
 #include "core3/Action.h"
 #include "core3/Container.h"
 #include "core3/Event.h"
+#include "core3/Format.h"
 #include "core3/MathTypes.h"
 #include "core3/RefCount.h"
 #include "sfgfx/Mouse.h"
@@ -91,6 +92,3 @@ protected:
     std::wstring m_loseText;
     bool m_solvedBefore = false;
 };
-
-// The decimal text of value (precision changes nothing for an integer; callers pass -1).
-std::string IntToString(const int& value, int precision = -1);

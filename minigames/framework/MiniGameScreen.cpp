@@ -215,6 +215,8 @@ void CMiniGameScreen::OnClick(const Core::Vector2& position, sf::Mouse::Button b
 
 void CMiniGameScreen::OnClosed()
 {
+    // The tutorial overlay holds this screen.
+    m_tutorShow = {};
     Core::CInputManager::Instance().GetCharDelegates().Remove(CharDelegate::Create(this, &CMiniGameScreen::OnTextEntered));
     m_music.StopCurrent(0.5f);
     CProfileManager::Instance().GetMusicProfileAccess().SetLastMusic(std::string());
@@ -238,6 +240,10 @@ template <class T> Core::THolder<T> CMiniGameScreen::OpenOver()
         GetSelfScreen(), dialog, CRubberEffect::Create(false, true, kRubberTime, true), false, false);
     return dialog;
 }
+
+// The dialogs that the end of a level opens (MiniGameScreenEnd.cpp).
+template Core::THolder<CLooseScreen> CMiniGameScreen::OpenOver<CLooseScreen>();
+template Core::THolder<CRewardScreen> CMiniGameScreen::OpenOver<CRewardScreen>();
 
 void CMiniGameScreen::OnBackClicked(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, sf::Mouse::Button)
 {
@@ -351,6 +357,10 @@ void CMiniGameScreen::OnCoreMessage(std::string name, Core::Vector2 position)
 void CMiniGameScreen::OnShown()
 {
     Anims::CMiniGameScreenParent::OnShown();
+    // The screen shows again whenever a dialog over it closes; the token goes with the first showing.
+    if (m_tokenTaken)
+        return;
+    m_tokenTaken = true;
     CProfileManager& profiles = CProfileManager::Instance();
     if (!profiles.HasProfileFlag(kTokenHeldFlag) && Profile().puzzleTokens >= 1) {
         Core::PlaySound("M_new sale", false, 0.0f);

@@ -98,4 +98,5 @@ private:
     std::string m_dialogueKey;
     CRandomMusicPlayer m_music;
     bool m_leaving = false;
+    bool m_tokenTaken = false;
 };

@@ -126,6 +126,12 @@ void CMinigamesNumbersControl::OnUpdate(const float& dt)
     UpdateActions(dt);
 }
 
+void CMinigamesNumbersControl::OnClosed()
+{
+    Core::UI::CControlBase::OnClosed();
+    m_owner = {};
+}
+
 void CMinigamesNumbersControl::OnMouseDownOutside(const Core::Vector2& position, sf::Mouse::Button button)
 {
     Core::UI::CControlBase::OnMouseDownOutside(position, button);

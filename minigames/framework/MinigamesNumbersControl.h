@@ -35,6 +35,8 @@ public:
     void RaiseLevelChosenIfOwned();
 
     void OnUpdate(const float& dt) override;
+    // Lets go of the owner, which holds this ring as its child.
+    void OnClosed() override;
     void OnMouseDownOutside(const Core::Vector2& position, sf::Mouse::Button button) override;
     virtual void OnLevelButtonClicked(
         Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& position, sf::Mouse::Button button);

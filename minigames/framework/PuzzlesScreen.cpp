@@ -151,8 +151,13 @@ void CPuzzlesScreen::OnMinigameButtonEnter(ControlHolder control)
     if (const Core::THolder<Core::CLabel> unlock = popup->GetUnlockLabel())
         unlock->SetText(Core::Format(Core::GetText(L"UI.UnlockMinigameLabel"), remaining));
     const Core::THolder<Core::CContainer> icon = CreatePuzzleIcon(type);
-    if (const Core::THolder<Anims::CPlace> place = popup->GetIconPlace(); place && icon)
-        place->AddChild(icon);
+    // The pop-up's scene may not have its icon place yet: the icon then sits on the pop-up itself.
+    if (icon) {
+        if (const Core::THolder<Anims::CPlace> place = popup->GetIconPlace())
+            place->AddChild(icon);
+        else
+            popup->AddChild(icon);
+    }
     popup->SetPosition(control->GetPosition());
     popup->SetDepth(control->GetDepth() - GetDepth() + kPopupDepthAbove);
     AddChild(popup);

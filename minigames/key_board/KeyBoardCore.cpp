@@ -403,8 +403,9 @@ void CKeyBoardCore::OnPairVanished(Core::THolder<Core::CContainer> sign1, Core::
 
 void CKeyBoardCore::RemoveFromContainer(Core::THolder<Core::CContainer> component)
 {
-    if (component && m_container)
-        m_container->RemoveChild(component);
+    // Remove also takes the component's own children apart.
+    if (component)
+        component->Remove(false);
 }
 
 void CKeyBoardCore::CheckEnd()
