@@ -86,9 +86,10 @@ TEST_F(MinigameBoards, TheCastleBoardKeepsItsTwelveRoomsByNameAndAnEmptyRuleText
             SCOPED_TRACE(name);
             const bool missing = (row == 0 && column != 1) || (row == 4 && column == 0);
             ASSERT_EQ(places.contains(name), !missing);
-            if (!missing)
+            if (!missing) {
                 EXPECT_EQ(
                     Raw(places.at(name)), Raw(board->FindChild(std::wstring(name.begin(), name.end()))));
+            }
         }
     EXPECT_EQ(Raw(places.at("Slot1_0")), Raw(THolder<Core::CComponent>(board->GetSlot1_0())));
 }

@@ -50,10 +50,27 @@ TEXTS = [
     ("Minigames.gems", "Gems:"),
     ("Minigames.gold", "Gold:"),
     ("Minigames.speedup", "Speed up!"),
+    # Rune Matching
+    ("Minigames.bonusobjectives", "Bonus objectives"),
+    ("Minigames.dealnew", "Deal new"),
+    # Key Board
+    ("Minigames.keys", "Keys"),
+    ("Minigames.moves_remaining", "Moves remaining:"),
+    # the park market's window and inventory dialog
+    ("UI.MarketPopUp", "Market"),
+    ("UI.Market", "Market"),
+    ("UI.dragitemstogrid", "Drag the items to the grid"),
+    ("UI.nonewitems", "No new items"),
+    ("UI.scrapfor2", "Scrap for 2"),
+    ("UI.torotate", "Right-click an item to rotate it"),
+    ("UI.AutofillTip", "Fills the grid with the items that fit"),
     # Wire
     ("Minigames.wirebonus", "Bonus prize"),
     # Two Match
     ("Minigames.twomatchmessage", "Find the pairs: match two equal chips to take them off the board."),
+    ("Minigames.score", "Score"),
+    ("Minigames.next", "Next"),
+    ("Minigames.orderbig", "ORDER"),
     # Power
     ("Minigames.power", "Power"),
     ("Minigames.circuit", "Circuit"),
@@ -75,6 +92,7 @@ TEXTS = [
     ("Minigames.caveofsolice", "Cave of Solace"),
     ("Minigames.bluelagoon", "Blue Lagoon"),
     ("Minigames.youarehere", "You are here"),
+    ("Minigames.movesremaining", "Moves remaining"),
 ]
 
 # The particle effects that the minigames start by name; the engine loads "effects/NAME.ptc" on first

@@ -3,6 +3,7 @@
 #include "core3/DataStream.h"
 #include "core3/KeyFrameStore.h"
 #include "tools/sampledata/writers/SampleHiddenObjectKeyFrames.h"
+#include "tools/sampledata/writers/SampleMinigameBoardKeyFrames.h"
 #include "tools/sampledata/writers/SampleMinigameKeyFrames.h"
 
 #include <bit>
@@ -175,6 +176,8 @@ bool WriteSampleKeyFrames(
     for (Core::CKeyFrameAnimation& animation : SampleHiddenObjectKeyFrames())
         keyFrames.push_back(std::move(animation));
     for (Core::CKeyFrameAnimation& animation : SampleMinigameAnimations())
+        keyFrames.push_back(std::move(animation));
+    for (Core::CKeyFrameAnimation& animation : SampleMinigameBoardAnimations())
         keyFrames.push_back(std::move(animation));
     keyFrames.insert(keyFrames.end(), more.begin(), more.end());
     Core::SaveAnimFramesData(*stream, keyFrames, { MakeFrameAnimation() }, { MakeMeshAnimation() });
