@@ -32,6 +32,7 @@
 #include "core3/UI/InputManager.h"
 #include "core3/Xml/SceneCache.h"
 #include "park/ParkUpgradePanel.h"
+#include "minigames/framework/PuzzlesScreen.h"
 #include "park/camera/ScrollMapStrategy.h"
 #include "park/crests/CastleCrestsPopupWindow.h"
 #include "park/crests/CastleCrestsStrategy.h"
@@ -52,6 +53,7 @@
 #include "park/walker/WalkingCharacterStrategy.h"
 #include "park/waypoints/RailRoadStrategy.h"
 #include "screens/MainMenuScreen.h"
+#include "screens/MenuMusicFlag.h"
 #include "story/map/ContentView.h"
 
 #include <cmath>
@@ -578,9 +580,11 @@ void CParkScreen::OnChildScreenClosed(ControlHolder closed)
     if (IsHeld(m_arcadeZoneWindow, closed)) {
         const Core::THolder<CArcadeZoneWindow> window = m_arcadeZoneWindow.Cast<CArcadeZoneWindow>();
         if (window && window->IsCoinDropped()) {
-            // Minimal stand-in, to be completed with the minigames: the puzzle selection screen does not
-            // exist yet, so the player stays on the park map.
-            Core::Log("ParkScreen:\tthe puzzle selection screen is not available yet; the park stays");
+            // The token is taken and held (flag 12); the selection keeps the park's music.
+            CPuzzlesScreen::s_openedFromMainMenu = false;
+            SetMenuMusicFlag(true);
+            GetTransitionWorker().QueueTransitionToNew(
+                GetSelfScreen(), Core::MakeFactory<CPuzzlesScreen>(), CFadeEffect::Create(), true);
         }
         m_arcadeZoneWindow = {};
         SendSimpleEvent(ParkEvents::PopupClosed);

@@ -16,6 +16,7 @@
 #include "core3/Registry/ContainerR.h"
 #include "core3/TransitionQueue.h"
 #include "core3/Xml/SceneCache.h"
+#include "minigames/framework/PuzzlesScreen.h"
 #include "park/strategies/ArcadeZoneStrategy.h"
 #include "park/strategies/ArcadeZoneWindow.h"
 #include "park/strategies/IconNotifierStrategy.h"
@@ -153,6 +154,14 @@ TEST_F(ParkScreenPlayTest, ClickingTheArcadeButtonOpensItsWindowAndACoinTakesThe
     EXPECT_TRUE(window->IsCoinDropped());
     EXPECT_FALSE(park->GetArcadeZoneWindow());
     EXPECT_FALSE(board->HasBlockFlags(ParkEvents::BlockMapInput));
+
+    // The park hands over to the puzzle selection, the token still held for the visit.
+    Wait(1.5f);
+    bool selection = false;
+    for (const THolder<Core::UI::CScreenBase>& screen : Screens().GetScreens())
+        selection = selection || screen.Cast<CPuzzlesScreen>().IsValid();
+    EXPECT_TRUE(selection) << "the coin did not lead to the puzzle selection";
+    EXPECT_TRUE(CProfileManager::Instance().HasProfileFlag(12));
 }
 
 TEST_F(ParkScreenPlayTest, WithoutATokenTheHintFollowsTheMouseAndTheDropDoesNothing)

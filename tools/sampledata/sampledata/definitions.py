@@ -22,6 +22,7 @@ CASTLE_PRICES = [500, 1000, 2000]
 def minigames():
     return element("Minigames", children=[
         element("Minigame", [("GameType", "MGT_TwoMatch"), ("PuzzlesToUnlock", 0)]),
+        element("Minigame", [("GameType", "MGT_KeyBoard"), ("PuzzlesToUnlock", 0)]),
         element("Minigame", [("GameType", "MGT_Card"), ("PuzzlesToUnlock", 2)]),
         element("Minigame", [("GameType", "MGT_Tangram"), ("PuzzlesToUnlock", 4)]),
     ])

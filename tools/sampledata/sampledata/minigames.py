@@ -9,6 +9,41 @@ from . import park, pictures, png, xmlfile
 from .xmlfile import element
 
 TEXTS = [
+    # the minigame screen, its dialogs and the puzzle selection
+    ("UI.BtnReset", "Reset"),
+    ("UI.btnRetry", "Retry"),
+    ("UI.btnExit2", "Exit"),
+    ("UI.ConfirmExitMinigame", "Leave this puzzle?"),
+    ("UI.ConfirmResetMinigame", "Start this puzzle again?"),
+    ("UI.UnlockMinigameLabel", "Solve {0} more puzzles to unlock"),
+    ("Minigames.beathighscorefirsttime", "Beat the high score first!"),
+    ("Minigames.PuzzleName0", "Sudoku"),
+    ("Minigames.PuzzleName2", "Train Tracks"),
+    ("Minigames.PuzzleName3", "Magic Painting"),
+    ("Minigames.PuzzleName4", "Two Match"),
+    ("Minigames.PuzzleName5", "Cards"),
+    ("Minigames.PuzzleName6", "Corner Block"),
+    ("Minigames.PuzzleName7", "Wire"),
+    ("Minigames.PuzzleName8", "Box Stacking"),
+    ("Minigames.PuzzleName9", "Key Board"),
+    ("Minigames.PuzzleName10", "Space Saver"),
+    ("Minigames.PuzzleName11", "Mystery Castle"),
+    ("Minigames.PuzzleName12", "Virodaraz"),
+    ("Minigames.PuzzleName13", "Lock"),
+    ("Minigames.PuzzleName14", "Tangram"),
+    ("Minigames.PuzzleName15", "Four Elements"),
+    ("Minigames.PuzzleName16", "Power"),
+    ("Minigames.PuzzleName17", "Rune Matching"),
+    ("Minigames.PuzzleName18", "Hex Connect"),
+    ("Minigames.PuzzleName19", "Vizezuzev Edavir"),
+    # Key Board
+    ("Minigames.minigame_9_help", "Join two equal keys along a path with at most two turns. Join the golden keys to win."),
+    ("Minigames.wintext_9", "The golden keys are joined!"),
+    ("Minigames.loosetext_9", "No moves left. Try again!"),
+    ("Minigames.toomanyknots", "Too many turns!"),
+    ("Minigames.differentkeys", "These keys differ!"),
+    ("Minigames.keys", "Keys"),
+    ("Minigames.moves_remaining", "Moves remaining:"),
     # the minigame screen's buttons
     ("UI.btnReset", "Reset"),
     ("UI.Finish", "Finish"),
@@ -87,6 +122,9 @@ TEXTS = [
 # The particle effects that the minigames start by name; the engine loads "effects/NAME.ptc" on first
 # use (format: platform/magic/README.md).
 EFFECTS = {
+    # the splash where a joined pair of Key Board keys vanishes
+    "MINIGAME_KeyBoard_Splash": dict(rate=0, burst=20, life=(300, 700), speed=(80, 200), spread=180,
+                                     gravity=0, size=((0, 12), (1, 4)), colour=("FFF0A0", "FFC040")),
     # the burst of a popped box: pieces fly out and fall
     "MINIGAME_StackingBox_Explode": dict(rate=0, burst=24, life=(500, 900), speed=(120, 260), spread=180,
                                          gravity=400, size=((0, 14), (1, 6)), colour=("FFE0A0", "C08040")),

@@ -1,4 +1,5 @@
 #include "tools/sampledata/writers/SampleGameData.h"
+#include "tools/sampledata/writers/SampleMinigameLevels.h"
 #include "tools/sampledata/writers/SampleParkWalkers.h"
 
 #include "app/GameDatabase.h"
@@ -127,6 +128,7 @@ GameDatabase MakeSampleGameDatabase()
 
     db.sprintTimeLimits = { 180, 150, 120 };
     db.castlePrices = { 500, 1000, 2000 };
+    db.minigameLevels = MakeSampleMinigameLevels();
     AddSampleWaypointGraphs(db);
     AddSampleStrategyData(db);
     AddSampleParkUpgrades(db);
