@@ -1,8 +1,8 @@
 #include "minigames/framework/MinigamesNumbersControl.h"
 
 #include "anims/minigames/puzzle_menu/YsNoAnim.h"
-#include "anims/minigames3/MinigameSolvedBtn.h"
-#include "anims/minigames3/folders/PuzzleMenuVec.h"
+#include "anims/extras/puzzle_menu/MinigameSolvedBtn.h"
+#include "anims/extras/puzzle_menu/folders/PuzzleMenuVec.h"
 #include "app/MinigameLevels.h"
 #include "app/Profile.h"
 #include "app/gamedata/MinigameTypes.h"

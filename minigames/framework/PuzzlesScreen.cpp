@@ -3,7 +3,7 @@
 #include "anims/hidden_object/HoMenuButton.h"
 #include "anims/hidden_object/folders/PuzzleIcons.h"
 #include "anims/menus/Place.h"
-#include "anims/minigames3/LockedMinigamePopup.h"
+#include "anims/extras/puzzle_menu/LockedMinigamePopup.h"
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/Delegate.h"

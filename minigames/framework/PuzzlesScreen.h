@@ -4,8 +4,8 @@
 // pop-up with its name, icon and the puzzles still to solve. An open level starts on the minigame
 // screen; the back button returns to the park map or the main menu, whichever opened the selection.
 
-#include "anims/minigames/puzzle_menu/PuzzlesScreen.h"
-#include "anims/minigames3/LockedMinigamePopup.h"
+#include "anims/extras/puzzle_menu/PuzzlesScreen.h"
+#include "anims/extras/puzzle_menu/LockedMinigamePopup.h"
 #include "sfgfx/Mouse.h"
 
 #include <vector>

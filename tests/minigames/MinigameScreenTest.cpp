@@ -13,7 +13,7 @@
 #include "anims/menus/RedButton.h"
 #include "anims/minigames/screen/MinigameResetButton.h"
 #include "anims/minigames/screen/MinigameSkipButton.h"
-#include "anims/minigames3/MinigameSolvedBtn.h"
+#include "anims/extras/puzzle_menu/MinigameSolvedBtn.h"
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
 #include "app/gamedata/GameDataLoader.h"
