@@ -7,8 +7,11 @@
 #include "core3/DataStream.h"
 #include "core3/Device.h"
 #include "core3/KeyFrameStore.h"
+#include "core3/Registry/ContainerR.h"
 #include "core3/TextTable.h"
 #include "core3/UI/InputManager.h"
+#include "core3/UI/InputWindow.h"
+#include "core3/UI/ScreenBase.h"
 #include "core3/UI/ScreenManager.h"
 #include "core3/UpdaterList.h"
 #include "platform/d3d9/D3D9Ext.h"
@@ -47,6 +50,11 @@ inline Core::CDeviceSettings Settings(const std::string& title)
 struct Frame {
     std::vector<std::uint8_t> rgba;
     unsigned width = 0, height = 0;
+
+    const std::uint8_t* At(int x, int y) const
+    {
+        return &rgba[(std::size_t(y) * width + std::size_t(x)) * 4];
+    }
 };
 
 // A rectangle of the window, in window pixels.
@@ -135,6 +143,49 @@ inline void EmptyStore()
     Core::CAnimFramesData::Instance().Load(Core::CMemoryInputStream::Create(out->Bytes()));
 }
 
+// Keeps a frame as an opaque PNG file in a folder, made when missing.
+inline void SavePng(const Frame& frame, const std::filesystem::path& folder, const std::string& name)
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    RenderTest::Picture picture;
+    picture.width = frame.width;
+    picture.height = frame.height;
+    picture.rgba = frame.rgba;
+    for (std::size_t i = 3; i < picture.rgba.size(); i += 4)
+        picture.rgba[i] = 255;
+    RenderTest::WritePng((folder / name).string(), picture);
+}
+
+// The device's window with a pointer of the test's own: the input manager samples and moves it as it does
+// the system pointer, but moving it warps nothing, so tests that run beside these on the same display keep
+// their pointer.
+class OwnPointerWindow : public Core::IInputWindow {
+public:
+    sf::Vector2i GetPointerPixel() override { return m_pixel; }
+    void SetPointerPixel(sf::Vector2i pixel) override { m_pixel = pixel; }
+    sf::Vector2u GetClientSize() override { return Core::DeviceInputWindow().GetClientSize(); }
+    Core::Vector2 PixelToWorld(sf::Vector2i pixel) override
+    {
+        return Core::DeviceInputWindow().PixelToWorld(pixel);
+    }
+    void SetSystemPointerVisible(bool visible) override
+    {
+        Core::DeviceInputWindow().SetSystemPointerVisible(visible);
+    }
+    bool IsKeyDown(sf::Keyboard::Key) override { return false; }
+    bool IsFullscreen() override { return false; }
+    void SetFullscreenMode() override { }
+    void SetWindowedMode() override { }
+    Core::THolder<Core::CScene> GetCursorScene() override
+    {
+        return Core::DeviceInputWindow().GetCursorScene();
+    }
+
+private:
+    sf::Vector2i m_pixel;
+};
+
 // A suite on the device window: the sample data folder current, its texts, key frames and picture
 // catalogue loaded, and the window open for the whole suite.
 class Fixture : public ::testing::Test {
@@ -207,6 +258,28 @@ protected:
     static void PointAtCentred(float x, float y) { PointAtDesign(840.0f + x, 525.0f + y); }
 
     inline static std::filesystem::path s_previous;
+};
+
+// The screen the scene tests place their scenes on: nothing of its own.
+class CEmptyScreen : public Core::UI::CScreenBase { };
+
+// A suite that shows scenes on screens of its own, with the pointer parked in the window's corner.
+class SceneFixture : public Fixture {
+protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
+    }
+
+    // A screen of that class on the stack, with its origin at the centre of the design area.
+    template <class T = CEmptyScreen> static Core::THolder<T> Open()
+    {
+        const Core::THolder<Core::UI::CScreenBase> screen = Core::UI::CScreenBase::Create(
+            Core::THolder<Core::IContainerR>(new Core::ContainerRImplement<T>()));
+        screen->SetPosition(840.0f, 525.0f);
+        return screen.Cast<T>();
+    }
 };
 
 } // namespace DeviceShot

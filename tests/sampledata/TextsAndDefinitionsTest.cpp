@@ -12,7 +12,10 @@
 #include "core3/StringUtils.h"
 #include "core3/TextTable.h"
 
+#include <cctype>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <regex>
 #include <set>
 
@@ -58,6 +61,27 @@ TEST(SampleTextsTest, EveryKeyTheTablesAndScreensNameHasItsText)
         const std::wstring id = Utf8ToWString(key);
         EXPECT_NE(Core::GetText(id), id) << "no text for " << key;
     }
+}
+
+// The table finds a text by its id without regard to case and takes the first entry of an id: a second
+// entry of the same id would never be shown.
+TEST(SampleTextsTest, EveryIdHasOneEntry)
+{
+    std::ifstream file(Folder() / "data/texts/English.xml", std::ios::binary);
+    ASSERT_TRUE(file);
+    const std::string document((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::regex id(R"#(\bID="([^"]*)")#");
+    std::set<std::string> seen;
+    int count = 0;
+    for (auto it = std::sregex_iterator(document.begin(), document.end(), id); it != std::sregex_iterator();
+         ++it) {
+        std::string upper = (*it)[1].str();
+        for (char& c : upper)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_TRUE(seen.insert(upper).second) << "a second entry of " << (*it)[1].str();
+        ++count;
+    }
+    EXPECT_GT(count, 100);
 }
 
 TEST(SampleDefinitionsTest, StartUpReadsEveryFileCompletelyWithoutLogLines)

@@ -36,19 +36,7 @@ using Core::THolder;
 using namespace DeviceShot;
 
 // Keeps a frame as a PNG file in the build's screenshot folder.
-void Save(const Frame& frame, const std::string& name)
-{
-    const std::filesystem::path folder = MD3_SCREENSHOT_DIR;
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    RenderTest::Picture picture;
-    picture.width = frame.width;
-    picture.height = frame.height;
-    picture.rgba = frame.rgba;
-    for (std::size_t i = 3; i < picture.rgba.size(); i += 4)
-        picture.rgba[i] = 255;
-    RenderTest::WritePng((folder / name).string(), picture);
-}
+void Save(const Frame& frame, const std::string& name) { SavePng(frame, MD3_SCREENSHOT_DIR, name); }
 
 // The design rectangle of a drawable that spans size around the point at of the menu screen, whose
 // origin is the design centre.

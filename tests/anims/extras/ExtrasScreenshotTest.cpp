@@ -38,24 +38,10 @@ namespace {
 
 using namespace DeviceShot;
 
-class ExtrasScreenshotTest : public Fixture {
+class ExtrasScreenshotTest : public SceneFixture {
 protected:
     static void SetUpTestSuite() { OpenOnSampleData("Extras scenes"); }
     static void TearDownTestSuite() { CloseSampleData(); }
-
-    void SetUp() override
-    {
-        Fixture::SetUp();
-        Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
-    }
-
-    template <class T> static THolder<T> Open()
-    {
-        const THolder<Core::UI::CScreenBase> screen
-            = Core::UI::CScreenBase::Create(THolder<Core::IContainerR>(new Core::ContainerRImplement<T>()));
-        screen->SetPosition(840.0f, 525.0f);
-        return screen.Cast<T>();
-    }
 };
 
 } // namespace

@@ -95,8 +95,13 @@ using Core::THolder;
 namespace {
 
 using AnimsTest::Built;
-using AnimsTest::ChildNames;
+using AnimsTest::ButtonStateClips;
+using AnimsTest::CheckClips;
 using AnimsTest::ChildAt;
+using AnimsTest::ChildNames;
+using AnimsTest::Clip;
+using AnimsTest::ClipCase;
+using AnimsTest::LoadStore;
 
 template <class T> std::function<THolder<Core::CContainer>()> Make()
 {
@@ -384,26 +389,6 @@ class HiddenObjectScenes : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { InitImageCatalogue(); }
     void TearDown() override { LoadStore({}); }
-
-    // Puts one single-track animation of each name into the key-frame store.
-    static void LoadStore(const std::vector<std::wstring>& names)
-    {
-        std::vector<Core::CKeyFrameAnimation> animations;
-        for (const std::wstring& name : names) {
-            Core::CKeyFrameAnimation animation;
-            animation.name = name;
-            Core::CKeyFrameTrack track;
-            track.name = L"tempComponent0";
-            Core::CKeyFrameRecord key;
-            key.scaleX = key.scaleY = key.opacity = 1.0f;
-            track.keys = { key };
-            animation.tracks[track.name] = track;
-            animations.push_back(animation);
-        }
-        THolder<Core::CMemoryOutputStream> out = Core::CMemoryOutputStream::Create();
-        Core::SaveAnimFramesData(*out, animations, {}, {});
-        Core::CAnimFramesData::Instance().Load(Core::CMemoryInputStream::Create(out->Bytes()));
-    }
 };
 
 } // namespace
@@ -703,49 +688,6 @@ TEST_F(HiddenObjectScenes, AnimatorRowsSetTheAnimator)
 
 namespace {
 
-struct ClipCase {
-    const char* what;
-    std::function<void(Core::CContainer&)> play;
-    float start, end;
-};
-
-template <class T> std::function<void(Core::CContainer&)> Clip(void (T::*clip)())
-{
-    return [clip](Core::CContainer& object) { (dynamic_cast<T&>(object).*clip)(); };
-}
-
-void CheckClips(const std::function<THolder<Core::CContainer>()>& make, const std::vector<ClipCase>& cases)
-{
-    const Built<Core::CContainer> object(make());
-    const THolder<Core::CAnimator> animator = object->GetAnimator();
-    ASSERT_TRUE(animator);
-    for (const ClipCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        animator->SetReversed(true);
-        animator->SetLoopCount(-1);
-        c.play(*object);
-        EXPECT_TRUE(animator->IsPlaying());
-        EXPECT_FALSE(animator->IsReversed());
-        EXPECT_FLOAT_EQ(animator->GetStartTime(), c.start);
-        EXPECT_FLOAT_EQ(animator->GetEndTime(), c.end);
-        EXPECT_FLOAT_EQ(animator->GetTime(), c.start);
-        EXPECT_EQ(animator->GetLoopCount(), 0);
-        animator->Stop();
-    }
-}
-
-std::vector<ClipCase> ButtonClips(float disabledStart)
-{
-    using Core::UI::CControlBase;
-    return {
-        { "enter", Clip(&CControlBase::PlayStateClip1), 0.0f, 0.2f },
-        { "leave", Clip(&CControlBase::PlayStateClip2), 0.6f, 0.8f },
-        { "press", Clip(&CControlBase::PlayStateClip3), 0.2f, 0.4f },
-        { "release", Clip(&CControlBase::PlayStateClip4), 0.4f, 0.6f },
-        { "disabled", Clip(&CControlBase::PlayStateClip5), disabledStart, 1.0f },
-    };
-}
-
 std::vector<ClipCase> PropClips(const std::vector<float>& bounds)
 {
     const std::vector<std::function<void(Core::CContainer&)>> clips
@@ -768,10 +710,10 @@ TEST_F(HiddenObjectScenes, ClipOperationsPlayTheirTimeRanges)
         { L"HoHintButton", L"HoMenuButton", L"HoMenuLongButton", L"SeekAndSprintButton", L"SASprintCheckBox",
             L"ShoperCardAnim3", L"CraneVending_nuts_anim", L"SuvenirShop_gun_anim", L"TeaCupRide_knife_block",
             L"SkeeBall_pigbank", L"MagicShow_cauldron_anim", L"FunHouse_dresser_anim", L"TheoDialogBubble" });
-    CheckClips(Make<CHoHintButton>(), ButtonClips(0.8f));
-    CheckClips(Make<CHoMenuButton>(), ButtonClips(0.8f));
-    CheckClips(Make<CHoMenuLongButton>(), ButtonClips(0.8f));
-    CheckClips(Make<CSeekAndSprintButton>(), ButtonClips(0.9f));
+    CheckClips(Make<CHoHintButton>(), ButtonStateClips());
+    CheckClips(Make<CHoMenuButton>(), ButtonStateClips());
+    CheckClips(Make<CHoMenuLongButton>(), ButtonStateClips());
+    CheckClips(Make<CSeekAndSprintButton>(), ButtonStateClips(0.0f, 0.9f));
     CheckClips(Make<CSASprintCheckBox>(),
         { { "first", Clip(&CSASprintCheckBox::PlayClip1), 0.0f, 0.2f },
             { "second", Clip(&CSASprintCheckBox::PlayClip2), 0.4f, 0.6f },

@@ -112,8 +112,13 @@ using Core::THolder;
 namespace {
 
 using AnimsTest::Built;
-using AnimsTest::ChildNames;
+using AnimsTest::ButtonStateClips;
+using AnimsTest::CheckClips;
 using AnimsTest::ChildAt;
+using AnimsTest::ChildNames;
+using AnimsTest::Clip;
+using AnimsTest::ClipCase;
+using AnimsTest::LoadStore;
 
 // One expected child: where it sits in the creation order, its transform and depth, and what it shows.
 struct ChildCase {
@@ -376,26 +381,6 @@ class MenuScenes : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { InitImageCatalogue(); }
     void TearDown() override { LoadStore({}); }
-
-    // Puts one single-track animation of each name into the key-frame store.
-    static void LoadStore(const std::vector<std::wstring>& names)
-    {
-        std::vector<Core::CKeyFrameAnimation> animations;
-        for (const std::wstring& name : names) {
-            Core::CKeyFrameAnimation animation;
-            animation.name = name;
-            Core::CKeyFrameTrack track;
-            track.name = L"tempComponent0";
-            Core::CKeyFrameRecord key;
-            key.scaleX = key.scaleY = key.opacity = 1.0f;
-            track.keys = { key };
-            animation.tracks[track.name] = track;
-            animations.push_back(animation);
-        }
-        THolder<Core::CMemoryOutputStream> out = Core::CMemoryOutputStream::Create();
-        Core::SaveAnimFramesData(*out, animations, {}, {});
-        Core::CAnimFramesData::Instance().Load(Core::CMemoryInputStream::Create(out->Bytes()));
-    }
 };
 
 } // namespace
@@ -664,55 +649,6 @@ TEST_F(MenuScenes, AnimatorRowsSetTheAnimator)
         animator->Stop();
     }
 }
-
-namespace {
-
-struct ClipCase {
-    const char* what;
-    std::function<void(Core::CContainer&)> play;
-    float start, end;
-    int loop;
-};
-
-template <class T> std::function<void(Core::CContainer&)> Clip(void (T::*clip)())
-{
-    return [clip](Core::CContainer& object) { (dynamic_cast<T&>(object).*clip)(); };
-}
-
-// The state clips every generated button shares. The leave range lies after the release range, not
-// after the enter range.
-std::vector<ClipCase> ButtonStateClips()
-{
-    using Core::UI::CControlBase;
-    return {
-        { "enter", Clip(&CControlBase::PlayStateClip1), 0.0f, 0.2f, 0 },
-        { "leave", Clip(&CControlBase::PlayStateClip2), 0.6f, 0.8f, 0 },
-        { "press", Clip(&CControlBase::PlayStateClip3), 0.2f, 0.4f, 0 },
-        { "release", Clip(&CControlBase::PlayStateClip4), 0.4f, 0.6f, 0 },
-        { "disabled", Clip(&CControlBase::PlayStateClip5), 0.8f, 1.0f, 0 },
-    };
-}
-
-void CheckClips(const std::function<THolder<Core::CContainer>()>& make, const std::vector<ClipCase>& cases)
-{
-    const Built<Core::CContainer> object(make());
-    const THolder<Core::CAnimator> animator = object->GetAnimator();
-    ASSERT_TRUE(animator);
-    for (const ClipCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        animator->SetReversed(true);
-        c.play(*object);
-        EXPECT_TRUE(animator->IsPlaying());
-        EXPECT_FALSE(animator->IsReversed());
-        EXPECT_FLOAT_EQ(animator->GetStartTime(), c.start);
-        EXPECT_FLOAT_EQ(animator->GetEndTime(), c.end);
-        EXPECT_FLOAT_EQ(animator->GetTime(), c.start);
-        EXPECT_EQ(animator->GetLoopCount(), c.loop);
-        animator->Stop();
-    }
-}
-
-} // namespace
 
 TEST_F(MenuScenes, CausticsStartAtARandomHundredthOfTheirAnimation)
 {

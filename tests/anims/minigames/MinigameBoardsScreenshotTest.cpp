@@ -37,31 +37,6 @@ namespace {
 
 using namespace DeviceShot;
 
-// The device's window with a pointer of the test's own, so that tests beside these on the same display
-// keep theirs.
-class BoardsPointerWindow : public Core::IInputWindow {
-public:
-    sf::Vector2i GetPointerPixel() override { return m_pixel; }
-    void SetPointerPixel(sf::Vector2i pixel) override { m_pixel = pixel; }
-    sf::Vector2u GetClientSize() override { return Core::DeviceInputWindow().GetClientSize(); }
-    Core::Vector2 PixelToWorld(sf::Vector2i pixel) override
-    {
-        return Core::DeviceInputWindow().PixelToWorld(pixel);
-    }
-    void SetSystemPointerVisible(bool visible) override
-    {
-        Core::DeviceInputWindow().SetSystemPointerVisible(visible);
-    }
-    bool IsKeyDown(sf::Keyboard::Key) override { return false; }
-    bool IsFullscreen() override { return false; }
-    void SetFullscreenMode() override { }
-    void SetWindowedMode() override { }
-    THolder<Core::CScene> GetCursorScene() override { return Core::DeviceInputWindow().GetCursorScene(); }
-
-private:
-    sf::Vector2i m_pixel;
-};
-
 sf::Event MouseButton(sf::Event::EventType type)
 {
     sf::Event e;
@@ -129,7 +104,7 @@ protected:
     }
 
     THolder<Core::UI::CScreenBase> m_screen;
-    inline static BoardsPointerWindow s_pointer;
+    inline static OwnPointerWindow s_pointer;
 };
 
 } // namespace

@@ -92,32 +92,6 @@ namespace {
 
 using namespace DeviceShot;
 
-// The device's window with a pointer of the test's own: the input manager samples and moves it as it
-// does the system pointer, but moving it warps nothing, so tests that run beside these on the same
-// display keep their pointer.
-class TestPointerWindow : public Core::IInputWindow {
-public:
-    sf::Vector2i GetPointerPixel() override { return m_pixel; }
-    void SetPointerPixel(sf::Vector2i pixel) override { m_pixel = pixel; }
-    sf::Vector2u GetClientSize() override { return Core::DeviceInputWindow().GetClientSize(); }
-    Core::Vector2 PixelToWorld(sf::Vector2i pixel) override
-    {
-        return Core::DeviceInputWindow().PixelToWorld(pixel);
-    }
-    void SetSystemPointerVisible(bool visible) override
-    {
-        Core::DeviceInputWindow().SetSystemPointerVisible(visible);
-    }
-    bool IsKeyDown(sf::Keyboard::Key) override { return false; }
-    bool IsFullscreen() override { return false; }
-    void SetFullscreenMode() override { }
-    void SetWindowedMode() override { }
-    THolder<Core::CScene> GetCursorScene() override { return Core::DeviceInputWindow().GetCursorScene(); }
-
-private:
-    sf::Vector2i m_pixel;
-};
-
 class MinigameScreenshotTest : public Fixture {
 protected:
     static void SetUpTestSuite()
@@ -189,7 +163,7 @@ protected:
 
     THolder<Core::UI::CScreenBase> m_screen;
     inline static std::filesystem::path s_previous;
-    inline static TestPointerWindow s_pointer;
+    inline static OwnPointerWindow s_pointer;
 };
 
 } // namespace

@@ -22,8 +22,10 @@
 namespace MinigameChecks {
 
 using AnimsTest::Built;
-using AnimsTest::ChildNames;
 using AnimsTest::ChildAt;
+using AnimsTest::ChildNames;
+using AnimsTest::LoadStore;
+using AnimsTest::Text;
 
 using Core::THolder;
 
@@ -60,50 +62,11 @@ inline void ExpectSprite(const Core::CContainer& parent, std::size_t index, cons
     EXPECT_EQ(sprite->GetBlendMode(), blend);
 }
 
-// A label's settings: text (a key shows itself without a text table), font, colour, alignments, box.
-struct Text {
-    std::wstring text;
-    std::string font;
-    sf::Color colour = sf::Color::White;
-    int h = 0, v = 0;
-    float boxW = 0, boxH = 0;
-    bool wrap = false;
-};
-
 inline void ExpectLabel(const Core::CContainer& parent, std::size_t index, const Row& row, const Text& text)
 {
     SCOPED_TRACE(row.name);
     ExpectRow(parent, index, row);
-    const auto* label = dynamic_cast<Core::CLabel*>(ChildAt(parent, index).Get());
-    ASSERT_TRUE(label);
-    EXPECT_EQ(label->GetText(), text.text);
-    EXPECT_EQ(label->GetFont(), Core::GetFont(text.font));
-    EXPECT_EQ(label->GetColor(), text.colour);
-    EXPECT_EQ(label->GetHorizontalAlignment(), text.h);
-    EXPECT_EQ(label->GetVerticalAlignment(), text.v);
-    EXPECT_FLOAT_EQ(label->GetBoxWidth(), text.boxW);
-    EXPECT_FLOAT_EQ(label->GetBoxHeight(), text.boxH);
-    EXPECT_EQ(label->GetWordWrap(), text.wrap);
-}
-
-// Puts one single-track animation of each name into the key-frame store (an empty list empties it).
-inline void LoadStore(const std::vector<std::wstring>& names)
-{
-    std::vector<Core::CKeyFrameAnimation> animations;
-    for (const std::wstring& name : names) {
-        Core::CKeyFrameAnimation animation;
-        animation.name = name;
-        Core::CKeyFrameTrack track;
-        track.name = L"tempComponent0";
-        Core::CKeyFrameRecord key;
-        key.scaleX = key.scaleY = key.opacity = 1.0f;
-        track.keys = { key };
-        animation.tracks[track.name] = track;
-        animations.push_back(animation);
-    }
-    THolder<Core::CMemoryOutputStream> out = Core::CMemoryOutputStream::Create();
-    Core::SaveAnimFramesData(*out, animations, {}, {});
-    Core::CAnimFramesData::Instance().Load(Core::CMemoryInputStream::Create(out->Bytes()));
+    AnimsTest::ExpectText(ChildAt(parent, index).Get(), text);
 }
 
 // The animator a class set up: duration, speed, time range, loop count, and whether it plays.

@@ -24,8 +24,13 @@
 namespace ParkSceneChecks {
 
 using AnimsTest::Built;
-using AnimsTest::ChildNames;
+using AnimsTest::ButtonStateClips;
+using AnimsTest::CheckClips;
 using AnimsTest::ChildAt;
+using AnimsTest::ChildNames;
+using AnimsTest::Clip;
+using AnimsTest::ClipCase;
+using AnimsTest::Text;
 
 using Core::THolder;
 
@@ -35,15 +40,6 @@ struct Pose {
     std::wstring name;
     float x = 0, y = 0, sx = 1, sy = 1, opacity = 1;
     int depth = 0;
-};
-
-struct Text {
-    std::wstring text; // a key shows itself without a text table
-    std::string font;
-    sf::Color colour = sf::Color::White;
-    int h = 0, v = 0;
-    float boxW = 0, boxH = 0;
-    bool wrap = false;
 };
 
 inline THolder<Core::CComponent> ExpectPlace(
@@ -79,46 +75,12 @@ inline void ExpectLabel(const Core::CContainer& parent, std::size_t index, const
 {
     SCOPED_TRACE(std::string(pose.name.begin(), pose.name.end()));
     const THolder<Core::CComponent> child = ExpectPlace(parent, index, pose);
-    const auto* label = dynamic_cast<Core::CLabel*>(child.Get());
-    ASSERT_TRUE(label);
-    EXPECT_EQ(label->GetText(), text.text);
-    EXPECT_EQ(label->GetFont(), Core::GetFont(text.font));
-    EXPECT_EQ(label->GetColor(), text.colour);
-    EXPECT_EQ(label->GetHorizontalAlignment(), text.h);
-    EXPECT_EQ(label->GetVerticalAlignment(), text.v);
-    EXPECT_FLOAT_EQ(label->GetBoxWidth(), text.boxW);
-    EXPECT_FLOAT_EQ(label->GetBoxHeight(), text.boxH);
-    EXPECT_EQ(label->GetWordWrap(), text.wrap);
+    AnimsTest::ExpectText(child.Get(), text);
 }
 
 template <class T> std::function<THolder<Core::CContainer>()> Make()
 {
     return [] { return THolder<Core::CContainer>(T::New()); };
-}
-
-struct ClipCase {
-    const char* what;
-    std::function<void(Core::CContainer&)> play;
-    float start, end;
-    int loop;
-};
-
-template <class T> std::function<void(Core::CContainer&)> Clip(void (T::*clip)())
-{
-    return [clip](Core::CContainer& object) { (dynamic_cast<T&>(object).*clip)(); };
-}
-
-// Enter, leave, press, release and disabled in fifths of a second: leave lies after release.
-inline std::vector<ClipCase> ButtonStateClips()
-{
-    using Core::UI::CControlBase;
-    return {
-        { "enter", Clip(&CControlBase::PlayStateClip1), 0.0f, 0.2f, 0 },
-        { "leave", Clip(&CControlBase::PlayStateClip2), 0.6f, 0.8f, 0 },
-        { "press", Clip(&CControlBase::PlayStateClip3), 0.2f, 0.4f, 0 },
-        { "release", Clip(&CControlBase::PlayStateClip4), 0.4f, 0.6f, 0 },
-        { "disabled", Clip(&CControlBase::PlayStateClip5), 0.8f, 1.0f, 0 },
-    };
 }
 
 // The arrows' four clips in quarter seconds.
@@ -131,27 +93,6 @@ inline std::vector<ClipCase> QuarterStateClips()
         { "press", Clip(&CControlBase::PlayStateClip3), 0.25f, 0.5f, 0 },
         { "release", Clip(&CControlBase::PlayStateClip4), 0.5f, 0.75f, 0 },
     };
-}
-
-inline void CheckClips(
-    const std::function<THolder<Core::CContainer>()>& make, const std::vector<ClipCase>& cases)
-{
-    const Built<Core::CContainer> object(make());
-    SCOPED_TRACE(std::string(object->GetAnimationName().begin(), object->GetAnimationName().end()));
-    const THolder<Core::CAnimator> animator = object->GetAnimator();
-    ASSERT_TRUE(animator);
-    for (const ClipCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        animator->SetReversed(true);
-        c.play(*object);
-        EXPECT_TRUE(animator->IsPlaying());
-        EXPECT_FALSE(animator->IsReversed());
-        EXPECT_FLOAT_EQ(animator->GetStartTime(), c.start);
-        EXPECT_FLOAT_EQ(animator->GetEndTime(), c.end);
-        EXPECT_FLOAT_EQ(animator->GetTime(), c.start);
-        EXPECT_EQ(animator->GetLoopCount(), c.loop);
-        animator->Stop();
-    }
 }
 
 // An animator of a class's own: the animation it found and its settings after Build.
@@ -179,21 +120,7 @@ protected:
     // that playing it leaves the children where Build put them.
     static void LoadStore(const std::vector<std::wstring>& names)
     {
-        std::vector<Core::CKeyFrameAnimation> animations;
-        for (const std::wstring& name : names) {
-            Core::CKeyFrameAnimation animation;
-            animation.name = name;
-            Core::CKeyFrameTrack track;
-            track.name = L"NoSuchChild";
-            Core::CKeyFrameRecord key;
-            key.scaleX = key.scaleY = key.opacity = 1.0f;
-            track.keys = { key };
-            animation.tracks[track.name] = track;
-            animations.push_back(animation);
-        }
-        THolder<Core::CMemoryOutputStream> out = Core::CMemoryOutputStream::Create();
-        Core::SaveAnimFramesData(*out, animations, {}, {});
-        Core::CAnimFramesData::Instance().Load(Core::CMemoryInputStream::Create(out->Bytes()));
+        AnimsTest::LoadStore(names, L"NoSuchChild");
     }
 };
 

@@ -35,27 +35,10 @@ namespace {
 
 using namespace DeviceShot;
 
-// The screen the scenes are placed on: nothing of its own.
-class CShotScreen : public Core::UI::CScreenBase { };
-
-class ParkScreenshotTest : public Fixture {
+class ParkScreenshotTest : public SceneFixture {
 protected:
     static void SetUpTestSuite() { OpenOnSampleData("Park scenes"); }
     static void TearDownTestSuite() { CloseSampleData(); }
-
-    void SetUp() override
-    {
-        Fixture::SetUp();
-        Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
-    }
-
-    static THolder<Core::UI::CScreenBase> OpenScreen()
-    {
-        const THolder<Core::UI::CScreenBase> screen = Core::UI::CScreenBase::Create(
-            THolder<Core::IContainerR>(new Core::ContainerRImplement<CShotScreen>()));
-        screen->SetPosition(840.0f, 525.0f);
-        return screen;
-    }
 
     static THolder<Core::CContainer> Place(
         Core::UI::CScreenBase& screen, THolder<Core::CContainer> scene, float x, float y)
@@ -85,7 +68,7 @@ protected:
 
 TEST_F(ParkScreenshotTest, ARideIconAndScenePopUpShowAndTheRideMovesBetweenClips)
 {
-    const THolder<Core::UI::CScreenBase> screen = OpenScreen();
+    const THolder<Core::UI::CScreenBase> screen = Open();
     ASSERT_TRUE(screen);
     // The carousel's lights (level 1), the carousel's upgrade icon of level 2, a scene entrance.
     const THolder<Core::CContainer> ride
@@ -125,7 +108,7 @@ TEST_F(ParkScreenshotTest, ARideIconAndScenePopUpShowAndTheRideMovesBetweenClips
 // The castle's list entry takes the pointer over its invisible hit box, not over its picture.
 TEST_F(ParkScreenshotTest, TheUpgradeEntryIsHoveredOverItsHitBoxNotOverItsPicture)
 {
-    const THolder<Core::UI::CScreenBase> screen = OpenScreen();
+    const THolder<Core::UI::CScreenBase> screen = Open();
     ASSERT_TRUE(screen);
     const THolder<Anims::CCastleUpgradeListButton> entry = Anims::CCastleUpgradeListButton::New();
     entry->SetPosition(0.0f, 0.0f);

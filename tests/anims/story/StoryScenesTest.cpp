@@ -106,8 +106,13 @@ using Core::THolder;
 namespace {
 
 using AnimsTest::Built;
+using AnimsTest::ButtonStateClips;
+using AnimsTest::CheckClips;
 using AnimsTest::ChildAt;
 using AnimsTest::ChildNames;
+using AnimsTest::Clip;
+using AnimsTest::ClipCase;
+using AnimsTest::LoadStore;
 
 constexpr float kQuarterTurn = 1.5707964f;
 
@@ -400,26 +405,6 @@ std::vector<ChildCase> ChildCases()
         .depth
         = 2;
     return t.cases;
-}
-
-// Puts one single-track animation of each name into the key-frame store.
-void LoadStore(const std::vector<std::wstring>& names)
-{
-    std::vector<Core::CKeyFrameAnimation> animations;
-    for (const std::wstring& name : names) {
-        Core::CKeyFrameAnimation animation;
-        animation.name = name;
-        Core::CKeyFrameTrack track;
-        track.name = L"tempComponent0";
-        Core::CKeyFrameRecord key;
-        key.scaleX = key.scaleY = key.opacity = 1.0f;
-        track.keys = { key };
-        animation.tracks[track.name] = track;
-        animations.push_back(animation);
-    }
-    THolder<Core::CMemoryOutputStream> out = Core::CMemoryOutputStream::Create();
-    Core::SaveAnimFramesData(*out, animations, {}, {});
-    Core::CAnimFramesData::Instance().Load(Core::CMemoryInputStream::Create(out->Bytes()));
 }
 
 class StoryScenes : public ::testing::Test {
@@ -795,49 +780,6 @@ TEST_F(StoryScenes, AnimatorsAreSetUpAsTheirClassesAsk)
 
 namespace {
 
-struct ClipCase {
-    const char* what;
-    std::function<void(Core::CContainer&)> play;
-    float start, end;
-};
-
-template <class T> std::function<void(Core::CContainer&)> Clip(void (T::*clip)())
-{
-    return [clip](Core::CContainer& object) { (dynamic_cast<T&>(object).*clip)(); };
-}
-
-void CheckClips(const std::function<THolder<Core::CContainer>()>& make, const std::vector<ClipCase>& cases)
-{
-    const Built<Core::CContainer> object(make());
-    const THolder<Core::CAnimator> animator = object->GetAnimator();
-    ASSERT_TRUE(animator);
-    for (const ClipCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        animator->SetReversed(true);
-        animator->SetLoopCount(-1);
-        c.play(*object);
-        EXPECT_TRUE(animator->IsPlaying());
-        EXPECT_FALSE(animator->IsReversed());
-        EXPECT_FLOAT_EQ(animator->GetStartTime(), c.start);
-        EXPECT_FLOAT_EQ(animator->GetEndTime(), c.end);
-        EXPECT_FLOAT_EQ(animator->GetTime(), c.start);
-        EXPECT_EQ(animator->GetLoopCount(), 0);
-        animator->Stop();
-    }
-}
-
-std::vector<ClipCase> ButtonClips(float enterStart)
-{
-    using Core::UI::CControlBase;
-    return {
-        { "enter", Clip(&CControlBase::PlayStateClip1), enterStart, 0.2f },
-        { "leave", Clip(&CControlBase::PlayStateClip2), 0.6f, 0.8f },
-        { "press", Clip(&CControlBase::PlayStateClip3), 0.2f, 0.4f },
-        { "release", Clip(&CControlBase::PlayStateClip4), 0.4f, 0.6f },
-        { "disabled", Clip(&CControlBase::PlayStateClip5), 0.8f, 1.0f },
-    };
-}
-
 template <class T> std::vector<ClipCase> PopUpClips()
 {
     return { { "show", Clip(&T::PlayShowClip), 0.0f, 0.5f }, { "idle", Clip(&T::PlayIdleClip), 0.5f, 4.5f },
@@ -853,17 +795,17 @@ TEST_F(StoryScenes, ClipOperationsPlayTheirTimeRanges)
         L"BonusTopBonusGoals", L"BonusSetWallpaper", L"BonusDownloadButton", L"BonusPlayStopButton",
         L"BonusCloseButton", L"BonusGoalsButton", L"BonusGoalHelpBtn", L"BGRibbons", L"BGCheckBox",
         L"TrophyPopUpAnim", L"AchievementPopUpAnim", L"AchievementEventPopUpAnim" });
-    CheckClips(Make<CSkipDialogButton>(), ButtonClips(0.0f));
-    CheckClips(Make<CAcceptQuestButton>(), ButtonClips(0.0f));
-    CheckClips(Make<CQuestListButton>(), ButtonClips(0.02f));
-    CheckClips(Make<CBonusTopWallpapers>(), ButtonClips(0.0f));
-    CheckClips(Make<CBonusTopBonusGoals>(), ButtonClips(0.0f));
-    CheckClips(Make<CBonusSetWallpaper>(), ButtonClips(0.0f));
-    CheckClips(Make<CBonusDownloadButton>(), ButtonClips(0.0f));
-    CheckClips(Make<CBonusPlayStopButton>(), ButtonClips(0.0f));
-    CheckClips(Make<CBonusCloseButton>(), ButtonClips(0.0f));
-    CheckClips(Make<CBonusGoalsButton>(), ButtonClips(0.0f));
-    CheckClips(Make<CBonusGoalHelpBtn>(), ButtonClips(0.0f));
+    CheckClips(Make<CSkipDialogButton>(), ButtonStateClips());
+    CheckClips(Make<CAcceptQuestButton>(), ButtonStateClips());
+    CheckClips(Make<CQuestListButton>(), ButtonStateClips(0.02f));
+    CheckClips(Make<CBonusTopWallpapers>(), ButtonStateClips());
+    CheckClips(Make<CBonusTopBonusGoals>(), ButtonStateClips());
+    CheckClips(Make<CBonusSetWallpaper>(), ButtonStateClips());
+    CheckClips(Make<CBonusDownloadButton>(), ButtonStateClips());
+    CheckClips(Make<CBonusPlayStopButton>(), ButtonStateClips());
+    CheckClips(Make<CBonusCloseButton>(), ButtonStateClips());
+    CheckClips(Make<CBonusGoalsButton>(), ButtonStateClips());
+    CheckClips(Make<CBonusGoalHelpBtn>(), ButtonStateClips());
     CheckClips(Make<CBGRibbons>(),
         { { "one ribbon", Clip(&CBGRibbons::PlayRibbonClip1), 0.0f, 0.5f },
             { "three ribbons", Clip(&CBGRibbons::PlayRibbonClip3), 1.0f, 1.5f },

@@ -45,28 +45,10 @@ namespace {
 
 using namespace DeviceShot;
 
-// The screen the scenes are placed on: nothing of its own.
-class CStoryShotScreen : public Core::UI::CScreenBase { };
-
-class StoryScreenshotTest : public Fixture {
+class StoryScreenshotTest : public SceneFixture {
 protected:
     static void SetUpTestSuite() { OpenOnSampleData("Story scenes"); }
     static void TearDownTestSuite() { CloseSampleData(); }
-
-    void SetUp() override
-    {
-        Fixture::SetUp();
-        Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
-    }
-
-    // An empty screen on the stack with its origin at the centre of the design area.
-    static THolder<Core::UI::CScreenBase> OpenScreen()
-    {
-        const THolder<Core::UI::CScreenBase> screen = Core::UI::CScreenBase::Create(
-            THolder<Core::IContainerR>(new Core::ContainerRImplement<CStoryShotScreen>()));
-        screen->SetPosition(840.0f, 525.0f);
-        return screen;
-    }
 };
 
 // As the dialogue does when a speaker's mood changes: the portrait of the new emotion number, created by
@@ -80,7 +62,7 @@ void ShowEmotion(CCharacter& figure, const std::string& portrait)
 
 TEST_F(StoryScreenshotTest, AFigureChangesItsPortraitWithTheMoodAndABubbleShowsItsLine)
 {
-    const THolder<Core::UI::CScreenBase> screen = OpenScreen();
+    const THolder<Core::UI::CScreenBase> screen = Open();
     ASSERT_TRUE(screen);
     const THolder<Core::CContainer> leona = Anims::Characters::Get("LEONA")->Create();
     leona->SetPosition(-500.0f, 100.0f);
@@ -127,7 +109,7 @@ TEST_F(StoryScreenshotTest, AFigureChangesItsPortraitWithTheMoodAndABubbleShowsI
 // animation lights the green glow; leaving plays the leave clip back to the tab's rest look.
 TEST_F(StoryScreenshotTest, ABonusTabLightsUnderThePointerAndGoesDarkWhenItLeaves)
 {
-    const THolder<Core::UI::CScreenBase> screen = OpenScreen();
+    const THolder<Core::UI::CScreenBase> screen = Open();
     ASSERT_TRUE(screen);
     const THolder<Anims::CBonusTopMusic> tab = Anims::CBonusTopMusic::New();
     tab->SetPosition(0.0f, -200.0f);

@@ -4,8 +4,6 @@
 // visit and read back from "Setting" by a new start. Needs a display (the in-game menu asks for the
 // desktop's size).
 
-#include "ispy/screens/GameScreen.h"
-
 #include "anims/hidden_object/HoHintButton.h"
 #include "anims/hidden_object/HoMenuLongButton.h"
 #include "anims/hidden_object/ISpyScreenUI.h"
@@ -16,19 +14,21 @@
 #include "app/profiles/ProfileManager.h"
 #include "core3/Device.h"
 #include "core3/Log.h"
-#include "core3/TextureResource.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/Sprite.h"
+#include "core3/TextureResource.h"
 #include "core3/TransitionQueue.h"
 #include "core3/UI/ScreenManager.h"
 #include "core3/Xml/SceneCache.h"
 #include "ispy/board/ISpyServices.h"
+#include "ispy/screens/GameScreen.h"
+#include "park/screen/ParkScreen.h"
 #include "screens/ConfirmScreen.h"
 #include "screens/IngameMenuScreen.h"
-#include "park/screen/ParkScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/SceneLoadingScreen.h"
 #include "tests/core3/UI/UiTestHelpers.h"
+#include "tests/ispy/VisitFixture.h"
 #include "tests/ispy/board/BoardTestHelpers.h"
 
 #include <filesystem>
@@ -44,26 +44,11 @@ using Core::THolder;
 using Core::Vector2;
 using namespace ISpy;
 
-// The scene loading screen without a texture loader and with a steady clock.
-class CQuickSceneLoading : public CSceneLoadingScreen {
-public:
-    // The scene's pictures are read at once (a player's loader has read them before play starts): the
-    // scene's objects are hit-tested by their pictures.
-    Core::CEvent0* QueueImages(std::list<std::string>& names, float*) override
-    {
-        for (const std::string& name : names)
-            if (const Core::THolder<Core::CSheet> sheet = Core::CDevice::Instance().GetSheet(name))
-                sheet->Load();
-        return nullptr;
-    }
-    float RestartClock() override { return 0.02f; }
-};
-
 // Positions in the scene "Bazaar": the lamp i_lamp_a1 (the middle of its layer) and a spot with no item.
 const Vector2 kLamp(164.0f, 180.0f);
 const Vector2 kEmptyFloor(1000.0f, 60.0f);
 
-class GameScreenVisit : public UiTest::UiFixture {
+class GameScreenVisit : public IspyVisit::VisitFixture {
 protected:
     void SetUp() override
     {
@@ -97,33 +82,6 @@ protected:
     static CProfileManager& Profiles() { return CProfileManager::Instance(); }
     static PlayerProfile& Profile() { return Profiles().GetCurrentProfile(); }
 
-    // One frame of the game loop: input and the screen stack, then the transitions.
-    void Step(std::initializer_list<sf::Event> events = {}, float dt = 0.02f)
-    {
-        Frame(events, dt);
-        GetTransitionWorker().UpdateActions(dt);
-    }
-    void Settle(int frames = 60)
-    {
-        for (int i = 0; i < frames; ++i)
-            Step();
-    }
-    void ClickAt(Vector2 at)
-    {
-        MoveTo(at.x, at.y);
-        Step();
-        Step({ UiTest::Press(), UiTest::Release() });
-    }
-    // A click on the middle of the part of the control that reacts to the mouse; buttons report the
-    // click when their release clip has played.
-    void ClickOn(const THolder<Core::UI::CControlBase>& control)
-    {
-        ASSERT_TRUE(control);
-        const THolder<Core::CComponent> self = control->GetSelf();
-        ASSERT_TRUE(self);
-        ClickAt(self->LocalToGlobal(Vector2(0.0f, 0.0f)));
-        Settle(30);
-    }
     template <class T> THolder<T> OnStack(const std::wstring& name = L"") const
     {
         for (const THolder<Core::UI::CScreenBase>& screen : Screens().GetScreens())
@@ -138,7 +96,8 @@ protected:
     {
         SetRequestedScene(scene);
         const THolder<CSceneLoadingScreen> loading
-            = Core::UI::CScreenBase::Create(Core::MakeFactory<CQuickSceneLoading>()).Cast<CSceneLoadingScreen>();
+            = Core::UI::CScreenBase::Create(Core::MakeFactory<IspyVisit::CQuickSceneLoading>())
+                  .Cast<CSceneLoadingScreen>();
         EXPECT_TRUE(loading);
         if (!loading)
             return {};

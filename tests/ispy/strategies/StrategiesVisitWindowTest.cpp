@@ -10,9 +10,9 @@
 #include "anims/hidden_object/ISpyScreenUI.h"
 #include "anims/hidden_object/UI_HO_List_Glow.h"
 #include "anims/story/BonusGoalHelpBtn.h"
+#include "app/GameDatabase.h"
 #include "app/Profile.h"
 #include "app/ProfileCollection.h"
-#include "app/GameDatabase.h"
 #include "app/gamedata/GameDataLoader.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
@@ -33,6 +33,7 @@
 #include "ispy/strategies/StrategyHelpers.h"
 #include "screens/SceneLoadingScreen.h"
 #include "tests/core3/UI/UiTestHelpers.h"
+#include "tests/ispy/VisitFixture.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -44,20 +45,6 @@ namespace fs = std::filesystem;
 using Core::THolder;
 using Core::Vector2;
 using namespace ISpy;
-
-// The scene loading screen without a texture loader: the scene's pictures are read at once, so the
-// scene's objects are hit-tested by their pictures.
-class CQuickLoading : public CSceneLoadingScreen {
-public:
-    Core::CEvent0* QueueImages(std::list<std::string>& names, float*) override
-    {
-        for (const std::string& name : names)
-            if (const THolder<Core::CSheet> sheet = Core::CDevice::Instance().GetSheet(name))
-                sheet->Load();
-        return nullptr;
-    }
-    float RestartClock() override { return 0.02f; }
-};
 
 // Notes the events it is given; as the collect-item strategy does, a press on an interactive object
 // becomes event 43 (when translate is set).
@@ -105,7 +92,7 @@ template <class T> THolder<T> Strategy(const THolder<CISpyBoard>& board)
     return {};
 }
 
-class StrategiesVisit : public UiTest::UiFixture {
+class StrategiesVisit : public IspyVisit::VisitFixture {
 protected:
     void SetUp() override
     {
@@ -145,34 +132,12 @@ protected:
     }
     static PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
 
-    void Step(std::initializer_list<sf::Event> events = {}, float dt = 0.02f)
-    {
-        Frame(events, dt);
-        GetTransitionWorker().UpdateActions(dt);
-    }
-    void Settle(int frames)
-    {
-        for (int i = 0; i < frames; ++i)
-            Step();
-    }
-    void ClickAt(Vector2 at)
-    {
-        MoveTo(at.x, at.y);
-        Step();
-        Step({ UiTest::Press(), UiTest::Release() });
-    }
-    void ClickOn(const THolder<Core::UI::CControlBase>& control)
-    {
-        ASSERT_TRUE(control);
-        ClickAt(control->GetSelf()->LocalToGlobal(Vector2(0.0f, 0.0f)));
-        Settle(30);
-    }
-
     THolder<CGameScreen> Enter(const std::wstring& scene)
     {
         SetRequestedScene(scene);
         const THolder<CSceneLoadingScreen> loading
-            = Core::UI::CScreenBase::Create(Core::MakeFactory<CQuickLoading>()).Cast<CSceneLoadingScreen>();
+            = Core::UI::CScreenBase::Create(Core::MakeFactory<IspyVisit::CQuickSceneLoading>())
+                  .Cast<CSceneLoadingScreen>();
         if (!loading)
             return {};
         const THolder<CGameScreen> game = loading->GetGameScreen();

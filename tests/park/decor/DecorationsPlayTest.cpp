@@ -47,13 +47,13 @@ AD::DecorData Spot(const std::string& name, int type, const std::string& base, s
     return spot;
 }
 
-class DecorationsPlayTest : public UiTest::UiFixture {
+class DecorationsPlayTest : public ParkTest::ParkPlayFixture {
 protected:
     static void SetUpTestSuite() { InitImageCatalogue(); }
 
     void SetUp() override
     {
-        UiTest::UiFixture::SetUp();
+        ParkTest::ParkPlayFixture::SetUp();
         savedDatabase = g_gameDatabase.decorations;
         g_gameDatabase.decorations.clear();
         // Near the map centre (2520, 1575), where the park screen's camera starts; one spot on an area
@@ -90,7 +90,7 @@ protected:
         Profile() = PlayerProfile();
         CProfileManager::Instance().SetSaveFolder(L"");
         std::filesystem::remove_all(saveFolder);
-        UiTest::UiFixture::TearDown();
+        ParkTest::ParkPlayFixture::TearDown();
     }
 
     // A player as the new-profile set-up leaves one: spots from the decoration list, those named "NEW"
@@ -111,33 +111,6 @@ protected:
         }
     }
 
-    static PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
-
-    void Tick(std::initializer_list<sf::Event> events = {}, float dt = 0.02f)
-    {
-        Frame(events, dt);
-        GetTransitionWorker().UpdateActions(dt);
-        Core::CUpdaterList::Instance().Update(dt);
-    }
-    void Wait(float seconds)
-    {
-        for (float t = 0; t < seconds; t += 0.02f)
-            Tick();
-    }
-    void Hover(const Vector2& at)
-    {
-        MoveTo(at.x, at.y);
-        Tick();
-        Tick();
-    }
-    void ClickAt(const Vector2& at)
-    {
-        Hover(at);
-        Tick({ UiTest::Press() });
-        Tick({ UiTest::Release() });
-        // A button raises its click a moment (0.1 s) after the release.
-        Wait(0.16f);
-    }
     static Vector2 Centre(const THolder<Core::CComponent>& c) { return c->LocalToGlobal(Vector2(0, 0)); }
 
     THolder<CParkScreen> OpenPark()

@@ -9,8 +9,11 @@
 #include "anims/park/ParkPlayButton.h"
 #include "anims/park/ParkScreenUI.h"
 #include "app/GameDatabase.h"
+#include "app/Profile.h"
+#include "app/gamedata/DecorList.h"
 #include "app/gamedata/GameDataLoader.h"
 #include "app/gamedata/StaticDefaults.h"
+#include "app/profiles/ProfileManager.h"
 #include "core3/Container.h"
 #include "core3/DataStream.h"
 #include "core3/Device.h"
@@ -22,9 +25,6 @@
 #include "core3/UI/ScreenManager.h"
 #include "core3/UpdaterList.h"
 #include "core3/Xml/SceneCache.h"
-#include "app/Profile.h"
-#include "app/gamedata/DecorList.h"
-#include "app/profiles/ProfileManager.h"
 #include "park/ParkUpgradeButton.h"
 #include "park/ParkUpgradePanel.h"
 #include "park/camera/ScrollMapStrategy.h"
@@ -32,11 +32,12 @@
 #include "park/decor/ParkDecorObject.h"
 #include "park/screen/ParkScreen.h"
 #include "park/upgrades/UpgradeParkMapStrategy.h"
-#include "sfgfx/Event.h"
 #include "platform/d3d9/D3D9Ext.h"
 #include "sfgfx/Device.h"
+#include "sfgfx/Event.h"
 #include "sfgfx/RenderWindow.h"
 #include "story/map/ContentView.h"
+#include "tests/core3/DeviceScreenshot.h"
 #include "tests/core3/RenderTestHelpers.h"
 #include "tests/platform/d3d9/GlDriverPin.h"
 
@@ -51,39 +52,12 @@ namespace {
 
 using Core::THolder;
 
-const std::filesystem::path kGameFolder = MD3_GAME_DIR;
+using DeviceShot::kGameFolder;
 
-Core::CDeviceSettings Settings()
-{
-    Core::CDeviceSettings s;
-    s.title = "Park";
-    s.designSize = { 1680, 1050 };
-    s.narrowWindowSize = { 1024, 768 };
-    s.wideLogicalSize = { 1680, 1050 };
-    s.narrowLogicalSize = { 1400, 1050 };
-    return s;
-}
+using DeviceShot::Frame;
+using DeviceShot::SavePng;
 
-struct Frame {
-    std::vector<std::uint8_t> rgba;
-    unsigned width = 0, height = 0;
-
-    const std::uint8_t* At(int x, int y) const { return &rgba[(std::size_t(y) * width + std::size_t(x)) * 4]; }
-};
-
-void Save(const Frame& frame, const std::string& name)
-{
-    const std::filesystem::path folder = MD3_SCREENSHOT_DIR;
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    RenderTest::Picture picture;
-    picture.width = frame.width;
-    picture.height = frame.height;
-    picture.rgba = frame.rgba;
-    for (std::size_t i = 3; i < picture.rgba.size(); i += 4)
-        picture.rgba[i] = 255;
-    RenderTest::WritePng((folder / name).string(), picture);
-}
+void Save(const Frame& frame, const std::string& name) { SavePng(frame, MD3_SCREENSHOT_DIR, name); }
 
 bool Same(const std::uint8_t* a, const std::uint8_t* b)
 {
@@ -118,7 +92,7 @@ protected:
             return;
         testsupport::pinGlDriver();
         void* probe = RenderTest::OpenDisplayWhenReady();
-        Core::CDevice::Instance().Init(Settings(), false);
+        Core::CDevice::Instance().Init(DeviceShot::Settings("Park"), false);
         RenderTest::CloseDisplay(probe);
     }
 

@@ -8,6 +8,7 @@
 #include "app/Profile.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
+#include "core3/TransitionQueue.h"
 #include "core3/UI/ControlBase.h"
 #include "core3/UpdaterList.h"
 #include "park/board/ParkBoard.h"
@@ -16,7 +17,6 @@
 #include "tests/core3/UI/UiTestHelpers.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +24,39 @@
 namespace ParkTest {
 
 using Core::THolder;
+
+// The frames of a game on the park screen as a player plays it: input, screens, screen changes and
+// animators each frame, and clicks where the pointer is moved to.
+class ParkPlayFixture : public UiTest::UiFixture {
+protected:
+    static PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
+
+    void Tick(std::initializer_list<sf::Event> events = {}, float dt = 0.02f)
+    {
+        Frame(events, dt);
+        GetTransitionWorker().UpdateActions(dt);
+        Core::CUpdaterList::Instance().Update(dt);
+    }
+    void Wait(float seconds)
+    {
+        for (float t = 0; t < seconds; t += 0.02f)
+            Tick();
+    }
+    void Hover(const Core::Vector2& world)
+    {
+        MoveTo(world.x, world.y);
+        Tick();
+        Tick();
+    }
+    void ClickAt(const Core::Vector2& world)
+    {
+        Hover(world);
+        Tick({ UiTest::Press() });
+        Tick({ UiTest::Release() });
+        // A button raises its click a moment (0.1 s) after the release.
+        Wait(0.16f);
+    }
+};
 
 // Notes every event of its ids as "<id> <object name or text>".
 class CRecorder : public CParkBoardStrategyBase {

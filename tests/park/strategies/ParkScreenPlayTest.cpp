@@ -26,14 +26,14 @@ namespace {
 
 using namespace ParkTest;
 
-class ParkScreenPlayTest : public UiTest::UiFixture {
+class ParkScreenPlayTest : public ParkTest::ParkPlayFixture {
 protected:
     // The pictures' sizes and hit modes, which the controls hit-test by.
     static void SetUpTestSuite() { InitImageCatalogue(); }
 
     void SetUp() override
     {
-        UiTest::UiFixture::SetUp();
+        ParkTest::ParkPlayFixture::SetUp();
         Profile() = PlayerProfile();
         Profile().obstacleBeingCleared = -1;
         Profile().shortLists[5] = { 1, 1, 1 }; // the arcade zone is unlocked
@@ -70,31 +70,7 @@ protected:
         Core::CDevice::Instance().SetView(savedView);
         g_gameDatabase.waypointGraphs.clear();
         Profile() = PlayerProfile();
-        UiTest::UiFixture::TearDown();
-    }
-
-    static PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
-
-    // A frame of the game: input, screens, screen changes, animators.
-    void Tick(std::initializer_list<sf::Event> events = {}, float dt = 0.02f)
-    {
-        Frame(events, dt);
-        GetTransitionWorker().UpdateActions(dt);
-        Core::CUpdaterList::Instance().Update(dt);
-    }
-    void Wait(float seconds)
-    {
-        for (float t = 0; t < seconds; t += 0.02f)
-            Tick();
-    }
-    void ClickAt(const Core::Vector2& world)
-    {
-        MoveTo(world.x, world.y);
-        Tick();
-        Tick({ UiTest::Press() });
-        Tick({ UiTest::Release() });
-        // A button raises its click a moment (0.1 s) after the release.
-        Wait(0.16f);
+        ParkTest::ParkPlayFixture::TearDown();
     }
 
     THolder<CParkScreen> OpenPark()

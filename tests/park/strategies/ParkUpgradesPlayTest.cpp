@@ -37,13 +37,13 @@ namespace {
 using namespace ParkTest;
 namespace fs = std::filesystem;
 
-class ParkUpgradesPlayTest : public UiTest::UiFixture {
+class ParkUpgradesPlayTest : public ParkTest::ParkPlayFixture {
 protected:
     static void SetUpTestSuite() { InitImageCatalogue(); }
 
     void SetUp() override
     {
-        UiTest::UiFixture::SetUp();
+        ParkTest::ParkPlayFixture::SetUp();
         Profile() = PlayerProfile();
         Profile().obstacleBeingCleared = -1;
         Profile().castleCrestState = -1;
@@ -116,34 +116,7 @@ protected:
         Profile() = PlayerProfile();
         if (!saveFolder.empty())
             fs::remove_all(saveFolder);
-        UiTest::UiFixture::TearDown();
-    }
-
-    static PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
-
-    void Tick(std::initializer_list<sf::Event> events = {}, float dt = 0.02f)
-    {
-        Frame(events, dt);
-        GetTransitionWorker().UpdateActions(dt);
-        Core::CUpdaterList::Instance().Update(dt);
-    }
-    void Wait(float seconds)
-    {
-        for (float t = 0; t < seconds; t += 0.02f)
-            Tick();
-    }
-    void Hover(const Core::Vector2& world)
-    {
-        MoveTo(world.x, world.y);
-        Tick();
-        Tick();
-    }
-    void ClickAt(const Core::Vector2& world)
-    {
-        Hover(world);
-        Tick({ UiTest::Press() });
-        Tick({ UiTest::Release() });
-        Wait(0.16f);
+        ParkTest::ParkPlayFixture::TearDown();
     }
 
     THolder<CParkScreen> OpenPark()

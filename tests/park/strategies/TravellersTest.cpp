@@ -1,16 +1,14 @@
 // The two travellers of the park map: the tour train on its rail road and the walking character on his
 // waypoint graph, driven by board frames and events.
 
-#include "tests/park/strategies/ParkBoardFixture.h"
-
 #include "anims/park/DecorNameDebug.h"
 #include "anims/park/ParkScreenUI.h"
 #include "core3/Animator.h"
-#include "core3/DataStream.h"
-#include "core3/KeyFrameStore.h"
 #include "park/walker/WalkingCharacterStrategy.h"
 #include "park/waypoints/DebugMapDraw.h"
 #include "park/waypoints/RailRoadStrategy.h"
+#include "tests/anims/SceneTree.h"
+#include "tests/park/strategies/ParkBoardFixture.h"
 
 namespace {
 
@@ -35,29 +33,16 @@ protected:
         };
         place = AddObject("place_train", 0, 0, 0, 0, 55);
         // The trains' own animation (the wheels turning): the train runs only while it plays.
-        std::vector<Core::CKeyFrameAnimation> animations;
-        for (int n = 1; n <= 4; ++n) {
-            Core::CKeyFrameAnimation animation;
-            animation.name = L"MovingTrain_" + std::to_wstring(n) + L"_right";
-            Core::CKeyFrameTrack track;
-            track.name = L"tempComponent7";
-            Core::CKeyFrameRecord key;
-            key.scaleX = key.scaleY = key.opacity = 1.0f;
-            track.keys = { key };
-            animation.tracks[track.name] = track;
-            animations.push_back(animation);
-        }
-        const THolder<Core::CMemoryOutputStream> out = Core::CMemoryOutputStream::Create();
-        Core::SaveAnimFramesData(*out, animations, {}, {});
-        Core::CAnimFramesData::Instance().Load(Core::CMemoryInputStream::Create(out->Bytes()));
+        std::vector<std::wstring> names;
+        for (int n = 1; n <= 4; ++n)
+            names.push_back(L"MovingTrain_" + std::to_wstring(n) + L"_right");
+        AnimsTest::LoadStore(names, L"tempComponent7");
     }
 
     void TearDown() override
     {
         ParkBoardFixture::TearDown();
-        const THolder<Core::CMemoryOutputStream> out = Core::CMemoryOutputStream::Create();
-        Core::SaveAnimFramesData(*out, {}, {}, {});
-        Core::CAnimFramesData::Instance().Load(Core::CMemoryInputStream::Create(out->Bytes()));
+        AnimsTest::LoadStore({});
     }
 
     void ClearTrainObstacle() { Profile().shortLists[6].assign(11, 0), Profile().shortLists[6][10] = 1000; }

@@ -17,7 +17,6 @@ TEXTS = [
     ("UI.readyWallpaper", "The wallpaper is set."),
     ("UI.readyScreenSaver", "The screensaver is installed."),
     # puzzle menu
-    ("UI.UnlockMinigameLabel", "Win {0} more puzzles to unlock it."),
     ("UI.spendGems", "Spend gems to unlock"),
     ("UI.Unlockrequirements", "Needed to unlock:"),
     ("UI.btnUnlock", "Unlock"),

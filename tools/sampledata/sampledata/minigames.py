@@ -45,7 +45,6 @@ TEXTS = [
     ("Minigames.keys", "Keys"),
     ("Minigames.moves_remaining", "Moves remaining:"),
     # the minigame screen's buttons
-    ("UI.btnReset", "Reset"),
     ("UI.Finish", "Finish"),
     # Train Tracks
     ("UI.Quota", "QUOTA"),
@@ -56,9 +55,6 @@ TEXTS = [
     # Rune Matching
     ("Minigames.bonusobjectives", "Bonus objectives"),
     ("Minigames.dealnew", "Deal new"),
-    # Key Board
-    ("Minigames.keys", "Keys"),
-    ("Minigames.moves_remaining", "Moves remaining:"),
     # the park market's window and inventory dialog
     ("UI.MarketPopUp", "Market"),
     ("UI.Market", "Market"),

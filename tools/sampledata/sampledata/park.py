@@ -58,17 +58,10 @@ TEXTS = [
     ("UI.ClickToViewQuest", "Click to view the quest"),
     ("UI.UnlockUpgradeQuest", "Finish a quest to unlock this upgrade"),
     ("UPGRADES.Carousel", "Carousel"),
-    ("Upgrades.Carousel", "Carousel"),
     ("UI.ClearObstacle", "Clear the way"),
     ("UI.TheoBusy", "Theo is busy elsewhere"),
     ("UI.NeedGlovesForObstacle", "Theo needs gloves for this"),
-    ("Achievements.Puzzler", "Become a Puzzler"),
-    ("Achievements.Achiever", "Become an Achiever"),
-    ("Achievements.Adventurer", "Become an Adventurer"),
-    ("Achievements.Cartographer", "Become a Cartographer"),
-    ("Achievements.Tasker", "Become a Tasker"),
-] + [("%s.CastleUpgradePack%d" % (group, part), "Castle, part %d" % part)
-     for group in ("UPGRADES", "Upgrades") for part in range(1, 6)] + [
+] + [("UPGRADES.CastleUpgradePack%d" % part, "Castle, part %d" % part) for part in range(1, 6)] + [
     ("UI.NewAreaUnlockedPopupCaption", "A new area is open!"),
     ("UI.NewLevelsLabel", "New scenes:"),
     ("UI.NewUpgradesLabel", "New upgrades:"),

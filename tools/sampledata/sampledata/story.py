@@ -81,4 +81,6 @@ TEXTS = [
     ("Minigames.didntcollect", "You did not collect anything this time."),
 ] + [("Achievements.%s" % name, name) for name in ACHIEVEMENTS] + [
     ("Bonus.%s" % key, text) for key, text in STATISTICS] + [
-    ("Trophy.Trophy_%d" % n, "Trophy %d: finish the task it names." % n) for n in range(1, TROPHIES + 1)]
+    # Trophy 45 (five decorations placed) has its own text with the decorations' texts.
+    ("Trophy.Trophy_%d" % n, "Trophy %d: finish the task it names." % n) for n in range(1, TROPHIES + 1)
+    if n != 45]
