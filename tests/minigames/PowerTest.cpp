@@ -144,6 +144,51 @@ TEST_F(PowerGameTest, WindAndLightCarryThePowerInTheOtherSampleLevels)
     }
 }
 
+TEST_F(PowerGameTest, BubblesAndMirroredLightCarryThePowerOn)
+{
+    const auto item = [](int kind, int x, int y, int rotation = 0) {
+        AD::PowerItemData data;
+        data.value1 = 1;
+        data.value2 = rotation;
+        data.value3 = kind;
+        data.value4 = x;
+        data.value5 = y;
+        return data;
+    };
+    const struct {
+        const char* what;
+        std::vector<AD::PowerItemData> board;
+        CPowerCore::Cell turner; // the item the particles must pass through
+    } cases[] = {
+        // Bubbles rise from the machine three cells into the convertor, which powers the circuit.
+        { "bubbles",
+            { item(Start, 1, 6), item(Wire, 1, 6), item(BubbleMachine, 2, 6), item(BubbleConvertor, 2, 3),
+                item(Wire, 2, 3), item(Circuit, 3, 3) },
+            { 2, 3 } },
+        // The lamp's upward light meets a mirror, turns right and reaches a solar panel no straight or
+        // diagonal light of the lamp reaches.
+        { "mirror",
+            { item(Start, 4, 7), item(Wire, 4, 7), item(Lamp, 5, 7), item(Mirror, 5, 6, 2), item(SolarPanel, 7, 6),
+                item(Wire, 7, 6), item(Circuit, 8, 6) },
+            { 5, 6 } },
+    };
+    for (const auto& c : cases) {
+        AD::PowerLevelData level;
+        level.items2 = c.board;
+        g_gameDatabase.minigameLevels.power = { level };
+        Profile().puzzleTokens = 2;
+        const THolder<CMiniGameScreen> game = Open(0);
+        ASSERT_TRUE(game) << c.what << log.str();
+        const THolder<CPowerCore> core = PowerOf(game);
+        SwitchOn(core);
+        ASSERT_TRUE(WaitForReward(game)) << c.what;
+        EXPECT_TRUE(core->IsFinished()) << c.what;
+        EXPECT_TRUE(ItemAt(core->GetBoard(), c.turner.first, c.turner.second)->m_activated) << c.what;
+        Screens().CloseAllScreens();
+        GetTransitionWorker().ClearActions();
+    }
+}
+
 TEST_F(PowerGameTest, ItemsAreCarriedTurnedAndPutBack)
 {
     // A board of our own: a propeller and two wires in the inventory, a fixed lamp and a fixed wire.
