@@ -6,17 +6,13 @@
 #include "anims/registry/LockCoreAnim.h"
 #include "anims/registry/NetMeter.h"
 #include "anims/registry/SudokuNumberPanel.h"
-#include "anims/registry/TrainPipeAnim.h"
 #include "anims/registry/TwoMatchWallpaper.h"
 #include "anims/registry/WireCard.h"
 #include "anims/registry/WireLevel.h"
 #include "anims/registry/WireMachine.h"
-#include "anims/registry/WirePointAnim.h"
 
 CBoxStacking::~CBoxStacking() = default;
 CNetMeter::~CNetMeter() = default;
-CTrainPipeAnim::~CTrainPipeAnim() = default;
-CWirePointAnim::~CWirePointAnim() = default;
 CWireCard::~CWireCard() = default;
 CWireMachine::~CWireMachine() = default;
 CWireLevel::~CWireLevel() = default;

@@ -2,6 +2,8 @@
 
 #include "core3/Log.h"
 #include "minigames/key_board/KeyBoardCore.h"
+#include "minigames/power/PowerCore.h"
+#include "minigames/rune_matching/RuneMatchingCore.h"
 
 #include <string>
 
@@ -10,6 +12,10 @@ Core::THolder<CMiniGameCoreBase> CreateMiniGameCore(int type, int level, Core::T
     switch (type) {
     case CKeyBoardCore::kType:
         return CKeyBoardCore::Create(level, container);
+    case CPowerCore::kType:
+        return CPowerCore::Create(level, container);
+    case CRuneMatchingCore::kType:
+        return CRuneMatchingCore::Create(level, container);
     default:
         break;
     }

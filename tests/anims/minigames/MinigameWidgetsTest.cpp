@@ -61,7 +61,7 @@
 #include "anims/minigames/wire/WirePrizeCard.h"
 #include "core3/DangleMove.h"
 #include "core3/UI/ControlBase.h"
-#include "minigames/PowerParticle.h"
+#include "minigames/pieces/PowerParticle.h"
 
 #include <cmath>
 

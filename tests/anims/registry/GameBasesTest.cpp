@@ -2,7 +2,7 @@
 
 #include "anims/registry/NetMeter.h"
 #include "anims/registry/SudokuNumberPanel.h"
-#include "anims/registry/TrainPipeAnim.h"
+#include "minigames/pieces/TrainPipeAnim.h"
 #include "core3/Action.h"
 
 #include <gtest/gtest.h>

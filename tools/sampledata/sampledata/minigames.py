@@ -113,6 +113,47 @@ TEXTS = [
     # Power: the board's hints
     ("Minigames.connectwires", "Connect the wires from the start to the circuit."),
     ("Minigames.movesremaining", "Moves remaining"),
+    # Power: the help, the win, the warning and the pop-ups over the items (7 a movable wire, 70 a fixed one)
+    ("Minigames.minigame_16_help", "Place the items and wires, then click the start to switch the power on. Right-click or R turns an item."),
+    ("Minigames.wintext_16", "The power reaches the circuit!"),
+    ("Minigames.powerworning", "Switch the power off first!"),
+    ("Minigames.powerpopup_0", "Fan: blows wind the way it faces."),
+    ("Minigames.powerpopup_1", "Propeller: wind on its blade powers its base."),
+    ("Minigames.powerpopup_2", "Lamp: sends light all around."),
+    ("Minigames.powerpopup_3", "Solar panel: light powers it."),
+    ("Minigames.powerpopup_4", "Mirror: turns light."),
+    ("Minigames.powerpopup_5", "Bubble machine: sends bubbles up."),
+    ("Minigames.powerpopup_6", "Bubble convertor: a bubble powers it."),
+    ("Minigames.powerpopup_7", "Wire: drag it to join two cells."),
+    ("Minigames.powerpopup_70", "Fixed wire."),
+    ("Minigames.powerpopup_8", "Start: click it to switch the power on or off."),
+    ("Minigames.powerpopup_9", "Circuit: bring the power here."),
+    ("Minigames.powerpopup_10", "Block: stops wind, light and bubbles."),
+    # Rune Matching: the help, the win and the loss, the objectives, colour and sign names, the limits
+    ("Minigames.minigame_17_help", "Fill the ring with runes: where two runes touch they must share the colour or the sign."),
+    ("Minigames.wintext_17", "The ring of runes is complete!"),
+    ("Minigames.loosetext_17", "No order of these runes closes the ring. Try again!"),
+    ("Minigames.runesbonus1", "{1} on at least {0} halves"),
+    ("Minigames.runesbonus2", "{1} on at least {0} halves"),
+    ("Minigames.runesbonus3", "Four different colours in a row"),
+    ("Minigames.runesbonus4", "Two rows of four different colours"),
+    ("Minigames.runesbonus5", "Four different signs in a row"),
+    ("Minigames.runesbonus6", "Two rows of four different signs"),
+    ("Minigames.runesbonus7", "Six equal signs where runes touch"),
+    ("Minigames.runesbonus8", "Every pair of different signs touching somewhere"),
+    ("Minigames.runesbonus9", "Every colour equally often"),
+    ("Minigames.runesbonus10", "Every sign equally often"),
+    ("Minigames.runesbonus11", "Win without dealing new runes"),
+    ("Minigames.color0", "Red"),
+    ("Minigames.color1", "Green"),
+    ("Minigames.color2", "Blue"),
+    ("Minigames.color3", "Gold"),
+    ("Minigames.sign0", "Sun"),
+    ("Minigames.sign1", "Moon"),
+    ("Minigames.sign2", "Star"),
+    ("Minigames.sign3", "Wave"),
+    ("Minigames.runeslimit0", "Here the runes must share their colour."),
+    ("Minigames.runeslimit1", "Here the runes must share their sign."),
 ]
 
 # The particle effects that the minigames start by name; the engine loads "effects/NAME.ptc" on first
@@ -133,6 +174,7 @@ PARTICLE_IMAGE = "minigame_particle.png"  # relative to the effects folder
 # Full-screen pictures drawn over a board: a shadow darkens the edges of the screen, a frame borders it.
 SHADOWS = [("Images/Minigames/ForbiddenIsland/ForbiddenIslandShadow.png", 1680, 1050)]
 OVERLAY_FRAMES = [("Images/Minigames/Sudoku/SudokuBack2.png", 1680, 1050)]
+OVERLAY_FRAMES.append(("Images/Minigames/RuneMatching/RuneCircle.png", 706, 706))  # drawn over the ring's runes
 SHADOW_WIDTH = 60
 
 

@@ -26,6 +26,44 @@ AD::KeyBoardLevelData KeyBoardLevel(int kinds, int columns, int rows, int moves,
     return level;
 }
 
+// {count, movable, rotation, kind, x, y}; kinds: 0 fan, 1 propeller, 2 lamp, 3 solar panel, 6 bubble
+// convertor, 7 wire, 8 start, 9 circuit.
+AD::PowerItemData PowerItem(int kind, int x, int y, int rotation = 0, bool movable = false, int count = 1)
+{
+    AD::PowerItemData item;
+    item.value1 = count;
+    item.flag = movable;
+    item.value2 = rotation;
+    item.value3 = kind;
+    item.value4 = x;
+    item.value5 = y;
+    return item;
+}
+
+AD::PowerLevelData PowerLevel(std::vector<AD::PowerItemData> inventory, std::vector<AD::PowerItemData> board)
+{
+    AD::PowerLevelData level;
+    level.items1 = std::move(inventory);
+    level.items2 = std::move(board);
+    return level;
+}
+
+// Objectives {type, count, value}, limits {left place, kind, right place}; the ring's and the feeders'
+// entries only say whether a place starts with a rune (ring, first value 0 or more) or is closed (feeder,
+// first value negative).
+AD::RuneMatchingLevelData RuneLevel(std::vector<AD::IntTripleData> objectives, std::vector<AD::IntTripleData> limits,
+    std::vector<bool> ringFilled, int openFeeders)
+{
+    AD::RuneMatchingLevelData level;
+    level.triples1 = std::move(objectives);
+    level.triples2 = std::move(limits);
+    for (const bool filled : ringFilled)
+        level.quads1.push_back({ filled ? 0 : -1, 0, 0, 0 });
+    for (int k = 0; k < 4; ++k)
+        level.quads2.push_back({ k < openFeeders ? 0 : -1, 0, 0, 0 });
+    return level;
+}
+
 } // namespace
 
 AD::MinigameLevelTables MakeSampleMinigameLevels()
@@ -49,6 +87,24 @@ AD::MinigameLevelTables MakeSampleMinigameLevels()
     tables.keyBoard.push_back(KeyBoardLevel(3, 6, 4, 4,
         { { 10, 0, 0 }, { 11, 5, 3 }, { -1, 2, 0 }, { -1, 3, 0 }, { -1, 2, 1 }, { -1, 3, 1 }, { -1, 2, 2 },
             { -1, 3, 2 } }));
+    // Power: inventory items, then board items.
+    // Level 1: one wire closes the gap between the start's wire and the circuit.
+    tables.power.push_back(PowerLevel({ PowerItem(7, 0, 0, 0, true) },
+        { PowerItem(8, 2, 4), PowerItem(9, 4, 4), PowerItem(7, 2, 4) }));
+    // Level 2: the start powers a fan facing right; its wind drives a propeller (blade above its base),
+    // whose base powers the circuit through a wire.
+    tables.power.push_back(PowerLevel({ PowerItem(1, 0, 1, 0, true), PowerItem(7, 2, 0, 0, true) },
+        { PowerItem(8, 1, 2), PowerItem(7, 1, 2), PowerItem(0, 2, 2, 2), PowerItem(9, 6, 3) }));
+    // Level 3: the start lights a lamp; a solar panel two cells to its right powers the circuit through a
+    // wire. Two wires in the inventory (one spare).
+    tables.power.push_back(PowerLevel({ PowerItem(3, 0, 0, 0, true), PowerItem(7, 1, 0, 0, true, 2) },
+        { PowerItem(8, 1, 6), PowerItem(7, 1, 6), PowerItem(2, 2, 6), PowerItem(9, 5, 6) }));
+    // Rune Matching (the runes are dealt at random): level 1 an empty ring and four feeders; level 2 a
+    // colour limit between places 0 and 1 and red on two halves; level 3 three feeders, red on two halves
+    // and sun on two halves.
+    tables.runeMatching.push_back(RuneLevel({}, {}, std::vector<bool>(8, false), 4));
+    tables.runeMatching.push_back(RuneLevel({ { 1, 2, 0 } }, { { 0, 0, 1 } }, std::vector<bool>(8, false), 4));
+    tables.runeMatching.push_back(RuneLevel({ { 1, 2, 0 }, { 2, 2, 0 } }, {}, std::vector<bool>(8, false), 3));
     return tables;
 }
 

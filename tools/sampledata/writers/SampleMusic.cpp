@@ -104,6 +104,25 @@ bool WriteSampleFindSounds(const std::filesystem::path& output)
     return true;
 }
 
+bool WriteSamplePowerRuneSounds(const std::filesystem::path& output)
+{
+    const std::pair<const char*, std::vector<double>> sounds[] = {
+        { "Puzz_poweron", { 392.0, 523.25 } }, // G4, C5
+        { "Puzz_powergen", { 110.0, 110.0, 110.0, 110.0 } }, // a low hum, looped while the power runs
+        { "Puzz_power_fan", { 220.0, 233.08 } }, // looped
+        { "Puzz_power_bubble", { 987.77, 1174.66 } }, // looped
+        { "Puzz_power_propeller", { 164.81, 174.61 } }, // looped
+        { "Puzz_train", { 659.25 } }, // an item turns
+        { "Puzz_boxdrop", { 293.66 } },
+        { "Puzz_hexwrong", { 311.13, 233.08 } },
+        { "Puzz_hexcorr", { 783.99, 1046.5 } },
+    };
+    for (const auto& [name, notes] : sounds)
+        if (!WriteChime(output / "audio" / (std::string(name) + ".ogg"), notes, 0.15))
+            return false;
+    return true;
+}
+
 bool WriteSampleParkAudio(const std::filesystem::path& output)
 {
     return WriteChime(output / kParkMusicPath, { 261.63, 329.63, 392.00 }, 1.0) // C4, E4, G4

@@ -45,5 +45,8 @@ bool WriteSampleParkAudio(const std::filesystem::path& output);
 // Writes the short sounds of the hidden-object strategies, "audio/<name>.ogg" for each name: a quarter
 // second of one soft note, a pitch of its own per name. False when a file cannot be written.
 bool WriteSampleEffectSounds(const std::filesystem::path& output);
+// The Power and Rune Matching minigames' sounds, "audio/<name>.ogg": a short chime each. False when a
+// file cannot be written.
+bool WriteSamplePowerRuneSounds(const std::filesystem::path& output);
 
 } // namespace SampleData

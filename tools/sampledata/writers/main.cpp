@@ -79,6 +79,8 @@ int main(int argc, char** argv)
         return Fail("cannot write the sound effects under \"" + (output / "audio").string() + "\"");
     if (!SampleData::WriteSampleFindSounds(output))
         return Fail("cannot write the sounds of hidden-object finds under \"" + (output / "audio").string() + "\"");
+    if (!SampleData::WriteSamplePowerRuneSounds(output))
+        return Fail("cannot write the Power and Rune Matching sounds under \"" + (output / "audio").string() + "\"");
     if (!SampleData::WriteSampleParkAudio(output))
         return Fail("cannot write the park's music and sounds under \"" + (output / "audio").string() + "\"");
     if (!SampleData::WriteSampleParkUpgradeVideo(output))
