@@ -8,6 +8,7 @@
 #include "core3/Device.h"
 #include "core3/KeyFrameStore.h"
 #include "core3/Registry/ContainerR.h"
+#include "core3/Scene.h"
 #include "core3/TextTable.h"
 #include "core3/UI/InputManager.h"
 #include "core3/UI/InputWindow.h"

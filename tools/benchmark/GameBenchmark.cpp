@@ -1,5 +1,6 @@
 #include "tools/benchmark/GameBenchmark.h"
 
+#include "core3/Component.h"
 #include "core3/DataStream.h"
 #include "core3/Device.h"
 #include "core3/KeyFrameStore.h"
