@@ -1,4 +1,6 @@
 #include "tools/sampledata/writers/SampleMinigameLevels.h"
+#include "tools/sampledata/writers/SampleFourElementsLevels.h"
+#include "tools/sampledata/writers/SampleHexConnectLevels.h"
 
 #include <string>
 #include <utility>
@@ -49,6 +51,8 @@ AD::MinigameLevelTables MakeSampleMinigameLevels()
     tables.keyBoard.push_back(KeyBoardLevel(3, 6, 4, 4,
         { { 10, 0, 0 }, { 11, 5, 3 }, { -1, 2, 0 }, { -1, 3, 0 }, { -1, 2, 1 }, { -1, 3, 1 }, { -1, 2, 2 },
             { -1, 3, 2 } }));
+    tables.fourElements = MakeSampleFourElements();
+    tables.hexConnect = MakeSampleHexConnectLevels();
     return tables;
 }
 
