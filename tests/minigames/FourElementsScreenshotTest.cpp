@@ -5,6 +5,7 @@
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
 #include "app/gamedata/GameDataLoader.h"
+#include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/TransitionQueue.h"
@@ -93,7 +94,8 @@ TEST_F(FourElementsScreenshot, TheBoardOpensFromThePuzzleSelection)
     for (int i = 0; i < 30; ++i)
         frame = Pass();
     Save(frame, "minigames-four-elements.png");
-    DeviceShot::ExpectDrawn(frame, 0.9);
+    // The sample board picture is an ellipse: the window's corners stay clear.
+    DeviceShot::ExpectDrawn(frame, 0.75);
 
     // Each base element's card stands out from the empty stretch of its row further right.
     const THolder<CFourElementsCore> core = game->GetCore().Cast<CFourElementsCore>();
