@@ -1,6 +1,8 @@
 #include "minigames/framework/MiniGameCores.h"
 
 #include "core3/Log.h"
+#include "minigames/four_elements/FourElementsCore.h"
+#include "minigames/hex_connect/HexConnectCore.h"
 #include "minigames/key_board/KeyBoardCore.h"
 #include "minigames/power/PowerCore.h"
 #include "minigames/rune_matching/RuneMatchingCore.h"
@@ -16,6 +18,8 @@ Core::THolder<CMiniGameCoreBase> CreateMiniGameCore(int type, int level, Core::T
         return CPowerCore::Create(level, container);
     case CRuneMatchingCore::kType:
         return CRuneMatchingCore::Create(level, container);
+    case CFourElementsCore::kType: return CFourElementsCore::Create(level, container);
+    case CHexConnectCore::kType: return CHexConnectCore::Create(level, container);
     default:
         break;
     }

@@ -16,7 +16,10 @@
 #include "core3/Registry/ContainerR.h"
 #include "core3/TransitionQueue.h"
 #include "core3/Xml/SceneCache.h"
+#include "minigames/framework/MiniGameScreen.h"
+#include "minigames/framework/MinigamesNumbersControl.h"
 #include "minigames/framework/PuzzlesScreen.h"
+#include "minigames/menu/PuzzleScreenButton.h"
 #include "park/strategies/ArcadeZoneStrategy.h"
 #include "park/strategies/ArcadeZoneWindow.h"
 #include "park/strategies/IconNotifierStrategy.h"
@@ -100,6 +103,33 @@ protected:
 TEST_F(ParkScreenPlayTest, ClickingTheArcadeButtonOpensItsWindowAndACoinTakesThePlayerOn)
 {
     Profile().puzzleTokens = 1;
+    // Four Elements is open, with one level: fire and water make steam.
+    Profile().minigames = { { 15, 0 } };
+    const AD::MinigameLevelTables savedLevels = g_gameDatabase.minigameLevels;
+    // The minigame's elements point into the table: its screens close before the table goes back.
+    struct Restore {
+        const AD::MinigameLevelTables& levels;
+        ~Restore()
+        {
+            Core::UI::CScreenManager::Instance().CloseAllScreens();
+            GetTransitionWorker().ClearActions();
+            g_gameDatabase.minigameLevels = levels;
+        }
+    } restore { savedLevels };
+    AD::FourElementsData& elements = g_gameDatabase.minigameLevels.fourElements;
+    elements = {};
+    const std::pair<int, const wchar_t*> kinds[] = { { 0, L"FET_Fire" }, { 9, L"FET_Water" }, { 17, L"FET_Earth" },
+        { 26, L"FET_Air" }, { 4, L"FET_Steam" } };
+    for (const auto& [type, name] : kinds) {
+        AD::FourElementsElementData element;
+        element.id = type == 4 ? 1 : type / 9;
+        element.name = name;
+        element.value = type;
+        elements.elements.push_back(element);
+    }
+    elements.groups.push_back({ { 0, 9 }, 4 });
+    elements.levels.emplace_back();
+    elements.values.push_back(4);
     const THolder<CParkScreen> park = OpenPark();
     ASSERT_TRUE(park);
     const THolder<CParkBoard> board = park->GetBoard();
@@ -138,6 +168,30 @@ TEST_F(ParkScreenPlayTest, ClickingTheArcadeButtonOpensItsWindowAndACoinTakesThe
         selection = selection || screen.Cast<CPuzzlesScreen>().IsValid();
     EXPECT_TRUE(selection) << "the coin did not lead to the puzzle selection";
     EXPECT_TRUE(CProfileManager::Instance().HasProfileFlag(12));
+
+    // There the player points at the Four Elements shell and clicks its first level: the minigame
+    // screen plays that level, on the token held for the visit.
+    THolder<CPuzzlesScreen> puzzles;
+    for (const THolder<Core::UI::CScreenBase>& screen : Screens().GetScreens())
+        puzzles = puzzles ? puzzles : screen.Cast<CPuzzlesScreen>();
+    ASSERT_TRUE(puzzles);
+    const auto shell = puzzles->GetButtons().find("Minigame15Btn");
+    ASSERT_NE(shell, puzzles->GetButtons().end());
+    const Core::Vector2 shellAt = shell->second->LocalToGlobal(Core::Vector2(0, 0));
+    MoveTo(shellAt.x, shellAt.y);
+    Wait(0.4f);
+    ASSERT_TRUE(puzzles->GetRing(15));
+    ClickAt(puzzles->GetRing(15)->GetLevelButtons()[0]->LocalToGlobal(Core::Vector2(0, 0)));
+    Wait(1.5f);
+    THolder<CMiniGameScreen> game;
+    for (const THolder<Core::UI::CScreenBase>& screen : Screens().GetScreens())
+        game = game ? game : screen.Cast<CMiniGameScreen>();
+    ASSERT_TRUE(game) << "the level did not open the minigame screen";
+    ASSERT_TRUE(game->GetCore());
+    EXPECT_EQ(game->GetCore()->GetType(), 15);
+    EXPECT_EQ(game->GetCore()->GetLevel(), 0);
+    EXPECT_EQ(Profile().puzzleTokens, 0) << "the held token pays for the level";
+    EXPECT_FALSE(CProfileManager::Instance().HasProfileFlag(12));
 }
 
 TEST_F(ParkScreenPlayTest, WithoutATokenTheHintFollowsTheMouseAndTheDropDoesNothing)

@@ -1,4 +1,6 @@
 #include "tools/sampledata/writers/SampleMinigameLevels.h"
+#include "tools/sampledata/writers/SampleFourElementsLevels.h"
+#include "tools/sampledata/writers/SampleHexConnectLevels.h"
 
 #include <string>
 #include <utility>
@@ -105,6 +107,8 @@ AD::MinigameLevelTables MakeSampleMinigameLevels()
     tables.runeMatching.push_back(RuneLevel({}, {}, std::vector<bool>(8, false), 4));
     tables.runeMatching.push_back(RuneLevel({ { 1, 2, 0 } }, { { 0, 0, 1 } }, std::vector<bool>(8, false), 4));
     tables.runeMatching.push_back(RuneLevel({ { 1, 2, 0 }, { 2, 2, 0 } }, {}, std::vector<bool>(8, false), 3));
+    tables.fourElements = MakeSampleFourElements();
+    tables.hexConnect = MakeSampleHexConnectLevels();
     return tables;
 }
 
