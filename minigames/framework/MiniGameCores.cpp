@@ -2,6 +2,10 @@
 
 #include "core3/Log.h"
 #include "minigames/key_board/KeyBoardCore.h"
+#include "minigames/lock/LockCore.h"
+#include "minigames/magic_painting/MagicPaintingCore.h"
+#include "minigames/mystery_castle/MysteryCastleCore.h"
+#include "minigames/virodaraz/VirodarazCore.h"
 
 #include <string>
 
@@ -10,6 +14,10 @@ Core::THolder<CMiniGameCoreBase> CreateMiniGameCore(int type, int level, Core::T
     switch (type) {
     case CKeyBoardCore::kType:
         return CKeyBoardCore::Create(level, container);
+    case CLockCore::kType: return CLockCore::Create(level, container);
+    case CMagicPaintingCore::kType: return CMagicPaintingCore::Create(level, container);
+    case CMysteryCastleCore::kType: return CMysteryCastleCore::Create(level, container);
+    case CVirodarazCore::kType: return CVirodarazCore::Create(level, container);
     default:
         break;
     }

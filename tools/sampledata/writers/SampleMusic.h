@@ -30,6 +30,15 @@ inline constexpr const char* kSoundEffects[] = {
     "UP_decorbought",
     "HO_scene_open",
     "quest_complete",
+    "Puzz_lock_select",
+    "Puzz_lock_move",
+    "Puzz_lock_match3",
+    "Puzz_lock_match4plus",
+    "Puzz_lock_spring",
+    "Puzz_painting",
+    "Puzz_tangramcor",
+    "Puzz_tangramwrong",
+    "Puzz_triviacorrect",
 };
 bool WriteSampleSoundEffects(const std::filesystem::path& output);
 // Writes the sounds of finding things in hidden-object scenes under output/"audio/": "HO_item" (an item
