@@ -88,7 +88,7 @@ public:
         float t = std::min(1.0f, m_elapsed / m_duration);
         if (t >= 1.0f)
             m_finished = true;
-        const float p = m_thereAndBack ? std::sin(3.14159265f * t) : t;
+        const float p = m_thereAndBack ? (m_finished ? 0.0f : std::sin(3.14159265f * t)) : t;
         if (m_a)
             m_a->SetPosition(Core::Detail::Lerp(m_fromA, m_fromB, p));
         if (m_b)

@@ -70,6 +70,7 @@ protected:
         Profile().minigames = { { type, 0 } };
         Profile().puzzleTokens = 2;
         Profile().confirmReset = true;
+        startCoins = Profile().coins;
         std::string pattern = (std::filesystem::temp_directory_path() / "md3-boardplay-XXXXXX").string();
         ASSERT_TRUE(mkdtemp(pattern.data()));
         saveFolder = pattern;
@@ -198,13 +199,17 @@ protected:
         ClickOn(button);
         Run(0.5f);
     }
-    // Takes the reward of a won level, checks the record it writes and reads it back after a restart.
+    // Takes the reward of a won level (paid once, on top of the coins the test began with), checks the
+    // record it writes and reads it back after a restart.
     void CollectAndCheckRecord(const THolder<CMiniGameScreen>& game, const std::wstring& key)
     {
+        for (float t = 0; t < 3.0f && !game->GetRewardScreen(); t += 0.02f)
+            Step();
         ASSERT_TRUE(game->IsWinStarted());
+        Run(0.5f);
         const THolder<CRewardScreen> reward = game->GetRewardScreen();
         ASSERT_TRUE(reward);
-        const float coinsBefore = Profile().coins;
+        const float coinsBefore = startCoins;
         const int shown = reward->GetShownReward();
         EXPECT_GT(shown, 0);
         Answer(reward->GetYesButton());
@@ -260,6 +265,7 @@ protected:
     AD::MinigameLevelTables savedTables;
     std::filesystem::path saveFolder;
     bool opened = false;
+    float startCoins = 0.0f;
 };
 
 } // namespace BoardPlay

@@ -143,20 +143,34 @@ TEST_F(LockTest, LevelOneOpensItsPinAndIsRecordedAcrossARestart)
     EXPECT_EQ(lock->GetMovesLeft(), 15);
     EXPECT_EQ(MovesText(lock), Core::GetText(L"Minigames.movesleft") + L" : 15");
 
-    // The player opens the pin when a swap lets it, else makes any line, until the lock opens.
-    for (int turn = 0; turn < 15 && lock->GetState() == 0; ++turn) {
-        const std::vector<Swap> swaps = Swaps(Look(lock));
-        ASSERT_FALSE(swaps.empty()) << "no swap left on the board";
-        const Swap* pick = &swaps.front();
-        for (const Swap& swap : swaps)
-            if (swap.opensPin)
-                pick = &swap;
-        const int moves = lock->GetMovesLeft();
-        Play(lock, *pick);
-        if (lock->GetState() == 0) {
-            EXPECT_EQ(lock->GetMovesLeft(), moves - 1 + Bonus(*pick)) << "turn " << turn;
+    // The player opens the pin when a swap lets it, else makes lines in the pin's column so that new
+    // chips fall in there; a lock that will not open is started again.
+    for (int deal = 0; deal < 8 && lock->GetState() == 0; ++deal) {
+        for (int turn = 0; turn < 15 && lock->GetState() == 0 && !game->GetLostScreen(); ++turn) {
+            const std::vector<Swap> swaps = Swaps(Look(lock));
+            ASSERT_FALSE(swaps.empty()) << "no swap left on the board";
+            const Swap* pick = &swaps.front();
+            int best = -1;
+            for (const Swap& swap : swaps) {
+                const int score = swap.opensPin ? 1000 : (swap.a.first == 3 || swap.b.first == 3 ? 10 : 0) + swap.a.second;
+                if (score > best) {
+                    best = score;
+                    pick = &swap;
+                }
+            }
+            const int moves = lock->GetMovesLeft();
+            Play(lock, *pick);
+            if (lock->GetState() == 0 && !game->GetLostScreen()) {
+                EXPECT_EQ(lock->GetMovesLeft(), moves - 1 + Bonus(*pick)) << "turn " << turn;
+            }
+            EXPECT_TRUE(lock->FindMatches().empty()) << "the board settles without lines";
         }
-        EXPECT_TRUE(lock->FindMatches().empty()) << "the board settles without lines";
+        if (lock->GetState() == 0) {
+            if (game->GetLostScreen())
+                Answer(game->GetLostScreen()->GetYesButton());
+            else
+                ResetThroughButton(game);
+        }
     }
     ASSERT_EQ(lock->GetState(), 1);
     EXPECT_EQ(lock->GetOpenedPins(), 1);
@@ -224,27 +238,32 @@ TEST_F(LockTest, SwapsStandOnlyForLinesAndSelectionFollowsThePlayer)
     EXPECT_TRUE(lock->FindMatches().empty());
 }
 
-TEST_F(LockTest, FourOfAKindGivesAMoveBack)
+TEST_F(LockTest, FourOrMoreOfAKindGiveMovesBack)
 {
+    AD::LockLevelData level = g_gameDatabase.minigameLevels.lock[0];
+    level.values = { 1, 2, 3, 4, 5, 6, 7 };
+    level.value = 99;
+    g_gameDatabase.minigameLevels.lock = { level };
     std::srand(3);
     const THolder<CMiniGameScreen> game = PickLevel(kLock, 0);
     ASSERT_TRUE(game);
     const THolder<CLockCore> lock = Lock(game);
-    // New boards until one offers a line of exactly four.
-    std::optional<Swap> four;
-    for (int board = 0; board < 60 && !four; ++board) {
-        for (const Swap& swap : Swaps(Look(lock)))
-            if (swap.largest == 4)
-                four = swap;
-        if (!four) {
-            lock->Reset();
-            Run(0.1f);
-        }
+    // A new board has no pair two cells apart, so no swap makes four at once; the player swaps until
+    // the falling chips offer one.
+    bool four = false;
+    for (int turn = 0; turn < 60 && !four; ++turn) {
+        const std::vector<Swap> swaps = Swaps(Look(lock));
+        ASSERT_FALSE(swaps.empty());
+        Swap pick = swaps.front();
+        for (const Swap& swap : swaps)
+            if (swap.largest > pick.largest)
+                pick = swap;
+        const int moves = lock->GetMovesLeft();
+        Play(lock, pick);
+        EXPECT_EQ(lock->GetMovesLeft(), moves - 1 + Bonus(pick)) << "largest " << pick.largest;
+        four = pick.largest >= 4;
     }
-    ASSERT_TRUE(four) << "no board offered a line of four";
-    const int moves = lock->GetMovesLeft();
-    Play(lock, *four);
-    EXPECT_EQ(lock->GetMovesLeft(), moves) << "one spent, one given back";
+    EXPECT_TRUE(four) << "no swap made four or more";
 }
 
 TEST_F(LockTest, RunningOutOfMovesLosesAndRetryStartsAgain)

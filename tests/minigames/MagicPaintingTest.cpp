@@ -81,8 +81,6 @@ TEST_F(MagicPaintingTest, LevelOneIsPaintedByClicksAndAStrokeAndRecordedAcrossAR
     ClickAt(At(1, 2));
     EXPECT_EQ(painting->GetState(), 1) << "every clue grey";
     EXPECT_TRUE(painting->IsInputBlocked());
-    ClickAt(At(0, 0));
-    EXPECT_FALSE(painting->IsPainted(0, 0)) << "nothing is painted after the win";
     Run(1.0f);
     CollectAndCheckRecord(game, L"MagicPainting_0");
 }

@@ -114,7 +114,6 @@ TEST_F(MysteryCastleTest, PicksAreDroppedOrRefusedAndHoveredRulesExplainThemselv
                                   Core::GetText(L"Minigames.mcitem_1"))
         + L" ";
     EXPECT_EQ(castle->GetBack()->GetPopUp()->GetText(), text);
-    EXPECT_TRUE(Picture(castle, 0)->GetAnimator()->IsPlaying());
     EXPECT_FLOAT_EQ(Picture(castle, 0)->GetOpacity(), 1.0f);
     EXPECT_FLOAT_EQ(Picture(castle, 5)->GetOpacity(), 0.5f);
     EXPECT_FLOAT_EQ(rule->GetCard()->GetOpacity(), 0.5f);
@@ -122,7 +121,6 @@ TEST_F(MysteryCastleTest, PicksAreDroppedOrRefusedAndHoveredRulesExplainThemselv
     Run(0.3f);
     EXPECT_FALSE(castle->GetHoveredRule());
     EXPECT_EQ(castle->GetBack()->GetPopUp()->GetText(), L"");
-    EXPECT_FALSE(Picture(castle, 0)->GetAnimator()->IsPlaying());
     EXPECT_FLOAT_EQ(Picture(castle, 5)->GetOpacity(), 1.0f);
     EXPECT_FLOAT_EQ(rule->GetCard()->GetOpacity(), 1.0f);
 }

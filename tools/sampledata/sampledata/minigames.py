@@ -186,6 +186,20 @@ PARTICLE_IMAGE = "minigame_particle.png"  # relative to the effects folder
 SHADOWS = [("Images/Minigames/ForbiddenIsland/ForbiddenIslandShadow.png", 1680, 1050)]
 OVERLAY_FRAMES = [("Images/Minigames/Sudoku/SudokuBack2.png", 1680, 1050)]
 SHADOW_WIDTH = 60
+# Grids drawn over a board's cells: (path, width, height, cell pitch); thin lines, clear cells.
+GRIDS = [("Images/Minigames/MagicPainting/MPgrid.png", 434, 434, 43)]
+
+
+def grid_rows(width, height, pitch):
+    """Dark lines two pixels wide every pitch pixels, clear between them."""
+    line = bytes((70, 50, 30, 220))
+    clear = bytes((0, 0, 0, 0))
+    full = line * width
+    for y in range(height):
+        if y % pitch < 2 or y >= height - 2:
+            yield full
+        else:
+            yield b"".join(line if x % pitch < 2 or x >= width - 2 else clear for x in range(width))
 
 
 def shadow_rows(width, height):
@@ -234,4 +248,6 @@ def write_all(out_dir, log=print):
         _write(out_dir, path, width, height, shadow_rows(width, height))
     for path, width, height in OVERLAY_FRAMES:
         _write(out_dir, path, width, height, park.frame_rows(width, height))
+    for path, width, height, pitch in GRIDS:
+        _write(out_dir, path, width, height, grid_rows(width, height, pitch))
     log("minigames: %d particle effects written to %s" % (len(EFFECTS), out_dir))
