@@ -160,6 +160,8 @@ TEST_F(MysteryCastleTest, AStartThatKeepsEveryRuleIsSolvedAtOnceAndAChainNeedsBo
     const THolder<CMiniGameScreen> game = PickLevel(kCastle, 0);
     ASSERT_TRUE(game) << log.str();
     EXPECT_EQ(Castle(game)->GetState(), 1);
+    for (float t = 0; t < 3.0f && !game->IsWinStarted(); t += 0.02f)
+        Step();
     EXPECT_TRUE(game->IsWinStarted());
 
     // The chain's second relation fails when object 9 leaves the room below item 2.

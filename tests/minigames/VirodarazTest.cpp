@@ -261,6 +261,44 @@ TEST_F(VirodarazTest, LevelOneIsWonByAPlayerWhoMakesTwoPairsAndIsRecordedAcrossA
     CollectAndCheckRecord(game, L"Virodaraz_0");
 }
 
+TEST_F(VirodarazTest, APlayerWhoRunsTheBoardDryLosesAndRetries)
+{
+    // A royal flush is asked for; the player makes whatever hands come until no move is left.
+    AD::VirodarazLevelData level = g_gameDatabase.minigameLevels.virodaraz[0];
+    level.value1 = 0;
+    level.value5 = 1;
+    g_gameDatabase.minigameLevels.virodaraz = { level };
+    std::srand(5);
+    const THolder<CMiniGameScreen> game = PickLevel(kVirodaraz, 0);
+    ASSERT_TRUE(game);
+    core = Game(game);
+    for (int turn = 0; turn < 200 && !game->GetLostScreen() && core->GetState() == 0; ++turn) {
+        std::optional<std::pair<int, int>> pick;
+        int most = -1;
+        for (const auto& [from, to] : LegalMoves()) {
+            const int cards = core->GetColumnData(to)->GetOpenCount() + static_cast<int>(OpenCards(from).size());
+            const int score = cards * 10 + (Closed(from) > 0 ? 5 : 0);
+            if (score > most) {
+                most = score;
+                pick = std::pair(from, to);
+            }
+        }
+        if (!pick)
+            break;
+        Move(pick->first, pick->second);
+    }
+    ASSERT_TRUE(game->GetLostScreen()) << "the board did not run dry";
+    EXPECT_EQ(core->GetState(), 0);
+    for (const auto& column : core->GetColumns())
+        for (const THolder<CVirodarazCard>& card : column)
+            EXPECT_FALSE(card->IsClosed()) << "lost only with every card face up";
+    Answer(game->GetLostScreen()->GetYesButton());
+    Run(0.2f);
+    EXPECT_FALSE(game->GetLostScreen());
+    EXPECT_TRUE(core->GetHands().empty()) << "a new deal";
+    EXPECT_EQ(core->GetColumns()[6].size(), 10u);
+}
+
 TEST_F(VirodarazTest, ResetDealsAgainAndBackLeaves)
 {
     std::srand(4);
