@@ -272,6 +272,7 @@ TEST_F(VirodarazTest, APlayerWhoRunsTheBoardDryLosesAndRetries)
     const THolder<CMiniGameScreen> game = PickLevel(kVirodaraz, 0);
     ASSERT_TRUE(game);
     core = Game(game);
+    bool checkedHand = false;
     for (int turn = 0; turn < 200 && !game->GetLostScreen() && core->GetState() == 0; ++turn) {
         std::optional<std::pair<int, int>> pick;
         int most = -1;
@@ -286,7 +287,25 @@ TEST_F(VirodarazTest, APlayerWhoRunsTheBoardDryLosesAndRetries)
         if (!pick)
             break;
         Move(pick->first, pick->second);
+        if (core->GetHands().size() == 1 && !checkedHand && !game->GetLostScreen()) {
+            // The first hand rests at the bottom left, its cards 20 apart; it fans out under the pointer.
+            checkedHand = true;
+            const THolder<CHand> hand = core->GetHands().front();
+            const float x0 = hand->GetRestPositions().front().x;
+            EXPECT_TRUE(x0 == -620.0f || x0 == -750.0f) << x0;
+            EXPECT_EQ(hand->GetRestPositions().back().x, x0 + 80.0f);
+            MoveTo(World(hand->GetPlace()));
+            Run(0.4f);
+            EXPECT_TRUE(hand->IsFanned());
+            EXPECT_LT(hand->GetCards().front()->GetRotation(), 0.0f);
+            EXPECT_EQ(hand->GetCards()[2]->GetPosition().y, 250.0f);
+            MoveTo(Vector2(20, 20));
+            Run(0.4f);
+            EXPECT_FALSE(hand->IsFanned());
+            EXPECT_EQ(hand->GetCards()[2]->GetPosition().y, 300.0f);
+        }
     }
+    EXPECT_TRUE(checkedHand);
     ASSERT_TRUE(game->GetLostScreen()) << "the board did not run dry";
     EXPECT_EQ(core->GetState(), 0);
     for (const auto& column : core->GetColumns())
