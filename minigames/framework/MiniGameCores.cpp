@@ -4,8 +4,15 @@
 #include "minigames/four_elements/FourElementsCore.h"
 #include "minigames/hex_connect/HexConnectCore.h"
 #include "minigames/key_board/KeyBoardCore.h"
+<<<<<<< HEAD
 #include "minigames/power/PowerCore.h"
 #include "minigames/rune_matching/RuneMatchingCore.h"
+=======
+#include "minigames/lock/LockCore.h"
+#include "minigames/magic_painting/MagicPaintingCore.h"
+#include "minigames/mystery_castle/MysteryCastleCore.h"
+#include "minigames/virodaraz/VirodarazCore.h"
+>>>>>>> mg26a
 
 #include <string>
 
@@ -14,12 +21,19 @@ Core::THolder<CMiniGameCoreBase> CreateMiniGameCore(int type, int level, Core::T
     switch (type) {
     case CKeyBoardCore::kType:
         return CKeyBoardCore::Create(level, container);
+<<<<<<< HEAD
     case CPowerCore::kType:
         return CPowerCore::Create(level, container);
     case CRuneMatchingCore::kType:
         return CRuneMatchingCore::Create(level, container);
     case CFourElementsCore::kType: return CFourElementsCore::Create(level, container);
     case CHexConnectCore::kType: return CHexConnectCore::Create(level, container);
+=======
+    case CLockCore::kType: return CLockCore::Create(level, container);
+    case CMagicPaintingCore::kType: return CMagicPaintingCore::Create(level, container);
+    case CMysteryCastleCore::kType: return CMysteryCastleCore::Create(level, container);
+    case CVirodarazCore::kType: return CVirodarazCore::Create(level, container);
+>>>>>>> mg26a
     default:
         break;
     }

@@ -116,7 +116,14 @@ TEST(SampleDefinitionsTest, NewProfileFilesFillTheSceneTableAndMinigameList)
     EXPECT_EQ(log.Text(), "");
     ASSERT_TRUE(profile.sceneTable.contains(L"Library"));
     EXPECT_TRUE(profile.sceneTable.at(L"Library").IsOpened);
-    ASSERT_EQ(profile.minigames.size(), 4u);
+    // One entry per "Minigame" element of the file.
+    std::ifstream file(folder + "data/minigames.xml");
+    const std::string xml((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::size_t elements = 0;
+    for (std::size_t at = xml.find("<Minigame "); at != std::string::npos; at = xml.find("<Minigame ", at + 1))
+        ++elements;
+    ASSERT_GE(elements, 4u);
+    ASSERT_EQ(profile.minigames.size(), elements);
     for (const AD::MiniGameData& game : profile.minigames)
         EXPECT_NE(game.GameType, kMiniGameTypeNone); // every type name is known
 }

@@ -23,6 +23,10 @@ def minigames():
     return element("Minigames", children=[
         element("Minigame", [("GameType", "MGT_TwoMatch"), ("PuzzlesToUnlock", 0)]),
         element("Minigame", [("GameType", "MGT_KeyBoard"), ("PuzzlesToUnlock", 0)]),
+        element("Minigame", [("GameType", "MGT_Lock"), ("PuzzlesToUnlock", 0)]),
+        element("Minigame", [("GameType", "MGT_MagicPainting"), ("PuzzlesToUnlock", 0)]),
+        element("Minigame", [("GameType", "MGT_MysteryCastle"), ("PuzzlesToUnlock", 0)]),
+        element("Minigame", [("GameType", "MGT_Virodaraz"), ("PuzzlesToUnlock", 0)]),
         element("Minigame", [("GameType", "MGT_Card"), ("PuzzlesToUnlock", 2)]),
         element("Minigame", [("GameType", "MGT_Tangram"), ("PuzzlesToUnlock", 4)]),
     ])

@@ -36,6 +36,41 @@ TEXTS = [
     ("Minigames.PuzzleName17", "Rune Matching"),
     ("Minigames.PuzzleName18", "Hex Connect"),
     ("Minigames.PuzzleName19", "Vizezuzev Edavir"),
+    # Lock
+    ("Minigames.minigame_13_help", "Swap two neighbouring chips to make lines of three. Open every pin of the lock."),
+    ("Minigames.wintext_13", "The lock is open!"),
+    ("Minigames.loosetext_13", "No moves left. Try again!"),
+    ("Minigames.movesleft", "Moves left"),
+    ("Minigames.movessimple", "moves"),
+    # Magic Painting
+    ("Minigames.minigame_3_help", "Paint the cells: the numbers give the runs of painted cells in each row and column."),
+    ("Minigames.wintext_3", "The painting is complete!"),
+    # Mystery Castle: the relations of the rule cards ({0} and {1} are the two items) and the items
+    ("Minigames.minigame_11_help", "Click two characters or two objects to swap them. Make every rule hold."),
+    ("Minigames.wintext_11", "Everyone is where they belong!"),
+    ("Minigames.mcrleft1", "{0} is directly left of {1}."),
+    ("Minigames.mcrleft2", "{0} is two rooms left of {1}."),
+    ("Minigames.mcrlefthz", "{0} is somewhere left of {1} in the same row."),
+    ("Minigames.mcrnotsamerow", "{0} is not in the same row as {1}."),
+    ("Minigames.mcrabove1", "{0} is directly above {1}."),
+    ("Minigames.mcrabove2", "{0} is two rooms above {1}."),
+    ("Minigames.mcrabovehz", "{0} is somewhere above {1} in the same column."),
+    ("Minigames.mcrnotsamecolumn", "{0} is not in the same column as {1}."),
+    ("Minigames.mcradjacent", "{0} is next to {1}."),
+    ("Minigames.mcitem_0", "Anna"),
+    ("Minigames.mcitem_1", "Bert"),
+    ("Minigames.mcitem_2", "Clara"),
+    ("Minigames.mcitem_3", "Dirk"),
+    ("Minigames.mcitem_4", "Emma"),
+    ("Minigames.mcitem_5", "Felix"),
+    ("Minigames.mcitem_6", "Greta"),
+    ("Minigames.mcitem_7", "Hugo"),
+    ("Minigames.mcitem_8", "the lamp"),
+    ("Minigames.mcitem_9", "the chest"),
+    ("Minigames.mcitem_10", "the vase"),
+    ("Minigames.mcitem_11", "the clock"),
+    ("Minigames.mcitem_12", "the book"),
+    ("Minigames.mcitem_13", "the crown"),
     # Key Board
     ("Minigames.minigame_9_help", "Join two equal keys along a path with at most two turns. Join the golden keys to win."),
     ("Minigames.wintext_9", "The golden keys are joined!"),
@@ -138,16 +173,29 @@ TEXTS = [
     ("Minigames.caveofsolice", "Cave of Solace"),
     ("Minigames.bluelagoon", "Blue Lagoon"),
     ("Minigames.youarehere", "You are here"),
-    # Virodaraz: the rules of the nine combinations on the board's panel
-    ("Minigames.VirodarazRule0", "One pair"),
-    ("Minigames.VirodarazRule1", "Two pairs"),
-    ("Minigames.VirodarazRule2", "Three of a kind"),
-    ("Minigames.VirodarazRule3", "Straight"),
-    ("Minigames.VirodarazRule4", "Flush"),
-    ("Minigames.VirodarazRule5", "Full house"),
-    ("Minigames.VirodarazRule6", "Four of a kind"),
-    ("Minigames.VirodarazRule7", "Straight flush"),
-    ("Minigames.VirodarazRule8", "Royal flush"),
+    # Virodaraz: the nine combinations on the board's panel, in the order the game tests them, and
+    # their descriptions
+    ("Minigames.minigame_12_help", "Move the face-up cards between columns. Five face-up cards make a hand: make the hands the panel asks for."),
+    ("Minigames.wintext_12", "Every hand is made!"),
+    ("Minigames.loosetext_12", "No move is left. Try again!"),
+    ("Minigames.VirodarazRule0", "Royal flush"),
+    ("Minigames.VirodarazRule1", "Ace-high straight"),
+    ("Minigames.VirodarazRule2", "Straight flush"),
+    ("Minigames.VirodarazRule3", "Four of a kind"),
+    ("Minigames.VirodarazRule4", "Full house"),
+    ("Minigames.VirodarazRule5", "Flush"),
+    ("Minigames.VirodarazRule6", "Straight"),
+    ("Minigames.VirodarazRule7", "Three of a kind"),
+    ("Minigames.VirodarazRule8", "Two pairs"),
+    ("Minigames.VirodarazDescr0", "Ten, jack, queen, king and ace of one suit."),
+    ("Minigames.VirodarazDescr1", "Ten, jack, queen, king and ace, not all of one suit."),
+    ("Minigames.VirodarazDescr2", "Five cards in sequence, all of one suit."),
+    ("Minigames.VirodarazDescr3", "Four cards of one value."),
+    ("Minigames.VirodarazDescr4", "Three cards of one value and two of another."),
+    ("Minigames.VirodarazDescr5", "Five cards of one suit."),
+    ("Minigames.VirodarazDescr6", "Five cards in sequence; the ace may start it."),
+    ("Minigames.VirodarazDescr7", "Three cards of one value."),
+    ("Minigames.VirodarazDescr8", "Two pairs of cards of equal value."),
     # Cards: the score panel
     ("Minigames.yourscore", "Your score:"),
     ("Minigames.elizasscore", "Record:"),
@@ -223,6 +271,20 @@ SHADOWS = [("Images/Minigames/ForbiddenIsland/ForbiddenIslandShadow.png", 1680, 
 OVERLAY_FRAMES = [("Images/Minigames/Sudoku/SudokuBack2.png", 1680, 1050)]
 OVERLAY_FRAMES.append(("Images/Minigames/RuneMatching/RuneCircle.png", 706, 706))  # drawn over the ring's runes
 SHADOW_WIDTH = 60
+# Grids drawn over a board's cells: (path, width, height, cell pitch); thin lines, clear cells.
+GRIDS = [("Images/Minigames/MagicPainting/MPgrid.png", 434, 434, 43)]
+
+
+def grid_rows(width, height, pitch):
+    """Dark lines two pixels wide every pitch pixels, clear between them."""
+    line = bytes((70, 50, 30, 220))
+    clear = bytes((0, 0, 0, 0))
+    full = line * width
+    for y in range(height):
+        if y % pitch < 2 or y >= height - 2:
+            yield full
+        else:
+            yield b"".join(line if x % pitch < 2 or x >= width - 2 else clear for x in range(width))
 
 
 def shadow_rows(width, height):
@@ -271,4 +333,6 @@ def write_all(out_dir, log=print):
         _write(out_dir, path, width, height, shadow_rows(width, height))
     for path, width, height in OVERLAY_FRAMES:
         _write(out_dir, path, width, height, park.frame_rows(width, height))
+    for path, width, height, pitch in GRIDS:
+        _write(out_dir, path, width, height, grid_rows(width, height, pitch))
     log("minigames: %d particle effects written to %s" % (len(EFFECTS), out_dir))

@@ -8,5 +8,10 @@
 namespace SampleData {
 
 AD::MinigameLevelTables MakeSampleMinigameLevels();
+// The levels of one minigame each, added to its table (SampleLockLevels.cpp and its neighbours).
+void AddSampleLockLevels(AD::MinigameLevelTables& tables);
+void AddSampleMagicPaintingLevels(AD::MinigameLevelTables& tables);
+void AddSampleMysteryCastleLevels(AD::MinigameLevelTables& tables);
+void AddSampleVirodarazLevels(AD::MinigameLevelTables& tables);
 
 } // namespace SampleData

@@ -31,6 +31,15 @@ inline constexpr const char* kSoundEffects[] = {
     "HO_scene_open",
     "quest_complete",
     "Puzz_4fire", "Puzz_4water", "Puzz_4earth", "Puzz_4air", "Puzz_4mix", "newcharact", "Puzz_hexcorr", "Puzz_hexwrong",
+    "Puzz_lock_select",
+    "Puzz_lock_move",
+    "Puzz_lock_match3",
+    "Puzz_lock_match4plus",
+    "Puzz_lock_spring",
+    "Puzz_painting",
+    "Puzz_tangramcor",
+    "Puzz_tangramwrong",
+    "Puzz_triviacorrect",
 };
 bool WriteSampleSoundEffects(const std::filesystem::path& output);
 // Writes the sounds of finding things in hidden-object scenes under output/"audio/": "HO_item" (an item
