@@ -1,7 +1,9 @@
 #include "minigames/framework/MiniGameCores.h"
 
 #include "core3/Log.h"
+#include "minigames/corner_block/CornerBlockCore.h"
 #include "minigames/key_board/KeyBoardCore.h"
+#include "minigames/vizezuzev_edavir/ForbiddenIslandCore.h"
 
 #include <string>
 
@@ -10,6 +12,10 @@ Core::THolder<CMiniGameCoreBase> CreateMiniGameCore(int type, int level, Core::T
     switch (type) {
     case CKeyBoardCore::kType:
         return CKeyBoardCore::Create(level, container);
+    case CCornerBlockCore::kType:
+        return CCornerBlockCore::Create(level, container);
+    case CForbiddenIslandCore::kType:
+        return CForbiddenIslandCore::Create(level, container);
     default:
         break;
     }

@@ -92,7 +92,7 @@ TEST(SampleDefinitionsTest, NewProfileFilesFillTheSceneTableAndMinigameList)
     EXPECT_EQ(log.Text(), "");
     ASSERT_TRUE(profile.sceneTable.contains(L"Library"));
     EXPECT_TRUE(profile.sceneTable.at(L"Library").IsOpened);
-    ASSERT_EQ(profile.minigames.size(), 4u);
+    ASSERT_EQ(profile.minigames.size(), 6u);
     for (const AD::MiniGameData& game : profile.minigames)
         EXPECT_NE(game.GameType, kMiniGameTypeNone); // every type name is known
 }

@@ -49,6 +49,8 @@ AD::MinigameLevelTables MakeSampleMinigameLevels()
     tables.keyBoard.push_back(KeyBoardLevel(3, 6, 4, 4,
         { { 10, 0, 0 }, { 11, 5, 3 }, { -1, 2, 0 }, { -1, 3, 0 }, { -1, 2, 1 }, { -1, 3, 1 }, { -1, 2, 2 },
             { -1, 3, 2 } }));
+    AddCornerBlockLevels(tables);
+    AddVizezuzevEdavirLevels(tables);
     return tables;
 }
 

@@ -8,5 +8,7 @@
 namespace SampleData {
 
 AD::MinigameLevelTables MakeSampleMinigameLevels();
+void AddCornerBlockLevels(AD::MinigameLevelTables& tables);
+void AddVizezuzevEdavirLevels(AD::MinigameLevelTables& tables);
 
 } // namespace SampleData
