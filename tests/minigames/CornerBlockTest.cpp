@@ -382,4 +382,94 @@ TEST_F(CornerBlockTest, BadLevelRecordsAreRefusedAndTheSelectionStays)
     EXPECT_TRUE(game->StartGame(kCornerBlock, 0));
 }
 
+// ---- the pieces ----
+
+TEST_F(CornerBlockTest, TheBoardSitsByItsSizeAndTheMeterHoldsFourTimesItsCells)
+{
+    const struct {
+        int level, rows, columns, kinds;
+        float x, y;
+        int maximum;
+    } cases[] = { { 0, 4, 4, 2, -228, -268, 64 }, { 3, 6, 7, 4, -312, -342, 180 }, { 1, 5, 6, 2, -302, -308, 122 },
+        { 0, 3, 3, 1, -124, -164, 36 } };
+    for (const auto& c : cases) {
+        g_gameDatabase.minigameLevels.cornerBlock.assign(static_cast<std::size_t>(c.level + 1), Level(c.rows, c.columns, 0, c.kinds));
+        const THolder<CCornerBlockCore> core(new CCornerBlockCore(c.level, Core::CContainer::Create()));
+        core->StartLevel();
+        EXPECT_FLOAT_EQ(core->GetOrigin().x, c.x) << c.rows << "x" << c.columns;
+        EXPECT_FLOAT_EQ(core->GetOrigin().y, c.y) << c.rows << "x" << c.columns;
+        EXPECT_EQ(core->GetMeter()->GetMaximum(), c.maximum);
+        EXPECT_FLOAT_EQ(core->GetMeter()->GetStep(), 410.0f / float(c.maximum));
+        EXPECT_EQ(core->GetSlots().size(), std::size_t(c.rows * c.columns));
+        EXPECT_EQ(core->EvaluateMoves(), -1) << "a new board holds its guaranteed rectangle";
+        EXPECT_FALSE(core->IsInputBlocked());
+    }
+}
+
+TEST_F(CornerBlockTest, TheMeterShowsClampsAndAnimatesItsValue)
+{
+    g_gameDatabase.minigameLevels.cornerBlock = { Level(3, 3, 0, 1) };
+    const THolder<CCornerBlockCore> core(new CCornerBlockCore(0, Core::CContainer::Create()));
+    core->StartLevel();
+    const THolder<CNetMeter> meter = core->GetMeter();
+    meter->SetValue(0);
+    EXPECT_FLOAT_EQ(meter->GetNet()->GetPosition().y, 211.0f);
+    meter->SetValue(36);
+    EXPECT_FLOAT_EQ(meter->GetNet()->GetPosition().y, -199.0f);
+
+    const struct {
+        int from, to, stored;
+        float seconds, y;
+    } cases[] = { { 36, 27, 27, 0.3f, std::trunc(211.0f - 410.0f / 36.0f * 27.0f) }, { 6, -5, 0, 0.2f, 211.0f },
+        { 30, 50, 36, 0.2f, -199.0f }, { 12, 12, 12, 0.0f, std::trunc(211.0f - 410.0f / 36.0f * 12.0f) } };
+    for (const auto& c : cases) {
+        meter->SetValue(c.from);
+        const float fromY = meter->GetNet()->GetPosition().y;
+        std::vector<THolder<Core::CActionBase>> actions = meter->AnimateTo(c.to);
+        ASSERT_EQ(actions.size(), 3u);
+        EXPECT_EQ(meter->GetValue(), c.stored) << c.to;
+        EXPECT_FLOAT_EQ(meter->GetLight()->GetOpacity(), 1.0f);
+        EXPECT_FLOAT_EQ(meter->GetLight()->GetScale().y, std::fabs(c.y - fromY)) << "the band covers the net just used";
+        Core::CActionWorker worker;
+        worker.AddAction(actions[2]);
+        worker.AddAction(actions[0])->Then(actions[1]);
+        worker.UpdateActions(c.seconds + 0.01f);
+        worker.UpdateActions(0.0f);
+        EXPECT_FLOAT_EQ(meter->GetNet()->GetPosition().y, c.y) << c.to << ": the bar moves 30 units a second";
+        worker.UpdateActions(1.49f);
+        EXPECT_GT(meter->GetLight()->GetOpacity(), 0.0f) << "the band fades for 1.5 seconds after the bar stops";
+        worker.UpdateActions(0.05f);
+        worker.UpdateActions(0.0f);
+        EXPECT_FLOAT_EQ(meter->GetLight()->GetOpacity(), 0.0f);
+    }
+}
+
+TEST_F(CornerBlockTest, ACellBecomesABlockerOrStopsBeingOneAndStaysCaught)
+{
+    const THolder<CCornerBlockSlot> cell(new CCornerBlockSlot(2, 1, CCornerBlockSlot::kBlockerKind));
+    EXPECT_TRUE(cell->IsBlocker());
+    EXPECT_FALSE(cell->IsCaught());
+    EXPECT_EQ(cell->GetCell(), CCornerBlockCore::Cell(2, 1));
+    EXPECT_FLOAT_EQ(cell->GetHitAnim()->GetOpacity(), 0.0f);
+    EXPECT_FLOAT_EQ(cell->GetGlow()->GetOpacity(), 0.0f);
+    const struct {
+        int kind;
+        bool blocker;
+    } steps[] = { { 3, false }, { 4, true }, { 0, false } };
+    for (const auto& step : steps) {
+        const THolder<Core::CContainer> old = cell->GetJelly();
+        cell->Rebuild(step.kind);
+        EXPECT_NE(cell->GetJelly(), old);
+        EXPECT_EQ(cell->GetKind(), step.kind);
+        EXPECT_EQ(cell->IsBlocker(), step.blocker) << step.kind;
+        EXPECT_TRUE(cell->IsCaught());
+        EXPECT_FLOAT_EQ(cell->GetHitAnim()->GetOpacity(), 1.0f);
+        EXPECT_EQ(cell->GetMarker()->GetParent(), cell->GetJelly());
+        EXPECT_FLOAT_EQ(cell->GetMarker()->GetScale().x, 0.5f);
+    }
+    // Off the board the scene trees are let go by hand.
+    cell->GetJelly()->Remove(false);
+    cell->GetHitAnim()->Remove(false);
+}
+
 } // namespace

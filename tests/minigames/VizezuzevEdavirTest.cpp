@@ -14,6 +14,7 @@
 #include "anims/menus/RedButton.h"
 #include "anims/minigames/screen/MinigameResetButton.h"
 #include "anims/minigames/screen/MinigameSkipButton.h"
+#include "anims/minigames/vizezuzev_edavir/ForbiddenCardAnim.h"
 #include "app/GameDatabase.h"
 #include "app/gamedata/GameDataLoader.h"
 #include "app/gamedata/StaticDefaults.h"
@@ -363,6 +364,103 @@ TEST_F(VizezuzevEdavirTest, BadLevelRecordsAreRefusedAndTheSelectionStays)
     const THolder<CMiniGameScreen> game = CMiniGameScreen::Create();
     EXPECT_FALSE(game->StartGame(kIsland, 1)) << "a level past the table";
     EXPECT_TRUE(game->StartGame(kIsland, 0));
+}
+
+// ---- the cards ----
+
+TEST_F(VizezuzevEdavirTest, AnIslandCardCracksSinksIsMendedAndGivesUpItsChest)
+{
+    const struct {
+        int chest;
+        bool cracked;
+    } cases[] = { { -1, false }, { 0, false }, { 2, true } };
+    for (const auto& c : cases) {
+        const THolder<Anims::CForbiddenCardAnim> card = Anims::CForbiddenCardAnim::New();
+        card->Setup(3, 2, 7, c.cracked, c.chest);
+        const THolder<Core::CContainer> place = card->GetPlace().Cast<Core::CContainer>();
+        EXPECT_EQ(card->GetCell(), std::make_pair(3, 2));
+        EXPECT_EQ(card->GetType(), 7);
+        EXPECT_EQ(card->IsCracked(), c.cracked);
+        EXPECT_EQ(card->GetChestIndex(), c.chest);
+        EXPECT_EQ(bool(card->GetChest()), c.chest >= 0) << "a chest from index 0 on";
+        EXPECT_EQ(bool(card->GetEmitter()), c.chest >= 0);
+        EXPECT_EQ(place->GetChildren().size(), c.chest >= 0 ? 3u : 2u) << "its own marker, the face, and the chest";
+
+        // Cracked, repaired, cracked again, then broken.
+        if (c.cracked)
+            card->Repair();
+        EXPECT_FALSE(card->IsCracked());
+        card->Crack();
+        EXPECT_TRUE(card->IsCracked());
+        EXPECT_FALSE(card->IsBroken());
+        card->Crack();
+        EXPECT_TRUE(card->IsBroken());
+
+        const THolder<Core::CContainer> chest = card->GetChest();
+        card->TakeChest();
+        card->RemoveEmitter(); // nothing left to take off
+        if (chest) // a grab puts it on the board; here it goes
+            chest->Remove(false);
+        EXPECT_EQ(card->GetChestIndex(), 0) << "taken, not -1";
+        EXPECT_FALSE(card->GetChest());
+        EXPECT_FALSE(card->GetEmitter());
+        EXPECT_EQ(place->GetChildren().size(), 2u);
+        card->Remove(false); // the scene tree lets go of its pieces
+    }
+}
+
+TEST_F(VizezuzevEdavirTest, ATurnCardShowsItsBackThenTurnsOverInTwoHalves)
+{
+    const THolder<CForbiddenIslandTurn> turn(new CForbiddenIslandTurn(4));
+    EXPECT_FLOAT_EQ(turn->GetFace()->GetOpacity(), 0.0f);
+    EXPECT_FLOAT_EQ(turn->GetShadow()->GetOpacity(), 0.0f);
+    EXPECT_FLOAT_EQ(turn->GetBack()->GetOpacity(), 1.0f);
+    const std::vector<THolder<Core::CActionBase>> flip = turn->Flip(1.0f);
+    ASSERT_EQ(flip.size(), 4u);
+    EXPECT_TRUE(turn->IsFlipped());
+    Core::CActionWorker worker;
+    worker.AddAction(flip[0])->Then(flip[1]);
+    worker.AddAction(flip[2])->Then(flip[3]);
+    worker.UpdateActions(0.49f);
+    EXPECT_FALSE(flip[0]->IsFinished()) << "each half lasts half the time";
+    worker.UpdateActions(0.02f);
+    worker.UpdateActions(0.0f);
+    EXPECT_FLOAT_EQ(turn->GetBack()->GetScale().x, 0.0f) << "the back edge-on";
+    EXPECT_FLOAT_EQ(turn->GetFace()->GetOpacity(), 1.0f);
+    worker.UpdateActions(0.51f);
+    worker.UpdateActions(0.0f);
+    EXPECT_TRUE(worker.GetActions().empty());
+    EXPECT_FLOAT_EQ(turn->GetFace()->GetScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(turn->GetFace()->GetScale().y, 1.0f);
+    EXPECT_FLOAT_EQ(turn->GetShadow()->GetScale().y, -1.0f) << "the shadow's second half is mirrored";
+    EXPECT_FLOAT_EQ(turn->GetShadow()->GetOpacity(), 0.0f);
+    turn->Remove(false);
+}
+
+TEST_F(VizezuzevEdavirTest, ALostTreasureIsReportedBeforeAFallAndSunkCardsAreNotFound)
+{
+    g_gameDatabase.minigameLevels.forbiddenIsland
+        = { OneKindIsland({ { 0, 0, 1 }, { 1, 0, 2 }, { 2, 0, 3 }, { 0, 1 }, { 1, 1 } }, 0, 0) };
+    const THolder<Core::CContainer> container = Core::CContainer::Create();
+    const THolder<CForbiddenIslandCore> core(new CForbiddenIslandCore(0, container));
+    core->StartLevel();
+    EXPECT_EQ(core->CheckLoss(), -1);
+    const Vector2 over = container->LocalToGlobal(CForbiddenIslandCore::CellPosition(1, 1));
+    EXPECT_EQ(core->FindCardAt(over), core->GetCard(1, 1));
+    EXPECT_FALSE(core->FindCardAt(container->LocalToGlobal(CForbiddenIslandCore::CellPosition(3, 3)))) << "no card there";
+    for (int hit = 0; hit < 2; ++hit)
+        core->GetCard(1, 1)->Crack();
+    EXPECT_FALSE(core->FindCardAt(over)) << "a sunk card is not found";
+    EXPECT_EQ(core->CheckLoss(), -1) << "nothing lost on it";
+    // The chip's own card sinks with its chest: the treasure is named.
+    for (int hit = 0; hit < 2; ++hit)
+        core->GetCard(0, 0)->Crack();
+    EXPECT_EQ(core->CheckLoss(), 0);
+    core->HideActions();
+    for (const auto& button : { core->GetMoveButton(), core->GetGrabButton(), core->GetRepairButton() })
+        EXPECT_FLOAT_EQ(button->GetOpacity(), 0.0f);
+    EXPECT_FALSE(core->GetTargetCard());
+    container->Remove(false);
 }
 
 } // namespace
