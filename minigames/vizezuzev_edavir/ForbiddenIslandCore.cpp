@@ -481,8 +481,9 @@ void CForbiddenIslandCore::ScatterFloodDeck()
 
 void CForbiddenIslandCore::RebuildFloodDeck()
 {
+    // Remove takes each card's own pieces apart too.
     for (const Core::THolder<CForbiddenIslandTurn>& turn : m_floodDeck)
-        m_container->RemoveChild(turn);
+        turn->Remove(false);
     m_floodDeck.clear();
     ShuffleKinds();
     DealFloodDeck(true);

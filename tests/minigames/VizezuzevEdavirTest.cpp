@@ -337,6 +337,39 @@ TEST_F(VizezuzevEdavirTest, SinkingCardsLoseUnlessRepairedAndTheLostDialogRetrie
     EXPECT_FALSE(Profile().puzzleLevelStates[L"ForbiddenIsland_0"].firstFlag);
 }
 
+TEST_F(VizezuzevEdavirTest, AnEmptyDeckIsShuffledAgainAtTheNextFloodAndHitsEveryCardOnceMore)
+{
+    // One picture, so the deck is one card: the first turn's draw empties it.
+    g_gameDatabase.minigameLevels.forbiddenIsland
+        = { OneKindIsland({ { 0, 0, 1 }, { 1, 0, 2 }, { 2, 0, 3 }, { 0, 1 }, { 1, 1 } }, 1, 0) };
+    const THolder<CMiniGameScreen> game = PickLevel(0);
+    const THolder<CForbiddenIslandCore> board = Board(game);
+    ASSERT_TRUE(board) << log.str();
+    PointAt(board, 1, 0);
+    EXPECT_FLOAT_EQ(board->GetRepairButton()->GetOpacity(), 0.0f) << "nothing to repair yet";
+    EXPECT_FLOAT_EQ(board->GetGrabButton()->GetOpacity(), 1.0f);
+    Move(board, 1, 1);
+    Move(board, 1, 0);
+    EXPECT_TRUE(board->GetFloodDeck().empty());
+    EXPECT_TRUE(board->GetCard(0, 1)->IsCracked());
+
+    // The repair mends the chip's card and its neighbours, not the card two steps away.
+    Repair(board);
+    for (const auto& [column, row] : { std::pair(1, 0), std::pair(0, 0), std::pair(2, 0), std::pair(1, 1) })
+        EXPECT_FALSE(board->GetCard(column, row)->IsCracked()) << column << "," << row;
+    EXPECT_TRUE(board->GetCard(0, 1)->IsCracked());
+    Move(board, 1, 1);
+    EXPECT_FALSE(Lost());
+    EXPECT_EQ(board->GetStep(), 0) << "a new turn after the reshuffled draw";
+    EXPECT_TRUE(board->GetCard(0, 1)->IsBroken()) << "hit a second time";
+    EXPECT_TRUE(board->GetCard(1, 1)->IsCracked());
+    EXPECT_TRUE(board->GetFloodDeck().empty());
+    EXPECT_EQ(board->GetFloodDiscard().size(), 1u);
+    // A sunk card is not offered.
+    PointAt(board, 0, 1);
+    EXPECT_FLOAT_EQ(board->GetMoveButton()->GetOpacity(), 0.0f) << "a sunk card cannot be walked on";
+}
+
 TEST_F(VizezuzevEdavirTest, BadLevelRecordsAreRefusedAndTheSelectionStays)
 {
     const std::vector<Card> cards = { { 0, 0, 1 }, { 1, 0, 2 }, { 2, 0, 3 }, { 0, 1 } };
