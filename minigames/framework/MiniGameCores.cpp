@@ -1,39 +1,46 @@
 #include "minigames/framework/MiniGameCores.h"
 
 #include "core3/Log.h"
+#include "minigames/corner_block/CornerBlockCore.h"
 #include "minigames/four_elements/FourElementsCore.h"
 #include "minigames/hex_connect/HexConnectCore.h"
 #include "minigames/key_board/KeyBoardCore.h"
-<<<<<<< HEAD
-#include "minigames/power/PowerCore.h"
-#include "minigames/rune_matching/RuneMatchingCore.h"
-=======
 #include "minigames/lock/LockCore.h"
 #include "minigames/magic_painting/MagicPaintingCore.h"
 #include "minigames/mystery_castle/MysteryCastleCore.h"
+#include "minigames/power/PowerCore.h"
+#include "minigames/rune_matching/RuneMatchingCore.h"
 #include "minigames/virodaraz/VirodarazCore.h"
->>>>>>> mg26a
+#include "minigames/vizezuzev_edavir/ForbiddenIslandCore.h"
 
 #include <string>
 
-Core::THolder<CMiniGameCoreBase> CreateMiniGameCore(int type, int level, Core::THolder<Core::CContainer> container)
+Core::THolder<CMiniGameCoreBase> CreateMiniGameCore(
+    int type, int level, Core::THolder<Core::CContainer> container)
 {
     switch (type) {
     case CKeyBoardCore::kType:
         return CKeyBoardCore::Create(level, container);
-<<<<<<< HEAD
     case CPowerCore::kType:
         return CPowerCore::Create(level, container);
     case CRuneMatchingCore::kType:
         return CRuneMatchingCore::Create(level, container);
-    case CFourElementsCore::kType: return CFourElementsCore::Create(level, container);
-    case CHexConnectCore::kType: return CHexConnectCore::Create(level, container);
-=======
-    case CLockCore::kType: return CLockCore::Create(level, container);
-    case CMagicPaintingCore::kType: return CMagicPaintingCore::Create(level, container);
-    case CMysteryCastleCore::kType: return CMysteryCastleCore::Create(level, container);
-    case CVirodarazCore::kType: return CVirodarazCore::Create(level, container);
->>>>>>> mg26a
+    case CFourElementsCore::kType:
+        return CFourElementsCore::Create(level, container);
+    case CHexConnectCore::kType:
+        return CHexConnectCore::Create(level, container);
+    case CLockCore::kType:
+        return CLockCore::Create(level, container);
+    case CMagicPaintingCore::kType:
+        return CMagicPaintingCore::Create(level, container);
+    case CMysteryCastleCore::kType:
+        return CMysteryCastleCore::Create(level, container);
+    case CVirodarazCore::kType:
+        return CVirodarazCore::Create(level, container);
+    case CCornerBlockCore::kType:
+        return CCornerBlockCore::Create(level, container);
+    case CForbiddenIslandCore::kType:
+        return CForbiddenIslandCore::Create(level, container);
     default:
         break;
     }

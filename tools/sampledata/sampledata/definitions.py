@@ -29,6 +29,8 @@ def minigames():
         element("Minigame", [("GameType", "MGT_Virodaraz"), ("PuzzlesToUnlock", 0)]),
         element("Minigame", [("GameType", "MGT_Card"), ("PuzzlesToUnlock", 2)]),
         element("Minigame", [("GameType", "MGT_Tangram"), ("PuzzlesToUnlock", 4)]),
+        element("Minigame", [("GameType", "MGT_CornerBlock"), ("PuzzlesToUnlock", 0)]),
+        element("Minigame", [("GameType", "MGT_ForbiddenIsland"), ("PuzzlesToUnlock", 0)]),
     ])
 
 

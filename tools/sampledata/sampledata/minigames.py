@@ -79,6 +79,21 @@ TEXTS = [
     ("Minigames.differentkeys", "These keys differ!"),
     ("Minigames.keys", "Keys"),
     ("Minigames.moves_remaining", "Moves remaining:"),
+    # Corner Block
+    ("Minigames.minigame_6_help", "Drag a net over a rectangle whose four corner jellyfish match. Catch every jellyfish once to win."),
+    ("Minigames.wintext_6", "Every jellyfish has been caught!"),
+    ("Minigames.loosetext_6", "The jellyfish got away. Try again!"),
+    ("Minigames.nomoves", "No four matching corners are left."),
+    ("Minigames.outofnet", "There is not enough net left."),
+    # Vizezuzev Edavir
+    ("Minigames.minigame_19_help", "Two actions a turn: move, repair or grab. Take all three chests before the island sinks."),
+    ("Minigames.wintext_19", "All three chests are safe!"),
+    ("Minigames.loosetext_19", "The island has sunk. Try again!"),
+    ("Minigames.repair", "Repair"),
+    ("Minigames.move", "Move"),
+    ("Minigames.grab", "Grab"),
+    ("Minigames.lostatreasure", "A treasure sank with its card."),
+    ("Minigames.fellintotheabyss", "You fell into the abyss."),
     # the minigame screen's buttons
     ("UI.Finish", "Finish"),
     # Train Tracks

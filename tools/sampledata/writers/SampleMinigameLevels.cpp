@@ -89,7 +89,6 @@ AD::MinigameLevelTables MakeSampleMinigameLevels()
     tables.keyBoard.push_back(KeyBoardLevel(3, 6, 4, 4,
         { { 10, 0, 0 }, { 11, 5, 3 }, { -1, 2, 0 }, { -1, 3, 0 }, { -1, 2, 1 }, { -1, 3, 1 }, { -1, 2, 2 },
             { -1, 3, 2 } }));
-<<<<<<< HEAD
     // Power: inventory items, then board items.
     // Level 1: one wire closes the gap between the start's wire and the circuit.
     tables.power.push_back(PowerLevel({ PowerItem(7, 0, 0, 0, true) },
@@ -110,12 +109,12 @@ AD::MinigameLevelTables MakeSampleMinigameLevels()
     tables.runeMatching.push_back(RuneLevel({ { 1, 2, 0 }, { 2, 2, 0 } }, {}, std::vector<bool>(8, false), 3));
     tables.fourElements = MakeSampleFourElements();
     tables.hexConnect = MakeSampleHexConnectLevels();
-=======
     AddSampleLockLevels(tables);
     AddSampleMagicPaintingLevels(tables);
     AddSampleMysteryCastleLevels(tables);
     AddSampleVirodarazLevels(tables);
->>>>>>> mg26a
+    AddCornerBlockLevels(tables);
+    AddVizezuzevEdavirLevels(tables);
     return tables;
 }
 

@@ -13,5 +13,7 @@ void AddSampleLockLevels(AD::MinigameLevelTables& tables);
 void AddSampleMagicPaintingLevels(AD::MinigameLevelTables& tables);
 void AddSampleMysteryCastleLevels(AD::MinigameLevelTables& tables);
 void AddSampleVirodarazLevels(AD::MinigameLevelTables& tables);
+void AddCornerBlockLevels(AD::MinigameLevelTables& tables);
+void AddVizezuzevEdavirLevels(AD::MinigameLevelTables& tables);
 
 } // namespace SampleData
