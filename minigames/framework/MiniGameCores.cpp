@@ -1,6 +1,8 @@
 #include "minigames/framework/MiniGameCores.h"
 
 #include "core3/Log.h"
+#include "minigames/box_stacking/BoxStackingCore.h"
+#include "minigames/cards/CardsCore.h"
 #include "minigames/key_board/KeyBoardCore.h"
 
 #include <string>
@@ -10,6 +12,8 @@ Core::THolder<CMiniGameCoreBase> CreateMiniGameCore(int type, int level, Core::T
     switch (type) {
     case CKeyBoardCore::kType:
         return CKeyBoardCore::Create(level, container);
+    case CBoxStackingCore::kType: return CBoxStackingCore::Create(level, container);
+    case CCardsCore::kType: return CCardsCore::Create(level, container);
     default:
         break;
     }

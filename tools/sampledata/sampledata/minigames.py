@@ -44,6 +44,12 @@ TEXTS = [
     ("Minigames.differentkeys", "These keys differ!"),
     ("Minigames.keys", "Keys"),
     ("Minigames.moves_remaining", "Moves remaining:"),
+    # Box Stacking
+    ("Minigames.minigame_8_help", "Lift boxes with the crane and stack five or more of a kind together to clear them. Lift the chest to win."),
+    ("Minigames.loosetext_8", "The boxes reached the line. Try again!"),
+    # Cards
+    ("Minigames.minigame_5_help", "Drag a card onto a pile whose top card is one higher or lower. Click a pile to cash it in."),
+    ("Minigames.loosetext_5", "The cards ran out before the target. Try again!"),
     # the minigame screen's buttons
     ("UI.btnReset", "Reset"),
     ("UI.Finish", "Finish"),

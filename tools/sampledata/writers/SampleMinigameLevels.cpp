@@ -49,6 +49,12 @@ AD::MinigameLevelTables MakeSampleMinigameLevels()
     tables.keyBoard.push_back(KeyBoardLevel(3, 6, 4, 4,
         { { 10, 0, 0 }, { 11, 5, 3 }, { -1, 2, 0 }, { -1, 3, 0 }, { -1, 2, 1 }, { -1, 3, 1 }, { -1, 2, 2 },
             { -1, 3, 2 } }));
+    // Box Stacking: the number of boxes to clear before the chest comes. Level 1 wants one group of five.
+    for (const int target : { 5, 15, 30 })
+        tables.boxStacking.push_back(AD::BoxStackingLevelData { target, {} });
+    // Cards: the score to reach. Cashing in every pile of one card already makes 14 points.
+    for (const int target : { 10, 20, 30 })
+        tables.cards.push_back(AD::CardsLevelData { target, {} });
     return tables;
 }
 

@@ -30,6 +30,8 @@ inline constexpr const char* kSoundEffects[] = {
     "UP_decorbought",
     "HO_scene_open",
     "quest_complete",
+    "Puzz_pop",
+    "Puzz_boxdrop",
 };
 bool WriteSampleSoundEffects(const std::filesystem::path& output);
 // Writes the sounds of finding things in hidden-object scenes under output/"audio/": "HO_item" (an item
