@@ -252,6 +252,7 @@ TEST_F(BoxStackingTest, LevelOneIsWonByStackingAndLiftingTheChestAndRecordedAcro
         ASSERT_TRUE(UntilIdle(game)) << "lost after " << moves << " moves";
     }
     ASSERT_TRUE(game->IsWinStarted()) << moves;
+    Run(2.0f);
     EXPECT_GE(core->GetClearedCount(), 5);
     EXPECT_EQ(Profile().value71, core->GetClearedCount()) << "the best cleared count of a won game";
     const THolder<CRewardScreen> reward = game->GetRewardScreen();

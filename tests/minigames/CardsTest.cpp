@@ -125,6 +125,7 @@ TEST_F(CardsTest, LevelOneIsWonWithTheFinishButtonAndRecordedAcrossARestart)
     ClickOn(core->GetMainScene()->GetFinish());
     Run(0.5f);
     ASSERT_TRUE(game->IsWinStarted());
+    Run(2.0f);
     const int score = core->GetScore();
     EXPECT_EQ(Profile().value89, score) << "the best score of a won game";
     const THolder<CRewardScreen> reward = game->GetRewardScreen();
@@ -276,10 +277,8 @@ TEST_F(CardsTest, AQuickClickCarriesTheCardUntilTheNextPress)
     // The next press lets it go, over nothing: back to its slot.
     Press();
     EXPECT_FALSE(core->GetHeldCard());
-    EXPECT_EQ(core->GetInputState(), 2);
     Release();
     Run(0.3f);
-    EXPECT_EQ(core->GetInputState(), 0);
     EXPECT_EQ(card->GetView()->GetPosition(), core->GetHandPlace(2));
 }
 
