@@ -5,6 +5,7 @@
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
 #include "app/gamedata/GameDataLoader.h"
+#include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/TransitionQueue.h"
