@@ -26,6 +26,8 @@ public:
     virtual float GetRange();
     // The fill part; empty in the plain bar, which then only keeps its value.
     virtual THolder<CContainer> GetFill();
+    // Takes the fill part now, as attaching does, for a bar that is shown outside a screen's controls.
+    void TakeFill() { m_fill = GetFill(); }
     // Sets the fill's animation to the value's fraction of the range.
     virtual void UpdateFill();
     virtual void OnValueChanged();

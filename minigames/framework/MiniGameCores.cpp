@@ -1,6 +1,8 @@
 #include "minigames/framework/MiniGameCores.h"
 
 #include "core3/Log.h"
+#include "minigames/box_stacking/BoxStackingCore.h"
+#include "minigames/cards/CardsCore.h"
 #include "minigames/corner_block/CornerBlockCore.h"
 #include "minigames/four_elements/FourElementsCore.h"
 #include "minigames/hex_connect/HexConnectCore.h"
@@ -41,6 +43,10 @@ Core::THolder<CMiniGameCoreBase> CreateMiniGameCore(
         return CCornerBlockCore::Create(level, container);
     case CForbiddenIslandCore::kType:
         return CForbiddenIslandCore::Create(level, container);
+    case CBoxStackingCore::kType:
+        return CBoxStackingCore::Create(level, container);
+    case CCardsCore::kType:
+        return CCardsCore::Create(level, container);
     default:
         break;
     }

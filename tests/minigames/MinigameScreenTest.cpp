@@ -391,7 +391,7 @@ TEST_F(MinigameFrameTest, BadLevelRecordsAreRefusedAndTheSelectionStays)
     g_gameDatabase.minigameLevels.keyBoard = { good };
     const THolder<CMiniGameScreen> game = CMiniGameScreen::Create();
     EXPECT_FALSE(game->StartGame(kKeyBoard, 3));
-    EXPECT_FALSE(game->StartGame(8, 0)) << "a type without a core yet";
+    EXPECT_FALSE(game->StartGame(1, 0)) << "a type without a core";
 }
 
 TEST_F(MinigameFrameTest, KeyBoardPathsCountTheirTurns)

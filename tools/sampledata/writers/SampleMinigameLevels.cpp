@@ -115,6 +115,12 @@ AD::MinigameLevelTables MakeSampleMinigameLevels()
     AddSampleVirodarazLevels(tables);
     AddCornerBlockLevels(tables);
     AddVizezuzevEdavirLevels(tables);
+    // Box Stacking: the number of boxes to clear before the chest comes. Level 1 wants one group of five.
+    for (const int target : { 5, 15, 30 })
+        tables.boxStacking.push_back(AD::BoxStackingLevelData { target, {} });
+    // Cards: the score to reach. Cashing in every pile of one card already makes 14 points.
+    for (const int target : { 10, 20, 30 })
+        tables.cards.push_back(AD::CardsLevelData { target, {} });
     return tables;
 }
 

@@ -41,6 +41,8 @@ inline constexpr const char* kSoundEffects[] = {
     "Puzz_tangramwrong",
     "Puzz_triviacorrect",
     "Puzz_corner", "Puzz_fisland", "Puzz_fislandcrack", "Puzz_fislandtreas",
+    "Puzz_pop",
+    "Puzz_boxdrop",
 };
 bool WriteSampleSoundEffects(const std::filesystem::path& output);
 // Writes the sounds of finding things in hidden-object scenes under output/"audio/": "HO_item" (an item
