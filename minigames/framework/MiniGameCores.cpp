@@ -2,6 +2,9 @@
 
 #include "core3/Log.h"
 #include "minigames/key_board/KeyBoardCore.h"
+#include "minigames/sudoku/SudokuCore.h"
+#include "minigames/two_match/TwoMatchCore.h"
+#include "minigames/wire/WireCore.h"
 
 #include <string>
 
@@ -10,6 +13,12 @@ Core::THolder<CMiniGameCoreBase> CreateMiniGameCore(int type, int level, Core::T
     switch (type) {
     case CKeyBoardCore::kType:
         return CKeyBoardCore::Create(level, container);
+    case CSudokuCore::kType:
+        return CSudokuCore::Create(level, container);
+    case CWireCore::kType:
+        return CWireCore::Create(level, container);
+    case CTwoMatchCore::kType:
+        return CTwoMatchCore::Create(level, container);
     default:
         break;
     }

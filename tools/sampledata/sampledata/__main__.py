@@ -14,6 +14,8 @@ from . import rainbow_fish
 from . import interactive_scenes
 from . import extras
 from . import decorations
+from . import sudoku
+from . import wire
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 DEFAULT_CATALOGUE = os.path.join(REPO, "anims", "images", "catalogue.tsv")
@@ -26,6 +28,8 @@ MODULES.append(rainbow_fish)
 MODULES.append(interactive_scenes)
 MODULES.append(extras)
 MODULES.append(decorations)
+MODULES.append(sudoku)
+MODULES.append(wire)
 
 
 def _catalogue_module():

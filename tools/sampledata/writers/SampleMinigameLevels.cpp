@@ -1,5 +1,8 @@
 #include "tools/sampledata/writers/SampleMinigameLevels.h"
 
+#include "tools/sampledata/writers/SampleSudokuLevels.h"
+#include "tools/sampledata/writers/SampleWireLevels.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +52,10 @@ AD::MinigameLevelTables MakeSampleMinigameLevels()
     tables.keyBoard.push_back(KeyBoardLevel(3, 6, 4, 4,
         { { 10, 0, 0 }, { 11, 5, 3 }, { -1, 2, 0 }, { -1, 3, 0 }, { -1, 2, 1 }, { -1, 3, 1 }, { -1, 2, 2 },
             { -1, 3, 2 } }));
+    AddSampleSudokuLevels(tables);
+    AddSampleWireLevels(tables);
+    // Two Match: {goal, start score}; the cards are dealt at random.
+    tables.twoMatch = { { 3, 0, {} }, { 8, 0, {} }, { 15, 2, {} } };
     return tables;
 }
 

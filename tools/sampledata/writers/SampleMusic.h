@@ -30,6 +30,13 @@ inline constexpr const char* kSoundEffects[] = {
     "UP_decorbought",
     "HO_scene_open",
     "quest_complete",
+    "Puzz_sudoku",
+    "Puzz_wire",
+    "Puzz_wire_dispencer",
+    "Puzz_card_tone",
+    "Puzz_tangramcor",
+    "Puzz_fisland",
+    "Puzz_2match",
 };
 bool WriteSampleSoundEffects(const std::filesystem::path& output);
 // Writes the sounds of finding things in hidden-object scenes under output/"audio/": "HO_item" (an item
