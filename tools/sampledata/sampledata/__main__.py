@@ -16,6 +16,7 @@ from . import extras
 from . import decorations
 from . import sudoku
 from . import wire
+from . import two_match
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 DEFAULT_CATALOGUE = os.path.join(REPO, "anims", "images", "catalogue.tsv")
@@ -30,6 +31,7 @@ MODULES.append(extras)
 MODULES.append(decorations)
 MODULES.append(sudoku)
 MODULES.append(wire)
+MODULES.append(two_match)
 
 
 def _catalogue_module():
