@@ -12,8 +12,11 @@
 #include "minigames/mystery_castle/MysteryCastleCore.h"
 #include "minigames/power/PowerCore.h"
 #include "minigames/rune_matching/RuneMatchingCore.h"
+#include "minigames/sudoku/SudokuCore.h"
+#include "minigames/two_match/TwoMatchCore.h"
 #include "minigames/virodaraz/VirodarazCore.h"
 #include "minigames/vizezuzev_edavir/ForbiddenIslandCore.h"
+#include "minigames/wire/WireCore.h"
 
 #include <string>
 
@@ -47,6 +50,12 @@ Core::THolder<CMiniGameCoreBase> CreateMiniGameCore(
         return CBoxStackingCore::Create(level, container);
     case CCardsCore::kType:
         return CCardsCore::Create(level, container);
+    case CSudokuCore::kType:
+        return CSudokuCore::Create(level, container);
+    case CWireCore::kType:
+        return CWireCore::Create(level, container);
+    case CTwoMatchCore::kType:
+        return CTwoMatchCore::Create(level, container);
     default:
         break;
     }

@@ -44,6 +44,9 @@ public:
     }
     void SetSystemPointerVisible(bool visible) override { systemPointerVisible = visible; }
     bool IsKeyDown(sf::Keyboard::Key key) override { return keysDown.contains(key); }
+    // Held buttons are reported only when a test asks for it (trackButtons): until then every button
+    // reads as up, as before.
+    bool IsMouseButtonDown(sf::Mouse::Button button) override { return trackButtons && buttonsDown.contains(button); }
     bool IsFullscreen() override { return fullscreen; }
     void SetFullscreenMode() override
     {
@@ -61,6 +64,9 @@ public:
     sf::Vector2u clientSize { 840, 525 };
     bool systemPointerVisible = true;
     std::set<sf::Keyboard::Key> keysDown;
+    // The buttons pressed and not yet released by the events that Frame delivered.
+    std::set<sf::Mouse::Button> buttonsDown;
+    bool trackButtons = false;
     bool fullscreen = false;
     std::vector<std::string> switches;
     THolder<Core::CScene> cursorScene = Core::CScene::Create();
@@ -146,8 +152,13 @@ protected:
     void Frame(std::initializer_list<sf::Event> events = {}, float dt = 0.02f)
     {
         Input().BeginFrame();
-        for (const sf::Event& e : events)
+        for (const sf::Event& e : events) {
+            if (e.type == sf::Event::MouseButtonPressed)
+                window.buttonsDown.insert(e.mouseButton.button);
+            else if (e.type == sf::Event::MouseButtonReleased)
+                window.buttonsDown.erase(e.mouseButton.button);
             Input().HandleEvent(e);
+        }
         Screens().Update(dt);
     }
 

@@ -14,6 +14,9 @@ from . import rainbow_fish
 from . import interactive_scenes
 from . import extras
 from . import decorations
+from . import sudoku
+from . import wire
+from . import two_match
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 DEFAULT_CATALOGUE = os.path.join(REPO, "anims", "images", "catalogue.tsv")
@@ -26,6 +29,9 @@ MODULES.append(rainbow_fish)
 MODULES.append(interactive_scenes)
 MODULES.append(extras)
 MODULES.append(decorations)
+MODULES.append(sudoku)
+MODULES.append(wire)
+MODULES.append(two_match)
 
 
 def _catalogue_module():

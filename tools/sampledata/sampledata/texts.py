@@ -9,6 +9,9 @@ from . import interactive_scenes
 from . import extras
 from . import story
 from . import decorations
+from . import sudoku
+from . import wire
+from . import two_match
 
 LIST_PATH = "data/textlist.xml"
 DOCUMENT_PATH = "data/texts/English.xml"
@@ -131,6 +134,9 @@ TIPS = [
 
 
 TEXTS += story.TEXTS
+TEXTS += sudoku.TEXTS
+TEXTS += wire.TEXTS
+TEXTS += two_match.TEXTS
 
 
 def all_texts():

@@ -2,6 +2,9 @@
 #include "tools/sampledata/writers/SampleFourElementsLevels.h"
 #include "tools/sampledata/writers/SampleHexConnectLevels.h"
 
+#include "tools/sampledata/writers/SampleSudokuLevels.h"
+#include "tools/sampledata/writers/SampleWireLevels.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -121,6 +124,10 @@ AD::MinigameLevelTables MakeSampleMinigameLevels()
     // Cards: the score to reach. Cashing in every pile of one card already makes 14 points.
     for (const int target : { 10, 20, 30 })
         tables.cards.push_back(AD::CardsLevelData { target, {} });
+    AddSampleSudokuLevels(tables);
+    AddSampleWireLevels(tables);
+    // Two Match: {goal, start score}; the cards are dealt at random.
+    tables.twoMatch = { { 3, 0, {} }, { 8, 0, {} }, { 15, 2, {} } };
     return tables;
 }
 

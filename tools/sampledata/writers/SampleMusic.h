@@ -43,6 +43,11 @@ inline constexpr const char* kSoundEffects[] = {
     "Puzz_corner", "Puzz_fisland", "Puzz_fislandcrack", "Puzz_fislandtreas",
     "Puzz_pop",
     "Puzz_boxdrop",
+    "Puzz_sudoku",
+    "Puzz_wire",
+    "Puzz_wire_dispencer",
+    "Puzz_card_tone",
+    "Puzz_2match",
 };
 bool WriteSampleSoundEffects(const std::filesystem::path& output);
 // Writes the sounds of finding things in hidden-object scenes under output/"audio/": "HO_item" (an item
