@@ -11,7 +11,6 @@
 #include "core3/Animator.h"
 #include "core3/Delegate.h"
 #include "core3/Device.h"
-#include "core3/TextureResource.h"
 #include "core3/FlyActions.h"
 #include "core3/Label.h"
 #include "core3/Log.h"
@@ -19,8 +18,10 @@
 #include "core3/StandardActions.h"
 #include "core3/Strategies.h"
 #include "core3/TextTable.h"
+#include "core3/TextureResource.h"
 #include "core3/UI/InputManager.h"
 #include "core3/UI/InputWindow.h"
+#include "minigames/core/CellSwapAction.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,49 +63,6 @@ bool IsPinColumn(const AD::LockLevelData& record, int column)
     return std::find(record.values.begin(), record.values.end(), column + 1) != record.values.end();
 }
 
-// Stand-in for the shared cell swap action (CCellSwapAction), which the work on Sudoku's cell swap
-// brings: replace it by that action once it is in. Moves two components to each other's positions in
-// 0.3 s; there and back, they meet each other's positions at half of 0.45 s (progress sin(pi t)) and
-// return.
-class CLockSwapFlight : public Core::CActionBase {
-public:
-    CLockSwapFlight(Core::THolder<Core::CComponent> a, Core::THolder<Core::CComponent> b, bool thereAndBack)
-        : m_a(std::move(a))
-        , m_b(std::move(b))
-        , m_thereAndBack(thereAndBack)
-        , m_duration(thereAndBack ? 0.45f : 0.3f)
-    {
-    }
-    void Start() override
-    {
-        if (m_a)
-            m_fromA = m_a->GetPosition();
-        if (m_b)
-            m_fromB = m_b->GetPosition();
-    }
-    void Update(const float& dt) override
-    {
-        m_elapsed += dt;
-        float t = std::min(1.0f, m_elapsed / m_duration);
-        if (t >= 1.0f)
-            m_finished = true;
-        const float p = m_thereAndBack ? (m_finished ? 0.0f : std::sin(3.14159265f * t)) : t;
-        if (m_a)
-            m_a->SetPosition(Core::Detail::Lerp(m_fromA, m_fromB, p));
-        if (m_b)
-            m_b->SetPosition(Core::Detail::Lerp(m_fromB, m_fromA, p));
-    }
-
-private:
-    Core::THolder<Core::CComponent> m_a;
-    Core::THolder<Core::CComponent> m_b;
-    bool m_thereAndBack;
-    float m_duration;
-    float m_elapsed = 0.0f;
-    Core::Vector2 m_fromA;
-    Core::Vector2 m_fromB;
-};
-
 } // namespace
 
 Core::THolder<CMiniGameCoreBase> CLockCore::Create(int level, Core::THolder<Core::CContainer> container)
@@ -132,7 +90,8 @@ CLockCore::~CLockCore()
 {
     // The running flights and deferred steps hold chips and call back into the core.
     ClearActions();
-    if (const Core::THolder<Core::CSheet> sheet = Core::CDevice::Instance().FindSheet("Images/Minigames/Lock/LockBack.png"))
+    if (const Core::THolder<Core::CSheet> sheet
+        = Core::CDevice::Instance().FindSheet("Images/Minigames/Lock/LockBack.png"))
         sheet->Unload();
 }
 
@@ -170,7 +129,8 @@ void CLockCore::RestartLevel()
 void CLockCore::Reset()
 {
     ClearActions();
-    QueueAction(Core::Execute(Core::CMethodDelegate0<CLockCore, void>::Create(this, &CLockCore::RestartLevel)));
+    QueueAction(
+        Core::Execute(Core::CMethodDelegate0<CLockCore, void>::Create(this, &CLockCore::RestartLevel)));
 }
 
 Core::Vector2 CLockCore::CellCentre(int column, int row) const
@@ -207,8 +167,9 @@ void CLockCore::FillBoard()
                 m_chipsLayer->AddChild(object);
             } else {
                 const auto found = m_lockScene->GetPlaces().find("Place" + std::to_string(c));
-                const Core::THolder<Core::CContainer> place
-                    = found == m_lockScene->GetPlaces().end() ? Core::THolder<Core::CContainer>() : found->second.Cast<Core::CContainer>();
+                const Core::THolder<Core::CContainer> place = found == m_lockScene->GetPlaces().end()
+                    ? Core::THolder<Core::CContainer>()
+                    : found->second.Cast<Core::CContainer>();
                 if (record && IsPinColumn(*record, c)) {
                     kind = ChooseChipKind(c, r);
                     object = Anims::Match3ChipsBottom::GetList()[static_cast<std::size_t>(kind)]->Create();
@@ -287,7 +248,8 @@ void CLockCore::SelectAt(const Core::Vector2& world)
     const Cell cell = CellAt(world);
     m_pressPosition = world;
     TrySwapOrSelect(cell);
-    SetSelectionGlow(m_selectedColumn >= 0 ? m_grid[m_selectedColumn][m_selectedRow] : Core::THolder<Core::CComponent>());
+    SetSelectionGlow(
+        m_selectedColumn >= 0 ? m_grid[m_selectedColumn][m_selectedRow] : Core::THolder<Core::CComponent>());
 }
 
 void CLockCore::TrySwapOrSelect(Cell cell)
@@ -372,7 +334,7 @@ bool CLockCore::SwapChips(Cell a, Cell b)
     if (!stands)
         exchange();
     QueueAction(Core::THolder<Core::CActionBase>(
-        new CLockSwapFlight(m_grid[a.first][a.second], m_grid[b.first][b.second], !stands)));
+        CCellSwapAction::Create(m_grid[a.first][a.second], m_grid[b.first][b.second], !stands, false)));
     if (stands)
         QueueAction(Core::CExecuteAction1<bool>::Create(
             Core::CMethodDelegate1<CLockCore, void, bool>::Create(this, &CLockCore::ResolveMatches), false));
@@ -469,7 +431,8 @@ void CLockCore::ResolveMatches(bool cascade)
     for (const auto& [c, r] : cells) {
         const Core::THolder<Core::CComponent> object = m_grid[c][r];
         if (object)
-            AddAction(Core::CFlyAction::CreateFade(object, kFlightTime, Core::DoLineStrategy<float>::Create(1.0f, 0.0f), false))
+            AddAction(Core::CFlyAction::CreateFade(
+                          object, kFlightTime, Core::DoLineStrategy<float>::Create(1.0f, 0.0f), false))
                 ->Then(Core::CDeleteAction<Core::THolder<Core::CComponent>>::Create(object));
         if (r < kRows - 1) {
             m_grid[c][r] = {};
@@ -486,7 +449,8 @@ void CLockCore::ResolveMatches(bool cascade)
         }
     }
     QueueAction(Core::CActionsWaitAction::Create(this))
-        ->Then(Core::Execute(Core::CMethodDelegate0<CLockCore, void>::Create(this, &CLockCore::CollapseAndRefill)));
+        ->Then(Core::Execute(
+            Core::CMethodDelegate0<CLockCore, void>::Create(this, &CLockCore::CollapseAndRefill)));
 }
 
 void CLockCore::CollapseAndRefill()
@@ -509,7 +473,9 @@ void CLockCore::CollapseAndRefill()
             const Core::THolder<Core::CComponent> chip = m_grid[c][t];
             const Core::Vector2 from = chip->GetPosition();
             AddAction(Core::CFlyAction::CreateMove(chip, kFlightTime,
-                Core::DoLineStrategy<Core::Vector2>::Create(from, Core::Vector2(from.x, from.y + static_cast<float>(t - r) * kCellSize)), false));
+                Core::DoLineStrategy<Core::Vector2>::Create(
+                    from, Core::Vector2(from.x, from.y + static_cast<float>(t - r) * kCellSize)),
+                false));
             m_grid[c][r] = {};
             m_kinds[c][r] = kEmpty;
             list.push_back(r);
@@ -524,11 +490,13 @@ void CLockCore::CollapseAndRefill()
             const int kind = std::rand() % count;
             const Core::THolder<Core::CContainer> chip = NewChip(kind);
             const Core::Vector2 to = OnBoard(CellCentre(c, h));
-            const Core::Vector2 from = OnBoard(Core::Vector2(CellCentre(c, h).x, m_boardMin.y + kBoardMargin - kHalfCell));
+            const Core::Vector2 from
+                = OnBoard(Core::Vector2(CellCentre(c, h).x, m_boardMin.y + kBoardMargin - kHalfCell));
             chip->SetPosition(from);
             chip->SetOpacity(0.0f);
             m_chipsLayer->AddChild(chip);
-            AddAction(Core::CFlyAction::Create(chip, kFlightTime, Core::DoLineStrategy<Core::Vector2>::Create(from, to),
+            AddAction(Core::CFlyAction::Create(chip, kFlightTime,
+                Core::DoLineStrategy<Core::Vector2>::Create(from, to),
                 Core::DoNothingStrategy<Core::Vector2>::Create(), Core::DoNothingStrategy<float>::Create(),
                 Core::DoLineStrategy<float>::Create(0.0f, 1.0f), false));
             m_grid[c][h] = chip;
