@@ -45,5 +45,9 @@ bool WriteSampleParkAudio(const std::filesystem::path& output);
 // Writes the short sounds of the hidden-object strategies, "audio/<name>.ogg" for each name: a quarter
 // second of one soft note, a pitch of its own per name. False when a file cannot be written.
 bool WriteSampleEffectSounds(const std::filesystem::path& output);
+// The bonus screen's sounds: the 13 soundtracks "audio/soundtracks/<title>.ogg" (a second and a half of
+// a chime each, one key per title; the ones the menu, intro and park already wrote are kept) and the
+// pop-up sounds "newtrophy", "newachievement" and "popup". False when a file cannot be written.
+bool WriteSampleBonusAudio(const std::filesystem::path& output);
 
 } // namespace SampleData
