@@ -77,6 +77,7 @@ void CStatTrophyManager::Reset()
 {
     m_worker.ClearActions();
     m_trophyTable.clear();
+    m_tableSource.clear();
     m_lastPopupTime = 0;
     m_stackedPopups = 0;
     m_waiting.clear();
@@ -84,8 +85,10 @@ void CStatTrophyManager::Reset()
 
 void CStatTrophyManager::EnsureTrophyTable()
 {
-    if (!m_trophyTable.empty())
+    // Built once from the game database; a database read anew (another data folder) builds it again.
+    if (!m_trophyTable.empty() && m_tableSource == g_gameDatabase.trophySteps)
         return;
+    m_tableSource = g_gameDatabase.trophySteps;
     m_stackedPopups = 0;
     m_trophyTable.assign(Profile().statisticCounters.size(), {});
     for (const TrophyStep& step : g_gameDatabase.trophySteps) {

@@ -105,6 +105,7 @@ private:
 
     Core::CActionWorker m_worker;
     std::vector<std::vector<TrophyStep>> m_trophyTable;
+    std::vector<TrophyStep> m_tableSource; // the database's list the table was built from
     int64_t m_lastPopupTime = 0;
     int32_t m_stackedPopups = 0;
     std::vector<Core::THolder<Core::UI::CControlBase>> m_waiting; // newest first
