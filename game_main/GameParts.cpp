@@ -3,6 +3,7 @@
 #include "anims/images/ImageCatalogue.h"
 #include "anims/menus/folders/Cursors.h"
 #include "app/debug/CheatScreen.h"
+#include "bonus/StatTrophyManager.h"
 #include "core3/Device.h"
 #include "core3/Label.h"
 #include "core3/Registry/ContainerR.h"
@@ -79,6 +80,8 @@ Core::THolder<Core::CComponent> CGameParts::CreateCursor(const std::string& clas
         return Core::THolder<Core::CComponent>();
     return Core::THolder<Core::CComponent>(factory->Create());
 }
+
+void CGameParts::UpdateTrophyManager(float dt) { CStatTrophyManager::Instance().Update(dt); }
 
 void CGameParts::UpdateMarket(float dt) { CGameProgress::Instance().UpdateMarket(dt); }
 

@@ -22,6 +22,8 @@ public:
     bool IsCheatScreenShown(Core::UI::CScreenBase& cheatScreen) override;
     // A new cursor of that generated class of the "Cursors" folder; empty for a name it does not have.
     Core::THolder<Core::CComponent> CreateCursor(const std::string& className) override;
+    // The trophy pop-ups' sequence.
+    void UpdateTrophyManager(float dt) override;
     // The park's market, through the game-progress object.
     void UpdateMarket(float dt) override;
     void ResetMarket() override;

@@ -151,7 +151,7 @@ void CGameProgress::AddGold(float amount, bool countAchievement)
     if (amount > 0.0f) {
         CStatTrophyManager::Instance().AddStatValue(kStatCoins, amount);
         if (countAchievement)
-            CStatTrophyManager::Instance().CheckAchievement(kEventGold);
+            CStatTrophyManager::Instance().AddStatEventValue(kEventGold, 0.0f);
     }
     const double whole = std::trunc(static_cast<double>(amount));
     const long long clamped = static_cast<long long>(std::clamp(whole, -1e15, 1e15));

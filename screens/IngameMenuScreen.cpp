@@ -4,6 +4,7 @@
 #include "anims/story/BonusCloseButton.h"
 #include "anims/story/BonusGoalsButton.h"
 #include "app/profiles/ProfileManager.h"
+#include "bonus/BonusScreen.h"
 #include "core3/Delegate.h"
 #include "core3/Label.h"
 #include "core3/Log.h"
@@ -67,8 +68,9 @@ void CIngameMenuScreen::OnButtonClick(
         return;
     }
     if (sender.Get() == GetBonusGoalsButton().Get()) {
-        // Minimal stand-in until the bonus screen exists: its bonus-goals page opens over the menu then.
-        Core::Log("Ingame menu: the bonus screen is not available yet");
+        // The bonus screen opens over the menu on its bonus-goals page.
+        if (const Core::THolder<CBonusScreen> bonus = CBonusScreen::Show(GetSelfScreen()))
+            bonus->OpenOnBonusGoalsFromMenu();
         return;
     }
     COptionsScreen::OnButtonClick(sender, position, button);

@@ -14,6 +14,7 @@
 #include "anims/menus/MenuButtonPlay.h"
 #include "anims/menus/MenuButtonSprint.h"
 #include "anims/menus/Place.h"
+#include "bonus/BonusScreen.h"
 #include "app/Application.h"
 #include "app/Profile.h"
 #include "app/gamedata/DeformAnimations.h"
@@ -458,6 +459,7 @@ void CMainMenuScreen::OnChildScreenClosed(ControlHolder closed)
         UpdateChangePlayerButton();
     } else if (is(m_bonusScreen)) {
         // The bonus screen's closing transition enables the menu again.
+        m_bonusScreen = {};
     } else if (is(m_sprintScreen)) {
         SetEnabled(true);
         m_sprintScreen = {};
@@ -555,7 +557,15 @@ void CMainMenuScreen::OnOptionsClicked(ControlHolder, const Core::Vector2&, sf::
 
 void CMainMenuScreen::OnBonusClicked(ControlHolder, const Core::Vector2&, sf::Mouse::Button)
 {
-    OpenNotBuilt("bonus");
+    if (m_inputBlocked || m_bonusScreen)
+        return;
+    const Core::THolder<CBonusScreen> bonus = CBonusScreen::Show(GetSelfScreen());
+    if (!bonus)
+        return;
+    bonus->OpenOnWallpapers();
+    bonus->GetClosedEvent().Add(Core::CMethodDelegate1<CMainMenuScreen, void, ControlHolder>::Create(
+        this, &CMainMenuScreen::OnChildScreenClosed));
+    m_bonusScreen = bonus;
 }
 
 void CMainMenuScreen::OnHelpClicked(ControlHolder, const Core::Vector2&, sf::Mouse::Button)

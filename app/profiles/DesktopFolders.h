@@ -51,6 +51,10 @@ bool StartDetached(const std::string& program, const std::vector<std::string>& a
 // then is killed. True when it ended by itself with exit code 0.
 bool RunAndWait(const std::string& program, const std::vector<std::string>& arguments, int timeoutSeconds);
 
+// The screensaver registration that CProfileManager::RegisterScreensaver writes: whether the file holds
+// the running program's screensaver, so that a caller can tell the player when it could not be written.
+bool IsScreensaverRegistered();
+
 // A "file://" URI of an absolute UTF-8 path, every byte outside the unreserved characters and "/"
 // percent-encoded.
 std::string FileUri(const std::string& path);

@@ -13,6 +13,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -134,18 +137,42 @@ void CProfileManager::OpenSoundtrackFolder()
     Application::Instance().Parts().MinimiseWindow();
 }
 
-void CProfileManager::RegisterScreensaver()
+namespace {
+
+// The registration file and the line it holds for the running program; nothing when either cannot be
+// told (no configuration folder, a program path with a line end in it).
+std::optional<std::pair<std::wstring, std::string>> ScreensaverRegistration()
 {
     const std::optional<std::wstring> config = Desktop::QueryConfigFolder();
     if (!config)
-        return;
-    const std::wstring folder = *config + L"/" + kConfigFolderName;
-    if (!CreateDirectoryPath(folder))
-        return;
+        return std::nullopt;
     const std::optional<std::string> program
         = ToNativePath(Desktop::RunningProgramFolder() + kScreensaverProgram);
     // One line per setting: a line end inside the path would make a second one.
     if (!program || program->find_first_of("\r\n") != std::string::npos)
+        return std::nullopt;
+    return std::make_pair(*config + L"/" + kConfigFolderName, "SCRNSAVE.EXE=" + *program + "\n");
+}
+
+} // namespace
+
+void CProfileManager::RegisterScreensaver()
+{
+    const auto registration = ScreensaverRegistration();
+    if (!registration || !CreateDirectoryPath(registration->first))
         return;
-    Desktop::WriteFileReplacing(folder + kScreensaverSettingsName, "SCRNSAVE.EXE=" + *program + "\n");
+    Desktop::WriteFileReplacing(registration->first + kScreensaverSettingsName, registration->second);
+}
+
+bool Desktop::IsScreensaverRegistered()
+{
+    const auto registration = ScreensaverRegistration();
+    if (!registration)
+        return false;
+    const std::optional<std::string> path = ToNativePath(registration->first + kScreensaverSettingsName);
+    if (!path)
+        return false;
+    std::ifstream file(*path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return text == registration->second;
 }

@@ -123,7 +123,7 @@ void CLevelProgresStrategy::OnEvent(int eventId, CBoardValueData& data)
         const bool counted = static_cast<std::size_t>(kTokenTrophyStat) < counters.size()
             && counters[static_cast<std::size_t>(kTokenTrophyStat)] >= kTokenTrophyBalance;
         if (profile.puzzleTokens >= kTokenTrophyBalance && !counted)
-            CStatTrophyManager::Instance().OnStatEventAmount(kTokenTrophyStat, static_cast<float>(kTokenTrophyBalance));
+            CStatTrophyManager::Instance().AddStatEventValue(kTokenTrophyStat, static_cast<float>(kTokenTrophyBalance));
         break;
     }
     default:

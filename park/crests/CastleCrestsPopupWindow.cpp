@@ -8,7 +8,7 @@
 #include "anims/story/CrestButton3.h"
 #include "anims/story/CrestButton4.h"
 #include "anims/story/CrestLockedPopup.h"
-#include "bonus/TitleRequirements.h"
+#include "bonus/StatTrophyManager.h"
 #include "core3/Format.h"
 #include "core3/Label.h"
 #include "core3/TextTable.h"
@@ -25,7 +25,7 @@ using HoverCall = Core::CMethodDelegate1<CCastleCrestsPopupWindow, void, Core::T
 using ClickCall = Core::CMethodDelegate3<CCastleCrestsPopupWindow, void, Core::THolder<Core::UI::CControlBase>,
     const Core::Vector2&, sf::Mouse::Button>;
 
-bool IsLocked(int index) { return index < 0 || !GetTitleRequirementText(index).empty(); }
+bool IsLocked(int index) { return index < 0 || !GetNextAchievementGoalText(index).empty(); }
 
 } // namespace
 

@@ -17,6 +17,7 @@
 #include "app/Application.h"
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"
+#include "bonus/BonusScreen.h"
 #include "core3/FlyActions.h"
 #include "core3/GameSound.h"
 #include "core3/Label.h"
@@ -637,9 +638,9 @@ void CParkScreen::OnDesignButtonClick(ControlHolder sender, const Core::Vector2&
 
 void CParkScreen::OnTrophyButtonClick(ControlHolder, const Core::Vector2&, sf::Mouse::Button)
 {
-    // Minimal stand-in, to be completed with the bonus screen: it does not exist yet, so the button only
-    // logs that; the map stays as it is (no interface hidden, no input blocked).
-    Core::Log("ParkScreen:\tthe bonus screen is not available yet");
+    // The bonus screen opens over the map on its bonus-goals page.
+    if (const Core::THolder<CBonusScreen> bonus = CBonusScreen::Show(GetSelfScreen()))
+        bonus->OpenOnBonusGoals();
 }
 
 void CParkScreen::Reload()

@@ -5,7 +5,29 @@ background loader although no scene shows it."""
 
 from . import pictures
 
-SOUNDTRACKS = 13  # "Bonus.Music1" .. "Bonus.Music13"
+# The 13 soundtrack titles in the music page's order ("Bonus.Music0" .. "Bonus.Music12"); each is also the
+# base name of its file "audio/soundtracks/<title>.ogg".
+SOUNDTRACKS = ["Waltz of the Sugar Plum Turtles", "Bubbles in the Belfry", "Lobsters Lament",
+               "The Night Before the Jellyfish Revolt", "Carol of the Coral", "Ode to Sandy Grotto",
+               "River Rock Walk", "Poseidons Theme", "Mermaids Melody", "Emotional Moment", "Glowing with Hope",
+               "Reflection", "Secrets of Life"]
+
+# The achievement goals of the sample game database: event id, goal text ("{0}" done, "{1}" needed) and
+# the pop-up's text when the goal is reached ("{0}" the threshold).
+ACHIEVEMENT_EVENTS = [
+    (0, "Complete puzzles: {0}/{1}", "{0} puzzles completed!"),
+    (8, "Win trophies: {0}/{1}", "{0} trophies won!"),
+    (12, "Complete quests: {0}/{1}", "{0} quest completed!"),
+    (13, "Win hidden-object scenes: {0}/{1}", "{0} scenes won!"),
+    (15, "Collect coins in scenes: {0}/{1}", "{0} coins collected!"),
+    (17, "Win park trophies: {0}/{1}", "{0} park trophy won!"),
+    (18, "Place decorations: {0}/{1}", "{0} decorations placed!"),
+    (20, "Open new park areas: {0}/{1}", "{0} new area opened!"),
+    (25, "Set a wallpaper: {0}/{1}", "Wallpaper set!"),
+    (26, "Install the screensaver: {0}/{1}", "Screensaver installed!"),
+    (27, "Hold 6000 coins: {0}/{1}", "6000 coins!"),
+    (30, "Make a new element: {0}/{1}", "A new element!"),
+]
 
 TEXTS = [
     ("Intro.GrandReopeningLabel", "Grand reopening!"),
@@ -16,6 +38,11 @@ TEXTS = [
     ("UI.preview", "Preview"),
     ("UI.readyWallpaper", "The wallpaper is set."),
     ("UI.readyScreenSaver", "The screensaver is installed."),
+    ("UI.FilesNotCopied", "{0} of the {1} soundtrack files could not be saved."),
+    ("UI.WallpaperNotCopied", "The wallpaper could not be saved."),
+    ("UI.WallpaperNotApplied", "Saved to your pictures; the desktop could not be changed."),
+    ("UI.ScreenSaverNotInstalled", "The screensaver could not be installed."),
+    ("UI.CollectScraps", "Collect the scraps of this scene to unlock it."),
     # puzzle menu
     ("UI.spendGems", "Spend gems to unlock"),
     ("UI.Unlockrequirements", "Needed to unlock:"),
@@ -60,12 +87,23 @@ TEXTS = [
     ("TUTORIAL.Help_4_5", "Catch the rainbow fish for a bonus."),
     ("TUTORIAL.Help_4_7", "Bonus"),
     ("TUTORIAL.Help_4_8", "Find the items in order to double your coins."),
-] + [("Bonus.Music%d" % i, "Soundtrack %d" % i) for i in range(1, SOUNDTRACKS + 1)]
+] + [("Bonus.Music%d" % i, title) for i, title in enumerate(SOUNDTRACKS)] + [
+    ("Achievements.StatEvents_%d" % event, text) for event, text, _ in ACHIEVEMENT_EVENTS] + [
+    ("Achievements.StatEvents_%d_popup" % event, text) for event, _, text in ACHIEVEMENT_EVENTS]
 
 
 PREVIEW_PICTURE = "Images/Bonus/ScreenSaverPreviewUp.png"
 
+# The wallpapers of the bonus screen: the seven that every player has and the sample scene's. Each has its
+# picture and preview (PNG) and the file that goes to the desktop (".jpg", as the README says of JPEG paths).
+WALLPAPERS = ["MainMenuWallpaper", "CharacterWallpaper", "MapWallpaper1", "MapWallpaper2", "MapWallpaper3",
+              "TicketBooth", "ClutterScene5", "Library"]
+
 
 def write_all(out_dir, log=print):
     pictures.write(out_dir, PREVIEW_PICTURE, 1316, 816)
+    for name in WALLPAPERS:
+        pictures.write(out_dir, "Images/Wallpapers/%s.png" % name, 1032, 648)
+        pictures.write(out_dir, "Images/Wallpapers/%s.jpg" % name, 1032, 648)
+        pictures.write(out_dir, "Images/Wallpapers/pics/%s.png" % name, 176, 112)
     log("extras: %s written to %s" % (PREVIEW_PICTURE, out_dir))

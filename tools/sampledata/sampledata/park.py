@@ -14,6 +14,9 @@ FRAMES = [
     ("Images/UpgradeScreen/Levels/HO_Border.png", 180, 114),
     ("Images/UpgradeScreen/UBFrame.png", 114, 114),
     ("Images/UpgradeScreen/DecorFrame.png", 122, 110),
+    ("Images/Bonus/BackFrameTop.png", 1348, 852),
+    ("Images/Bonus/WallpaperFrame.png", 1060, 674),
+    ("Images/Bonus/PreviewFrame.png", 212, 136),
 ]
 FRAME_WIDTH = 6
 FRAME_COLOUR = bytes((200, 160, 60, 255))

@@ -10,14 +10,14 @@ STATISTICS = [
     ("ho", "Hidden-object scenes played: {0}"),
     ("gems", "Gems collected: {0}"),
     ("quests", "Quests completed: {0}"),
-    ("trophy", "Trophies won: {0}"),
+    ("trophy", "Trophies won: {0}/{1}"),
     ("goldearn", "Gold earned: {0}"),
     ("goldspent", "Gold spent: {0}"),
     ("tokenscollected", "Puzzle tokens collected: {0}"),
     ("levels", "Puzzle levels solved: {0}"),
     ("scenes", "Scenes unlocked: {0}"),
-    ("castleupgrades", "Castle upgrades: {0}"),
-    ("puzzleswin", "Puzzles won: {0}"),
+    ("castleupgrades", "Castle upgrades: {0}/{1}"),
+    ("puzzleswin", "Puzzles won: {0}/{1}"),
     ("hints", "Hints used: {0}"),
     ("raindowfish", "Rainbow fish found: {0}"),
     ("time", "Time played: {0}"),
@@ -82,5 +82,5 @@ TEXTS = [
 ] + [("Achievements.%s" % name, name) for name in ACHIEVEMENTS] + [
     ("Bonus.%s" % key, text) for key, text in STATISTICS] + [
     # Trophy 45 (five decorations placed) has its own text with the decorations' texts.
-    ("Trophy.Trophy_%d" % n, "Trophy %d: finish the task it names." % n) for n in range(1, TROPHIES + 1)
+    ("Trophy.Trophy_%d" % n, "Trophy %d: finish the task it names." % n) for n in range(0, TROPHIES + 1)
     if n != 45]

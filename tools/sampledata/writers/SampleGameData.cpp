@@ -79,6 +79,25 @@ namespace {
         map.emplace(key, std::move(record));
     }
 
+// The five achievement groups of the bonus screen (goals: threshold, event) and trophy steps (target,
+// statistic, reward, counted) on statistics that play and the bonus screen raise.
+void AddBonusGoals(GameDatabase& db)
+{
+    const auto group = [&db](const std::string& name, std::vector<AD::AchievementRequirement> goals, int reward) {
+        Add(db.achievements, name, AD::AchievementData { std::move(goals), name, reward });
+    };
+    group("Puzzler", { { 3, 0 }, { 1, 30 } }, 300);
+    group("Achiever", { { 5, 8 }, { 1, 27 } }, 500);
+    group("Adventurer", { { 5, 13 }, { 20, 15 } }, 400);
+    group("Cartographer", { { 1, 17 }, { 3, 18 }, { 1, 20 } }, 300);
+    group("Tasker", { { 1, 12 }, { 1, 25 }, { 1, 26 } }, 200);
+    const AD::TrophyStepData steps[] = { { 3, 8, 100, true, false }, { 10, 20, 50, true, false },
+        { 1, 22, 25, false, false }, { 1, 28, 50, true, false }, { 1, 47, 0, false, false },
+        { 1, 48, 0, false, false }, { 500, 49, 100, true, false }, { 5000, 49, 500, true, false } };
+    for (const AD::TrophyStepData& step : steps)
+        db.trophySteps.push_back(step);
+}
+
 } // namespace
 
 GameDatabase MakeSampleGameDatabase()
@@ -90,6 +109,7 @@ GameDatabase MakeSampleGameDatabase()
     achievement.reward = 100;
     achievement.requirements.push_back(AD::AchievementRequirement { 1, 0 });
     Add(db.achievements, achievement.name, achievement);
+    AddBonusGoals(db);
 
     // The main menu's figure (picture sizes of the image catalogue) and its buttons.
     Add(db.rippleMeshes, "MainMenuHair", MakeHanging("MainMenuHair", 210.0f, 200.0f, 14.0f));

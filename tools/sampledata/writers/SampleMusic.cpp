@@ -74,6 +74,25 @@ bool WriteSampleSoundEffects(const std::filesystem::path& output)
     return true;
 }
 
+bool WriteSampleBonusAudio(const std::filesystem::path& output)
+{
+    static const char* const titles[] = { "Waltz of the Sugar Plum Turtles", "Bubbles in the Belfry",
+        "Lobsters Lament", "The Night Before the Jellyfish Revolt", "Carol of the Coral", "Ode to Sandy Grotto",
+        "River Rock Walk", "Poseidons Theme", "Mermaids Melody", "Emotional Moment", "Glowing with Hope",
+        "Reflection", "Secrets of Life" };
+    double root = 261.63; // C4, then a whole tone higher per title
+    for (const char* title : titles) {
+        const std::filesystem::path path = output / "audio" / "soundtracks" / (std::string(title) + ".ogg");
+        std::error_code error;
+        if (!std::filesystem::exists(path, error) && !WriteChime(path, { root, root * 1.25, root * 1.5 }, 0.5))
+            return false;
+        root *= 1.122462;
+    }
+    return WriteChime(output / "audio" / "newtrophy.ogg", { 783.99, 1046.5 }, 0.2)
+        && WriteChime(output / "audio" / "newachievement.ogg", { 659.25, 880.0 }, 0.2)
+        && WriteChime(output / "audio" / "popup.ogg", { 987.77 }, 0.1);
+}
+
 bool WriteSampleEffectSounds(const std::filesystem::path& output)
 {
     std::vector<std::string> names = { "HO_hint", "HO_Bonus", "bonus_goal_creak", "beep", "SS_start",

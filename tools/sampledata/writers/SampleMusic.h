@@ -66,5 +66,9 @@ bool WriteSampleEffectSounds(const std::filesystem::path& output);
 // The Power and Rune Matching minigames' sounds, "audio/<name>.ogg": a short chime each. False when a
 // file cannot be written.
 bool WriteSamplePowerRuneSounds(const std::filesystem::path& output);
+// The bonus screen's sounds: the 13 soundtracks "audio/soundtracks/<title>.ogg" (a second and a half of
+// a chime each, one key per title; the ones the menu, intro and park already wrote are kept) and the
+// pop-up sounds "newtrophy", "newachievement" and "popup". False when a file cannot be written.
+bool WriteSampleBonusAudio(const std::filesystem::path& output);
 
 } // namespace SampleData

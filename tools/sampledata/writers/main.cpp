@@ -83,6 +83,8 @@ int main(int argc, char** argv)
         return Fail("cannot write the Power and Rune Matching sounds under \"" + (output / "audio").string() + "\"");
     if (!SampleData::WriteSampleParkAudio(output))
         return Fail("cannot write the park's music and sounds under \"" + (output / "audio").string() + "\"");
+    if (!SampleData::WriteSampleBonusAudio(output))
+        return Fail("cannot write the bonus screen's music and sounds under \"" + (output / "audio").string() + "\"");
     if (!SampleData::WriteSampleParkUpgradeVideo(output))
         return Fail("cannot write \"" + (output / SampleData::kCarouselVideoPath).string() + "\"");
     if (!SampleData::WriteSampleWalkerClips(output))

@@ -1,3 +1,0 @@
-#include "bonus/TitleRequirements.h"
-
-std::wstring GetTitleRequirementText(int /*title*/) { return std::wstring(); }

@@ -1,0 +1,402 @@
+// The bonus screen on the sample data folder in the device's window (needs an X display), driven by
+// clicks: its tabs and pages (kept as screenshots), the figures of the statistics and bonus-goals pages,
+// a soundtrack played, the soundtracks saved into a temporary XDG music folder, a wallpaper applied
+// through a fake desktop tool on $PATH, the screensaver registered, and the trophy those actions win.
+
+#include "anims/extras/bonus/BonusMusicRecord.h"
+#include "anims/extras/bonus/MusicFrame.h"
+#include "anims/extras/bonus/WallpaperSet.h"
+#include "anims/extras/bonus/WallpapersFrame.h"
+#include "anims/story/BonusGoalFrame.h"
+#include "anims/story/BonusSetScreensaver.h"
+#include "anims/story/BonusPlayStopButton.h"
+#include "anims/story/BonusTopBonusGoals.h"
+#include "anims/story/BonusTopMusic.h"
+#include "anims/story/BonusTopScreensaver.h"
+#include "anims/story/BonusTopStats.h"
+#include "anims/story/BonusTopWallpapers.h"
+#include "anims/story/StatsFrame.h"
+#include "anims/story/TrophyPopUpAnim.h"
+#include "app/GameDatabase.h"
+#include "app/Profile.h"
+#include "app/gamedata/GameDataLoader.h"
+#include "app/gamedata/StaticDefaults.h"
+#include "app/profiles/ProfileManager.h"
+#include "bonus/BonusScreen.h"
+#include "bonus/MusicPopup.h"
+#include "bonus/StatTrophyManager.h"
+#include "core3/DataStream.h"
+#include "core3/GameSound.h"
+#include "core3/Label.h"
+#include "core3/Registry/ContainerR.h"
+#include "core3/TransitionQueue.h"
+#include "core3/UI/InputManager.h"
+#include "core3/UI/ScreenBase.h"
+#include "core3/UI/ScreenManager.h"
+#include "tests/core3/DeviceScreenshot.h"
+#include "tests/core3/RenderTestHelpers.h"
+#include "tests/core3/UI/UiTestHelpers.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Core::THolder;
+using namespace DeviceShot;
+
+// An environment variable set for the test's lifetime.
+class EnvironmentOverride {
+public:
+    void Set(const char* name, const std::optional<std::string>& value)
+    {
+        const char* old = std::getenv(name);
+        m_saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+    ~EnvironmentOverride()
+    {
+        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
+            if (it->second)
+                ::setenv(it->first.c_str(), it->second->c_str(), 1);
+            else
+                ::unsetenv(it->first.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
+void SaveShot(const Frame& frame, const std::string& name)
+{
+    const std::filesystem::path folder = MD3_SCREENSHOT_DIR;
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    RenderTest::Picture picture;
+    picture.width = frame.width;
+    picture.height = frame.height;
+    picture.rgba = frame.rgba;
+    for (std::size_t i = 3; i < picture.rgba.size(); i += 4)
+        picture.rgba[i] = 255;
+    RenderTest::WritePng((folder / name).string(), picture);
+}
+
+PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
+
+class BonusScreenWindow : public Fixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        Core::LoadFromFile(g_gameDatabase, (kGameFolder / "gamedata.bin").wstring());
+        OpenOnSampleData("Bonus screen");
+    }
+
+    static void TearDownTestSuite()
+    {
+        CloseSampleData();
+        g_gameDatabase = GameDatabase();
+    }
+
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        CStatTrophyManager::Instance().Reset();
+        saved = Profile();
+        Profile().name = L"Ann";
+        Profile().statisticCounters.assign(53, 0);
+        Profile().achievementEventCounters.assign(53, 0);
+        char pattern[] = "/tmp/md3-bonus-XXXXXX";
+        ASSERT_TRUE(::mkdtemp(pattern));
+        temp = pattern;
+        std::filesystem::create_directories(temp / "home" / "Bilder");
+        std::filesystem::create_directories(temp / "config");
+        std::filesystem::create_directories(temp / "bin");
+        env.Set("HOME", (temp / "home").string());
+        env.Set("XDG_CONFIG_HOME", (temp / "config").string());
+        env.Set("XDG_CURRENT_DESKTOP", std::nullopt);
+        env.Set("PATH", (temp / "bin").string() + ":/usr/bin:/bin");
+        std::ofstream(temp / "config" / "user-dirs.dirs")
+            << "XDG_MUSIC_DIR=\"$HOME/Tunes\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+        // The pointer comes from a stand-in window: the device's window may reach past the screen's edge,
+        // where a real pointer cannot go.
+        Core::CInputManager::Instance().SetWindow(&pointerWindow);
+        Core::CGameSound::Instance().SetFolder("audio"); // as the application sets it at start
+        parent = Core::UI::CScreenBase::Create(Core::MakeFactory<Core::UI::CScreenBase>());
+    }
+
+    void TearDown() override
+    {
+        GetTransitionWorker().ClearActions();
+        Fixture::TearDown();
+        Core::CInputManager::Instance().SetWindow(nullptr);
+        CStatTrophyManager::Instance().Reset();
+        Core::CGameSound::Instance().ReleaseAll();
+        Profile() = saved;
+        std::error_code ignored;
+        std::filesystem::remove_all(temp, ignored);
+    }
+
+    // Frames of the game: the trophy pop-ups' sequence, the screens, the transitions.
+    static Frame Play(float seconds)
+    {
+        Frame f;
+        for (float t = 0.0f; t < seconds; t += 0.05f) {
+            f = Step(0.05f);
+            CStatTrophyManager::Instance().Update(0.05f);
+            GetTransitionWorker().UpdateActions(0.05f);
+            Core::CGameSound::Instance().UpdateActions(0.05f);
+        }
+        return f;
+    }
+
+    static void Send(sf::Event::EventType type)
+    {
+        sf::Event event;
+        event.type = type;
+        event.mouseButton.button = sf::Mouse::Left;
+        Core::CInputManager::Instance().BeginFrame();
+        Core::CInputManager::Instance().HandleEvent(event);
+        Core::UI::CScreenManager::Instance().Update(0.02f);
+    }
+
+    // The player points at a place of the screen (relative to its centre) and clicks.
+    void ClickAt(float x, float y)
+    {
+        pointerWindow.pointer = sf::Vector2i(int((840.0f + x) / UiTest::CFakeWindow::kWorldPerPixel),
+            int((525.0f + y) / UiTest::CFakeWindow::kWorldPerPixel));
+        Play(0.1f);
+        Send(sf::Event::MouseButtonPressed);
+        Send(sf::Event::MouseButtonReleased);
+        Play(0.1f);
+    }
+
+    THolder<CBonusScreen> Open(bool wallpapers)
+    {
+        const THolder<CBonusScreen> bonus = CBonusScreen::Show(parent);
+        if (wallpapers)
+            bonus->OpenOnWallpapers();
+        else
+            bonus->OpenOnBonusGoals();
+        Play(0.2f);
+        return bonus;
+    }
+
+    template <class T> static std::size_t ScreensOf()
+    {
+        std::size_t n = 0;
+        for (const auto& screen : Core::UI::CScreenManager::Instance().GetScreens())
+            if (screen.Cast<T>())
+                ++n;
+        return n;
+    }
+    static std::size_t TrophyPopups()
+    {
+        std::size_t n = 0;
+        for (const auto& screen : Core::UI::CScreenManager::Instance().GetScreens())
+            for (const auto& child : screen->GetChildren())
+                if (child.Cast<Anims::CTrophyPopUpAnim>())
+                    ++n;
+        return n;
+    }
+
+    // A program in bin named name that writes its arguments, one a line, to name.args and exits so.
+    std::filesystem::path FakeTool(const std::string& name, int exitCode)
+    {
+        const std::filesystem::path record = temp / (name + ".args");
+        const std::filesystem::path program = temp / "bin" / name;
+        std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << record.string() << "'\nexit "
+                               << exitCode << "\n";
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        return record;
+    }
+
+    UiTest::CFakeWindow pointerWindow;
+    PlayerProfile saved;
+    std::filesystem::path temp;
+    EnvironmentOverride env;
+    THolder<Core::UI::CScreenBase> parent;
+};
+
+// Tab centres relative to the screen's centre: wallpapers, screensaver, music, statistics, bonus goals.
+constexpr float kTabY = -428.0f;
+constexpr float kWallpapersTab = -440.0f, kScreensaverTab = -220.0f, kMusicTab = 0.0f, kStatsTab = 220.0f,
+                kGoalsTab = 440.0f;
+
+TEST_F(BonusScreenWindow, TheTabsShowTheirPagesAndTheStatisticsAndGoalsShowThePlayersFigures)
+{
+    Profile().statistics.values[16] = 7; // scenes played
+    Profile().statistics.values[42] = 2; // trophies won
+    Profile().statistics.values[43] = 4; // castle upgrades
+    Profile().statistics.playTime = 3725.9f;
+    Profile().statistics.value10 = 59.99f;
+    Profile().achievementEventCounters[13] = 9; // Adventurer: 5 scenes won (done), 20 coins (open)
+    Profile().achievementEventCounters[15] = 14;
+
+    const THolder<CBonusScreen> bonus = Open(true);
+    EXPECT_EQ(bonus->GetCurrentPage(), THolder<Core::UI::CControlBase>(bonus->GetWallpapersFrame()));
+    EXPECT_EQ(bonus->GetBonusTopWallpapers()->GetPosition().y, CBonusScreen::kSelectedTabY);
+    EXPECT_TRUE(bonus->GetBonusTopWallpapers()->GetBlueBack()->IsVisible());
+    const Frame wallpapers = Play(0.3f);
+    SaveShot(wallpapers, "bonus-wallpapers.png");
+    ExpectDrawn(wallpapers, 0.5);
+
+    // The statistics tab: the tabs trade places, the page shows the profile's figures.
+    ClickAt(kStatsTab, kTabY);
+    ClickAt(kMusicTab, kTabY); // within the switch's 0.15 s: ignored
+    EXPECT_EQ(bonus->GetCurrentTab(), THolder<Core::UI::CControlBase>(bonus->GetBonusTopStats()));
+    const Frame stats = Play(0.3f);
+    SaveShot(stats, "bonus-statistics.png");
+    EXPECT_EQ(bonus->GetBonusTopStats()->GetPosition().y, CBonusScreen::kSelectedTabY);
+    EXPECT_EQ(bonus->GetBonusTopWallpapers()->GetPosition().y, CBonusScreen::kUnselectedTabY);
+    EXPECT_FALSE(bonus->GetBonusTopWallpapers()->GetBlueBack()->IsVisible());
+    EXPECT_EQ(bonus->GetStatsFrame()->GetOpacity(), 1.0f);
+    EXPECT_EQ(bonus->GetWallpapersFrame()->GetOpacity(), 0.0f);
+    const THolder<Anims::CStatsFrame> page = bonus->GetStatsFrame();
+    EXPECT_EQ(page->GetLabel1()->GetText(), L"Hidden-object scenes played: 7");
+    EXPECT_EQ(page->GetLabel4()->GetText(), L"Trophies won: 2/9");
+    EXPECT_EQ(page->GetLabel10()->GetText(), L"Castle upgrades: 4/15");
+    EXPECT_EQ(page->GetLabel14()->GetText(), L"Time played: 1:02:05");
+    EXPECT_EQ(page->GetLabel15()->GetText(), L"Fastest scene: 0:00:59");
+    Profile().statistics.playTime = 36000.0f;
+    Play(0.1f);
+    EXPECT_EQ(page->GetLabel14()->GetText(), L"Time played: 10:00:00") << "the play time runs on";
+    EXPECT_GT(ChangedPixels(wallpapers, stats, Area::Design(300, 200, 1400, 900)), 10000);
+
+    // Bonus goals: the totals and a goal line, counted up to its threshold.
+    ClickAt(kGoalsTab, kTabY);
+    const Frame goals = Play(0.3f);
+    SaveShot(goals, "bonus-goals.png");
+    const THolder<Anims::CBonusGoalFrame> frame = bonus->GetBonusGoalFrame();
+    EXPECT_EQ(frame->GetLblTrophiesTotal()->GetText(), L"0/9");
+    EXPECT_EQ(frame->GetLblAchivementsTotal()->GetText(), L"0/5");
+    EXPECT_EQ(bonus->GetAchievementLayout().items.size(), 5u + 12u) << "five headers and their goals";
+
+    // New progress shows when the tab is chosen again; the wheel over the goals scrolls them.
+    Profile().achievementEventCounters[15] = 20;
+    ClickAt(kMusicTab, kTabY);
+    Play(0.2f);
+    ClickAt(kGoalsTab, kTabY);
+    Play(0.3f);
+    EXPECT_EQ(frame->GetLblAchivementsTotal()->GetText(), L"1/5");
+    bonus->OnMouseWheel(-1, 840 - 312, 525 + 95);
+    EXPECT_EQ(bonus->GetAchievementLayout().firstIndex, 1);
+
+    ClickAt(kScreensaverTab, kTabY);
+    const Frame screensaver = Play(0.3f);
+    SaveShot(screensaver, "bonus-screensaver.png");
+    EXPECT_EQ(bonus->GetCurrentPage(), THolder<Core::UI::CControlBase>(bonus->GetScreenSaverPage()));
+
+    ClickAt(kMusicTab, kTabY);
+    const Frame music = Play(0.3f);
+    SaveShot(music, "bonus-music.png");
+    EXPECT_GT(ChangedPixels(screensaver, music, Area::Design(300, 200, 1400, 900)), 10000);
+}
+
+TEST_F(BonusScreenWindow, TheMusicPagePlaysATrackAndSavesTheSoundtracksIntoTheMusicFolder)
+{
+    const THolder<CBonusScreen> bonus = Open(true);
+    ClickAt(kMusicTab, kTabY);
+    Play(0.3f);
+    const auto& tracks = bonus->GetTrackEntries();
+    ASSERT_EQ(tracks.size(), 13u);
+    EXPECT_EQ(tracks[0].second->GetLabel()->GetText(), L"Waltz of the Sugar Plum Turtles");
+    EXPECT_EQ(tracks[1].first, "Bubbles in the Belfry") << "the second title stands beside the first";
+
+    // The first row's play button (row 1 at -109, -300; its button 430 to the left).
+    ClickAt(-109.0f - 430.0f, -300.0f);
+    EXPECT_TRUE(Core::CGameSound::Instance().IsPlaying("soundtracks/Waltz of the Sugar Plum Turtles", 1));
+    EXPECT_TRUE(tracks[0].second->GetButton()->GetStop()->IsVisible());
+    EXPECT_TRUE(tracks[0].second->GetPlaySprite()->IsVisible());
+    ClickAt(-109.0f - 430.0f, -300.0f);
+    Play(0.6f);
+    EXPECT_FALSE(Core::CGameSound::Instance().IsPlaying("soundtracks/Waltz of the Sugar Plum Turtles", 1));
+    EXPECT_TRUE(tracks[0].second->GetButton()->GetPlay()->IsVisible());
+
+    // Save: the 13 files land in "Marrowdeep 3 OST" of the music folder; the pop-up says so.
+    ClickAt(10.0f, 430.0f);
+    Play(0.3f);
+    const std::filesystem::path ost = temp / "home" / "Tunes" / "Marrowdeep 3 OST";
+    for (const std::string& title : CBonusScreen::SoundtrackTitles())
+        EXPECT_TRUE(std::filesystem::is_regular_file(ost / (title + ".ogg"))) << title;
+    ASSERT_EQ(ScreensOf<CMusicPopup>(), 1u);
+    SaveShot(Play(0.1f), "bonus-music-saved.png");
+    ClickAt(-115.0f, 110.0f); // OK
+    Play(0.4f);
+    EXPECT_EQ(ScreensOf<CMusicPopup>(), 0u);
+    EXPECT_EQ(ScreensOf<CBonusScreen>(), 1u) << "the bonus screen stays";
+}
+
+TEST_F(BonusScreenWindow, SetWallpaperAppliesTheCopyThroughTheDesktopToolAndReportsAFailure)
+{
+    env.Set("XDG_CURRENT_DESKTOP", "KDE");
+    const std::filesystem::path record = FakeTool("plasma-apply-wallpaperimage", 0);
+    const THolder<CBonusScreen> bonus = Open(true);
+    ASSERT_GE(bonus->GetWallpaperEntries().size(), 7u);
+    EXPECT_EQ(bonus->GetWallpaperEntries()[0].name, L"MainMenuWallpaper");
+
+    ClickAt(10.0f, 434.0f);
+    const std::filesystem::path copy = temp / "home" / "Bilder" / "MainMenuWallpaper.jpg";
+    EXPECT_TRUE(std::filesystem::is_regular_file(copy));
+    std::ifstream in(record);
+    std::string argument;
+    std::getline(in, argument);
+    EXPECT_EQ(argument, copy.string()) << "the tool got the copy";
+    EXPECT_EQ(Profile().statisticCounters[47], 1);
+    EXPECT_EQ(Profile().achievementEventCounters[25], 1);
+    EXPECT_EQ(TrophyPopups(), 1u) << "the sample's trophy of the first wallpaper";
+    Play(0.3f);
+    SaveShot(Play(0.1f), "bonus-wallpaper-set.png");
+
+    // The confirmation stands 50 above the button and leaves after its 4 s.
+    const auto confirmations = [&] {
+        std::vector<THolder<Anims::CWallpaperSet>> found;
+        for (const auto& child : bonus->GetWallpapersFrame()->GetChildren())
+            if (const auto set = child.Cast<Anims::CWallpaperSet>())
+                found.push_back(set);
+        return found;
+    };
+    ASSERT_EQ(confirmations().size(), 1u);
+    EXPECT_EQ(confirmations()[0]->GetPosition().y, 434.0f - 50.0f);
+    Play(4.5f);
+    EXPECT_TRUE(confirmations().empty());
+
+    // A desktop tool that refuses: the player is told, and nothing is counted.
+    FakeTool("plasma-apply-wallpaperimage", 1);
+    ClickAt(10.0f, 434.0f);
+    ASSERT_EQ(confirmations().size(), 1u);
+    bool told = false;
+    for (const auto& child : confirmations()[0]->GetChildren())
+        if (const auto label = child.Cast<Core::CLabel>())
+            told = label->GetText() == L"Saved to your pictures; the desktop could not be changed.";
+    EXPECT_TRUE(told);
+    EXPECT_EQ(Profile().statisticCounters[47], 1);
+    EXPECT_EQ(TrophyPopups(), 0u) << "the first pop-up left; no new one";
+}
+
+TEST_F(BonusScreenWindow, InstallingTheScreensaverWritesItsRegistration)
+{
+    const THolder<CBonusScreen> bonus = Open(false);
+    ClickAt(kScreensaverTab, kTabY);
+    Play(0.3f);
+    ClickAt(0.0f, 430.0f);
+    ClickAt(0.0f, 430.0f);
+    std::ifstream in(temp / "config" / "marrowdeep3" / "screensaver.conf");
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line.rfind("SCRNSAVE.EXE=", 0), 0u) << line;
+    EXPECT_NE(line.find("marrowdeep3-screensaver"), std::string::npos);
+    EXPECT_EQ(Profile().statisticCounters[48], 2);
+    EXPECT_EQ(Profile().achievementEventCounters[26], 2);
+}
+
+} // namespace
