@@ -30,6 +30,7 @@ inline constexpr const char* kSoundEffects[] = {
     "UP_decorbought",
     "HO_scene_open",
     "quest_complete",
+    "dialog",
 };
 bool WriteSampleSoundEffects(const std::filesystem::path& output);
 // Writes the sounds of finding things in hidden-object scenes under output/"audio/": "HO_item" (an item
