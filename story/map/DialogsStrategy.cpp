@@ -151,7 +151,9 @@ void CDialogsStrategy::OnAllStarted()
 {
     if (const THolder<Core::UI::CControlBase> play = PlayButton())
         play->SetEnabled(false);
-    if (!WasDialogueShown("StoryDialogue 2")) {
+    // The interface waits for the second dialogue, which shows it; without that dialogue in the store it
+    // would never come back.
+    if (!WasDialogueShown("StoryDialogue 2") && FindDialog("STORYDIALOGUE 2")) {
         if (const THolder<Core::UI::CControlBase> ui = Ui()) {
             ui->SetOpacity(0.0f);
             ui->SetVisible(false);
@@ -349,13 +351,21 @@ void CDialogsStrategy::OnFigureShown(bool shown)
 
 void CDialogsStrategy::OnLineAction(AD::DialogAction action, THolder<CCharacter>)
 {
-    if (m_dialogPanel)
-        m_dialogPanel->SetEnabled(false);
-    if (static_cast<AD::DialogActionType>(action.type) != AD::DialogActionType::EnterName)
+    if (!m_dialogPanel)
         return;
+    // The park has nothing to show for the wish list and the off-screen bubble: the dialogue goes on
+    // past such a line at once (a disabled panel would stand still for good).
+    if (static_cast<AD::DialogActionType>(action.type) != AD::DialogActionType::EnterName) {
+        m_dialogPanel->ShowPage();
+        return;
+    }
+    m_dialogPanel->SetEnabled(false);
     CreateNameEntryScreen();
-    if (!m_nameEntryScreen)
+    if (!m_nameEntryScreen) {
+        m_dialogPanel->SetEnabled(true);
+        m_dialogPanel->ShowPage();
         return;
+    }
     m_nameEntryScreen->GetClosedEvent().Add(ClosedDelegate::Create(this, &CDialogsStrategy::OnNameEntryClosed));
     GetTransitionWorker().QueueTransition(THolder<Core::UI::CScreenBase>(m_parkScreen),
         THolder<Core::UI::CScreenBase>(m_nameEntryScreen), CRubberEffect::Create(false, true, 0.2f, true), false,
@@ -369,8 +379,12 @@ void CDialogsStrategy::CreateNameEntryScreen()
 
 void CDialogsStrategy::OnNameEntryClosed(THolder<Core::UI::CControlBase>)
 {
-    if (m_dialogPanel)
-        m_dialogPanel->SetEnabled(true);
+    m_nameEntryScreen = {};
+    if (!m_dialogPanel)
+        return;
+    m_dialogPanel->SetEnabled(true);
+    // On past the name entry's line.
+    m_dialogPanel->ShowPage();
 }
 
 void CDialogsStrategy::PollStoryCheck()

@@ -37,6 +37,9 @@
 #include "sfgfx/Device.h"
 #include "sfgfx/RenderWindow.h"
 #include "story/map/ContentView.h"
+#include "story/map/DialogsStrategy.h"
+#include "story/dialogue/DialogData.h"
+#include "core3/Label.h"
 #include "tests/core3/RenderTestHelpers.h"
 #include "tests/platform/d3d9/GlDriverPin.h"
 
@@ -136,8 +139,10 @@ protected:
             FAIL() << "the device window did not open (is DISPLAY set?)";
         Core::CDevice::Instance().SetClearColor(sf::Color(0, 0, 0));
         CParkScreen::SetSetUp(CParkScreen::SetUp::Game);
-        // As a new player: no obstacle is being cleared (the camera would go there).
+        // As a new player: no obstacle is being cleared (the camera would go there); past the story's
+        // opening (no camera pan, no opening dialogues, the interface shown) unless a test says otherwise.
         CProfileManager::Instance().GetCurrentProfile().obstacleBeingCleared = -1;
+        CProfileManager::Instance().GetCurrentProfile().wordLists[2] = { L"STORYDIALOGUE1", L"STORYDIALOGUE2" };
     }
 
     void TearDown() override
@@ -145,6 +150,7 @@ protected:
         GetTransitionWorker().ClearActions();
         Core::UI::CScreenManager::Instance().CloseAllScreens();
         CParkScreen::SetSetUp(std::nullopt);
+        CProfileManager::Instance().GetCurrentProfile().wordLists.clear();
     }
 
     static sf::RenderWindow* Window() { return Core::CDevice::Instance().GetWindow(); }
@@ -404,6 +410,71 @@ TEST_F(ParkScreenshot, BuyingTheCarouselsNextLookChangesItOnTheMap)
     CProfileManager::Instance().SetSaveFolder(L"");
     std::filesystem::remove_all(saves);
     profile = kept;
+}
+
+// A new player's first visit: after the camera's pan over the park the first story dialogue dims the
+// map and shows Leona with her words in the big bubble; once it is skipped the park is as bright as
+// before.
+TEST_F(ParkScreenshot, TheFirstDialogueOfANewPlayerIsDrawnOverThePark)
+{
+    const DialogStore savedStore = DialogsStore();
+    ASSERT_TRUE(LoadDialogs("data/dialogs.xml"));
+    PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
+    profile.wordLists[2].clear();
+    profile.name = L"Ann";
+    const THolder<CParkScreen> park
+        = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
+    ASSERT_TRUE(park);
+    CScrollMapStrategy* camera = Camera(park);
+    ASSERT_TRUE(camera);
+    camera->GetMapRayLayer()->SetVisible(false);
+    camera->GetOverlayRayLayer()->SetVisible(false);
+    THolder<CDialogContainer> panel;
+    const auto pageShown = [&] {
+        for (const auto& strategy : park->GetBoard()->GetStrategies())
+            if (auto* story = dynamic_cast<CDialogsStrategy*>(strategy.Get()))
+                panel = story->GetDialogPanel();
+        return panel && panel->GetBigBubble()->GetOpacity() >= 1.0f;
+    };
+    Frame shown;
+    for (float t = 0; t < 15.0f && !pageShown(); t += 0.05f) {
+        shown = Step(0.05f);
+        GetTransitionWorker().UpdateActions(0.05f);
+    }
+    ASSERT_TRUE(pageShown()) << "the first dialogue did not come";
+    shown = Run(0.2f);
+    Save(shown, "park-first-dialogue.png");
+    EXPECT_EQ(panel->GetBigBubble()->GetText()->GetText(),
+        L"Welcome to Marrowdeep, Ann! The old park has seen better days.");
+
+    // Skipped without a question (the player said so before): the dialogue closes.
+    CProfileManager::Instance().SetProfileFlag(10, true);
+    const float pixelsPerUnit = float(shown.width) / 1680.0f;
+    const Core::Vector2 bubble = panel->GetBigBubble()->LocalToGlobal(Core::Vector2(0, 0));
+    ClickDesign(panel->GetSkipDialogButton()->LocalToGlobal(Core::Vector2(0, 0)), pixelsPerUnit);
+    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
+    const Frame after = Run(1.0f);
+    Save(after, "park-after-first-dialogue.png");
+    EXPECT_FLOAT_EQ(panel->GetFader()->GetOpacity(), 0.0f);
+
+    // The bubble's area looked different; a corner of the map away from figures and bubble was dimmed.
+    const int bx = int(bubble.x * pixelsPerUnit), by = int(bubble.y * pixelsPerUnit);
+    const int hw = int(150 * pixelsPerUnit), hh = int(80 * pixelsPerUnit);
+    EXPECT_GT(DifferentShare(shown, after, bx - hw, by - hh, bx + hw, by + hh, 0, 0), 0.5)
+        << "no bubble was drawn";
+    const auto brightness = [&](const Frame& f) {
+        long sum = 0;
+        for (int y = int(150 * pixelsPerUnit); y < int(250 * pixelsPerUnit); y += 2)
+            for (int x = int(1050 * pixelsPerUnit); x < int(1200 * pixelsPerUnit); x += 2)
+                sum += f.At(x, y)[0] + f.At(x, y)[1] + f.At(x, y)[2];
+        return sum;
+    };
+    EXPECT_LT(brightness(shown), brightness(after) * 0.8) << "the park was not dimmed behind the dialogue";
+
+    park->Remove(false);
+    CProfileManager::Instance().SetProfileFlag(10, false);
+    profile.name.clear();
+    DialogsStore() = savedStore;
 }
 
 } // namespace

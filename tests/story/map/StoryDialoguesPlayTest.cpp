@@ -214,6 +214,10 @@ protected:
 
 TEST_F(StoryDialoguesPlayTest, TheFirstDialoguePlaysLineByLineAndIsNotOfferedAgainAfterARestart)
 {
+    // The second dialogue shows the interface (the sample data has none).
+    AD::Dialog second;
+    second.id = "StoryDialogue 2";
+    DialogsStore()["STORYDIALOGUE 2"] = second;
     Open();
     ASSERT_TRUE(Story());
     EXPECT_TRUE(park->GetBoard()->HasBlockFlags(ParkEvents::BlockMapInput)) << "the opening pan holds input";

@@ -15,7 +15,7 @@ struct SampleVoiceover {
 inline constexpr SampleVoiceover kSampleVoiceovers[] = {
     { "Story1_Leona1", "Welcome to Marrowdeep! The old park has seen better days." },
     { "Story1_Theo1", "I am Theodore. Together we will make it shine again." },
-    { "Story2_Nana1", "Oh, a visitor! Paps, come and look." },
+    { "Story12_Nana1", "Oh, a visitor! Paps, come and look." },
     { "Story3_Abraham1", "The library is dark. I cannot find my lamp." },
 };
 
