@@ -143,6 +143,8 @@ protected:
         // opening (no camera pan, no opening dialogues, the interface shown) unless a test says otherwise.
         CProfileManager::Instance().GetCurrentProfile().obstacleBeingCleared = -1;
         CProfileManager::Instance().GetCurrentProfile().wordLists[2] = { L"STORYDIALOGUE1", L"STORYDIALOGUE2" };
+        // The sample's one obstacle cleared: the camera stays at the map's centre.
+        CProfileManager::Instance().GetCurrentProfile().shortLists[6] = { 1000 };
     }
 
     void TearDown() override
@@ -151,6 +153,7 @@ protected:
         Core::UI::CScreenManager::Instance().CloseAllScreens();
         CParkScreen::SetSetUp(std::nullopt);
         CProfileManager::Instance().GetCurrentProfile().wordLists.clear();
+        CProfileManager::Instance().GetCurrentProfile().shortLists.erase(6);
     }
 
     static sf::RenderWindow* Window() { return Core::CDevice::Instance().GetWindow(); }
@@ -413,10 +416,14 @@ TEST_F(ParkScreenshot, BuyingTheCarouselsNextLookChangesItOnTheMap)
 }
 
 // A new player's first visit: after the camera's pan over the park the first story dialogue dims the
-// map and shows Leona with her words in the big bubble; once it is skipped the park is as bright as
+// map and shows Leona with her words in the big bubble; once it has been played the park is as bright as
 // before.
 TEST_F(ParkScreenshot, TheFirstDialogueOfANewPlayerIsDrawnOverThePark)
 {
+    // The park's walker draws random numbers as time goes on; the tests after this one find the random
+    // generator as it was before it.
+    static char generator[128];
+    char* const previousGenerator = initstate(1, generator, sizeof generator);
     const DialogStore savedStore = DialogsStore();
     ASSERT_TRUE(LoadDialogs("data/dialogs.xml"));
     PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
@@ -447,15 +454,28 @@ TEST_F(ParkScreenshot, TheFirstDialogueOfANewPlayerIsDrawnOverThePark)
     EXPECT_EQ(panel->GetBigBubble()->GetText()->GetText(),
         L"Welcome to Marrowdeep, Ann! The old park has seen better days.");
 
-    // Skipped without a question (the player said so before): the dialogue closes.
-    CProfileManager::Instance().SetProfileFlag(10, true);
+    // Three clicks on the park play the dialogue's other lines and end it.
     const float pixelsPerUnit = float(shown.width) / 1680.0f;
     const Core::Vector2 bubble = panel->GetBigBubble()->LocalToGlobal(Core::Vector2(0, 0));
-    ClickDesign(panel->GetSkipDialogButton()->LocalToGlobal(Core::Vector2(0, 0)), pixelsPerUnit);
+    // The window's pixel of a design point, measured through the input manager.
+    const auto worldOf = [](const Core::Vector2& pixel) {
+        Core::CInputManager::Instance().SetMousePosition(pixel);
+        Run(0.05f);
+        return Core::CInputManager::Instance().m_mousePosition;
+    };
+    const Core::Vector2 a = worldOf(Core::Vector2(100.5f, 100.5f));
+    const Core::Vector2 b = worldOf(Core::Vector2(300.5f, 300.5f));
+    const Core::Vector2 target(840, 300);
+    const Core::Vector2 pixel(
+        100.5f + (target.x - a.x) * 200.0f / (b.x - a.x), 100.5f + (target.y - a.y) * 200.0f / (b.y - a.y));
+    for (int line = 0; line < 3; ++line) {
+        ClickDesign(pixel, 1.0f);
+        Run(0.6f);
+    }
     Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
-    const Frame after = Run(1.0f);
+    const Frame after = Run(1.5f);
     Save(after, "park-after-first-dialogue.png");
-    EXPECT_FLOAT_EQ(panel->GetFader()->GetOpacity(), 0.0f);
+    EXPECT_FALSE(panel->GetParent()) << "the dialogue panel has left the park";
 
     // The bubble's area looked different; a corner of the map away from figures and bubble was dimmed.
     const int bx = int(bubble.x * pixelsPerUnit), by = int(bubble.y * pixelsPerUnit);
@@ -472,9 +492,9 @@ TEST_F(ParkScreenshot, TheFirstDialogueOfANewPlayerIsDrawnOverThePark)
     EXPECT_LT(brightness(shown), brightness(after) * 0.8) << "the park was not dimmed behind the dialogue";
 
     park->Remove(false);
-    CProfileManager::Instance().SetProfileFlag(10, false);
     profile.name.clear();
     DialogsStore() = savedStore;
+    setstate(previousGenerator);
 }
 
 } // namespace

@@ -30,6 +30,8 @@ protected:
     }
     void TearDown() override
     {
+        // A generated scene lets go of its children and animator when removed.
+        viewer->Remove(false);
         viewer = {};
         Core::CUpdaterList::Instance().Clear();
     }
