@@ -122,33 +122,47 @@ struct TrophyData {
     MD3_RECORD_OPERATIONS(TrophyData);
 };
 
-struct DialogLineData {
-    std::string actionArgument;
-    int32_t action = 0;
-    int32_t emotion = 0;
-    std::vector<std::wstring> parameters;
-    int32_t show = 0;
-    std::string speaker;
-    std::vector<std::wstring> texts;
+// What the story does at a dialogue line: the type (see story/dialogue/DialogLineParsing.h) and its
+// argument, the upper-cased quest id of a quest offer.
+struct DialogAction {
+    std::string value;
+    int32_t type = 0;
 
     template <class Self, class F> static void Fields(Self& s, F& f)
     {
-        f(s.actionArgument);
+        f(s.value);
+        f(s.type);
+    }
+    MD3_RECORD_OPERATIONS(DialogAction);
+};
+
+// One spoken line: its action, the speaker's emotion, the localised text cut into pages, the screen side
+// of a "SHOW" command, the upper-cased speaker id and one voice-over name per page.
+struct DialogLine {
+    DialogAction action;
+    int32_t emotion = 0;
+    std::vector<std::wstring> pages;
+    int32_t side = 0;
+    std::string speaker;
+    std::vector<std::wstring> voices;
+
+    template <class Self, class F> static void Fields(Self& s, F& f)
+    {
         f(s.action);
         f(s.emotion);
-        f(s.parameters);
-        f(s.show);
+        f(s.pages);
+        f(s.side);
         f(s.speaker);
-        f(s.texts);
+        f(s.voices);
     }
-    MD3_RECORD_OPERATIONS(DialogLineData);
+    MD3_RECORD_OPERATIONS(DialogLine);
 };
 
 // Section 12, keyed by id.
 struct Dialog {
     std::string background;
     std::string id;
-    std::vector<DialogLineData> lines;
+    std::vector<DialogLine> lines;
 
     template <class Self, class F> static void Fields(Self& s, F& f)
     {

@@ -6,14 +6,6 @@
 
 #include <algorithm>
 
-bool WasDialogueShown(const std::string& id)
-{
-    std::wstring key = ToUpperWString(Utf8ToWString(id));
-    key.erase(std::remove(key.begin(), key.end(), L' '), key.end());
-    const std::vector<std::wstring>& played = CProfileManager::Instance().GetCurrentProfile().wordLists[2];
-    return std::find(played.begin(), played.end(), key) != played.end();
-}
-
 bool IsPuzzleSolved(const std::wstring& name)
 {
     const auto& states = CProfileManager::Instance().GetCurrentProfile().puzzleLevelStates;

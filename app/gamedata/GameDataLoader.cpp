@@ -12,6 +12,7 @@
 #include "core3/DataStream.h"
 #include "core3/KeyFrameStore.h"
 #include "core3/Log.h"
+#include "story/dialogue/DialogData.h"
 
 #include <exception>
 
@@ -80,7 +81,7 @@ bool LoadGameData(const std::filesystem::path& folder, const std::function<void(
         return true;
     });
     complete &= RunStep("decorations", [&] { return ReadDecorList(file("data/decor.xml")); });
-    complete &= RunStep("dialogues", [&] { return ReadDialogsData(file("data/dialogs.xml")); });
+    complete &= RunStep("dialogues", [&] { return LoadDialogs(file("data/dialogs.xml")); });
     complete
         &= RunStep("game parameters", [&] { return ReadGameParameters(file("data/gameBalanceData.xml")); });
     complete &= RunStep("points", [&] { return LoadPointsData(file("data/pointsData.xml")); });

@@ -19,44 +19,6 @@ std::wstring OptionalText(const ticpp::Element& element, const char* name)
 
 } // namespace
 
-bool ReadDialogsData(const std::string& path, GameDatabase& db)
-{
-    try {
-        ticpp::Document document(path);
-        document.LoadFile();
-        ticpp::Iterator<ticpp::Element> child;
-        for (child = child.begin(document.FirstChildElement("DIALOGSDataList")); child != child.end();
-             child++) {
-            std::string id;
-            std::string speaker;
-            std::string textId;
-            std::string commands;
-            child->GetAttribute("id", &id);
-            child->GetAttribute("speaker", &speaker);
-            child->GetAttribute("LocalizedTextId", &textId);
-            child->GetAttribute("commands", &commands);
-            const std::string background = child->GetAttribute("background");
-
-            AD::DialogLineData line;
-            line.speaker = ToUpperString(speaker);
-            line.texts.push_back(GameData::DecodeUtf8Attribute(textId, "LocalizedTextId"));
-
-            AD::Dialog& dialog = db.dialogs[ToUpperString(id)];
-            dialog.id = id;
-            if (dialog.background.empty())
-                dialog.background = background;
-            dialog.lines.push_back(std::move(line));
-        }
-    } catch (const ticpp::Exception& error) {
-        Core::Log(
-            std::string(GameData::kLogPrefix) + "\"" + path + "\" not read to its end: " + error.what());
-        return false;
-    }
-    return true;
-}
-
-bool ReadDialogsData(const std::string& path) { return ReadDialogsData(path, g_gameDatabase); }
-
 bool LoadQuestDefinitionsOnce(const std::string& path, GameDatabase& db)
 {
     if (!db.quests.empty())

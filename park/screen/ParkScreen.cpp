@@ -56,6 +56,7 @@
 #include "screens/MainMenuScreen.h"
 #include "screens/MenuMusicFlag.h"
 #include "story/map/ContentView.h"
+#include "story/map/DialogsStrategy.h"
 
 #include <cmath>
 #include <optional>
@@ -215,9 +216,10 @@ void CParkScreen::SetUpBoard()
 void CParkScreen::AddGameStrategies()
 {
     const Core::THolder<CParkScreen> self(this);
-    // In board order. Minimal stand-ins, to be completed with the story and the park puzzles: the
+    // In board order. Minimal stand-ins, to be completed with the tutorials and the park puzzles: the
     // strategies below that are only named are not there yet.
-    // 1 CTutorialsStrategy (also kept in m_tutorialStrategy), 2 CDialogsStrategy, 3 CParkPuzzleStrategy.
+    // 1 CTutorialsStrategy (also kept in m_tutorialStrategy), 3 CParkPuzzleStrategy.
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CDialogsStrategy(self)));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CUpgradeParkMapStrategy(self)));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CDecorationStrategy(self)));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CObstaclesStrategy(self)));

@@ -11,7 +11,7 @@
 #include "core3/Strategies.h"
 #include "core3/StringUtils.h"
 #include "platform/theora/TheoraVideoClip.h"
-#include "story/TheoDialogViewer.h"
+#include "story/map/TheoDialogViewer.h"
 
 #include <cstdlib>
 #include <cstdio>
@@ -56,7 +56,7 @@ CWalkingCharacter::CWalkingCharacter()
     m_viewer = CTheoDialogViewer::New();
     m_viewer->GetFinishedEvent().Add(
         Core::CMethodDelegate0<CWalkingCharacter, void>::Create(this, &CWalkingCharacter::OnViewerFinished));
-    m_viewer->GetAnimationEvent().Add(Core::CMethodDelegate1<CWalkingCharacter, void, std::string>::Create(
+    m_viewer->GetLineEvent().Add(Core::CMethodDelegate1<CWalkingCharacter, void, std::string>::Create(
         this, &CWalkingCharacter::OnAnimationEvent));
     m_root->AddChild(m_viewer);
     m_shadow = Anims::CTheodoreShadow::New();
@@ -70,7 +70,7 @@ CWalkingCharacter::~CWalkingCharacter()
     ClearActions();
     if (m_viewer) {
         m_viewer->GetFinishedEvent().Clear();
-        m_viewer->GetAnimationEvent().Clear();
+        m_viewer->GetLineEvent().Clear();
         m_viewer->Remove(false);
     }
     if (m_video) {
@@ -381,19 +381,19 @@ void CWalkingCharacter::SetBubblesVisible(bool visible)
     m_bubblesAllowed = visible;
 }
 
-void CWalkingCharacter::NextLine() { m_viewer->NextLine(); }
+void CWalkingCharacter::NextLine() { m_viewer->ShowNextLine(); }
 
 void CWalkingCharacter::SkipLine()
 {
     if (m_state != 10)
-        m_viewer->FinishLine();
+        m_viewer->SkipLine();
 }
 
 void CWalkingCharacter::ShowActionByKey(std::string key, bool autoAdvance)
 {
     const AD::PointData* entry = FindEntry(ToUpperString(key));
     if (entry && !entry->actions.empty())
-        m_viewer->ShowAction(entry->actions.front(), autoAdvance);
+        m_viewer->SetScript(entry->actions.front(), autoAdvance);
 }
 
 bool CWalkingCharacter::ShowRandomAction(const AD::PointData& entry)
@@ -422,7 +422,7 @@ bool CWalkingCharacter::ShowRandomAction(const AD::PointData& entry)
     if (candidates.empty())
         return false;
     const AD::PointAction& chosen = candidates[static_cast<std::size_t>(std::rand()) % candidates.size()];
-    m_viewer->ShowAction(chosen, true);
+    m_viewer->SetScript(chosen, true);
     used.values.push_back(chosen.id);
     return true;
 }

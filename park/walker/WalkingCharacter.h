@@ -14,7 +14,7 @@
 #include "core3/Container.h"
 #include "core3/TextureResource.h"
 #include "core3/Video.h"
-#include "story/TheoDialogViewer.h"
+#include "story/map/TheoDialogViewer.h"
 #include "park/waypoints/WaypointsPlayer.h"
 
 #include <string>

@@ -16,7 +16,7 @@ namespace {
         AD::RippleMeshFrameData, AD::RippleMeshData, AD::FoodData, AD::ExtendedNodeData, AD::NodeGroupData,  \
         AD::MotionPathData, AD::WaypointLinkData, AD::WaypointAttribute, AD::WaypointData,                   \
         AD::WaypointGraphData, AD::BonusGoalData, AD::BonusStepData, AD::ScoreBandData, AD::BonusGoalsData,  \
-        AD::TrophyData, AD::DialogLineData, AD::Dialog, AD::RainbowFishData, AD::PlacementGroupData,         \
+        AD::TrophyData, AD::DialogAction, AD::DialogLine, AD::Dialog, AD::RainbowFishData, AD::PlacementGroupData,         \
         AD::InteractiveItemData, AD::MarketGoodData, AD::PointActionLine, AD::PointAction, AD::PointData,    \
         AD::SceneUnlockData, AD::ObstacleData, AD::ParkMapData, AD::ParkUpgradeData, AD::QuestData,          \
         AD::NumberedTextData, AD::NumberedTextsData, AD::MarketValueData, AD::IntQuadData,                   \

@@ -411,9 +411,10 @@ const SceneItem kFerrisWheelItems[] = {
 };
 
 // A new player's first visit, played through the X server's input as a hand plays it: the name typed into
-// the new-player dialog, Play, the intro skipped, the park's scene selection, the Ferris wheel's entrance,
-// every item of the scene clicked (wherever a mirrored visit shows it) until the scene is won, and back on
-// the park. Screenshots of the scene and of the park after it are saved beside the others.
+// the new-player dialog, Play, the intro skipped, the first story dialogue skipped, the park's scene
+// selection, the Ferris wheel's entrance, every item of the scene clicked (wherever a mirrored visit shows
+// it) until the scene is won, and back on the park. Screenshots of the first dialogue, the scene and the
+// park after it are saved beside the others.
 TEST_F(GameScreenshots, ANewPlayerGoesThroughTheParkIntoASceneAndWinsIt)
 {
     GameTest::XDisplay display(xServer.PrivateName());
@@ -477,8 +478,19 @@ TEST_F(GameScreenshots, ANewPlayerGoesThroughTheParkIntoASceneAndWinsIt)
         onPark = waitForLog("ScrollMap:", std::chrono::seconds(5));
     }
     ASSERT_TRUE(onPark) << "no park after the intro " << failure("play-park-failed.png");
-    settle(6);
+    // The new player's first story dialogue comes after the camera's slow pan over the park: a screenshot
+    // of its first page, then the player skips it (the skip button, then yes in the question).
+    ASSERT_TRUE(waitForLog("Next text line", kMenuTimeout)) << "no first dialogue " << failure("play-dialogue-failed.png");
+    settle(2);
     ASSERT_TRUE(capture());
+    EXPECT_TRUE(SavePng(shot, fs::path(ScreenshotFolder()) / "park-first-dialogue.png"));
+    const Screenshot dialogue = shot;
+    click(840, 825); // the skip button
+    settle(2);
+    click(725, 635); // yes
+    settle(3);
+    ASSERT_TRUE(capture());
+    EXPECT_GT(ShareDifferent(dialogue, shot), 0.1) << "the dialogue did not close " << failure("play-skip-failed.png");
     const Screenshot park = shot;
     click(1382, 972); // the park's Play: the scene selection over the whole map
     ASSERT_TRUE(GameTest::WaitFor([&] { return capture() && ShareDifferent(park, shot) > 0.3; }, kMenuTimeout))

@@ -11,6 +11,7 @@
 #include "app/gamedata/StaticDefaults.h"
 #include "core3/StringUtils.h"
 #include "core3/TextTable.h"
+#include "story/dialogue/DialogData.h"
 
 #include <cctype>
 #include <fstream>
@@ -126,4 +127,34 @@ TEST(SampleDefinitionsTest, NewProfileFilesFillTheSceneTableAndMinigameList)
     ASSERT_EQ(profile.minigames.size(), elements);
     for (const AD::MiniGameData& game : profile.minigames)
         EXPECT_NE(game.GameType, kMiniGameTypeNone); // every type name is known
+}
+
+TEST(SampleDefinitionsTest, StoryDialoguesHaveEverySpeakerAndLineActionWithTheirTextsAndVoices)
+{
+    Core::LoadTextTable(Folder().string() + "/");
+    DialogStore store;
+    ASSERT_TRUE(LoadDialogs(Folder().string() + "/data/dialogs.xml", store));
+    ASSERT_TRUE(store.contains("STORYDIALOGUE 1"));
+    std::set<std::string> speakers;
+    std::set<int32_t> actions;
+    int voiced = 0;
+    for (const auto& [key, dialog] : store) {
+        for (const AD::DialogLine& line : dialog.lines) {
+            speakers.insert(line.speaker);
+            actions.insert(line.action.type);
+            for (const std::wstring& page : line.pages)
+                EXPECT_EQ(page.find(L"Dialogs."), std::wstring::npos) << "a text is missing in " << key;
+            if (std::filesystem::exists(Folder() / "audio/Voiceovers" / (Core::WideToUtf8(line.voices[0]) + ".ogg")))
+                ++voiced;
+        }
+    }
+    EXPECT_EQ(speakers,
+        (std::set<std::string> { "ABRAHAM", "DARBY", "DEBRA", "JASPER", "LEONA", "NANA", "PAPS", "THEODORE" }));
+    EXPECT_EQ(actions, (std::set<int32_t> { 0, 1, 2, 3, 4, 5, 6 }));
+    EXPECT_GE(voiced, 4);
+    // The first dialogue's first two lines are spoken.
+    const AD::Dialog& first = store.at("STORYDIALOGUE 1");
+    for (int line : { 0, 1 })
+        EXPECT_TRUE(std::filesystem::exists(
+            Folder() / "audio/Voiceovers" / (Core::WideToUtf8(first.lines[line].voices[0]) + ".ogg")));
 }

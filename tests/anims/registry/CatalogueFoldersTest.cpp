@@ -21,7 +21,7 @@
 #include "park/attractions/ParkFerrisWheel.h"
 #include "park/attractions/ParkPirateShip.h"
 #include "park/RailTrainBase.h"
-#include "story/Character.h"
+#include "story/dialogue/Character.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -89,9 +89,9 @@
 #include "core3/TextureResource.h"
 #include "core3/UI/ListBox.h"
 #include "core3/UI/ToolTip.h"
-#include "story/Character.h"
-#include "story/DialogBubble.h"
-#include "story/DialogContainer.h"
+#include "story/dialogue/Character.h"
+#include "story/dialogue/DialogBubble.h"
+#include "story/dialogue/DialogContainer.h"
 #include "tests/anims/SceneTree.h"
 
 #include <cmath>

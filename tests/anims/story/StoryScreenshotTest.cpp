@@ -29,8 +29,8 @@
 #include "core3/UI/InputManager.h"
 #include "core3/UI/ScreenBase.h"
 #include "core3/UI/ScreenManager.h"
-#include "story/Character.h"
-#include "story/DialogBubble.h"
+#include "story/dialogue/Character.h"
+#include "story/dialogue/DialogBubble.h"
 #include "tests/core3/DeviceScreenshot.h"
 
 #include <functional>

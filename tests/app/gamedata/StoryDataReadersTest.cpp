@@ -1,4 +1,4 @@
-// The least readers of the dialogue and quest files and of the hidden-object item file.
+// The least reader of the quest file and the hidden-object item file.
 #include "app/gamedata/StoryDataReaders.h"
 
 #include "GameDataTestSupport.h"
@@ -14,42 +14,6 @@ namespace {
 using GameDataTest::DataFolder;
 
 class StoryData : public DataFolder { };
-
-std::string DialogLine(const std::string& id, const std::string& speaker, const std::string& background = "")
-{
-    return "<l id=\"" + id + "\" speaker=\"" + speaker + "\" LocalizedTextId=\"Story." + speaker
-        + "\" commands=\"\"" + (background.empty() ? "" : " background=\"" + background + "\"") + "/>";
-}
-
-TEST_F(StoryData, DialogueLinesJoinTheirDialogueByUpperCasedId)
-{
-    GameDatabase db;
-    ASSERT_TRUE(ReadDialogsData(Write("d.xml",
-                                    "<DIALOGSDataList>" + DialogLine("Intro", "leona")
-                                        + DialogLine("Other", "nana") + DialogLine("INTRO", "paps", "bg1")
-                                        + DialogLine("intro", "x", "bg2") + "</DIALOGSDataList>"),
-        db));
-    ASSERT_EQ(db.dialogs.size(), 2u);
-    const AD::Dialog& intro = db.dialogs.at("INTRO");
-    EXPECT_EQ(intro.id, "intro"); // as written in its last line
-    EXPECT_EQ(intro.background, "bg1");
-    ASSERT_EQ(intro.lines.size(), 3u);
-    EXPECT_EQ(intro.lines[0].speaker, "LEONA");
-    EXPECT_EQ(intro.lines[1].texts, (std::vector<std::wstring> { L"Story.paps" }));
-}
-
-TEST_F(StoryData, ADialogueLineWithoutCommandsEndsTheFile)
-{
-    GameDatabase db;
-    EXPECT_FALSE(ReadDialogsData(
-        Write("d.xml",
-            "<DIALOGSDataList>" + DialogLine("A", "x") + "<l id=\"B\" speaker=\"y\" LocalizedTextId=\"S.y\"/>"
-                + DialogLine("C", "z") + "</DIALOGSDataList>"),
-        db));
-    EXPECT_EQ(db.dialogs.size(), 1u);
-    EXPECT_TRUE(db.dialogs.contains("A"));
-    EXPECT_FALSE(ReadDialogsData(PathOf("missing.xml"), db));
-}
 
 TEST_F(StoryData, QuestDefinitionsAreReadOnlyWhileEmpty)
 {

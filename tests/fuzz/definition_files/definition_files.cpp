@@ -10,6 +10,7 @@
 #include "app/gamedata/ItemCatalogue.h"
 #include "app/gamedata/StoryDataReaders.h"
 #include "platform/ticpp/Exception.h"
+#include "story/dialogue/DialogData.h"
 #include "tests/fuzz/FuzzQuietLog.h"
 #include "tests/fuzz/ScratchFolder.h"
 
@@ -54,8 +55,8 @@ const Reader kReaders[] = {
         ReadGameParameters(kPath, db);
     },
     [] {
-        GameDatabase db;
-        ReadDialogsData(kPath, db);
+        DialogStore store;
+        LoadDialogs(kPath, store);
     },
     [] {
         GameDatabase db;

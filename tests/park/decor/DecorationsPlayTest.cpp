@@ -99,6 +99,8 @@ protected:
     {
         Profile() = PlayerProfile();
         Profile().obstacleBeingCleared = -1;
+        // Past the story's opening: no camera pan, no opening dialogues.
+        Profile().wordLists[2] = { L"STORYDIALOGUE1", L"STORYDIALOGUE2" };
         Profile().coins = 200;
         Profile().statisticCounters.assign(60, 0);
         Profile().shortLists[5] = { 1, 0 };

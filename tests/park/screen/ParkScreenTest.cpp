@@ -72,6 +72,8 @@ protected:
         Cache().FindScene("Map") = MapDescription();
         Profile().sceneTable.clear();
         Profile().namedNumbers.clear();
+        // A player past the story's opening: no camera pan, no opening dialogues, the interface shown.
+        Profile().wordLists[2] = { L"STORYDIALOGUE1", L"STORYDIALOGUE2" };
         transitionsBefore = GetTransitionWorker().GetActions().size();
     }
     void TearDown() override
@@ -83,6 +85,7 @@ protected:
         Cache().FindScene("Map") = savedMap;
         Profile().sceneTable.clear();
         Profile().namedNumbers.clear();
+        Profile().wordLists.clear();
         CHOItemsData::Instance().CurrentScene().clear();
         Core::CDevice::Instance().SetView(savedView);
         Core::SetLogStream(nullptr);
@@ -147,6 +150,9 @@ protected:
         if (park->GetScenePanel())
             LoadPictures(THolder<Core::CComponent>(park->GetScenePanel()));
         Frame();
+        // The story's check on arrival, which lets the Play button work.
+        for (int frame = 0; frame < 30; ++frame)
+            Frame();
     }
     CScrollMapStrategy& Camera()
     {

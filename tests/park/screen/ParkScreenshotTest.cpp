@@ -38,6 +38,9 @@
 #include "sfgfx/RenderWindow.h"
 #include "story/map/ContentView.h"
 #include "tests/core3/DeviceScreenshot.h"
+#include "story/map/DialogsStrategy.h"
+#include "story/dialogue/DialogData.h"
+#include "core3/Label.h"
 #include "tests/core3/RenderTestHelpers.h"
 #include "tests/platform/d3d9/GlDriverPin.h"
 
@@ -110,8 +113,12 @@ protected:
             FAIL() << "the device window did not open (is DISPLAY set?)";
         Core::CDevice::Instance().SetClearColor(sf::Color(0, 0, 0));
         CParkScreen::SetSetUp(CParkScreen::SetUp::Game);
-        // As a new player: no obstacle is being cleared (the camera would go there).
+        // As a new player: no obstacle is being cleared (the camera would go there); past the story's
+        // opening (no camera pan, no opening dialogues, the interface shown) unless a test says otherwise.
         CProfileManager::Instance().GetCurrentProfile().obstacleBeingCleared = -1;
+        CProfileManager::Instance().GetCurrentProfile().wordLists[2] = { L"STORYDIALOGUE1", L"STORYDIALOGUE2" };
+        // The sample's one obstacle cleared: the camera stays at the map's centre.
+        CProfileManager::Instance().GetCurrentProfile().shortLists[6] = { 1000 };
     }
 
     void TearDown() override
@@ -119,6 +126,8 @@ protected:
         GetTransitionWorker().ClearActions();
         Core::UI::CScreenManager::Instance().CloseAllScreens();
         CParkScreen::SetSetUp(std::nullopt);
+        CProfileManager::Instance().GetCurrentProfile().wordLists.clear();
+        CProfileManager::Instance().GetCurrentProfile().shortLists.erase(6);
     }
 
     static sf::RenderWindow* Window() { return Core::CDevice::Instance().GetWindow(); }
@@ -378,6 +387,88 @@ TEST_F(ParkScreenshot, BuyingTheCarouselsNextLookChangesItOnTheMap)
     CProfileManager::Instance().SetSaveFolder(L"");
     std::filesystem::remove_all(saves);
     profile = kept;
+}
+
+// A new player's first visit: after the camera's pan over the park the first story dialogue dims the
+// map and shows Leona with her words in the big bubble; once it has been played the park is as bright as
+// before.
+TEST_F(ParkScreenshot, TheFirstDialogueOfANewPlayerIsDrawnOverThePark)
+{
+    // The park's walker draws random numbers as time goes on; the tests after this one find the random
+    // generator as it was before it.
+    static char generator[128];
+    char* const previousGenerator = initstate(1, generator, sizeof generator);
+    const DialogStore savedStore = DialogsStore();
+    ASSERT_TRUE(LoadDialogs("data/dialogs.xml"));
+    PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
+    profile.wordLists[2].clear();
+    profile.name = L"Ann";
+    const THolder<CParkScreen> park
+        = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
+    ASSERT_TRUE(park);
+    CScrollMapStrategy* camera = Camera(park);
+    ASSERT_TRUE(camera);
+    camera->GetMapRayLayer()->SetVisible(false);
+    camera->GetOverlayRayLayer()->SetVisible(false);
+    THolder<CDialogContainer> panel;
+    const auto pageShown = [&] {
+        for (const auto& strategy : park->GetBoard()->GetStrategies())
+            if (auto* story = dynamic_cast<CDialogsStrategy*>(strategy.Get()))
+                panel = story->GetDialogPanel();
+        return panel && panel->GetBigBubble()->GetOpacity() >= 1.0f;
+    };
+    Frame shown;
+    for (float t = 0; t < 15.0f && !pageShown(); t += 0.05f) {
+        shown = Step(0.05f);
+        GetTransitionWorker().UpdateActions(0.05f);
+    }
+    ASSERT_TRUE(pageShown()) << "the first dialogue did not come";
+    shown = Run(0.2f);
+    Save(shown, "park-first-dialogue.png");
+    EXPECT_EQ(panel->GetBigBubble()->GetText()->GetText(),
+        L"Welcome to Marrowdeep, Ann! The old park has seen better days.");
+
+    // Three clicks on the park play the dialogue's other lines and end it.
+    const float pixelsPerUnit = float(shown.width) / 1680.0f;
+    const Core::Vector2 bubble = panel->GetBigBubble()->LocalToGlobal(Core::Vector2(0, 0));
+    // The window's pixel of a design point, measured through the input manager.
+    const auto worldOf = [](const Core::Vector2& pixel) {
+        Core::CInputManager::Instance().SetMousePosition(pixel);
+        Run(0.05f);
+        return Core::CInputManager::Instance().m_mousePosition;
+    };
+    const Core::Vector2 a = worldOf(Core::Vector2(100.5f, 100.5f));
+    const Core::Vector2 b = worldOf(Core::Vector2(300.5f, 300.5f));
+    const Core::Vector2 target(840, 300);
+    const Core::Vector2 pixel(
+        100.5f + (target.x - a.x) * 200.0f / (b.x - a.x), 100.5f + (target.y - a.y) * 200.0f / (b.y - a.y));
+    for (int line = 0; line < 3; ++line) {
+        ClickDesign(pixel, 1.0f);
+        Run(0.6f);
+    }
+    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
+    const Frame after = Run(1.5f);
+    Save(after, "park-after-first-dialogue.png");
+    EXPECT_FALSE(panel->GetParent()) << "the dialogue panel has left the park";
+
+    // The bubble's area looked different; a corner of the map away from figures and bubble was dimmed.
+    const int bx = int(bubble.x * pixelsPerUnit), by = int(bubble.y * pixelsPerUnit);
+    const int hw = int(150 * pixelsPerUnit), hh = int(80 * pixelsPerUnit);
+    EXPECT_GT(DifferentShare(shown, after, bx - hw, by - hh, bx + hw, by + hh, 0, 0), 0.5)
+        << "no bubble was drawn";
+    const auto brightness = [&](const Frame& f) {
+        long sum = 0;
+        for (int y = int(150 * pixelsPerUnit); y < int(250 * pixelsPerUnit); y += 2)
+            for (int x = int(1050 * pixelsPerUnit); x < int(1200 * pixelsPerUnit); x += 2)
+                sum += f.At(x, y)[0] + f.At(x, y)[1] + f.At(x, y)[2];
+        return sum;
+    };
+    EXPECT_LT(brightness(shown), brightness(after) * 0.8) << "the park was not dimmed behind the dialogue";
+
+    park->Remove(false);
+    profile.name.clear();
+    DialogsStore() = savedStore;
+    setstate(previousGenerator);
 }
 
 } // namespace

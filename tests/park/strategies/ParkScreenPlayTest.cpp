@@ -38,6 +38,8 @@ protected:
     {
         ParkTest::ParkPlayFixture::SetUp();
         Profile() = PlayerProfile();
+        // Past the story's opening: no camera pan, no opening dialogues, the interface shown.
+        Profile().wordLists[2] = { L"STORYDIALOGUE1", L"STORYDIALOGUE2" };
         Profile().obstacleBeingCleared = -1;
         Profile().shortLists[5] = { 1, 1, 1 }; // the arcade zone is unlocked
         g_gameDatabase.waypointGraphs.assign(3, AD::WaypointGraph {});

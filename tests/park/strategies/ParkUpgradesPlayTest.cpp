@@ -45,6 +45,8 @@ protected:
     {
         ParkTest::ParkPlayFixture::SetUp();
         Profile() = PlayerProfile();
+        // Past the story's opening: no camera pan, no opening dialogues, the interface shown.
+        Profile().wordLists[2] = { L"STORYDIALOGUE1", L"STORYDIALOGUE2" };
         Profile().obstacleBeingCleared = -1;
         Profile().castleCrestState = -1;
         Profile().statisticCounters.assign(60, 0);

@@ -212,7 +212,7 @@ TEST_F(WalkerTest, HeWalksFromTheJunctionToATalkPointSpeaksThereAndWalksOn)
     for (int i = 0; i < 300 && !spoke; ++i) {
         Run(0.1f);
         spoke = character->GetViewer()->IsShowing();
-        said = character->GetViewer()->GetShownText();
+        said = character->GetViewer()->GetTextLabel()->GetText();
     }
     ASSERT_TRUE(spoke);
     EXPECT_EQ(character->GetPointName(), first);

@@ -3,7 +3,7 @@ the hidden-object scene table, decorations, dialogues, game parameters, map poin
 prices and quests. The sample content is small; texts it names are in texts.py.
 """
 
-from . import scenes, xmlfile, park_walk
+from . import scenes, xmlfile, park_walk, story
 from . import decorations as decoration_spots
 from .xmlfile import element
 
@@ -60,7 +60,8 @@ def dialogs():
                            ("commands", ""), ("background", "")]),
         element("Dialog", [("id", "Welcome"), ("speaker", "Leona"), ("LocalizedTextId", "Dialogs.Welcome_2"),
                            ("commands", ""), ("background", "")]),
-    ])
+    ] + [element("Dialog", [("id", dialogue), ("speaker", speaker), ("LocalizedTextId", key), ("commands", commands)])
+         for dialogue, speaker, key, commands, _ in story.DIALOGUE_LINES])
 
 
 def game_parameters():

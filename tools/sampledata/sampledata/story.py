@@ -46,9 +46,46 @@ STATISTICS = [
 # Trophy texts: "Trophy.Trophy_{0}" with the trophy's number.
 TROPHIES = 62
 
+# The story dialogues of the sample data: (dialogue id, speaker, text key, commands, text). Every speaker
+# with a figure and every line action appears (there is no "StoryDialogue 2": the park's interface
+# waits for it when it exists); an empty text is a line that only acts. The lines whose
+# text key is in VOICED have a voice-over "audio/Voiceovers/<key's part after the dot>.ogg".
+DIALOGUE_LINES = [
+    ("StoryDialogue 1", "Leona", "Dialogs.Story1_Leona1", "SHOW:LEFT; EMOTION:SMILING",
+     "Welcome to Marrowdeep, {0}! The old park has seen better days."),
+    ("StoryDialogue 1", "Theodore", "Dialogs.Story1_Theo1", "SHOW:RIGHT",
+     "I am Theodore. Together we will make it shine again."),
+    ("StoryDialogue 1", "Leona", "Dialogs.Story1_Leona2", "EMOTION:WORRIED", "Ready?"),
+    ("StoryDialogue 12", "Nana", "Dialogs.Story12_Nana1", "SHOW:LEFT; EMOTION:SURPRISED",
+     "Oh, a visitor! Paps, come and look."),
+    ("StoryDialogue 12", "Paps", "Dialogs.Story12_Paps1", "SHOW:LEFT; EMOTION:GOOFY", "Hello!"),
+    ("StoryDialogue 12", "Jasper", "Dialogs.Story12_Jasper1", "SHOW:RIGHT", "Tell us your name, please."),
+    ("StoryDialogue 12", "Jasper", "Dialogs.Story12_Name", "ACTION:ENTERNAME", ""),
+    ("StoryDialogue 12", "Nana", "Dialogs.Story12_Wish", "ACTION:WISHLIST", ""),
+    ("StoryDialogue 12", "Paps", "Dialogs.Story12_Bubble", "ACTION:SHOWOFFSCREENBUBBLE", ""),
+    ("StoryDialogue 3", "Abraham", "Dialogs.Story3_Abraham1", "SHOW:LEFT; EMOTION:CONFUSED",
+     "The library is dark. I cannot find my lamp."),
+    ("StoryDialogue 3", "Darby", "Dialogs.Story3_Darby1", "SHOW:RIGHT; EMOTION:ANNOYED",
+     "Then somebody should look for it."),
+    ("StoryDialogue 3", "Debra", "Dialogs.Story3_Debra1", "SHOW:RIGHT; EMOTION:ANGRY", "Not me!"),
+    ("StoryDialogue 3", "Darby", "Dialogs.Story3_DarbyLeaves", "ACTION:HIDE", ""),
+    ("StoryDialogue 3", "Abraham", "Dialogs.Story3_Quest", "ACTION:QUEST-FindLamp; EMOTION:SAD", ""),
+    ("StoryDialogue 3", "Abraham", "Dialogs.Story3_Abraham2", "ACTION:SHOW; EMOTION:SMILING",
+     "Thank you, {0}. It must be somewhere in the park."),
+]
+
+VOICED = ["Dialogs.Story1_Leona1", "Dialogs.Story1_Theo1", "Dialogs.Story12_Nana1", "Dialogs.Story3_Abraham1"]
+
+# The speakers' names as the speech bubbles show them.
+CHARACTERS = ["ABRAHAM", "DARBY", "DEBRA", "JASPER", "LEONA", "NANA", "PAPS", "THEODORE"]
+
 TEXTS = [
     # dialogues
     ("UI.btnSkipDialog", "Skip"),
+    ("UI.btnSkipDialogPopup", "Skip this dialogue"),
+    ("UI.SkipDialogConfirm", "Skip this dialogue?"),
+    *[(key, text) for _, _, key, _, text in DIALOGUE_LINES],
+    *[("Characters." + name, name) for name in CHARACTERS],
     # quests
     ("UI.btnAccept", "Accept"),
     ("UI.NewQuestsMark", "New!"),

@@ -48,6 +48,7 @@ inline constexpr const char* kSoundEffects[] = {
     "Puzz_wire_dispencer",
     "Puzz_card_tone",
     "Puzz_2match",
+    "dialog",
 };
 bool WriteSampleSoundEffects(const std::filesystem::path& output);
 // Writes the sounds of finding things in hidden-object scenes under output/"audio/": "HO_item" (an item

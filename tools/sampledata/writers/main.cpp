@@ -11,6 +11,7 @@
 #include "tools/sampledata/writers/SampleExtrasKeyFrames.h"
 #include "tools/sampledata/writers/SampleKeyFrames.h"
 #include "tools/sampledata/writers/SampleMusic.h"
+#include "tools/sampledata/writers/SampleVoiceovers.h"
 #include "tools/sampledata/writers/SampleStrategyData.h"
 #include "tools/sampledata/writers/SampleParkKeyFrames.h"
 #include "tools/sampledata/writers/SampleParkWalkers.h"
@@ -85,6 +86,8 @@ int main(int argc, char** argv)
         return Fail("cannot write the park's music and sounds under \"" + (output / "audio").string() + "\"");
     if (!SampleData::WriteSampleBonusAudio(output))
         return Fail("cannot write the bonus screen's music and sounds under \"" + (output / "audio").string() + "\"");
+    if (!SampleData::WriteSampleVoiceovers(output))
+        return Fail("cannot write the dialogues' voice-overs under \"" + (output / "audio/Voiceovers").string() + "\"");
     if (!SampleData::WriteSampleParkUpgradeVideo(output))
         return Fail("cannot write \"" + (output / SampleData::kCarouselVideoPath).string() + "\"");
     if (!SampleData::WriteSampleWalkerClips(output))

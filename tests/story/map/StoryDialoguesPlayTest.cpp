@@ -1,0 +1,280 @@
+// The story on the park map of the sample data, played through the input manager as a new player would:
+// the camera pans over the park while input waits, then the first story dialogue plays line by line with
+// its voice-overs as the player clicks, or is skipped; after a restart (the save written and read back)
+// it is not offered again.
+
+#include "story/map/DialogsStrategy.h"
+
+#include "anims/images/ImageCatalogue.h"
+#include "anims/menus/ButtonBase1.h"
+#include "anims/menus/RedButton.h"
+#include "anims/menus/checkBox.h"
+#include "anims/park/ParkScreenUI.h"
+#include "app/GameDatabase.h"
+#include "app/Profile.h"
+#include "app/ProfileCollection.h"
+#include "app/gamedata/StaticDefaults.h"
+#include "app/profiles/ProfileManager.h"
+#include "core3/Device.h"
+#include "core3/GameSound.h"
+#include "core3/Label.h"
+#include "core3/Log.h"
+#include "core3/Registry/ContainerR.h"
+#include "core3/Sprite.h"
+#include "core3/TextTable.h"
+#include "core3/TextureResource.h"
+#include "core3/TransitionQueue.h"
+#include "core3/UI/CheckBox.h"
+#include "core3/UpdaterList.h"
+#include "core3/Xml/SceneCache.h"
+#include "park/board/ParkBoard.h"
+#include "park/board/ParkBoardEvents.h"
+#include "park/screen/ParkScreen.h"
+#include "screens/ConfirmScreen.h"
+#include "story/dialogue/DialogContainer.h"
+#include "story/dialogue/DialogData.h"
+#include "tests/core3/UI/UiTestHelpers.h"
+
+#include <SFML/Graphics/View.hpp>
+#include <chrono>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Core::THolder;
+using Core::Vector2;
+
+class StoryDialoguesPlayTest : public UiTest::UiFixture {
+protected:
+    static void SetUpTestSuite() { InitImageCatalogue(); }
+
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        std::string pattern = (fs::temp_directory_path() / "md3-story-XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        root = pattern;
+        // The sample data's pictures, fonts, texts, dialogues and voice-overs; the map is the test's own.
+        for (const fs::directory_entry& entry : fs::directory_iterator(MD3_GAME_DIR)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_directory() && name != "Scenes")
+                fs::create_directory_symlink(entry.path(), root / name);
+        }
+        fs::create_directories(root / "save");
+        previous = fs::current_path();
+        fs::current_path(root);
+        Core::SetLogStream(&log);
+        Core::LoadTextTable(root.string() + "/");
+        Core::CGameSound::Instance().SetFolder("audio");
+        savedStore = DialogsStore();
+        DialogsStore().clear();
+        ASSERT_TRUE(LoadDialogs("data/dialogs.xml"));
+        savedView = Core::CDevice::Instance().GetView();
+        Core::CDevice::Instance().SetView(sf::View(sf::FloatRect(0, 0, 1680, 1050)));
+        CParkScreen::SetSetUp(CParkScreen::SetUp::Game);
+        savedMap = Cache().FindScene("Map");
+        Core::Xml::CSceneDescription map;
+        map.kind = Core::Xml::SceneKindCutMap;
+        Core::Xml::CLayerData background;
+        background.name = "background";
+        background.layerwidth = 5040;
+        background.layerheight = 3150;
+        map.layers.push_back(background);
+        Cache().FindScene("Map") = map;
+
+        // A new player.
+        Manager().SetSaveFolder(root.wstring() + L"/save/");
+        Manager().GetCollection() = ProfileCollection();
+        ASSERT_TRUE(Manager().CreateProfile(L"Ann", true));
+        ASSERT_TRUE(Manager().SelectProfile(L"Ann", false));
+        Profile().obstacleBeingCleared = -1;
+        Profile().advanceDialogue = false;
+        Profile().voiceVolume = 100;
+    }
+
+    void TearDown() override
+    {
+        GetTransitionWorker().ClearActions();
+        park = {};
+        UiFixture::TearDown();
+        Core::CUpdaterList::Instance().Clear();
+        CParkScreen::SetSetUp(std::nullopt);
+        Cache().FindScene("Map") = savedMap;
+        DialogsStore() = savedStore;
+        Manager().GetCollection() = ProfileCollection();
+        Manager().SetSaveFolder(L"");
+        Core::CDevice::Instance().SetView(savedView);
+        Core::SetLogStream(nullptr);
+        Core::LoadTextTable(root.string() + "/none/");
+        fs::current_path(previous);
+        fs::remove_all(root);
+    }
+
+    static CProfileManager& Manager() { return CProfileManager::Instance(); }
+    static PlayerProfile& Profile() { return Manager().GetCurrentProfile(); }
+    static Core::Xml::CSceneCache& Cache() { return Core::Xml::CSceneCache::Instance(); }
+
+    // Without a window nothing loads pictures: the test loads those the hit tests read.
+    static void LoadPictures(const THolder<Core::CComponent>& component)
+    {
+        if (const THolder<Core::CSprite> sprite = component.Cast<Core::CSprite>())
+            if (const THolder<Core::CTextureResource> texture = sprite->GetTexture())
+                if (const THolder<Core::CSheet> sheet = texture->GetSheet())
+                    sheet->Load();
+        if (const THolder<Core::CContainer> container = component.Cast<Core::CContainer>())
+            for (const THolder<Core::CComponent>& child : container->GetChildren())
+                LoadPictures(child);
+    }
+
+    void Open()
+    {
+        park = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
+        ASSERT_TRUE(park);
+        Tick();
+    }
+    CDialogsStrategy* Story()
+    {
+        for (const auto& strategy : park->GetBoard()->GetStrategies())
+            if (auto* story = dynamic_cast<CDialogsStrategy*>(strategy.Get()))
+                return story;
+        return nullptr;
+    }
+    THolder<CDialogContainer> Panel() { return Story() ? Story()->GetDialogPanel() : THolder<CDialogContainer>(); }
+
+    void Tick(std::initializer_list<sf::Event> events = {}, float dt = 0.02f)
+    {
+        Frame(events, dt);
+        GetTransitionWorker().UpdateActions(dt);
+        Core::CUpdaterList::Instance().Update(dt);
+    }
+    void Wait(float seconds)
+    {
+        for (float t = 0; t < seconds; t += 0.02f)
+            Tick();
+    }
+    // Frames go on, in real time too (the voice-overs play in real time), until the condition holds;
+    // false when it did not within the simulated time.
+    template <class F> bool WaitFor(F condition, float seconds)
+    {
+        for (float t = 0; t < seconds; t += 0.02f) {
+            if (condition())
+                return true;
+            Tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return condition();
+    }
+    void ClickAt(const Vector2& world)
+    {
+        MoveTo(world.x, world.y);
+        Tick();
+        Tick({ UiTest::Press() });
+        Tick({ UiTest::Release() });
+        Wait(0.16f);
+    }
+    void ClickOnPark() { ClickAt(Vector2(840, 250)); }
+
+    std::wstring ShownPage()
+    {
+        const THolder<CDialogContainer> panel = Panel();
+        if (!panel)
+            return L"";
+        for (const THolder<CDialogBubble>& bubble : { panel->GetBigBubble(), panel->GetSmallBubble() })
+            if (bubble && bubble->GetOpacity() > 0.99f)
+                return bubble->GetText()->GetText();
+        return L"";
+    }
+    bool PageShows(const std::wstring& page)
+    {
+        return WaitFor([&] { return ShownPage() == page; }, 3.0f);
+    }
+    bool VoicePlays(const std::string& name)
+    {
+        return WaitFor([&] { return Core::CGameSound::Instance().IsAnyPlaying(name); }, 1.0f);
+    }
+    bool FirstPageShows()
+    {
+        // The camera's slow pan over the park comes first.
+        return WaitFor([&] { return ShownPage() == kFirstPage; }, 15.0f);
+    }
+
+    const std::wstring kFirstPage = L"Welcome to Marrowdeep, Ann! The old park has seen better days.";
+    fs::path root;
+    fs::path previous;
+    std::ostringstream log;
+    sf::View savedView;
+    DialogStore savedStore;
+    Core::Xml::CSceneDescription savedMap;
+    THolder<CParkScreen> park;
+};
+
+TEST_F(StoryDialoguesPlayTest, TheFirstDialoguePlaysLineByLineAndIsNotOfferedAgainAfterARestart)
+{
+    // The second dialogue shows the interface (the sample data has none).
+    AD::Dialog second;
+    second.id = "StoryDialogue 2";
+    DialogsStore()["STORYDIALOGUE 2"] = second;
+    Open();
+    ASSERT_TRUE(Story());
+    EXPECT_TRUE(park->GetBoard()->HasBlockFlags(ParkEvents::BlockMapInput)) << "the opening pan holds input";
+    EXPECT_FALSE(park->GetParkScreenUI()->IsVisible()) << "the interface comes with the second dialogue";
+    ASSERT_TRUE(FirstPageShows());
+    const THolder<CDialogContainer> panel = Panel();
+    EXPECT_TRUE(park->GetBoard()->HasBlockFlags(ParkEvents::BlockMapInput)) << "the dialogue holds input";
+    EXPECT_EQ(panel->GetBigBubble()->GetSpeaker()->GetText(), L"Leona");
+    EXPECT_TRUE(VoicePlays("Voiceovers/Story1_Leona1"));
+
+    ClickOnPark();
+    EXPECT_TRUE(PageShows(L"I am Theodore. Together we will make it shine again."));
+    EXPECT_EQ(panel->GetBigBubble()->GetSpeaker()->GetText(), L"Theodore");
+    EXPECT_TRUE(VoicePlays("Voiceovers/Story1_Theo1"));
+
+    ClickOnPark();
+    EXPECT_TRUE(PageShows(L"Ready?"));
+    EXPECT_EQ(panel->GetVoiceoverName(), "") << "a line without a recorded voice";
+
+    ClickOnPark();
+    EXPECT_TRUE(WaitFor([&] { return !Story()->IsDialogueRunning(); }, 1.0f));
+    Wait(0.2f);
+    EXPECT_FALSE(park->GetBoard()->HasBlockFlags(ParkEvents::BlockMapInput));
+    EXPECT_TRUE(WasDialogueShown("StoryDialogue 1"));
+    EXPECT_TRUE(Manager().FindInProfileList(3, L"LEONA", false));
+    EXPECT_TRUE(Manager().FindInProfileList(3, L"THEODORE", false));
+
+    // A restart: the save is written and read back, and the park opens again.
+    ASSERT_TRUE(Manager().SaveSettings());
+    Screens().CloseAllScreens();
+    park = {};
+    Manager().GetCollection() = ProfileCollection();
+    Manager().LoadSettings();
+    ASSERT_EQ(Profile().name, L"Ann");
+    EXPECT_TRUE(WasDialogueShown("StoryDialogue 1"));
+    Open();
+    EXPECT_FALSE(park->GetBoard()->HasBlockFlags(ParkEvents::BlockMapInput)) << "no opening pan";
+    Wait(3.0f);
+    EXPECT_FALSE(Panel()) << "the first dialogue is not offered again";
+    EXPECT_FALSE(Story()->IsDialogueRunning());
+}
+
+TEST_F(StoryDialoguesPlayTest, TheFirstDialogueCanBeSkipped)
+{
+    Open();
+    ASSERT_TRUE(FirstPageShows());
+    const THolder<CDialogContainer> panel = Panel();
+    LoadPictures(panel->GetSkipDialogButton());
+    ClickAt(panel->GetSkipDialogButton()->LocalToGlobal(Vector2(0, 0)));
+    Wait(0.5f);
+    const THolder<CConfirmScreen> confirm = panel->GetConfirmScreen().Cast<CConfirmScreen>();
+    ASSERT_TRUE(confirm);
+    LoadPictures(THolder<Core::CComponent>(confirm));
+    ClickAt(confirm->GetYesButton()->LocalToGlobal(Vector2(0, 0)));
+    EXPECT_TRUE(WaitFor([&] { return !Story()->IsDialogueRunning(); }, 1.0f));
+    EXPECT_TRUE(WasDialogueShown("StoryDialogue 1"));
+    EXPECT_FALSE(CProfileManager::Instance().HasProfileFlag(10)) << "the player did not ask for no more questions";
+}
+
+} // namespace
