@@ -32,9 +32,9 @@ void CCellSwapAction::Update(const float& dt)
         m_finished = true;
         t = 1.0f;
     }
-    // Up to the other's start at half time and back again.
+    // Up to the other's start at half time and back again, ending exactly where it began.
     if (m_swapBack)
-        t = std::sin(3.1415927f * t);
+        t = m_finished ? 0.0f : std::sin(3.1415927f * t);
     if (m_second)
         m_second->SetPosition(m_secondStart.x + m_offset.x * t, m_secondStart.y + m_offset.y * t);
     if (m_first)

@@ -55,6 +55,11 @@ TEST(CellSwapAction, BothPiecesRunTheLineBetweenTheirStarts)
         ExpectAt(first, c.first, what.c_str());
         ExpectAt(second, c.second, what.c_str());
         EXPECT_EQ(swap->IsFinished(), c.finished) << what;
+        if (c.swapBack && c.finished) {
+            // Back on the very spot it left, not a rounding error beside it: callers compare positions.
+            EXPECT_EQ(first->GetPosition(), a) << what;
+            EXPECT_EQ(second->GetPosition(), b) << what;
+        }
     }
 }
 
