@@ -8,7 +8,7 @@
 #include "anims/minigames/lock/LockAnim.h"
 #include "core3/Label.h"
 #include "core3/TextTable.h"
-#include "tests/minigames/BoardPlayFixture.h"
+#include "tests/minigames/MinigamePlay.h"
 
 #include <cstdlib>
 #include <algorithm>
@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace BoardPlay;
+using namespace MinigamePlay;
 
 constexpr int kLock = 13;
 using Kinds = std::vector<std::vector<int>>;
@@ -96,9 +96,15 @@ std::vector<Swap> Swaps(const Kinds& kinds)
 
 int Bonus(const Swap& swap) { return swap.largest >= 5 ? 2 : swap.largest == 4 ? 1 : 0; }
 
-class LockTest : public BoardFixture {
+class LockTest : public Fixture {
 protected:
-    void SetUp() override { Open(kLock); }
+    // The board reads whether the left button is held; presses and releases run whole frames.
+    LockTest()
+        : Fixture({ kLock })
+    {
+        window.trackButtons = true;
+        pressesRunAll = true;
+    }
 
     THolder<CLockCore> Lock(const THolder<CMiniGameScreen>& game) const
     {
@@ -121,7 +127,7 @@ protected:
 TEST_F(LockTest, LevelOneOpensItsPinAndIsRecordedAcrossARestart)
 {
     std::srand(7);
-    const THolder<CMiniGameScreen> game = PickLevel(kLock, 0);
+    const THolder<CMiniGameScreen> game = Open(kLock, 0);
     ASSERT_TRUE(game) << log.str();
     const THolder<CLockCore> lock = Lock(game);
     ASSERT_TRUE(lock);
@@ -182,7 +188,7 @@ TEST_F(LockTest, LevelOneOpensItsPinAndIsRecordedAcrossARestart)
 TEST_F(LockTest, SwapsStandOnlyForLinesAndSelectionFollowsThePlayer)
 {
     std::srand(11);
-    const THolder<CMiniGameScreen> game = PickLevel(kLock, 0);
+    const THolder<CMiniGameScreen> game = Open(kLock, 0);
     ASSERT_TRUE(game);
     const THolder<CLockCore> lock = Lock(game);
 
@@ -245,7 +251,7 @@ TEST_F(LockTest, FourOrMoreOfAKindGiveMovesBack)
     level.value = 99;
     g_gameDatabase.minigameLevels.lock = { level };
     std::srand(3);
-    const THolder<CMiniGameScreen> game = PickLevel(kLock, 0);
+    const THolder<CMiniGameScreen> game = Open(kLock, 0);
     ASSERT_TRUE(game);
     const THolder<CLockCore> lock = Lock(game);
     // A new board has no pair two cells apart, so no swap makes four at once; the player swaps until
@@ -274,7 +280,7 @@ TEST_F(LockTest, RunningOutOfMovesLosesAndRetryStartsAgain)
     level.value = 1;
     g_gameDatabase.minigameLevels.lock = { level };
     std::srand(5);
-    const THolder<CMiniGameScreen> game = PickLevel(kLock, 0);
+    const THolder<CMiniGameScreen> game = Open(kLock, 0);
     ASSERT_TRUE(game);
     const THolder<CLockCore> lock = Lock(game);
     EXPECT_EQ(lock->GetPinCount(), 7);
@@ -298,7 +304,7 @@ TEST_F(LockTest, RunningOutOfMovesLosesAndRetryStartsAgain)
 TEST_F(LockTest, ResetDealsANewBoardAndBackLeaves)
 {
     std::srand(9);
-    const THolder<CMiniGameScreen> game = PickLevel(kLock, 0);
+    const THolder<CMiniGameScreen> game = Open(kLock, 0);
     ASSERT_TRUE(game);
     const THolder<CLockCore> lock = Lock(game);
     const std::vector<Swap> swaps = Swaps(Look(lock));

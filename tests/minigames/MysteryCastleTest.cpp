@@ -10,18 +10,24 @@
 #include "core3/Format.h"
 #include "core3/Label.h"
 #include "core3/TextTable.h"
-#include "tests/minigames/BoardPlayFixture.h"
+#include "tests/minigames/MinigamePlay.h"
 
 namespace {
 
-using namespace BoardPlay;
+using namespace MinigamePlay;
 
 constexpr int kCastle = 11;
 using Cell = CMysteryCastleCore::Cell;
 
-class MysteryCastleTest : public BoardFixture {
+class MysteryCastleTest : public Fixture {
 protected:
-    void SetUp() override { Open(kCastle); }
+    // The board reads whether the left button is held; presses and releases run whole frames.
+    MysteryCastleTest()
+        : Fixture({ kCastle })
+    {
+        window.trackButtons = true;
+        pressesRunAll = true;
+    }
 
     THolder<CMysteryCastleCore> Castle(const THolder<CMiniGameScreen>& game) const
     {
@@ -43,7 +49,7 @@ protected:
 
 TEST_F(MysteryCastleTest, LevelOneIsSolvedByTwoSwapsAndRecordedAcrossARestart)
 {
-    const THolder<CMiniGameScreen> game = PickLevel(kCastle, 0);
+    const THolder<CMiniGameScreen> game = Open(kCastle, 0);
     ASSERT_TRUE(game) << log.str();
     const THolder<CMysteryCastleCore> castle = Castle(game);
     ASSERT_TRUE(castle);
@@ -83,7 +89,7 @@ TEST_F(MysteryCastleTest, LevelOneIsSolvedByTwoSwapsAndRecordedAcrossARestart)
 
 TEST_F(MysteryCastleTest, PicksAreDroppedOrRefusedAndHoveredRulesExplainThemselves)
 {
-    const THolder<CMysteryCastleCore> castle = Castle(PickLevel(kCastle, 0));
+    const THolder<CMysteryCastleCore> castle = Castle(Open(kCastle, 0));
     ASSERT_TRUE(castle);
     // A character does not go into an object's room: nothing moves and the pick stays.
     ClickItem(castle, 0);
@@ -157,7 +163,7 @@ TEST_F(MysteryCastleTest, AStartThatKeepsEveryRuleIsSolvedAtOnceAndAChainNeedsBo
         }
     }
     g_gameDatabase.minigameLevels.mysteryCastle = { level };
-    const THolder<CMiniGameScreen> game = PickLevel(kCastle, 0);
+    const THolder<CMiniGameScreen> game = Open(kCastle, 0);
     ASSERT_TRUE(game) << log.str();
     EXPECT_EQ(Castle(game)->GetState(), 1);
     for (float t = 0; t < 3.0f && !game->IsWinStarted(); t += 0.02f)
@@ -174,7 +180,7 @@ TEST_F(MysteryCastleTest, AStartThatKeepsEveryRuleIsSolvedAtOnceAndAChainNeedsBo
             item.value3 = 2, item.value2 = 2;
     }
     g_gameDatabase.minigameLevels.mysteryCastle = { level };
-    const THolder<CMysteryCastleCore> castle = Castle(PickLevel(kCastle, 0));
+    const THolder<CMysteryCastleCore> castle = Castle(Open(kCastle, 0));
     ASSERT_TRUE(castle) << log.str();
     EXPECT_EQ(castle->GetState(), 0);
     EXPECT_FALSE(castle->GetRules()[0]->IsSatisfied());
@@ -186,7 +192,7 @@ TEST_F(MysteryCastleTest, AStartThatKeepsEveryRuleIsSolvedAtOnceAndAChainNeedsBo
 
 TEST_F(MysteryCastleTest, ResetPutsTheItemsBackAndBackLeaves)
 {
-    const THolder<CMiniGameScreen> game = PickLevel(kCastle, 0);
+    const THolder<CMiniGameScreen> game = Open(kCastle, 0);
     ASSERT_TRUE(game);
     THolder<CMysteryCastleCore> castle = Castle(game);
     SwapByClicks(castle, 1, 2);

@@ -8,7 +8,7 @@
 #include "anims/minigames/virodaraz/VirodarazBack.h"
 #include "core3/Label.h"
 #include "core3/TextTable.h"
-#include "tests/minigames/BoardPlayFixture.h"
+#include "tests/minigames/MinigamePlay.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace BoardPlay;
+using namespace MinigamePlay;
 
 constexpr int kVirodaraz = 12;
 using Card = std::pair<int, int>; // rank, suit
@@ -51,9 +51,15 @@ TEST(VirodarazCombinationsTest, HandsScoreTheFirstKindInTheirOrder)
         EXPECT_EQ(CVirodarazCore::Classify(c.cards), c.kind) << c.what;
 }
 
-class VirodarazTest : public BoardFixture {
+class VirodarazTest : public Fixture {
 protected:
-    void SetUp() override { Open(kVirodaraz); }
+    // The board reads whether the left button is held; presses and releases run whole frames.
+    VirodarazTest()
+        : Fixture({ kVirodaraz })
+    {
+        window.trackButtons = true;
+        pressesRunAll = true;
+    }
 
     THolder<CVirodarazCore> Game(const THolder<CMiniGameScreen>& game) const
     {
@@ -138,7 +144,7 @@ protected:
 TEST_F(VirodarazTest, TheDealFillsSevenColumnsAndThePanelShowsTheGoals)
 {
     std::srand(1);
-    const THolder<CMiniGameScreen> game = PickLevel(kVirodaraz, 0);
+    const THolder<CMiniGameScreen> game = Open(kVirodaraz, 0);
     ASSERT_TRUE(game) << log.str();
     core = Game(game);
     ASSERT_TRUE(core);
@@ -173,7 +179,7 @@ TEST_F(VirodarazTest, TheDealFillsSevenColumnsAndThePanelShowsTheGoals)
 TEST_F(VirodarazTest, RunsMoveOntoFaceUpCardsAndTooLongRunsGoBack)
 {
     std::srand(2);
-    const THolder<CMiniGameScreen> game = PickLevel(kVirodaraz, 0);
+    const THolder<CMiniGameScreen> game = Open(kVirodaraz, 0);
     ASSERT_TRUE(game);
     core = Game(game);
 
@@ -227,7 +233,7 @@ TEST_F(VirodarazTest, RunsMoveOntoFaceUpCardsAndTooLongRunsGoBack)
 TEST_F(VirodarazTest, LevelOneIsWonByAPlayerWhoMakesTwoPairsAndIsRecordedAcrossARestart)
 {
     std::srand(3);
-    const THolder<CMiniGameScreen> game = PickLevel(kVirodaraz, 0);
+    const THolder<CMiniGameScreen> game = Open(kVirodaraz, 0);
     ASSERT_TRUE(game) << log.str();
     core = Game(game);
     // The player plays a deal out; one that goes nowhere is reset for a new one.
@@ -269,7 +275,7 @@ TEST_F(VirodarazTest, APlayerWhoRunsTheBoardDryLosesAndRetries)
     level.value5 = 1;
     g_gameDatabase.minigameLevels.virodaraz = { level };
     std::srand(5);
-    const THolder<CMiniGameScreen> game = PickLevel(kVirodaraz, 0);
+    const THolder<CMiniGameScreen> game = Open(kVirodaraz, 0);
     ASSERT_TRUE(game);
     core = Game(game);
     bool checkedHand = false;
@@ -321,7 +327,7 @@ TEST_F(VirodarazTest, APlayerWhoRunsTheBoardDryLosesAndRetries)
 TEST_F(VirodarazTest, ResetDealsAgainAndBackLeaves)
 {
     std::srand(4);
-    const THolder<CMiniGameScreen> game = PickLevel(kVirodaraz, 0);
+    const THolder<CMiniGameScreen> game = Open(kVirodaraz, 0);
     ASSERT_TRUE(game);
     core = Game(game);
     Move(0, 1);
