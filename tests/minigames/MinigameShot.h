@@ -10,22 +10,27 @@
 #include "app/profiles/ProfileManager.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/TransitionQueue.h"
+#include "core3/UI/ScreenManager.h"
 #include "minigames/framework/MiniGameScreen.h"
 #include "minigames/framework/PuzzlesScreen.h"
 #include "tests/core3/DeviceScreenshot.h"
+#include "tests/support/TestPaths.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-namespace SelectionShot {
+namespace MinigameShot {
 
 class Fixture : public DeviceShot::Fixture {
 protected:
-    static void SetUpTestSuite()
+    // The window's title for the suite (SetUpTestSuite of a suite that names its own).
+    static void OpenSuite(const std::string& title)
     {
-        OpenOnSampleData("Minigames");
+        OpenOnSampleData(title);
         Core::LoadFromFile(g_gameDatabase, (DeviceShot::kGameFolder / "gamedata.bin").wstring());
     }
+    static void SetUpTestSuite() { OpenSuite("Minigames"); }
     static void TearDownTestSuite()
     {
         CloseSampleData();
@@ -33,6 +38,7 @@ protected:
     }
     void TearDown() override
     {
+        selection = {};
         GetTransitionWorker().ClearActions();
         DeviceShot::Fixture::TearDown();
         Core::CUpdaterList::Instance().Clear();
@@ -44,19 +50,23 @@ protected:
         GetTransitionWorker().UpdateActions(dt);
         return Step(dt);
     }
-    // The selection opened with the type unlocked, the level picked, the minigame screen run for a
-    // second and a half; empty when the screen did not come.
-    static Core::THolder<CMiniGameScreen> Open(int type, int level, DeviceShot::Frame& shot)
+    // The selection opened with the type unlocked (kept in selection, its frame kept when asked for),
+    // the level picked, the minigame screen run for settlePasses passes; empty when the screen did not
+    // come.
+    Core::THolder<CMiniGameScreen> Open(
+        int type, int level, DeviceShot::Frame& shot, DeviceShot::Frame* selectionShot = nullptr, int settlePasses = 30)
     {
         PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
         profile.minigames = { { type, 0 } };
         profile.puzzleTokens = 1;
-        const Core::THolder<CPuzzlesScreen> selection
-            = Core::UI::CScreenBase::Create(Core::MakeFactory<CPuzzlesScreen>()).Cast<CPuzzlesScreen>();
+        selection = Core::UI::CScreenBase::Create(Core::MakeFactory<CPuzzlesScreen>()).Cast<CPuzzlesScreen>();
         if (!selection)
             return {};
+        DeviceShot::Frame first;
         for (int i = 0; i < 5; ++i)
-            Pass();
+            first = Pass();
+        if (selectionShot)
+            *selectionShot = first;
         selection->StartMinigame(type, level);
         Core::THolder<CMiniGameScreen> game;
         for (int i = 0; i < 60 && !game; ++i) {
@@ -65,38 +75,36 @@ protected:
                 if (const Core::THolder<CMiniGameScreen> found = screen.Cast<CMiniGameScreen>())
                     game = found;
         }
-        for (int i = 0; game && i < 30; ++i)
+        for (int i = 0; game && i < settlePasses; ++i)
             shot = Pass();
         return game;
     }
     static void Save(const DeviceShot::Frame& shot, const std::string& name)
     {
-        RenderTest::Picture picture;
-        picture.width = shot.width;
-        picture.height = shot.height;
-        picture.rgba = shot.rgba;
-        for (std::size_t i = 3; i < picture.rgba.size(); i += 4)
-            picture.rgba[i] = 255;
-        const std::filesystem::path folder = MD3_SCREENSHOT_DIR;
-        std::error_code ignored;
-        std::filesystem::create_directories(folder, ignored);
-        RenderTest::WritePng((folder / name).string(), picture);
+        DeviceShot::SavePng(shot, MD3_SCREENSHOT_DIR, name);
+    }
+    // The colour distance of two pixels.
+    static int Difference(const std::uint8_t* a, const std::uint8_t* b)
+    {
+        return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+    }
+    // Pixels that differ clearly (by more than the threshold) between two equal-sized areas of a frame.
+    static int Differing(const DeviceShot::Frame& frame, const DeviceShot::Area& a, const DeviceShot::Area& b, int threshold = 24)
+    {
+        int differing = 0;
+        for (int y = 0; y < a.bottom - a.top; ++y)
+            for (int x = 0; x < a.right - a.left; ++x)
+                if (Difference(frame.At(a.left + x, a.top + y), frame.At(b.left + x, b.top + y)) > threshold)
+                    ++differing;
+        return differing;
     }
     // Window pixels of two equal design squares (centred on container points) that differ clearly.
     static int DifferentPixels(const DeviceShot::Frame& shot, Core::Vector2 a, Core::Vector2 b, float size)
     {
-        const DeviceShot::Area first = DeviceShot::Area::Centred(a.x, a.y, size, size);
-        const DeviceShot::Area second = DeviceShot::Area::Centred(b.x, b.y, size, size);
-        int different = 0;
-        for (int y = 0; y < first.bottom - first.top; ++y)
-            for (int x = 0; x < first.right - first.left; ++x) {
-                const std::uint8_t* p = &shot.rgba[(std::size_t(first.top + y) * shot.width + std::size_t(first.left + x)) * 4];
-                const std::uint8_t* q = &shot.rgba[(std::size_t(second.top + y) * shot.width + std::size_t(second.left + x)) * 4];
-                if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60)
-                    ++different;
-            }
-        return different;
+        return Differing(shot, DeviceShot::Area::Centred(a.x, a.y, size, size), DeviceShot::Area::Centred(b.x, b.y, size, size), 60);
     }
+
+    Core::THolder<CPuzzlesScreen> selection;
 };
 
-} // namespace SelectionShot
+} // namespace MinigameShot
