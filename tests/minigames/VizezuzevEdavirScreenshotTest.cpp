@@ -2,78 +2,29 @@
 // window and read back (needs an X display): the island of level 1 shows its cards over the background,
 // the turn cards stacked beside it. The frame is kept in the build's screenshot folder.
 
-#include "app/GameDatabase.h"
-#include "app/Profile.h"
-#include "app/gamedata/GameDataLoader.h"
-#include "app/gamedata/StaticDefaults.h"
-#include "app/profiles/ProfileManager.h"
-#include "core3/Registry/ContainerR.h"
-#include "core3/TransitionQueue.h"
 #include "minigames/vizezuzev_edavir/ForbiddenIslandCore.h"
-#include "minigames/framework/MiniGameScreen.h"
-#include "minigames/framework/PuzzlesScreen.h"
-#include "tests/core3/DeviceScreenshot.h"
+
+#include "tests/minigames/MinigameShot.h"
 
 #include <array>
+#include <gtest/gtest.h>
 
 namespace {
 
 using Core::THolder;
 
-class VizezuzevEdavirScreenshot : public DeviceShot::Fixture {
+class VizezuzevEdavirScreenshot : public MinigameShot::Fixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        OpenOnSampleData("Vizezuzev Edavir");
-        Core::LoadFromFile(g_gameDatabase, (DeviceShot::kGameFolder / "gamedata.bin").wstring());
-    }
-    static void TearDownTestSuite()
-    {
-        g_gameDatabase = GameDatabase();
-        CloseSampleData();
-    }
-    void TearDown() override
-    {
-        GetTransitionWorker().ClearActions();
-        DeviceShot::Fixture::TearDown();
-        Core::CUpdaterList::Instance().Clear();
-        CProfileManager::Instance().GetCurrentProfile() = PlayerProfile();
-    }
-    static DeviceShot::Frame Advance(int frames)
-    {
-        DeviceShot::Frame f;
-        for (int i = 0; i < frames; ++i) {
-            f = Step();
-            GetTransitionWorker().UpdateActions(0.05f);
-        }
-        return f;
-    }
+    static void SetUpTestSuite() { OpenSuite("Vizezuzev Edavir"); }
 };
 
 TEST_F(VizezuzevEdavirScreenshot, LevelOneOpensFromThePuzzleSelection)
 {
-    PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
-    profile.minigames = { { CForbiddenIslandCore::kType, 0 } };
-    profile.puzzleTokens = 1;
-    const THolder<CPuzzlesScreen> selection
-        = Core::UI::CScreenBase::Create(Core::MakeFactory<CPuzzlesScreen>()).Cast<CPuzzlesScreen>();
+    DeviceShot::Frame shot;
+    const THolder<CMiniGameScreen> game = Open(CForbiddenIslandCore::kType, 0, shot);
     ASSERT_TRUE(selection);
-    Advance(5);
-    selection->StartMinigame(CForbiddenIslandCore::kType, 0);
-    THolder<CMiniGameScreen> game;
-    for (int i = 0; i < 60 && !game; ++i) {
-        Advance(1);
-        for (const THolder<Core::UI::CScreenBase>& screen : Core::UI::CScreenManager::Instance().GetScreens())
-            if (const THolder<CMiniGameScreen> found = screen.Cast<CMiniGameScreen>())
-                game = found;
-    }
     ASSERT_TRUE(game);
-    const DeviceShot::Frame shot = Advance(30);
-    RenderTest::Picture picture { shot.width, shot.height, shot.rgba };
-    for (std::size_t i = 3; i < picture.rgba.size(); i += 4)
-        picture.rgba[i] = 255;
-    std::filesystem::create_directories(MD3_SCREENSHOT_DIR);
-    RenderTest::WritePng((std::filesystem::path(MD3_SCREENSHOT_DIR) / "minigames-vizezuzev-edavir.png").string(), picture);
+    Save(shot, "minigames-vizezuzev-edavir.png");
     DeviceShot::ExpectDrawn(shot, 0.9);
 
     // A card of the island and the background below the island look different.
