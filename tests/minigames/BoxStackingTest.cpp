@@ -158,14 +158,10 @@ Move ChooseMove(const Kinds& kinds, int onlyColumn = -1, int onlyRow = -1)
 
 class BoxStackingTest : public MinigamePlay::Fixture {
 protected:
-    THolder<CBoxStackingCore> Core(const THolder<CMiniGameScreen>& game) const
-    {
-        return game ? game->GetCore().Cast<CBoxStackingCore>() : THolder<CBoxStackingCore>();
-    }
     // Runs until the player may act again (true), or the level ended.
     bool UntilIdle(const THolder<CMiniGameScreen>& game, float seconds = 12.0f)
     {
-        const THolder<CBoxStackingCore> core = Core(game);
+        const THolder<CBoxStackingCore> core = CoreOf<CBoxStackingCore>(game);
         for (float t = 0; t < seconds; t += 0.02f) {
             if (game->GetLostScreen() || game->IsWinStarted() || core->GetState() == 1)
                 return false;
@@ -202,13 +198,13 @@ protected:
         if (!game)
             return game;
         EXPECT_TRUE(UntilIdle(game));
-        Core(game)->SetKinds(kinds);
+        CoreOf<CBoxStackingCore>(game)->SetKinds(kinds);
         Run(0.1f);
         return game;
     }
     THolder<Anims::CBoxStackingProgress> Progress(const THolder<CMiniGameScreen>& game) const
     {
-        return Core(game)->GetBoard()->GetBoxStackingProgress();
+        return CoreOf<CBoxStackingCore>(game)->GetBoard()->GetBoxStackingProgress();
     }
 };
 
@@ -218,7 +214,7 @@ TEST_F(BoxStackingTest, LevelOneIsWonByStackingAndLiftingTheChestAndRecordedAcro
     const float coinsBefore = Profile().coins;
     const THolder<CMiniGameScreen> game = OpenAfresh(kBoxStacking, 0);
     ASSERT_TRUE(game) << log.str();
-    const THolder<CBoxStackingCore> core = Core(game);
+    const THolder<CBoxStackingCore> core = CoreOf<CBoxStackingCore>(game);
     ASSERT_TRUE(core);
     ASSERT_TRUE(UntilIdle(game));
     // Two rows came in; the well above them is empty.
@@ -301,7 +297,7 @@ TEST_F(BoxStackingTest, FiveTouchingBoxesOfAKindBurstWhereverTheyTouch)
         kinds[8][15] = 4;
         const THolder<CMiniGameScreen> game = OpenWith(kinds);
         ASSERT_TRUE(game) << c.what;
-        const THolder<CBoxStackingCore> core = Core(game);
+        const THolder<CBoxStackingCore> core = CoreOf<CBoxStackingCore>(game);
         MoveBoxes(game, 8, 15, 8);
         ASSERT_TRUE(UntilIdle(game)) << c.what;
         EXPECT_EQ(core->GetClearedCount(), c.cleared) << c.what;
@@ -325,7 +321,7 @@ TEST_F(BoxStackingTest, TheCraneLiftsTheClickedBoxWithEverythingAboveAndAMoveAdd
     kinds[3][15] = 3;
     const THolder<CMiniGameScreen> game = OpenWith(kinds);
     ASSERT_TRUE(game);
-    const THolder<CBoxStackingCore> core = Core(game);
+    const THolder<CBoxStackingCore> core = CoreOf<CBoxStackingCore>(game);
 
     // A right click lifts nothing.
     PointAt(CellSeen(1, 14));
@@ -388,7 +384,7 @@ TEST_F(BoxStackingTest, TheChestComesWithTheNextRowAfterTheTargetAndWinsOnlyWhen
     kinds[8][15] = 2;
     const THolder<CMiniGameScreen> game = OpenWith(kinds, 5);
     ASSERT_TRUE(game);
-    const THolder<CBoxStackingCore> core = Core(game);
+    const THolder<CBoxStackingCore> core = CoreOf<CBoxStackingCore>(game);
     MoveBoxes(game, 5, 14, 4);
     ASSERT_TRUE(UntilIdle(game));
     EXPECT_EQ(core->GetClearedCount(), 5);
@@ -446,7 +442,7 @@ TEST_F(BoxStackingTest, ABoxAboveTheLineLosesAndTheLostDialogRetriesOrLeaves)
     kinds[8][14] = 4;
     const THolder<CMiniGameScreen> game = OpenWith(kinds);
     ASSERT_TRUE(game);
-    const THolder<CBoxStackingCore> core = Core(game);
+    const THolder<CBoxStackingCore> core = CoreOf<CBoxStackingCore>(game);
     // Lowering onto the full column finds no room: the load goes back and nothing else happens.
     MoveBoxes(game, 8, 15, 4);
     Run(0.3f);
@@ -490,7 +486,7 @@ TEST_F(BoxStackingTest, ResetStartsTheLevelAgain)
     kinds[8][15] = 3;
     const THolder<CMiniGameScreen> game = OpenWith(kinds);
     ASSERT_TRUE(game);
-    const THolder<CBoxStackingCore> core = Core(game);
+    const THolder<CBoxStackingCore> core = CoreOf<CBoxStackingCore>(game);
     MoveBoxes(game, 8, 15, 8);
     ASSERT_TRUE(UntilIdle(game));
     ASSERT_EQ(core->GetClearedCount(), 5);

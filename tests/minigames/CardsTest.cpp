@@ -35,10 +35,6 @@ Vector2 CardSeen(const THolder<CCardsCard>& card)
 
 class CardsTest : public MinigamePlay::Fixture {
 protected:
-    THolder<CCardsCore> Core(const THolder<CMiniGameScreen>& game) const
-    {
-        return game ? game->GetCore().Cast<CCardsCore>() : THolder<CCardsCore>();
-    }
     THolder<CMiniGameScreen> Open(int target)
     {
         g_gameDatabase.minigameLevels.cards = { AD::CardsLevelData { target, {} } };
@@ -95,7 +91,7 @@ TEST_F(CardsTest, LevelOneIsWonWithTheFinishButtonAndRecordedAcrossARestart)
     const THolder<CMiniGameScreen> game = OpenAfresh(kCards, 0);
     ASSERT_TRUE(game) << log.str();
     Run(1.5f);
-    const THolder<CCardsCore> core = Core(game);
+    const THolder<CCardsCore> core = CoreOf<CCardsCore>(game);
     ASSERT_TRUE(core);
     EXPECT_EQ(core->GetTargetScore(), 10);
     EXPECT_EQ(core->GetMainScene()->GetRecordScore()->GetText(), L"10");
@@ -147,7 +143,7 @@ TEST_F(CardsTest, TheDealFillsFourPilesAndTheHand)
 {
     const THolder<CMiniGameScreen> game = Open(10);
     ASSERT_TRUE(game);
-    const THolder<CCardsCore> core = Core(game);
+    const THolder<CCardsCore> core = CoreOf<CCardsCore>(game);
     EXPECT_EQ(core->GetTalonCount(), 10);
     EXPECT_EQ(core->GetMainScene()->GetLabelTopStackCount()->GetText(), L"10");
     EXPECT_EQ(core->GetAllCards().size(), 52u);
@@ -185,7 +181,7 @@ TEST_F(CardsTest, DroppedCardsGoOnNeighbourRanksOnlyAndEveryThirdRaisesTheMultip
     std::srand(5);
     const THolder<CMiniGameScreen> game = Open(1000);
     ASSERT_TRUE(game);
-    const THolder<CCardsCore> core = Core(game);
+    const THolder<CCardsCore> core = CoreOf<CCardsCore>(game);
 
     // A card that fits no pile top it is dropped on flies back to its slot.
     bool refused = false;
@@ -263,7 +259,7 @@ TEST_F(CardsTest, AQuickClickCarriesTheCardUntilTheNextPress)
     std::srand(17);
     const THolder<CMiniGameScreen> game = Open(1000);
     ASSERT_TRUE(game);
-    const THolder<CCardsCore> core = Core(game);
+    const THolder<CCardsCore> core = CoreOf<CCardsCore>(game);
     const THolder<CCardsCard> card = core->GetHand()[2];
     ClickAt(CardSeen(card));
     ASSERT_EQ(core->GetHeldCard(), card);
@@ -288,7 +284,7 @@ TEST_F(CardsTest, WhenPlayRunsOutTheTargetDecidesTheEnd)
     for (const int target : { 14, 15 }) {
         const THolder<CMiniGameScreen> game = Open(target);
         ASSERT_TRUE(game);
-        const THolder<CCardsCore> core = Core(game);
+        const THolder<CCardsCore> core = CoreOf<CCardsCore>(game);
         for (int round = 0; round < 14; ++round) {
             int pile = 0;
             while (pile < CCardsCore::kPiles && core->GetPile(pile).empty())
@@ -328,7 +324,7 @@ TEST_F(CardsTest, ResetDealsAgain)
     std::srand(3);
     const THolder<CMiniGameScreen> game = Open(2);
     ASSERT_TRUE(game);
-    const THolder<CCardsCore> core = Core(game);
+    const THolder<CCardsCore> core = CoreOf<CCardsCore>(game);
     CashIn(core, 0);
     CashIn(core, 1);
     Run(1.0f);

@@ -67,10 +67,6 @@ protected:
         clickSettleFrames = 1;
     }
 
-    static THolder<CCornerBlockCore> Board(const THolder<CMiniGameScreen>& game)
-    {
-        return game ? game->GetCore().Cast<CCornerBlockCore>() : THolder<CCornerBlockCore>();
-    }
     // Where the player sees the jellyfish of a cell.
     static Vector2 CellAt(const THolder<CCornerBlockCore>& board, int column, int row)
     {
@@ -110,7 +106,7 @@ TEST_F(CornerBlockTest, LevelOneIsCaughtInOneNetRewardedAndRecordedAcrossARestar
     const float coinsBefore = Profile().coins;
     const THolder<CMiniGameScreen> game = Open(kCornerBlock, 0);
     ASSERT_TRUE(game) << log.str();
-    const THolder<CCornerBlockCore> board = Board(game);
+    const THolder<CCornerBlockCore> board = CoreOf<CCornerBlockCore>(game);
     ASSERT_TRUE(board);
     ASSERT_EQ(board->GetSlots().size(), 9u);
     EXPECT_EQ(board->GetMeter()->GetValue(), 36) << "4 x rows x columns + kinds x level";
@@ -177,7 +173,7 @@ TEST_F(CornerBlockTest, NetsThatDoNotMatchBlinkAndThoseOfOneLineCatchNothing)
     // Four kinds on 4 x 4: some 2 x 2 square has corners of more than one kind.
     g_gameDatabase.minigameLevels.cornerBlock = { Level(4, 4, 0, 4) };
     const THolder<CMiniGameScreen> game = Open(kCornerBlock, 0);
-    const THolder<CCornerBlockCore> board = Board(game);
+    const THolder<CCornerBlockCore> board = CoreOf<CCornerBlockCore>(game);
     ASSERT_TRUE(board) << log.str();
     const int full = board->GetMeter()->GetValue();
     ASSERT_EQ(full, 64);
@@ -229,7 +225,7 @@ TEST_F(CornerBlockTest, BlockersOrTooLittleNetLoseAndTheLostDialogRetriesOrLeave
     // are left, and no rectangle starts there.
     g_gameDatabase.minigameLevels.cornerBlock = { Level(3, 3, 10001, 1) };
     const THolder<CMiniGameScreen> game = Open(kCornerBlock, 0);
-    const THolder<CCornerBlockCore> board = Board(game);
+    const THolder<CCornerBlockCore> board = CoreOf<CCornerBlockCore>(game);
     ASSERT_TRUE(board) << log.str();
     Drag(board, 0, 0, 1, 1);
     Run(0.6f);

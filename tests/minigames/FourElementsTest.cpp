@@ -35,7 +35,7 @@ protected:
         game = PickLevel(OpenSelection(), kFourElements, level);
         EXPECT_TRUE(game) << log.str();
         WaitUntilPlayable(game);
-        return game ? game->GetCore().Cast<CFourElementsCore>() : THolder<CFourElementsCore>();
+        return CoreOf<CFourElementsCore>(game);
     }
     // A click on the board element of that type, where the player sees it.
     void ClickElement(const THolder<CFourElementsCore>& core, int type)

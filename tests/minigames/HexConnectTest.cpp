@@ -41,7 +41,7 @@ protected:
         game = PickLevel(OpenSelection(), kHexConnect, level);
         EXPECT_TRUE(game) << log.str();
         WaitUntilPlayable(game);
-        return game ? game->GetCore().Cast<CHexConnectCore>() : THolder<CHexConnectCore>();
+        return CoreOf<CHexConnectCore>(game);
     }
     Vector2 Cell(const THolder<CHexConnectCore>& core, int row, int column) const
     {

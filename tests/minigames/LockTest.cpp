@@ -106,10 +106,6 @@ protected:
         pressesRunAll = true;
     }
 
-    THolder<CLockCore> Lock(const THolder<CMiniGameScreen>& game) const
-    {
-        return game ? game->GetCore().Cast<CLockCore>() : THolder<CLockCore>();
-    }
     void ClickCell(const THolder<CLockCore>& lock, Cell cell) { ClickAt(lock->CellCentre(cell.first, cell.second)); }
     // Two clicks, and the board settles.
     void Play(const THolder<CLockCore>& lock, const Swap& swap)
@@ -129,7 +125,7 @@ TEST_F(LockTest, LevelOneOpensItsPinAndIsRecordedAcrossARestart)
     std::srand(7);
     const THolder<CMiniGameScreen> game = Open(kLock, 0);
     ASSERT_TRUE(game) << log.str();
-    const THolder<CLockCore> lock = Lock(game);
+    const THolder<CLockCore> lock = CoreOf<CLockCore>(game);
     ASSERT_TRUE(lock);
 
     // A new board: chips of four kinds with no line yet, the pin in the fourth column, the other places
@@ -190,7 +186,7 @@ TEST_F(LockTest, SwapsStandOnlyForLinesAndSelectionFollowsThePlayer)
     std::srand(11);
     const THolder<CMiniGameScreen> game = Open(kLock, 0);
     ASSERT_TRUE(game);
-    const THolder<CLockCore> lock = Lock(game);
+    const THolder<CLockCore> lock = CoreOf<CLockCore>(game);
 
     // Press a chip: selected with its glow; press it again: let go.
     ClickCell(lock, { 2, 2 });
@@ -253,7 +249,7 @@ TEST_F(LockTest, FourOrMoreOfAKindGiveMovesBack)
     std::srand(3);
     const THolder<CMiniGameScreen> game = Open(kLock, 0);
     ASSERT_TRUE(game);
-    const THolder<CLockCore> lock = Lock(game);
+    const THolder<CLockCore> lock = CoreOf<CLockCore>(game);
     // A new board has no pair two cells apart, so no swap makes four at once; the player swaps until
     // the falling chips offer one.
     bool four = false;
@@ -282,7 +278,7 @@ TEST_F(LockTest, RunningOutOfMovesLosesAndRetryStartsAgain)
     std::srand(5);
     const THolder<CMiniGameScreen> game = Open(kLock, 0);
     ASSERT_TRUE(game);
-    const THolder<CLockCore> lock = Lock(game);
+    const THolder<CLockCore> lock = CoreOf<CLockCore>(game);
     EXPECT_EQ(lock->GetPinCount(), 7);
     std::optional<Swap> three;
     for (const Swap& swap : Swaps(Look(lock)))
@@ -306,7 +302,7 @@ TEST_F(LockTest, ResetDealsANewBoardAndBackLeaves)
     std::srand(9);
     const THolder<CMiniGameScreen> game = Open(kLock, 0);
     ASSERT_TRUE(game);
-    const THolder<CLockCore> lock = Lock(game);
+    const THolder<CLockCore> lock = CoreOf<CLockCore>(game);
     const std::vector<Swap> swaps = Swaps(Look(lock));
     ASSERT_FALSE(swaps.empty());
     Play(lock, swaps.front());

@@ -39,10 +39,6 @@ protected:
         pressesRunAll = true;
     }
 
-    THolder<CMagicPaintingCore> Painting(const THolder<CMiniGameScreen>& game) const
-    {
-        return game ? game->GetCore().Cast<CMagicPaintingCore>() : THolder<CMagicPaintingCore>();
-    }
     Vector2 At(int column, int row) const { return painting->CellCentre(column, row); }
     // The row clue slots of a row, left to right.
     std::vector<THolder<CMagicPaintingSlot>> RowClues(int row) const
@@ -61,7 +57,7 @@ TEST_F(MagicPaintingTest, LevelOneIsPaintedByClicksAndAStrokeAndRecordedAcrossAR
 {
     const THolder<CMiniGameScreen> game = Open(kPainting, 0);
     ASSERT_TRUE(game) << log.str();
-    painting = Painting(game);
+    painting = CoreOf<CMagicPaintingCore>(game);
     ASSERT_TRUE(painting);
     ASSERT_EQ(painting->GetColumns(), 3);
     ASSERT_EQ(painting->GetRows(), 3);
@@ -96,7 +92,7 @@ TEST_F(MagicPaintingTest, CluesTurnRedPlainOrGreyAsThePlayerPaintsAndErases)
     // Row 0 has the clue 3, row 1 the clues 1 and 2; rows 2 and 3 and the last column are blank but
     // for row 0's cells.
     g_gameDatabase.minigameLevels.magicPainting = { Picture({ "###.", "#.##", "....", "...." }) };
-    painting = Painting(Open(kPainting, 0));
+    painting = CoreOf<CMagicPaintingCore>(Open(kPainting, 0));
     ASSERT_TRUE(painting);
     // Two clue places per row (ceil(4 / 2)), right-aligned.
     ASSERT_EQ(RowClues(0).size(), 1u);
@@ -145,7 +141,7 @@ TEST_F(MagicPaintingTest, ResetClearsThePaintingAndBackLeaves)
 {
     const THolder<CMiniGameScreen> game = Open(kPainting, 0);
     ASSERT_TRUE(game);
-    painting = Painting(game);
+    painting = CoreOf<CMagicPaintingCore>(game);
     ClickAt(At(1, 0));
     ASSERT_TRUE(painting->IsPainted(1, 0));
     ResetThroughButton(game);

@@ -207,6 +207,11 @@ protected:
         Run(0.1f);
         return selection;
     }
+    // The minigame's core on the screen, or empty when there is no screen or the core is another.
+    template <class TCore> static THolder<TCore> CoreOf(const THolder<CMiniGameScreen>& screen)
+    {
+        return screen ? screen->GetCore().template Cast<TCore>() : THolder<TCore>();
+    }
     // Hovers the minigame's shell, waits for its ring and clicks the level's button; the minigame
     // screen once it is on the stack (kept in game), else empty.
     THolder<CMiniGameScreen> PickLevel(const THolder<CPuzzlesScreen>& selection, int type, int level)
@@ -255,7 +260,7 @@ protected:
         if (!Open(type, level, 0.0f))
             return {};
         WaitUntilPlayable(game, after);
-        return game->GetCore().template Cast<TCore>();
+        return CoreOf<TCore>(game);
     }
     // Plays on until the reward screen of a won level shows, and a second more while it springs open.
     THolder<CRewardScreen> WaitForReward(const THolder<CMiniGameScreen>& screen, float seconds = 8.0f)

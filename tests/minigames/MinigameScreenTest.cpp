@@ -64,10 +64,6 @@ protected:
         return found == selection->GetButtons().end() ? THolder<CPuzzleScreenButton>()
                                                       : found->second.Cast<CPuzzleScreenButton>();
     }
-    THolder<CKeyBoardCore> Board(const THolder<CMiniGameScreen>& game) const
-    {
-        return game ? game->GetCore().Cast<CKeyBoardCore>() : THolder<CKeyBoardCore>();
-    }
     // A click on a Key Board cell, where the player sees it.
     void ClickCell(const THolder<CKeyBoardCore>& board, int column, int row)
     {
@@ -154,7 +150,7 @@ TEST_F(MinigameFrameTest, KeyBoardLevelOneIsWonRewardedAndRecordedAcrossARestart
     ASSERT_TRUE(game) << log.str();
     Run(1.0f);
     EXPECT_EQ(Profile().puzzleTokens, 1) << "the visit takes one token";
-    const THolder<CKeyBoardCore> board = Board(game);
+    const THolder<CKeyBoardCore> board = CoreOf<CKeyBoardCore>(game);
     ASSERT_TRUE(board);
     EXPECT_EQ(board->GetMovesLeft(), 3);
     EXPECT_EQ(board->GetKeyCell(), CKeyBoardCore::Cell(3, 0)) << "the key in the last column";
@@ -216,7 +212,7 @@ TEST_F(MinigameFrameTest, RunningOutOfMovesLosesAndTheLostDialogRetriesOrLeaves)
     const THolder<CMiniGameScreen> game = PickLevel(OpenSelection(), kKeyBoard, 0);
     ASSERT_TRUE(game);
     Run(1.0f);
-    THolder<CKeyBoardCore> board = Board(game);
+    THolder<CKeyBoardCore> board = CoreOf<CKeyBoardCore>(game);
     Join(board, 1, 0, 1, 1);
     Run(3.0f);
     ASSERT_TRUE(game->GetLostScreen());
@@ -244,7 +240,7 @@ TEST_F(MinigameFrameTest, ResetAsksFirstAndBackLeavesAfterConfirmation)
     const THolder<CMiniGameScreen> game = PickLevel(OpenSelection(), kKeyBoard, 0);
     ASSERT_TRUE(game);
     Run(1.0f);
-    const THolder<CKeyBoardCore> board = Board(game);
+    const THolder<CKeyBoardCore> board = CoreOf<CKeyBoardCore>(game);
     Join(board, 1, 0, 1, 1);
     Run(2.5f);
     ASSERT_EQ(board->GetMovesLeft(), 2);
@@ -320,7 +316,7 @@ TEST_F(MinigameFrameTest, KeyBoardPathsCountTheirTurns)
     const THolder<CMiniGameScreen> game = PickLevel(OpenSelection(), kKeyBoard, 0);
     ASSERT_TRUE(game);
     Run(1.0f);
-    const THolder<CKeyBoardCore> board = Board(game);
+    const THolder<CKeyBoardCore> board = CoreOf<CKeyBoardCore>(game);
     const struct {
         int column, row, turns;
     } cases[] = { { 1, 0, 0 }, { 1, 3, 1 }, { 4, 0, 2 }, { 4, 1, 2 }, { 3, 0, 4 } };

@@ -29,10 +29,6 @@ protected:
         pressesRunAll = true;
     }
 
-    THolder<CMysteryCastleCore> Castle(const THolder<CMiniGameScreen>& game) const
-    {
-        return game ? game->GetCore().Cast<CMysteryCastleCore>() : THolder<CMysteryCastleCore>();
-    }
     void ClickItem(const THolder<CMysteryCastleCore>& castle, int id) { ClickAt(castle->ItemPosition(id)); }
     void SwapByClicks(const THolder<CMysteryCastleCore>& castle, int a, int b)
     {
@@ -51,7 +47,7 @@ TEST_F(MysteryCastleTest, LevelOneIsSolvedByTwoSwapsAndRecordedAcrossARestart)
 {
     const THolder<CMiniGameScreen> game = Open(kCastle, 0);
     ASSERT_TRUE(game) << log.str();
-    const THolder<CMysteryCastleCore> castle = Castle(game);
+    const THolder<CMysteryCastleCore> castle = CoreOf<CMysteryCastleCore>(game);
     ASSERT_TRUE(castle);
     ASSERT_EQ(castle->GetRules().size(), 2u);
     for (const THolder<CMysteryCastleRule>& rule : castle->GetRules()) {
@@ -89,7 +85,7 @@ TEST_F(MysteryCastleTest, LevelOneIsSolvedByTwoSwapsAndRecordedAcrossARestart)
 
 TEST_F(MysteryCastleTest, PicksAreDroppedOrRefusedAndHoveredRulesExplainThemselves)
 {
-    const THolder<CMysteryCastleCore> castle = Castle(Open(kCastle, 0));
+    const THolder<CMysteryCastleCore> castle = CoreOf<CMysteryCastleCore>(Open(kCastle, 0));
     ASSERT_TRUE(castle);
     // A character does not go into an object's room: nothing moves and the pick stays.
     ClickItem(castle, 0);
@@ -165,7 +161,7 @@ TEST_F(MysteryCastleTest, AStartThatKeepsEveryRuleIsSolvedAtOnceAndAChainNeedsBo
     g_gameDatabase.minigameLevels.mysteryCastle = { level };
     const THolder<CMiniGameScreen> game = Open(kCastle, 0);
     ASSERT_TRUE(game) << log.str();
-    EXPECT_EQ(Castle(game)->GetState(), 1);
+    EXPECT_EQ(CoreOf<CMysteryCastleCore>(game)->GetState(), 1);
     for (float t = 0; t < 3.0f && !game->IsWinStarted(); t += 0.02f)
         Step();
     EXPECT_TRUE(game->IsWinStarted());
@@ -180,7 +176,7 @@ TEST_F(MysteryCastleTest, AStartThatKeepsEveryRuleIsSolvedAtOnceAndAChainNeedsBo
             item.value3 = 2, item.value2 = 2;
     }
     g_gameDatabase.minigameLevels.mysteryCastle = { level };
-    const THolder<CMysteryCastleCore> castle = Castle(Open(kCastle, 0));
+    const THolder<CMysteryCastleCore> castle = CoreOf<CMysteryCastleCore>(Open(kCastle, 0));
     ASSERT_TRUE(castle) << log.str();
     EXPECT_EQ(castle->GetState(), 0);
     EXPECT_FALSE(castle->GetRules()[0]->IsSatisfied());
@@ -194,7 +190,7 @@ TEST_F(MysteryCastleTest, ResetPutsTheItemsBackAndBackLeaves)
 {
     const THolder<CMiniGameScreen> game = Open(kCastle, 0);
     ASSERT_TRUE(game);
-    THolder<CMysteryCastleCore> castle = Castle(game);
+    THolder<CMysteryCastleCore> castle = CoreOf<CMysteryCastleCore>(game);
     SwapByClicks(castle, 1, 2);
     ASSERT_TRUE(castle->GetRules()[0]->IsSatisfied());
     ResetThroughButton(game);

@@ -32,10 +32,6 @@ protected:
         clickAfter = 0.3f;
     }
 
-    static THolder<CPowerCore> PowerOf(const THolder<CMiniGameScreen>& game)
-    {
-        return game ? game->GetCore().Cast<CPowerCore>() : THolder<CPowerCore>();
-    }
     // Where the player sees a board or inventory cell.
     static Vector2 Board(const THolder<CPowerCore>& core, int x, int y) { return OnScreen(core->BoardCellCentre(x, y)); }
     static Vector2 Inventory(const THolder<CPowerCore>& core, int x, int y) { return OnScreen(core->InventoryCellCentre(x, y)); }
@@ -53,7 +49,7 @@ TEST_F(PowerGameTest, LevelOneIsWonWithOneWireRewardedAndRecordedAcrossARestart)
     const float coinsBefore = Profile().coins;
     const THolder<CMiniGameScreen> game = Open(kPower, 0);
     ASSERT_TRUE(game) << log.str();
-    const THolder<CPowerCore> core = PowerOf(game);
+    const THolder<CPowerCore> core = CoreOf<CPowerCore>(game);
     ASSERT_TRUE(core);
     const THolder<CPowerItem> wire = ItemAt(core->GetInventory(), 0, 0);
     ASSERT_TRUE(wire && wire->IsWire());
@@ -113,7 +109,7 @@ TEST_F(PowerGameTest, WindAndLightCarryThePowerInTheOtherSampleLevels)
         g_gameDatabase.minigameLevels.power = { sample[static_cast<std::size_t>(level)] };
         const THolder<CMiniGameScreen> game = Open(kPower, 0);
         ASSERT_TRUE(game) << level << log.str();
-        const THolder<CPowerCore> core = PowerOf(game);
+        const THolder<CPowerCore> core = CoreOf<CPowerCore>(game);
         if (level == 1) {
             // The propeller: base at (5, 3), blade above it in the fan's wind; a wire on to the circuit.
             HoldAndDrag(Inventory(core, 0, 1), Board(core, 5, 3));
@@ -184,7 +180,7 @@ TEST_F(PowerGameTest, BubblesAndMirroredLightCarryThePowerOn)
         Profile().puzzleTokens = 2;
         const THolder<CMiniGameScreen> game = Open(kPower, 0);
         ASSERT_TRUE(game) << c.what << log.str();
-        const THolder<CPowerCore> core = PowerOf(game);
+        const THolder<CPowerCore> core = CoreOf<CPowerCore>(game);
         SwitchOn(core);
         ASSERT_TRUE(WaitForReward(game)) << c.what;
         EXPECT_TRUE(core->IsFinished()) << c.what;
@@ -214,7 +210,7 @@ TEST_F(PowerGameTest, ItemsAreCarriedTurnedAndPutBack)
     g_gameDatabase.minigameLevels.power = { level };
     const THolder<CMiniGameScreen> game = Open(kPower, 0);
     ASSERT_TRUE(game) << log.str();
-    const THolder<CPowerCore> core = PowerOf(game);
+    const THolder<CPowerCore> core = CoreOf<CPowerCore>(game);
     const THolder<CPowerItem> propeller = ItemAt(core->GetInventory(), 0, 1);
     ASSERT_TRUE(propeller);
     EXPECT_EQ(ItemAt(core->GetInventory(), 0, 0), propeller) << "the blade above the base";

@@ -69,10 +69,6 @@ protected:
         clickAfter = 0.3f;
     }
 
-    static THolder<CRuneMatchingCore> RunesOf(const THolder<CMiniGameScreen>& game)
-    {
-        return game ? game->GetCore().Cast<CRuneMatchingCore>() : THolder<CRuneMatchingCore>();
-    }
     static Rune RingRune(const THolder<CRuneMatchingCore>& core, int i) { return core->GetRingSlots()[static_cast<std::size_t>(i)]->GetRune(); }
     // Carries a rune from a place to another: a quick click picks it up, the next press drops it.
     void Carry(Vector2 from, Vector2 to)
@@ -98,7 +94,7 @@ TEST_F(RuneMatchingGameTest, LevelOneIsBuiltRuneByRuneWonAndRecordedAcrossAResta
     const float coinsBefore = Profile().coins;
     const THolder<CMiniGameScreen> game = Open(kRunes, 0);
     ASSERT_TRUE(game) << log.str();
-    const THolder<CRuneMatchingCore> core = RunesOf(game);
+    const THolder<CRuneMatchingCore> core = CoreOf<CRuneMatchingCore>(game);
     ASSERT_TRUE(core);
     ASSERT_EQ(core->GetFeederSlots().size(), 4u);
     for (int i = 0; i < 8; ++i)
@@ -159,7 +155,7 @@ TEST_F(RuneMatchingGameTest, AFullRingWithNoGoodOrderIsLostAndRetriedOrLeft)
     std::srand(3);
     const THolder<CMiniGameScreen> game = Open(kRunes, 0);
     ASSERT_TRUE(game) << log.str();
-    const THolder<CRuneMatchingCore> core = RunesOf(game);
+    const THolder<CRuneMatchingCore> core = CoreOf<CRuneMatchingCore>(game);
     const auto ring = [&] {
         std::vector<Rune> runes;
         for (int i = 0; i < 8; ++i)
@@ -197,7 +193,7 @@ TEST_F(RuneMatchingGameTest, RunesSwapGoBackAndTheDealClosesFeederPlaces)
     g_gameDatabase.minigameLevels.runeMatching = { Level({}, { { 0, 0, 1 }, { -1, 0, 0 } }, 7, 2) };
     const THolder<CMiniGameScreen> game = Open(kRunes, 0);
     ASSERT_TRUE(game) << log.str();
-    const THolder<CRuneMatchingCore> core = RunesOf(game);
+    const THolder<CRuneMatchingCore> core = CoreOf<CRuneMatchingCore>(game);
     ASSERT_EQ(core->GetLimitMarkers().size(), 1u) << "a limit entry with a negative value has no marker";
     EXPECT_EQ(core->GetOpenFeeders(), 2);
     EXPECT_FLOAT_EQ(core->GetBoard()->GetBlocked()[2]->GetOpacity(), 1.0f) << "closed places show";

@@ -61,10 +61,6 @@ protected:
         pressesRunAll = true;
     }
 
-    THolder<CVirodarazCore> Game(const THolder<CMiniGameScreen>& game) const
-    {
-        return game ? game->GetCore().Cast<CVirodarazCore>() : THolder<CVirodarazCore>();
-    }
     static Vector2 World(const THolder<Core::CComponent>& component) { return component->LocalToGlobal(Vector2(0, 0)); }
     static Vector2 Above(Vector2 at) { return Vector2(at.x, at.y - 50.0f); }
     int Closed(int column) const { return core->GetColumnData(column)->GetClosedCount(); }
@@ -146,7 +142,7 @@ TEST_F(VirodarazTest, TheDealFillsSevenColumnsAndThePanelShowsTheGoals)
     std::srand(1);
     const THolder<CMiniGameScreen> game = Open(kVirodaraz, 0);
     ASSERT_TRUE(game) << log.str();
-    core = Game(game);
+    core = CoreOf<CVirodarazCore>(game);
     ASSERT_TRUE(core);
     const int sizes[] = { 6, 6, 6, 7, 8, 9, 10 };
     std::set<Card> cards;
@@ -181,7 +177,7 @@ TEST_F(VirodarazTest, RunsMoveOntoFaceUpCardsAndTooLongRunsGoBack)
     std::srand(2);
     const THolder<CMiniGameScreen> game = Open(kVirodaraz, 0);
     ASSERT_TRUE(game);
-    core = Game(game);
+    core = CoreOf<CVirodarazCore>(game);
 
     // A click picks the run up and keeps it on the pointer; the next click puts it down.
     const THolder<CVirodarazCard> top0 = core->GetColumns()[0].back();
@@ -235,7 +231,7 @@ TEST_F(VirodarazTest, LevelOneIsWonByAPlayerWhoMakesTwoPairsAndIsRecordedAcrossA
     std::srand(3);
     const THolder<CMiniGameScreen> game = Open(kVirodaraz, 0);
     ASSERT_TRUE(game) << log.str();
-    core = Game(game);
+    core = CoreOf<CVirodarazCore>(game);
     // The player plays a deal out; one that goes nowhere is reset for a new one.
     for (int deal = 0; deal < 12 && core->GetState() == 0; ++deal) {
         for (int turn = 0; turn < 40 && core->GetState() == 0 && !game->GetLostScreen(); ++turn) {
@@ -277,7 +273,7 @@ TEST_F(VirodarazTest, APlayerWhoRunsTheBoardDryLosesAndRetries)
     std::srand(5);
     const THolder<CMiniGameScreen> game = Open(kVirodaraz, 0);
     ASSERT_TRUE(game);
-    core = Game(game);
+    core = CoreOf<CVirodarazCore>(game);
     bool checkedHand = false;
     for (int turn = 0; turn < 200 && !game->GetLostScreen() && core->GetState() == 0; ++turn) {
         std::optional<std::pair<int, int>> pick;
@@ -329,7 +325,7 @@ TEST_F(VirodarazTest, ResetDealsAgainAndBackLeaves)
     std::srand(4);
     const THolder<CMiniGameScreen> game = Open(kVirodaraz, 0);
     ASSERT_TRUE(game);
-    core = Game(game);
+    core = CoreOf<CVirodarazCore>(game);
     Move(0, 1);
     ASSERT_EQ(core->GetColumnData(1)->GetOpenCount(), 2);
     ResetThroughButton(game);

@@ -91,10 +91,6 @@ protected:
         clickSettleFrames = 1;
     }
 
-    static THolder<CForbiddenIslandCore> Board(const THolder<CMiniGameScreen>& game)
-    {
-        return game ? game->GetCore().Cast<CForbiddenIslandCore>() : THolder<CForbiddenIslandCore>();
-    }
     // Points at the card, as the player sees it, and waits a frame for its buttons.
     void PointAt(const THolder<CForbiddenIslandCore>& board, int column, int row)
     {
@@ -145,7 +141,7 @@ TEST_F(VizezuzevEdavirTest, LevelOneIsWonInFiveActionsRewardedAndRecordedAcrossA
     const float coinsBefore = Profile().coins;
     const THolder<CMiniGameScreen> game = Open(kIsland, 0);
     ASSERT_TRUE(game) << log.str();
-    const THolder<CForbiddenIslandCore> board = Board(game);
+    const THolder<CForbiddenIslandCore> board = CoreOf<CForbiddenIslandCore>(game);
     ASSERT_TRUE(board);
     EXPECT_EQ(board->GetFloodDeck().size(), 12u) << "one turn card per island picture";
     EXPECT_EQ(board->GetChip()->GetPosition(), board->GetCard(1, 1)->GetPosition());
@@ -217,7 +213,7 @@ TEST_F(VizezuzevEdavirTest, SinkingCardsLoseUnlessRepairedAndTheLostDialogRetrie
         g_gameDatabase.minigameLevels.forbiddenIsland = { OneKindIsland(cards, 0, 1) };
         Profile().puzzleTokens = 2;
         const THolder<CMiniGameScreen> game = Open(kIsland, 0);
-        const THolder<CForbiddenIslandCore> board = Board(game);
+        const THolder<CForbiddenIslandCore> board = CoreOf<CForbiddenIslandCore>(game);
         ASSERT_TRUE(board) << log.str();
         EXPECT_EQ(board->GetFloodDeck().size(), 1u);
         Move(board, 1, 1);
@@ -245,7 +241,7 @@ TEST_F(VizezuzevEdavirTest, SinkingCardsLoseUnlessRepairedAndTheLostDialogRetrie
     // Lost once more, the player leaves; nothing is recorded.
     Profile().puzzleTokens = 2;
     const THolder<CMiniGameScreen> game = Open(kIsland, 0);
-    const THolder<CForbiddenIslandCore> board = Board(game);
+    const THolder<CForbiddenIslandCore> board = CoreOf<CForbiddenIslandCore>(game);
     ASSERT_TRUE(board);
     Move(board, 1, 1);
     Move(board, 0, 1);
@@ -261,7 +257,7 @@ TEST_F(VizezuzevEdavirTest, AnEmptyDeckIsShuffledAgainAtTheNextFloodAndHitsEvery
     g_gameDatabase.minigameLevels.forbiddenIsland
         = { OneKindIsland({ { 0, 0, 1 }, { 1, 0, 2 }, { 2, 0, 3 }, { 0, 1 }, { 1, 1 } }, 1, 0) };
     const THolder<CMiniGameScreen> game = Open(kIsland, 0);
-    const THolder<CForbiddenIslandCore> board = Board(game);
+    const THolder<CForbiddenIslandCore> board = CoreOf<CForbiddenIslandCore>(game);
     ASSERT_TRUE(board) << log.str();
     PointAt(board, 1, 0);
     EXPECT_FLOAT_EQ(board->GetRepairButton()->GetOpacity(), 0.0f) << "nothing to repair yet";
