@@ -36,14 +36,7 @@ TEST_F(BoxStackingCardsScreenshot, BoxStackingOpensFromThePuzzleSelection)
         const Area a = Area::Centred(box.x, box.y, 40, 40);
         const Area b = Area::Centred(empty.x, empty.y, 40, 40);
         // Compare the two squares pixel by pixel.
-        int differ = 0;
-        for (int y = 0; y < a.bottom - a.top; ++y)
-            for (int x = 0; x < a.right - a.left; ++x) {
-                const std::uint8_t* p = &shot.rgba[(std::size_t(a.top + y) * shot.width + std::size_t(a.left + x)) * 4];
-                const std::uint8_t* q = &shot.rgba[(std::size_t(b.top + y) * shot.width + std::size_t(b.left + x)) * 4];
-                if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 24)
-                    ++differ;
-            }
+        const int differ = Differing(shot, a, b);
         changed += differ > (a.Size() / 4) ? 1 : 0;
     }
     EXPECT_GE(changed, 7) << "the boxes of the bottom row are not drawn";

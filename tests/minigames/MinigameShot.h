@@ -16,6 +16,7 @@
 #include "tests/core3/DeviceScreenshot.h"
 #include "tests/support/TestPaths.h"
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -87,6 +88,17 @@ protected:
     static int Difference(const std::uint8_t* a, const std::uint8_t* b)
     {
         return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+    }
+    // The mean colour (red, green, blue) of an area of a frame.
+    static std::array<long, 3> MeanColour(const DeviceShot::Frame& frame, const DeviceShot::Area& r)
+    {
+        long sum[3] = { 0, 0, 0 };
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                for (int k = 0; k < 3; ++k)
+                    sum[k] += frame.At(x, y)[k];
+        const long n = r.Size();
+        return { sum[0] / n, sum[1] / n, sum[2] / n };
     }
     // Pixels that differ clearly (by more than the threshold) between two equal-sized areas of a frame.
     static int Differing(const DeviceShot::Frame& frame, const DeviceShot::Area& a, const DeviceShot::Area& b, int threshold = 24)

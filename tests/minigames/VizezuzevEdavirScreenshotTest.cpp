@@ -31,17 +31,8 @@ TEST_F(VizezuzevEdavirScreenshot, LevelOneOpensFromThePuzzleSelection)
     const THolder<CForbiddenIslandCore> board = game->GetCore().Cast<CForbiddenIslandCore>();
     ASSERT_TRUE(board);
     const Core::Vector2 card = board->GetCard(1, 3)->GetPosition();
-    const auto mean = [&](const DeviceShot::Area& r) {
-        long sum[3] = { 0, 0, 0 };
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                for (int k = 0; k < 3; ++k)
-                    sum[k] += shot.rgba[(std::size_t(y) * shot.width + std::size_t(x)) * 4 + std::size_t(k)];
-        const long n = r.Size();
-        return std::array<long, 3> { sum[0] / n, sum[1] / n, sum[2] / n };
-    };
-    const std::array<long, 3> cell = mean(DeviceShot::Area::Centred(card.x, card.y, 40, 40));
-    const std::array<long, 3> beside = mean(DeviceShot::Area::Centred(card.x, card.y + 200.0f, 40, 40));
+    const std::array<long, 3> cell = MeanColour(shot, DeviceShot::Area::Centred(card.x, card.y, 40, 40));
+    const std::array<long, 3> beside = MeanColour(shot, DeviceShot::Area::Centred(card.x, card.y + 200.0f, 40, 40));
     EXPECT_GT(std::abs(cell[0] - beside[0]) + std::abs(cell[1] - beside[1]) + std::abs(cell[2] - beside[2]), 12)
         << "the island cards are not drawn";
 }
