@@ -4,7 +4,7 @@
 // reset and bad level tables. Level 1 of the sample data is won by a player who reads the board.
 
 #include "minigames/box_stacking/BoxStackingCore.h"
-#include "tests/minigames/BoxStackingCardsPlay.h"
+#include "tests/minigames/MinigamePlay.h"
 
 #include "anims/minigames/box_stacking/BoxStackingBack.h"
 #include "anims/minigames/box_stacking/BoxStackingProgress.h"
@@ -26,7 +26,7 @@
 
 namespace {
 
-using BoxCardsPlay::Profile;
+using MinigamePlay::Profile;
 using Core::THolder;
 using Core::Vector2;
 using Kinds = std::vector<std::vector<int>>;
@@ -35,7 +35,7 @@ constexpr int kBoxStacking = 8;
 constexpr int kColumns = CBoxStackingCore::kColumns;
 constexpr int kRows = CBoxStackingCore::kRows;
 
-Vector2 OnScreen(int column, int row)
+Vector2 CellSeen(int column, int row)
 {
     const Vector2 at = CBoxStackingCore::CellPosition(column, row);
     return Vector2(at.x + 840.0f, at.y + 525.0f);
@@ -156,16 +156,12 @@ Move ChooseMove(const Kinds& kinds, int onlyColumn = -1, int onlyRow = -1)
     return best;
 }
 
-class BoxStackingTest : public BoxCardsPlay::Fixture {
+class BoxStackingTest : public MinigamePlay::Fixture {
 protected:
-    THolder<CBoxStackingCore> Core(const THolder<CMiniGameScreen>& game) const
-    {
-        return game ? game->GetCore().Cast<CBoxStackingCore>() : THolder<CBoxStackingCore>();
-    }
     // Runs until the player may act again (true), or the level ended.
     bool UntilIdle(const THolder<CMiniGameScreen>& game, float seconds = 12.0f)
     {
-        const THolder<CBoxStackingCore> core = Core(game);
+        const THolder<CBoxStackingCore> core = CoreOf<CBoxStackingCore>(game);
         for (float t = 0; t < seconds; t += 0.02f) {
             if (game->GetLostScreen() || game->IsWinStarted() || core->GetState() == 1)
                 return false;
@@ -178,14 +174,14 @@ protected:
     // Clicks a box, waits for the crane to close on it and carries the load over a column.
     void Lift(const THolder<CMiniGameScreen>& game, int column, int row)
     {
-        ClickAt(OnScreen(column, row));
+        ClickAt(CellSeen(column, row));
         Run(0.3f);
     }
     void Lower(const THolder<CMiniGameScreen>& game, int to)
     {
-        PointAt(Vector2(OnScreen(to, 0).x, 400.0f));
+        PointAt(Vector2(CellSeen(to, 0).x, 400.0f));
         Run(0.3f);
-        ClickAt(Vector2(OnScreen(to, 0).x, 400.0f));
+        ClickAt(Vector2(CellSeen(to, 0).x, 400.0f));
     }
     void MoveBoxes(const THolder<CMiniGameScreen>& game, int column, int row, int to)
     {
@@ -197,18 +193,18 @@ protected:
     {
         g_gameDatabase.minigameLevels.boxStacking = { AD::BoxStackingLevelData { target, {} } };
         std::srand(seed); // the rows that later moves bring
-        const THolder<CMiniGameScreen> game = OpenLevel(kBoxStacking, 0);
+        const THolder<CMiniGameScreen> game = OpenAfresh(kBoxStacking, 0);
         EXPECT_TRUE(game) << log.str();
         if (!game)
             return game;
         EXPECT_TRUE(UntilIdle(game));
-        Core(game)->SetKinds(kinds);
+        CoreOf<CBoxStackingCore>(game)->SetKinds(kinds);
         Run(0.1f);
         return game;
     }
     THolder<Anims::CBoxStackingProgress> Progress(const THolder<CMiniGameScreen>& game) const
     {
-        return Core(game)->GetBoard()->GetBoxStackingProgress();
+        return CoreOf<CBoxStackingCore>(game)->GetBoard()->GetBoxStackingProgress();
     }
 };
 
@@ -216,9 +212,9 @@ TEST_F(BoxStackingTest, LevelOneIsWonByStackingAndLiftingTheChestAndRecordedAcro
 {
     std::srand(2024);
     const float coinsBefore = Profile().coins;
-    const THolder<CMiniGameScreen> game = OpenLevel(kBoxStacking, 0);
+    const THolder<CMiniGameScreen> game = OpenAfresh(kBoxStacking, 0);
     ASSERT_TRUE(game) << log.str();
-    const THolder<CBoxStackingCore> core = Core(game);
+    const THolder<CBoxStackingCore> core = CoreOf<CBoxStackingCore>(game);
     ASSERT_TRUE(core);
     ASSERT_TRUE(UntilIdle(game));
     // Two rows came in; the well above them is empty.
@@ -265,7 +261,7 @@ TEST_F(BoxStackingTest, LevelOneIsWonByStackingAndLiftingTheChestAndRecordedAcro
     EXPECT_TRUE(RunUntil<CPuzzlesScreen>(3.0f));
 
     const int record = Profile().value71;
-    PlayerProfile& reloaded = RestartFromSave();
+    PlayerProfile& reloaded = Restart();
     EXPECT_TRUE(reloaded.puzzleLevelStates[L"BoxStacking_0"].firstFlag);
     EXPECT_EQ(MiniGameRecords::OpenLevelsOf(reloaded, kBoxStacking), 2);
     EXPECT_EQ(reloaded.value71, record);
@@ -301,7 +297,7 @@ TEST_F(BoxStackingTest, FiveTouchingBoxesOfAKindBurstWhereverTheyTouch)
         kinds[8][15] = 4;
         const THolder<CMiniGameScreen> game = OpenWith(kinds);
         ASSERT_TRUE(game) << c.what;
-        const THolder<CBoxStackingCore> core = Core(game);
+        const THolder<CBoxStackingCore> core = CoreOf<CBoxStackingCore>(game);
         MoveBoxes(game, 8, 15, 8);
         ASSERT_TRUE(UntilIdle(game)) << c.what;
         EXPECT_EQ(core->GetClearedCount(), c.cleared) << c.what;
@@ -325,10 +321,10 @@ TEST_F(BoxStackingTest, TheCraneLiftsTheClickedBoxWithEverythingAboveAndAMoveAdd
     kinds[3][15] = 3;
     const THolder<CMiniGameScreen> game = OpenWith(kinds);
     ASSERT_TRUE(game);
-    const THolder<CBoxStackingCore> core = Core(game);
+    const THolder<CBoxStackingCore> core = CoreOf<CBoxStackingCore>(game);
 
     // A right click lifts nothing.
-    PointAt(OnScreen(1, 14));
+    PointAt(CellSeen(1, 14));
     Frame({ UiTest::Press(sf::Mouse::Right) });
     Frame({ UiTest::Release(sf::Mouse::Right) });
     Run(0.2f);
@@ -347,12 +343,12 @@ TEST_F(BoxStackingTest, TheCraneLiftsTheClickedBoxWithEverythingAboveAndAMoveAdd
     EXPECT_FLOAT_EQ(core->GetCarriedBoxes()[0]->GetPosition().x, 320.0f);
     EXPECT_FLOAT_EQ(core->GetCarriedBoxes()[1]->GetPosition().y, CBoxStackingCore::CellPosition(0, 7).y);
     // The marker follows the load over the columns, a frame behind the pointer.
-    PointAt(Vector2(OnScreen(3, 0).x, 400.0f));
-    PointAt(Vector2(OnScreen(3, 0).x, 402.0f));
+    PointAt(Vector2(CellSeen(3, 0).x, 400.0f));
+    PointAt(Vector2(CellSeen(3, 0).x, 402.0f));
     EXPECT_FLOAT_EQ(core->GetColumnHighlight()->GetOpacity(), 1.0f);
     EXPECT_FLOAT_EQ(core->GetColumnHighlight()->GetPosition().x, CBoxStackingCore::CellPosition(3, 0).x);
 
-    ClickAt(Vector2(OnScreen(3, 0).x, 400.0f));
+    ClickAt(Vector2(CellSeen(3, 0).x, 400.0f));
     EXPECT_FLOAT_EQ(core->GetColumnHighlight()->GetOpacity(), 0.0f);
     EXPECT_FLOAT_EQ(core->GetCrane()->GetOpened()->GetOpacity(), 1.0f);
     ASSERT_TRUE(UntilIdle(game));
@@ -388,7 +384,7 @@ TEST_F(BoxStackingTest, TheChestComesWithTheNextRowAfterTheTargetAndWinsOnlyWhen
     kinds[8][15] = 2;
     const THolder<CMiniGameScreen> game = OpenWith(kinds, 5);
     ASSERT_TRUE(game);
-    const THolder<CBoxStackingCore> core = Core(game);
+    const THolder<CBoxStackingCore> core = CoreOf<CBoxStackingCore>(game);
     MoveBoxes(game, 5, 14, 4);
     ASSERT_TRUE(UntilIdle(game));
     EXPECT_EQ(core->GetClearedCount(), 5);
@@ -425,7 +421,7 @@ TEST_F(BoxStackingTest, TheChestComesWithTheNextRowAfterTheTargetAndWinsOnlyWhen
     ASSERT_TRUE(UntilIdle(game));
     std::tie(column, row) = chestAt();
     ASSERT_LT(core->GetKinds()[column][row - 1], 0);
-    ClickAt(OnScreen(column, row));
+    ClickAt(CellSeen(column, row));
     EXPECT_EQ(core->GetTurn(), CBoxStackingCore::Won);
     EXPECT_EQ(core->GetState(), 0);
     Run(0.6f);
@@ -446,7 +442,7 @@ TEST_F(BoxStackingTest, ABoxAboveTheLineLosesAndTheLostDialogRetriesOrLeaves)
     kinds[8][14] = 4;
     const THolder<CMiniGameScreen> game = OpenWith(kinds);
     ASSERT_TRUE(game);
-    const THolder<CBoxStackingCore> core = Core(game);
+    const THolder<CBoxStackingCore> core = CoreOf<CBoxStackingCore>(game);
     // Lowering onto the full column finds no room: the load goes back and nothing else happens.
     MoveBoxes(game, 8, 15, 4);
     Run(0.3f);
@@ -490,7 +486,7 @@ TEST_F(BoxStackingTest, ResetStartsTheLevelAgain)
     kinds[8][15] = 3;
     const THolder<CMiniGameScreen> game = OpenWith(kinds);
     ASSERT_TRUE(game);
-    const THolder<CBoxStackingCore> core = Core(game);
+    const THolder<CBoxStackingCore> core = CoreOf<CBoxStackingCore>(game);
     MoveBoxes(game, 8, 15, 8);
     ASSERT_TRUE(UntilIdle(game));
     ASSERT_EQ(core->GetClearedCount(), 5);
@@ -513,7 +509,7 @@ TEST_F(BoxStackingTest, BadLevelTablesAreRefusedAndTheSelectionStays)
     const std::vector<AD::BoxStackingLevelData> good = g_gameDatabase.minigameLevels.boxStacking;
     ASSERT_EQ(good.size(), 3u);
     g_gameDatabase.minigameLevels.boxStacking.clear();
-    EXPECT_FALSE(OpenLevel(kBoxStacking, 0));
+    EXPECT_FALSE(OpenAfresh(kBoxStacking, 0));
     EXPECT_TRUE(OnStack<CPuzzlesScreen>());
     EXPECT_NE(log.str().find("BoxStacking:\tno level 0"), std::string::npos) << log.str();
     EXPECT_EQ(Profile().puzzleTokens, 2);

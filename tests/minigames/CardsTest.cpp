@@ -4,7 +4,7 @@
 // bad level tables. Level 1 of the sample data is won by a player who reads the cards.
 
 #include "minigames/cards/CardsCore.h"
-#include "tests/minigames/BoxStackingCardsPlay.h"
+#include "tests/minigames/MinigamePlay.h"
 
 #include "anims/minigames/cards/CardPuzzleMainAnim.h"
 #include "anims/minigames/cards/multXx.h"
@@ -21,28 +21,24 @@
 
 namespace {
 
-using BoxCardsPlay::Profile;
+using MinigamePlay::Profile;
 using Core::THolder;
 using Core::Vector2;
 
 constexpr int kCards = 5;
 
-Vector2 OnScreen(const THolder<CCardsCard>& card)
+Vector2 CardSeen(const THolder<CCardsCard>& card)
 {
     const Vector2 at = card->GetView()->GetPosition();
     return Vector2(at.x + 840.0f, at.y + 525.0f);
 }
 
-class CardsTest : public BoxCardsPlay::Fixture {
+class CardsTest : public MinigamePlay::Fixture {
 protected:
-    THolder<CCardsCore> Core(const THolder<CMiniGameScreen>& game) const
-    {
-        return game ? game->GetCore().Cast<CCardsCore>() : THolder<CCardsCore>();
-    }
     THolder<CMiniGameScreen> Open(int target)
     {
         g_gameDatabase.minigameLevels.cards = { AD::CardsLevelData { target, {} } };
-        const THolder<CMiniGameScreen> game = OpenLevel(kCards, 0);
+        const THolder<CMiniGameScreen> game = OpenAfresh(kCards, 0);
         EXPECT_TRUE(game) << log.str();
         // The screen fades in, then the deal flies.
         Run(1.5f);
@@ -51,16 +47,16 @@ protected:
     // Press on the hand card, drag it over the pile's top card for a while, let go.
     void Drag(const THolder<CCardsCore>& core, int slot, int pile)
     {
-        PointAt(OnScreen(core->GetHand()[static_cast<std::size_t>(slot)]));
+        PointAt(CardSeen(core->GetHand()[static_cast<std::size_t>(slot)]));
         Press();
         Run(0.3f);
-        PointAt(OnScreen(core->GetPile(pile).back()));
+        PointAt(CardSeen(core->GetPile(pile).back()));
         Release();
         Run(0.5f);
     }
     void CashIn(const THolder<CCardsCore>& core, int pile)
     {
-        ClickAt(OnScreen(core->GetPile(pile).back()));
+        ClickAt(CardSeen(core->GetPile(pile).back()));
         Run(0.6f);
     }
     // A hand card that fits a pile, the largest such pile first; {-1, -1} when none does.
@@ -92,10 +88,10 @@ TEST_F(CardsTest, LevelOneIsWonWithTheFinishButtonAndRecordedAcrossARestart)
 {
     std::srand(99);
     const float coinsBefore = Profile().coins;
-    const THolder<CMiniGameScreen> game = OpenLevel(kCards, 0);
+    const THolder<CMiniGameScreen> game = OpenAfresh(kCards, 0);
     ASSERT_TRUE(game) << log.str();
     Run(1.5f);
-    const THolder<CCardsCore> core = Core(game);
+    const THolder<CCardsCore> core = CoreOf<CCardsCore>(game);
     ASSERT_TRUE(core);
     EXPECT_EQ(core->GetTargetScore(), 10);
     EXPECT_EQ(core->GetMainScene()->GetRecordScore()->GetText(), L"10");
@@ -136,7 +132,7 @@ TEST_F(CardsTest, LevelOneIsWonWithTheFinishButtonAndRecordedAcrossARestart)
     EXPECT_TRUE(Profile().puzzleLevelStates[L"Cards_0"].firstFlag);
     EXPECT_TRUE(RunUntil<CPuzzlesScreen>(3.0f));
 
-    PlayerProfile& reloaded = RestartFromSave();
+    PlayerProfile& reloaded = Restart();
     EXPECT_TRUE(reloaded.puzzleLevelStates[L"Cards_0"].firstFlag);
     EXPECT_EQ(MiniGameRecords::OpenLevelsOf(reloaded, kCards), 2);
     EXPECT_EQ(reloaded.value89, score);
@@ -147,7 +143,7 @@ TEST_F(CardsTest, TheDealFillsFourPilesAndTheHand)
 {
     const THolder<CMiniGameScreen> game = Open(10);
     ASSERT_TRUE(game);
-    const THolder<CCardsCore> core = Core(game);
+    const THolder<CCardsCore> core = CoreOf<CCardsCore>(game);
     EXPECT_EQ(core->GetTalonCount(), 10);
     EXPECT_EQ(core->GetMainScene()->GetLabelTopStackCount()->GetText(), L"10");
     EXPECT_EQ(core->GetAllCards().size(), 52u);
@@ -185,7 +181,7 @@ TEST_F(CardsTest, DroppedCardsGoOnNeighbourRanksOnlyAndEveryThirdRaisesTheMultip
     std::srand(5);
     const THolder<CMiniGameScreen> game = Open(1000);
     ASSERT_TRUE(game);
-    const THolder<CCardsCore> core = Core(game);
+    const THolder<CCardsCore> core = CoreOf<CCardsCore>(game);
 
     // A card that fits no pile top it is dropped on flies back to its slot.
     bool refused = false;
@@ -263,14 +259,14 @@ TEST_F(CardsTest, AQuickClickCarriesTheCardUntilTheNextPress)
     std::srand(17);
     const THolder<CMiniGameScreen> game = Open(1000);
     ASSERT_TRUE(game);
-    const THolder<CCardsCore> core = Core(game);
+    const THolder<CCardsCore> core = CoreOf<CCardsCore>(game);
     const THolder<CCardsCard> card = core->GetHand()[2];
-    ClickAt(OnScreen(card));
+    ClickAt(CardSeen(card));
     ASSERT_EQ(core->GetHeldCard(), card);
     EXPECT_TRUE(core->IsClickCarryArmed());
     // It follows the pointer, keeping the spot where it was taken.
     const Vector2 before = card->GetView()->GetPosition();
-    PointAt(Vector2(OnScreen(card).x + 100.0f, OnScreen(card).y - 60.0f));
+    PointAt(Vector2(CardSeen(card).x + 100.0f, CardSeen(card).y - 60.0f));
     Run(0.1f);
     EXPECT_FLOAT_EQ(card->GetView()->GetPosition().x, before.x + 100.0f);
     EXPECT_FLOAT_EQ(card->GetView()->GetPosition().y, before.y - 60.0f);
@@ -288,7 +284,7 @@ TEST_F(CardsTest, WhenPlayRunsOutTheTargetDecidesTheEnd)
     for (const int target : { 14, 15 }) {
         const THolder<CMiniGameScreen> game = Open(target);
         ASSERT_TRUE(game);
-        const THolder<CCardsCore> core = Core(game);
+        const THolder<CCardsCore> core = CoreOf<CCardsCore>(game);
         for (int round = 0; round < 14; ++round) {
             int pile = 0;
             while (pile < CCardsCore::kPiles && core->GetPile(pile).empty())
@@ -328,7 +324,7 @@ TEST_F(CardsTest, ResetDealsAgain)
     std::srand(3);
     const THolder<CMiniGameScreen> game = Open(2);
     ASSERT_TRUE(game);
-    const THolder<CCardsCore> core = Core(game);
+    const THolder<CCardsCore> core = CoreOf<CCardsCore>(game);
     CashIn(core, 0);
     CashIn(core, 1);
     Run(1.0f);
@@ -362,7 +358,7 @@ TEST_F(CardsTest, BadLevelTablesAreRefusedAndTheSelectionStays)
     const std::vector<AD::CardsLevelData> good = g_gameDatabase.minigameLevels.cards;
     ASSERT_EQ(good.size(), 3u);
     g_gameDatabase.minigameLevels.cards.clear();
-    EXPECT_FALSE(OpenLevel(kCards, 0));
+    EXPECT_FALSE(OpenAfresh(kCards, 0));
     EXPECT_TRUE(OnStack<CPuzzlesScreen>());
     EXPECT_NE(log.str().find("Cards:\tno level 0"), std::string::npos) << log.str();
     g_gameDatabase.minigameLevels.cards = good;

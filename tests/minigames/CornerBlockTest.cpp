@@ -29,6 +29,7 @@
 #include "minigames/framework/MinigamesNumbersControl.h"
 #include "minigames/menu/PuzzleScreenButton.h"
 #include "tests/core3/UI/UiTestHelpers.h"
+#include "tests/minigames/MinigamePlay.h"
 #include "tests/support/TestPaths.h"
 
 #include <cmath>
@@ -45,7 +46,7 @@ using Core::UI::CScreenBase;
 
 constexpr int kCornerBlock = 6;
 
-PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
+using MinigamePlay::Profile;
 
 AD::CornerBlockLevelData Level(int rows, int columns, int blockerChance, int kinds)
 {
@@ -57,97 +58,15 @@ AD::CornerBlockLevelData Level(int rows, int columns, int blockerChance, int kin
     return level;
 }
 
-class CornerBlockTest : public UiTest::UiFixture {
+class CornerBlockTest : public MinigamePlay::Fixture {
 protected:
-    static void SetUpTestSuite() { InitImageCatalogue(); }
-
-    void SetUp() override
+    // A click rests a single frame before the press.
+    CornerBlockTest()
+        : Fixture({ kCornerBlock })
     {
-        UiTest::UiFixture::SetUp();
-        Core::SetLogStream(&log);
-        savedTables = g_gameDatabase.minigameLevels;
-        GameDatabase sample;
-        ASSERT_TRUE(Core::LoadFromFile((std::filesystem::path(MD3_GAME_DIR) / "gamedata.bin").wstring(),
-            [&](THolder<Core::IDataInputStream> stream) { return sample.Deserialize(stream); }));
-        g_gameDatabase.minigameLevels = sample.minigameLevels;
-        Profile() = PlayerProfile();
-        Profile().minigames = { { kCornerBlock, 0 } };
-        Profile().puzzleTokens = 2;
-        Profile().confirmReset = true;
-        std::string pattern = (std::filesystem::temp_directory_path() / "md3-cornerblock-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        saveFolder = pattern;
-        CProfileManager::Instance().SetSaveFolder(saveFolder.wstring() + L"/");
-        CPuzzlesScreen::s_openedFromMainMenu = false;
-    }
-    void TearDown() override
-    {
-        Screens().CloseAllScreens();
-        GetTransitionWorker().ClearActions();
-        Core::CUpdaterList::Instance().Clear();
-        CProfileManager::Instance().SetSaveFolder(L"");
-        std::filesystem::remove_all(saveFolder);
-        g_gameDatabase.minigameLevels = savedTables;
-        Profile() = PlayerProfile();
-        UiTest::UiFixture::TearDown();
-        Core::SetLogStream(nullptr);
+        clickSettleFrames = 1;
     }
 
-    void Step(float dt = 0.02f)
-    {
-        Frame({}, dt);
-        GetTransitionWorker().UpdateActions(dt);
-        Core::CUpdaterList::Instance().Update(dt);
-    }
-    void Run(float seconds)
-    {
-        for (float t = 0; t < seconds - 1e-4f; t += 0.02f)
-            Step();
-    }
-    void ClickAt(Vector2 at)
-    {
-        MoveTo(at.x, at.y);
-        Step();
-        Frame({ UiTest::Press() });
-        Frame({ UiTest::Release() });
-        Run(0.1f);
-    }
-    void ClickOn(const THolder<Core::CComponent>& component) { ClickAt(component->LocalToGlobal(Vector2(0, 0))); }
-    template <class T> THolder<T> OnStack() const
-    {
-        for (const THolder<CScreenBase>& screen : Screens().GetScreens())
-            if (const THolder<T> found = screen.Cast<T>())
-                return found;
-        return {};
-    }
-    template <class T> THolder<T> RunUntil(float seconds)
-    {
-        for (float t = 0; t < seconds && !OnStack<T>(); t += 0.02f)
-            Step();
-        return OnStack<T>();
-    }
-
-    // The selection opened, the Corner Block shell hovered and the level's button clicked.
-    THolder<CMiniGameScreen> PickLevel(int level)
-    {
-        const THolder<CPuzzlesScreen> selection
-            = CScreenBase::Create(Core::MakeFactory<CPuzzlesScreen>()).Cast<CPuzzlesScreen>();
-        Run(0.1f);
-        const auto shell = selection->GetButtons().find("Minigame" + std::to_string(kCornerBlock) + "Btn");
-        if (shell == selection->GetButtons().end())
-            return {};
-        const Vector2 at = shell->second->LocalToGlobal(Vector2(0, 0));
-        MoveTo(at.x, at.y);
-        Run(0.4f);
-        ClickOn(selection->GetRing(kCornerBlock)->GetLevelButtons()[static_cast<std::size_t>(level)]);
-        const THolder<CMiniGameScreen> game = RunUntil<CMiniGameScreen>(2.0f);
-        Run(1.0f);
-        return game;
-    }
-    static THolder<CCornerBlockCore> Board(const THolder<CMiniGameScreen>& game)
-    {
-        return game ? game->GetCore().Cast<CCornerBlockCore>() : THolder<CCornerBlockCore>();
-    }
     // Where the player sees the jellyfish of a cell.
     static Vector2 CellAt(const THolder<CCornerBlockCore>& board, int column, int row)
     {
@@ -180,23 +99,14 @@ protected:
             caught += slot->IsCaught() ? 1 : 0;
         return caught;
     }
-    void Answer(const THolder<Core::UI::CControlBase>& button)
-    {
-        ClickOn(button);
-        Run(0.5f);
-    }
-
-    std::ostringstream log;
-    AD::MinigameLevelTables savedTables;
-    std::filesystem::path saveFolder;
 };
 
 TEST_F(CornerBlockTest, LevelOneIsCaughtInOneNetRewardedAndRecordedAcrossARestart)
 {
     const float coinsBefore = Profile().coins;
-    const THolder<CMiniGameScreen> game = PickLevel(0);
+    const THolder<CMiniGameScreen> game = Open(kCornerBlock, 0);
     ASSERT_TRUE(game) << log.str();
-    const THolder<CCornerBlockCore> board = Board(game);
+    const THolder<CCornerBlockCore> board = CoreOf<CCornerBlockCore>(game);
     ASSERT_TRUE(board);
     ASSERT_EQ(board->GetSlots().size(), 9u);
     EXPECT_EQ(board->GetMeter()->GetValue(), 36) << "4 x rows x columns + kinds x level";
@@ -262,8 +172,8 @@ TEST_F(CornerBlockTest, NetsThatDoNotMatchBlinkAndThoseOfOneLineCatchNothing)
 {
     // Four kinds on 4 x 4: some 2 x 2 square has corners of more than one kind.
     g_gameDatabase.minigameLevels.cornerBlock = { Level(4, 4, 0, 4) };
-    const THolder<CMiniGameScreen> game = PickLevel(0);
-    const THolder<CCornerBlockCore> board = Board(game);
+    const THolder<CMiniGameScreen> game = Open(kCornerBlock, 0);
+    const THolder<CCornerBlockCore> board = CoreOf<CCornerBlockCore>(game);
     ASSERT_TRUE(board) << log.str();
     const int full = board->GetMeter()->GetValue();
     ASSERT_EQ(full, 64);
@@ -314,8 +224,8 @@ TEST_F(CornerBlockTest, BlockersOrTooLittleNetLoseAndTheLostDialogRetriesOrLeave
     // One kind, and every refilled cell a blocker: after the top-left square only column 2 and row 2
     // are left, and no rectangle starts there.
     g_gameDatabase.minigameLevels.cornerBlock = { Level(3, 3, 10001, 1) };
-    const THolder<CMiniGameScreen> game = PickLevel(0);
-    const THolder<CCornerBlockCore> board = Board(game);
+    const THolder<CMiniGameScreen> game = Open(kCornerBlock, 0);
+    const THolder<CCornerBlockCore> board = CoreOf<CCornerBlockCore>(game);
     ASSERT_TRUE(board) << log.str();
     Drag(board, 0, 0, 1, 1);
     Run(0.6f);
@@ -369,7 +279,7 @@ TEST_F(CornerBlockTest, BadLevelRecordsAreRefusedAndTheSelectionStays)
     for (const auto& c : cases) {
         g_gameDatabase.minigameLevels.cornerBlock = c.table;
         log.str("");
-        EXPECT_FALSE(PickLevel(0)) << c.what;
+        EXPECT_FALSE(Open(kCornerBlock, 0)) << c.what;
         EXPECT_TRUE(OnStack<CPuzzlesScreen>()) << c.what;
         EXPECT_NE(log.str().find("CornerBlock:"), std::string::npos) << c.what << log.str();
         EXPECT_EQ(Profile().puzzleTokens, 2) << c.what;

@@ -10,18 +10,18 @@
 #include "anims/minigames/screen/MinigameSkipButton.h"
 #include "core3/Label.h"
 #include "minigames/framework/MiniGameRecords.h"
-#include "tests/minigames/PlayedMinigameFixture.h"
+#include "tests/minigames/MinigamePlay.h"
 
 namespace {
 
 using Core::THolder;
 using Core::Vector2;
-using PlayedMinigame::Profile;
+using MinigamePlay::Profile;
 
 constexpr int kFourElements = 15;
 enum Type { kFire = 0, kLava = 1, kSteam = 4, kWater = 9, kEarth = 17, kAir = 26 };
 
-class FourElementsTest : public PlayedMinigame::Fixture {
+class FourElementsTest : public MinigamePlay::Fixture {
 protected:
     FourElementsTest()
         : Fixture({ kFourElements })
@@ -35,7 +35,7 @@ protected:
         game = PickLevel(OpenSelection(), kFourElements, level);
         EXPECT_TRUE(game) << log.str();
         WaitUntilPlayable(game);
-        return game ? game->GetCore().Cast<CFourElementsCore>() : THolder<CFourElementsCore>();
+        return CoreOf<CFourElementsCore>(game);
     }
     // A click on the board element of that type, where the player sees it.
     void ClickElement(const THolder<CFourElementsCore>& core, int type)
@@ -49,8 +49,6 @@ protected:
         ClickElement(core, a);
         ClickElement(core, b);
     }
-
-    THolder<CMiniGameScreen> game;
 };
 
 TEST_F(FourElementsTest, LevelOneIsWonByMixingSteamAndRecordedAcrossARestart)
@@ -233,7 +231,7 @@ TEST_F(FourElementsTest, DataThatCannotPlayTheLevelIsRefused)
     add("a card that does not exist", [](AD::FourElementsData& d) { d.elements[3].name = L"FET_Nothing"; });
     add("an element nothing makes", [](AD::FourElementsData& d) { d.groups.erase(d.groups.begin()); });
     add("a goal no element has", [](AD::FourElementsData& d) { d.values[0] = 77; });
-    ExpectRefused(kFourElements, g_gameDatabase.minigameLevels.fourElements, cases, "FourElements");
+    ExpectRefused(kFourElements, g_gameDatabase.minigameLevels.fourElements, cases, "FourElements:");
 
     g_gameDatabase.minigameLevels.fourElements = good;
     const THolder<CMiniGameScreen> screen = CMiniGameScreen::Create();

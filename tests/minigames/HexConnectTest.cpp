@@ -10,7 +10,7 @@
 #include "anims/minigames/screen/MinigameResetButton.h"
 #include "anims/minigames/screen/MinigameSkipButton.h"
 #include "minigames/framework/MiniGameRecords.h"
-#include "tests/minigames/PlayedMinigameFixture.h"
+#include "tests/minigames/MinigamePlay.h"
 
 #include <cmath>
 
@@ -18,7 +18,7 @@ namespace {
 
 using Core::THolder;
 using Core::Vector2;
-using PlayedMinigame::Profile;
+using MinigamePlay::Profile;
 
 constexpr int kHexConnect = 18;
 
@@ -27,7 +27,7 @@ std::vector<int> SticksOf(const AD::HexConnectLineData& piece)
     return piece.cells.empty() ? std::vector<int>(6, -1) : std::vector<int>(piece.cells.begin(), piece.cells.end());
 }
 
-class HexConnectTest : public PlayedMinigame::Fixture {
+class HexConnectTest : public MinigamePlay::Fixture {
 protected:
     HexConnectTest()
         : Fixture({ kHexConnect })
@@ -41,7 +41,7 @@ protected:
         game = PickLevel(OpenSelection(), kHexConnect, level);
         EXPECT_TRUE(game) << log.str();
         WaitUntilPlayable(game);
-        return game ? game->GetCore().Cast<CHexConnectCore>() : THolder<CHexConnectCore>();
+        return CoreOf<CHexConnectCore>(game);
     }
     Vector2 Cell(const THolder<CHexConnectCore>& core, int row, int column) const
     {
@@ -78,8 +78,6 @@ protected:
         }
         return drags;
     }
-
-    THolder<CMiniGameScreen> game;
 };
 
 TEST_F(HexConnectTest, LevelOneIsWonBySwappingItsTwoPiecesAndRecordedAcrossARestart)
@@ -255,7 +253,7 @@ TEST_F(HexConnectTest, RecordsThatCannotMakeABoardAreRefused)
     add("a piece with five sides", [](AD::HexConnectLevelData& l) { l.lines[7].cells = { 1, 1, 1, 1, 1 }; });
     add("a stick kind past 6", [](AD::HexConnectLevelData& l) { l.lines[7].cells = { 7, -1, -1, -1, -1, -1 }; });
     add("one movable piece", [](AD::HexConnectLevelData& l) { l.lines[7].value = 1; });
-    ExpectRefused(kHexConnect, g_gameDatabase.minigameLevels.hexConnect, cases, "HexConnect");
+    ExpectRefused(kHexConnect, g_gameDatabase.minigameLevels.hexConnect, cases, "HexConnect:");
 
     g_gameDatabase.minigameLevels.hexConnect = { good };
     const THolder<CMiniGameScreen> screen = CMiniGameScreen::Create();

@@ -8,7 +8,7 @@
 #include "anims/minigames/lock/LockAnim.h"
 #include "core3/Label.h"
 #include "core3/TextTable.h"
-#include "tests/minigames/BoardPlayFixture.h"
+#include "tests/minigames/MinigamePlay.h"
 
 #include <cstdlib>
 #include <algorithm>
@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace BoardPlay;
+using namespace MinigamePlay;
 
 constexpr int kLock = 13;
 using Kinds = std::vector<std::vector<int>>;
@@ -96,14 +96,16 @@ std::vector<Swap> Swaps(const Kinds& kinds)
 
 int Bonus(const Swap& swap) { return swap.largest >= 5 ? 2 : swap.largest == 4 ? 1 : 0; }
 
-class LockTest : public BoardFixture {
+class LockTest : public Fixture {
 protected:
-    void SetUp() override { Open(kLock); }
-
-    THolder<CLockCore> Lock(const THolder<CMiniGameScreen>& game) const
+    // The board reads whether the left button is held; presses and releases run whole frames.
+    LockTest()
+        : Fixture({ kLock })
     {
-        return game ? game->GetCore().Cast<CLockCore>() : THolder<CLockCore>();
+        window.trackButtons = true;
+        pressesRunAll = true;
     }
+
     void ClickCell(const THolder<CLockCore>& lock, Cell cell) { ClickAt(lock->CellCentre(cell.first, cell.second)); }
     // Two clicks, and the board settles.
     void Play(const THolder<CLockCore>& lock, const Swap& swap)
@@ -121,9 +123,9 @@ protected:
 TEST_F(LockTest, LevelOneOpensItsPinAndIsRecordedAcrossARestart)
 {
     std::srand(7);
-    const THolder<CMiniGameScreen> game = PickLevel(kLock, 0);
+    const THolder<CMiniGameScreen> game = Open(kLock, 0);
     ASSERT_TRUE(game) << log.str();
-    const THolder<CLockCore> lock = Lock(game);
+    const THolder<CLockCore> lock = CoreOf<CLockCore>(game);
     ASSERT_TRUE(lock);
 
     // A new board: chips of four kinds with no line yet, the pin in the fourth column, the other places
@@ -182,9 +184,9 @@ TEST_F(LockTest, LevelOneOpensItsPinAndIsRecordedAcrossARestart)
 TEST_F(LockTest, SwapsStandOnlyForLinesAndSelectionFollowsThePlayer)
 {
     std::srand(11);
-    const THolder<CMiniGameScreen> game = PickLevel(kLock, 0);
+    const THolder<CMiniGameScreen> game = Open(kLock, 0);
     ASSERT_TRUE(game);
-    const THolder<CLockCore> lock = Lock(game);
+    const THolder<CLockCore> lock = CoreOf<CLockCore>(game);
 
     // Press a chip: selected with its glow; press it again: let go.
     ClickCell(lock, { 2, 2 });
@@ -245,9 +247,9 @@ TEST_F(LockTest, FourOrMoreOfAKindGiveMovesBack)
     level.value = 99;
     g_gameDatabase.minigameLevels.lock = { level };
     std::srand(3);
-    const THolder<CMiniGameScreen> game = PickLevel(kLock, 0);
+    const THolder<CMiniGameScreen> game = Open(kLock, 0);
     ASSERT_TRUE(game);
-    const THolder<CLockCore> lock = Lock(game);
+    const THolder<CLockCore> lock = CoreOf<CLockCore>(game);
     // A new board has no pair two cells apart, so no swap makes four at once; the player swaps until
     // the falling chips offer one.
     bool four = false;
@@ -274,9 +276,9 @@ TEST_F(LockTest, RunningOutOfMovesLosesAndRetryStartsAgain)
     level.value = 1;
     g_gameDatabase.minigameLevels.lock = { level };
     std::srand(5);
-    const THolder<CMiniGameScreen> game = PickLevel(kLock, 0);
+    const THolder<CMiniGameScreen> game = Open(kLock, 0);
     ASSERT_TRUE(game);
-    const THolder<CLockCore> lock = Lock(game);
+    const THolder<CLockCore> lock = CoreOf<CLockCore>(game);
     EXPECT_EQ(lock->GetPinCount(), 7);
     std::optional<Swap> three;
     for (const Swap& swap : Swaps(Look(lock)))
@@ -298,9 +300,9 @@ TEST_F(LockTest, RunningOutOfMovesLosesAndRetryStartsAgain)
 TEST_F(LockTest, ResetDealsANewBoardAndBackLeaves)
 {
     std::srand(9);
-    const THolder<CMiniGameScreen> game = PickLevel(kLock, 0);
+    const THolder<CMiniGameScreen> game = Open(kLock, 0);
     ASSERT_TRUE(game);
-    const THolder<CLockCore> lock = Lock(game);
+    const THolder<CLockCore> lock = CoreOf<CLockCore>(game);
     const std::vector<Swap> swaps = Swaps(Look(lock));
     ASSERT_FALSE(swaps.empty());
     Play(lock, swaps.front());

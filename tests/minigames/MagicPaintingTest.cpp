@@ -10,11 +10,11 @@
 #include "anims/minigames/magic_painting/MagicPaintingNumber2.h"
 #include "anims/minigames/magic_painting/MagicPaintingNumber3.h"
 #include "anims/minigames/magic_painting/MagicPaintingRedNumber3.h"
-#include "tests/minigames/BoardPlayFixture.h"
+#include "tests/minigames/MinigamePlay.h"
 
 namespace {
 
-using namespace BoardPlay;
+using namespace MinigamePlay;
 
 constexpr int kPainting = 3;
 
@@ -29,14 +29,16 @@ AD::MagicPaintingLevelData Picture(std::vector<const char*> rows)
     return level;
 }
 
-class MagicPaintingTest : public BoardFixture {
+class MagicPaintingTest : public Fixture {
 protected:
-    void SetUp() override { Open(kPainting); }
-
-    THolder<CMagicPaintingCore> Painting(const THolder<CMiniGameScreen>& game) const
+    // The board reads whether the left button is held; presses and releases run whole frames.
+    MagicPaintingTest()
+        : Fixture({ kPainting })
     {
-        return game ? game->GetCore().Cast<CMagicPaintingCore>() : THolder<CMagicPaintingCore>();
+        window.trackButtons = true;
+        pressesRunAll = true;
     }
+
     Vector2 At(int column, int row) const { return painting->CellCentre(column, row); }
     // The row clue slots of a row, left to right.
     std::vector<THolder<CMagicPaintingSlot>> RowClues(int row) const
@@ -53,9 +55,9 @@ protected:
 
 TEST_F(MagicPaintingTest, LevelOneIsPaintedByClicksAndAStrokeAndRecordedAcrossARestart)
 {
-    const THolder<CMiniGameScreen> game = PickLevel(kPainting, 0);
+    const THolder<CMiniGameScreen> game = Open(kPainting, 0);
     ASSERT_TRUE(game) << log.str();
-    painting = Painting(game);
+    painting = CoreOf<CMagicPaintingCore>(game);
     ASSERT_TRUE(painting);
     ASSERT_EQ(painting->GetColumns(), 3);
     ASSERT_EQ(painting->GetRows(), 3);
@@ -90,7 +92,7 @@ TEST_F(MagicPaintingTest, CluesTurnRedPlainOrGreyAsThePlayerPaintsAndErases)
     // Row 0 has the clue 3, row 1 the clues 1 and 2; rows 2 and 3 and the last column are blank but
     // for row 0's cells.
     g_gameDatabase.minigameLevels.magicPainting = { Picture({ "###.", "#.##", "....", "...." }) };
-    painting = Painting(PickLevel(kPainting, 0));
+    painting = CoreOf<CMagicPaintingCore>(Open(kPainting, 0));
     ASSERT_TRUE(painting);
     // Two clue places per row (ceil(4 / 2)), right-aligned.
     ASSERT_EQ(RowClues(0).size(), 1u);
@@ -137,9 +139,9 @@ TEST_F(MagicPaintingTest, CluesTurnRedPlainOrGreyAsThePlayerPaintsAndErases)
 
 TEST_F(MagicPaintingTest, ResetClearsThePaintingAndBackLeaves)
 {
-    const THolder<CMiniGameScreen> game = PickLevel(kPainting, 0);
+    const THolder<CMiniGameScreen> game = Open(kPainting, 0);
     ASSERT_TRUE(game);
-    painting = Painting(game);
+    painting = CoreOf<CMagicPaintingCore>(game);
     ClickAt(At(1, 0));
     ASSERT_TRUE(painting->IsPainted(1, 0));
     ResetThroughButton(game);

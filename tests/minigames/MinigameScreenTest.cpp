@@ -31,6 +31,7 @@
 #include "minigames/menu/PuzzleScreenButton.h"
 #include "park/screen/ParkScreen.h"
 #include "tests/core3/UI/UiTestHelpers.h"
+#include "tests/minigames/MinigamePlay.h"
 #include "tests/support/TestPaths.h"
 
 #include <cmath>
@@ -47,108 +48,21 @@ using Core::UI::CScreenBase;
 
 constexpr int kKeyBoard = 9;
 
-PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
+using MinigamePlay::Profile;
 
-class MinigameFrameTest : public UiTest::UiFixture {
+class MinigameFrameTest : public MinigamePlay::Fixture {
 protected:
-    static void SetUpTestSuite() { InitImageCatalogue(); }
-
     void SetUp() override
     {
-        UiTest::UiFixture::SetUp();
-        Core::SetLogStream(&log);
-        savedTables = g_gameDatabase.minigameLevels;
-        GameDatabase sample;
-        ASSERT_TRUE(Core::LoadFromFile((std::filesystem::path(MD3_GAME_DIR) / "gamedata.bin").wstring(),
-            [&](THolder<Core::IDataInputStream> stream) { return sample.Deserialize(stream); }));
-        g_gameDatabase.minigameLevels = sample.minigameLevels;
-        Profile() = PlayerProfile();
+        Fixture::SetUp();
         Profile().minigames = { { kKeyBoard, 0 }, { 15, 3 } };
-        Profile().puzzleTokens = 2;
-        Profile().confirmReset = true;
-        std::string pattern = (std::filesystem::temp_directory_path() / "md3-minigames-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        saveFolder = pattern;
-        CProfileManager::Instance().SetSaveFolder(saveFolder.wstring() + L"/");
-        CPuzzlesScreen::s_openedFromMainMenu = false;
-    }
-    void TearDown() override
-    {
-        Screens().CloseAllScreens();
-        GetTransitionWorker().ClearActions();
-        Core::CUpdaterList::Instance().Clear();
-        CProfileManager::Instance().SetSaveFolder(L"");
-        std::filesystem::remove_all(saveFolder);
-        g_gameDatabase.minigameLevels = savedTables;
-        Profile() = PlayerProfile();
-        UiTest::UiFixture::TearDown();
-        Core::SetLogStream(nullptr);
     }
 
-    // One frame as the application runs it.
-    void Step(float dt = 0.02f)
-    {
-        Frame({}, dt);
-        GetTransitionWorker().UpdateActions(dt);
-        Core::CUpdaterList::Instance().Update(dt);
-    }
-    void Run(float seconds)
-    {
-        for (float t = 0; t < seconds - 1e-4f; t += 0.02f)
-            Step();
-    }
-    void ClickAt(Vector2 at)
-    {
-        MoveTo(at.x, at.y);
-        Step();
-        Step();
-        Frame({ UiTest::Press() });
-        Frame({ UiTest::Release() });
-        Run(0.1f);
-    }
-    void ClickOn(const THolder<Core::CComponent>& component) { ClickAt(component->LocalToGlobal(Vector2(0, 0))); }
-    template <class T> THolder<T> OnStack() const
-    {
-        for (const THolder<CScreenBase>& screen : Screens().GetScreens())
-            if (const THolder<T> found = screen.Cast<T>())
-                return found;
-        return {};
-    }
-    template <class T> THolder<T> RunUntil(float seconds)
-    {
-        for (float t = 0; t < seconds && !OnStack<T>(); t += 0.02f)
-            Step();
-        return OnStack<T>();
-    }
-
-    THolder<CPuzzlesScreen> OpenSelection()
-    {
-        const THolder<CPuzzlesScreen> selection
-            = CScreenBase::Create(Core::MakeFactory<CPuzzlesScreen>()).Cast<CPuzzlesScreen>();
-        Run(0.1f);
-        return selection;
-    }
     THolder<CPuzzleScreenButton> Shell(const THolder<CPuzzlesScreen>& selection, int type)
     {
         const auto found = selection->GetButtons().find("Minigame" + std::to_string(type) + "Btn");
         return found == selection->GetButtons().end() ? THolder<CPuzzleScreenButton>()
                                                       : found->second.Cast<CPuzzleScreenButton>();
-    }
-    // Hovers the minigame's shell, waits for its ring and clicks the level's button.
-    THolder<CMiniGameScreen> PickLevel(const THolder<CPuzzlesScreen>& selection, int type, int level)
-    {
-        const THolder<CPuzzleScreenButton> shell = Shell(selection, type);
-        EXPECT_TRUE(shell);
-        const Vector2 at = shell->LocalToGlobal(Vector2(0, 0));
-        MoveTo(at.x, at.y);
-        Run(0.4f);
-        const THolder<Core::UI::CButton> button = selection->GetRing(type)->GetLevelButtons()[level];
-        ClickOn(button);
-        return RunUntil<CMiniGameScreen>(2.0f);
-    }
-    THolder<CKeyBoardCore> Board(const THolder<CMiniGameScreen>& game) const
-    {
-        return game ? game->GetCore().Cast<CKeyBoardCore>() : THolder<CKeyBoardCore>();
     }
     // A click on a Key Board cell, where the player sees it.
     void ClickCell(const THolder<CKeyBoardCore>& board, int column, int row)
@@ -161,11 +75,6 @@ protected:
         ClickCell(board, c1, r1);
         ClickCell(board, c2, r2);
     }
-    void Answer(const THolder<Core::UI::CControlBase>& button) { ClickOn(button); Run(0.5f); }
-
-    std::ostringstream log;
-    AD::MinigameLevelTables savedTables;
-    std::filesystem::path saveFolder;
 };
 
 // ---- the puzzle selection ----
@@ -241,7 +150,7 @@ TEST_F(MinigameFrameTest, KeyBoardLevelOneIsWonRewardedAndRecordedAcrossARestart
     ASSERT_TRUE(game) << log.str();
     Run(1.0f);
     EXPECT_EQ(Profile().puzzleTokens, 1) << "the visit takes one token";
-    const THolder<CKeyBoardCore> board = Board(game);
+    const THolder<CKeyBoardCore> board = CoreOf<CKeyBoardCore>(game);
     ASSERT_TRUE(board);
     EXPECT_EQ(board->GetMovesLeft(), 3);
     EXPECT_EQ(board->GetKeyCell(), CKeyBoardCore::Cell(3, 0)) << "the key in the last column";
@@ -303,7 +212,7 @@ TEST_F(MinigameFrameTest, RunningOutOfMovesLosesAndTheLostDialogRetriesOrLeaves)
     const THolder<CMiniGameScreen> game = PickLevel(OpenSelection(), kKeyBoard, 0);
     ASSERT_TRUE(game);
     Run(1.0f);
-    THolder<CKeyBoardCore> board = Board(game);
+    THolder<CKeyBoardCore> board = CoreOf<CKeyBoardCore>(game);
     Join(board, 1, 0, 1, 1);
     Run(3.0f);
     ASSERT_TRUE(game->GetLostScreen());
@@ -331,7 +240,7 @@ TEST_F(MinigameFrameTest, ResetAsksFirstAndBackLeavesAfterConfirmation)
     const THolder<CMiniGameScreen> game = PickLevel(OpenSelection(), kKeyBoard, 0);
     ASSERT_TRUE(game);
     Run(1.0f);
-    const THolder<CKeyBoardCore> board = Board(game);
+    const THolder<CKeyBoardCore> board = CoreOf<CKeyBoardCore>(game);
     Join(board, 1, 0, 1, 1);
     Run(2.5f);
     ASSERT_EQ(board->GetMovesLeft(), 2);
@@ -407,7 +316,7 @@ TEST_F(MinigameFrameTest, KeyBoardPathsCountTheirTurns)
     const THolder<CMiniGameScreen> game = PickLevel(OpenSelection(), kKeyBoard, 0);
     ASSERT_TRUE(game);
     Run(1.0f);
-    const THolder<CKeyBoardCore> board = Board(game);
+    const THolder<CKeyBoardCore> board = CoreOf<CKeyBoardCore>(game);
     const struct {
         int column, row, turns;
     } cases[] = { { 1, 0, 0 }, { 1, 3, 1 }, { 4, 0, 2 }, { 4, 1, 2 }, { 3, 0, 4 } };

@@ -10,23 +10,25 @@
 #include "core3/Format.h"
 #include "core3/Label.h"
 #include "core3/TextTable.h"
-#include "tests/minigames/BoardPlayFixture.h"
+#include "tests/minigames/MinigamePlay.h"
 
 namespace {
 
-using namespace BoardPlay;
+using namespace MinigamePlay;
 
 constexpr int kCastle = 11;
 using Cell = CMysteryCastleCore::Cell;
 
-class MysteryCastleTest : public BoardFixture {
+class MysteryCastleTest : public Fixture {
 protected:
-    void SetUp() override { Open(kCastle); }
-
-    THolder<CMysteryCastleCore> Castle(const THolder<CMiniGameScreen>& game) const
+    // The board reads whether the left button is held; presses and releases run whole frames.
+    MysteryCastleTest()
+        : Fixture({ kCastle })
     {
-        return game ? game->GetCore().Cast<CMysteryCastleCore>() : THolder<CMysteryCastleCore>();
+        window.trackButtons = true;
+        pressesRunAll = true;
     }
+
     void ClickItem(const THolder<CMysteryCastleCore>& castle, int id) { ClickAt(castle->ItemPosition(id)); }
     void SwapByClicks(const THolder<CMysteryCastleCore>& castle, int a, int b)
     {
@@ -43,9 +45,9 @@ protected:
 
 TEST_F(MysteryCastleTest, LevelOneIsSolvedByTwoSwapsAndRecordedAcrossARestart)
 {
-    const THolder<CMiniGameScreen> game = PickLevel(kCastle, 0);
+    const THolder<CMiniGameScreen> game = Open(kCastle, 0);
     ASSERT_TRUE(game) << log.str();
-    const THolder<CMysteryCastleCore> castle = Castle(game);
+    const THolder<CMysteryCastleCore> castle = CoreOf<CMysteryCastleCore>(game);
     ASSERT_TRUE(castle);
     ASSERT_EQ(castle->GetRules().size(), 2u);
     for (const THolder<CMysteryCastleRule>& rule : castle->GetRules()) {
@@ -83,7 +85,7 @@ TEST_F(MysteryCastleTest, LevelOneIsSolvedByTwoSwapsAndRecordedAcrossARestart)
 
 TEST_F(MysteryCastleTest, PicksAreDroppedOrRefusedAndHoveredRulesExplainThemselves)
 {
-    const THolder<CMysteryCastleCore> castle = Castle(PickLevel(kCastle, 0));
+    const THolder<CMysteryCastleCore> castle = CoreOf<CMysteryCastleCore>(Open(kCastle, 0));
     ASSERT_TRUE(castle);
     // A character does not go into an object's room: nothing moves and the pick stays.
     ClickItem(castle, 0);
@@ -157,9 +159,9 @@ TEST_F(MysteryCastleTest, AStartThatKeepsEveryRuleIsSolvedAtOnceAndAChainNeedsBo
         }
     }
     g_gameDatabase.minigameLevels.mysteryCastle = { level };
-    const THolder<CMiniGameScreen> game = PickLevel(kCastle, 0);
+    const THolder<CMiniGameScreen> game = Open(kCastle, 0);
     ASSERT_TRUE(game) << log.str();
-    EXPECT_EQ(Castle(game)->GetState(), 1);
+    EXPECT_EQ(CoreOf<CMysteryCastleCore>(game)->GetState(), 1);
     for (float t = 0; t < 3.0f && !game->IsWinStarted(); t += 0.02f)
         Step();
     EXPECT_TRUE(game->IsWinStarted());
@@ -174,7 +176,7 @@ TEST_F(MysteryCastleTest, AStartThatKeepsEveryRuleIsSolvedAtOnceAndAChainNeedsBo
             item.value3 = 2, item.value2 = 2;
     }
     g_gameDatabase.minigameLevels.mysteryCastle = { level };
-    const THolder<CMysteryCastleCore> castle = Castle(PickLevel(kCastle, 0));
+    const THolder<CMysteryCastleCore> castle = CoreOf<CMysteryCastleCore>(Open(kCastle, 0));
     ASSERT_TRUE(castle) << log.str();
     EXPECT_EQ(castle->GetState(), 0);
     EXPECT_FALSE(castle->GetRules()[0]->IsSatisfied());
@@ -186,9 +188,9 @@ TEST_F(MysteryCastleTest, AStartThatKeepsEveryRuleIsSolvedAtOnceAndAChainNeedsBo
 
 TEST_F(MysteryCastleTest, ResetPutsTheItemsBackAndBackLeaves)
 {
-    const THolder<CMiniGameScreen> game = PickLevel(kCastle, 0);
+    const THolder<CMiniGameScreen> game = Open(kCastle, 0);
     ASSERT_TRUE(game);
-    THolder<CMysteryCastleCore> castle = Castle(game);
+    THolder<CMysteryCastleCore> castle = CoreOf<CMysteryCastleCore>(game);
     SwapByClicks(castle, 1, 2);
     ASSERT_TRUE(castle->GetRules()[0]->IsSatisfied());
     ResetThroughButton(game);

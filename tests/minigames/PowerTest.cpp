@@ -10,7 +10,7 @@
 #include "anims/minigames/power/powerpuzzleBack.h"
 #include "core3/Label.h"
 #include "core3/Sprite.h"
-#include "tests/minigames/PowerRunePlay.h"
+#include "tests/minigames/MinigamePlay.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -19,21 +19,22 @@ namespace {
 
 using Core::THolder;
 using Core::Vector2;
-using PowerRunePlay::Profile;
+using MinigamePlay::Profile;
 
 constexpr int kPower = 16;
 
-class PowerGameTest : public PowerRunePlay::PlayFixture {
+class PowerGameTest : public MinigamePlay::Fixture {
 protected:
-    PowerGameTest() : PlayFixture(kPower) { }
-
-    static THolder<CPowerCore> PowerOf(const THolder<CMiniGameScreen>& game)
+    // A click plays on for 0.3 s.
+    PowerGameTest()
+        : Fixture({ kPower })
     {
-        return game ? game->GetCore().Cast<CPowerCore>() : THolder<CPowerCore>();
+        clickAfter = 0.3f;
     }
+
     // Where the player sees a board or inventory cell.
-    static Vector2 Board(const THolder<CPowerCore>& core, int x, int y) { return World(core->BoardCellCentre(x, y)); }
-    static Vector2 Inventory(const THolder<CPowerCore>& core, int x, int y) { return World(core->InventoryCellCentre(x, y)); }
+    static Vector2 Board(const THolder<CPowerCore>& core, int x, int y) { return OnScreen(core->BoardCellCentre(x, y)); }
+    static Vector2 Inventory(const THolder<CPowerCore>& core, int x, int y) { return OnScreen(core->InventoryCellCentre(x, y)); }
     static Vector2 BoardWire(const THolder<CPowerCore>& core, int x, int y, bool vertical)
     {
         const Vector2 at = Board(core, x, y);
@@ -46,9 +47,9 @@ protected:
 TEST_F(PowerGameTest, LevelOneIsWonWithOneWireRewardedAndRecordedAcrossARestart)
 {
     const float coinsBefore = Profile().coins;
-    const THolder<CMiniGameScreen> game = Open(0);
+    const THolder<CMiniGameScreen> game = Open(kPower, 0);
     ASSERT_TRUE(game) << log.str();
-    const THolder<CPowerCore> core = PowerOf(game);
+    const THolder<CPowerCore> core = CoreOf<CPowerCore>(game);
     ASSERT_TRUE(core);
     const THolder<CPowerItem> wire = ItemAt(core->GetInventory(), 0, 0);
     ASSERT_TRUE(wire && wire->IsWire());
@@ -69,7 +70,7 @@ TEST_F(PowerGameTest, LevelOneIsWonWithOneWireRewardedAndRecordedAcrossARestart)
     EXPECT_FALSE(core->GetBoard()[2][4]->GetSide(2)->m_activated) << "switching off unpowers the wires";
 
     // The wire goes from the inventory into the gap between (3, 4) and the circuit.
-    DragTo(Inventory(core, 0, 0), Board(core, 3, 4));
+    HoldAndDrag(Inventory(core, 0, 0), Board(core, 3, 4));
     EXPECT_FALSE(core->GetDraggedItem());
     EXPECT_EQ(core->GetBoard()[3][4]->GetSide(2), wire);
     EXPECT_EQ(core->GetBoard()[4][4]->GetSide(0), wire);
@@ -106,23 +107,23 @@ TEST_F(PowerGameTest, WindAndLightCarryThePowerInTheOtherSampleLevels)
     for (const int level : { 1, 2 }) {
         Profile().puzzleTokens = 2;
         g_gameDatabase.minigameLevels.power = { sample[static_cast<std::size_t>(level)] };
-        const THolder<CMiniGameScreen> game = Open(0);
+        const THolder<CMiniGameScreen> game = Open(kPower, 0);
         ASSERT_TRUE(game) << level << log.str();
-        const THolder<CPowerCore> core = PowerOf(game);
+        const THolder<CPowerCore> core = CoreOf<CPowerCore>(game);
         if (level == 1) {
             // The propeller: base at (5, 3), blade above it in the fan's wind; a wire on to the circuit.
-            DragTo(Inventory(core, 0, 1), Board(core, 5, 3));
+            HoldAndDrag(Inventory(core, 0, 1), Board(core, 5, 3));
             const THolder<CPowerItem> propeller = ItemAt(core->GetBoard(), 5, 3);
             ASSERT_TRUE(propeller && propeller->m_kind == Propeller) << level;
             EXPECT_EQ(ItemAt(core->GetBoard(), 5, 2), propeller);
-            DragTo(Inventory(core, 2, 0), Board(core, 5, 3));
+            HoldAndDrag(Inventory(core, 2, 0), Board(core, 5, 3));
             EXPECT_TRUE(core->GetBoard()[5][3]->GetSide(2));
         } else {
             // The solar panel two cells right of the lamp, then one of the two wires to the circuit.
-            DragTo(Inventory(core, 0, 0), Board(core, 4, 6));
+            HoldAndDrag(Inventory(core, 0, 0), Board(core, 4, 6));
             ASSERT_TRUE(ItemAt(core->GetBoard(), 4, 6));
             EXPECT_EQ(core->GetCountLabel(1, 0)->GetText(), L"2");
-            DragTo(Inventory(core, 1, 0), Board(core, 4, 6));
+            HoldAndDrag(Inventory(core, 1, 0), Board(core, 4, 6));
             EXPECT_EQ(core->GetCountLabel(1, 0)->GetText(), L"") << "a stack of one shows no count";
             EXPECT_TRUE(core->GetBoard()[4][6]->GetSide(2));
         }
@@ -177,9 +178,9 @@ TEST_F(PowerGameTest, BubblesAndMirroredLightCarryThePowerOn)
         level.items2 = c.board;
         g_gameDatabase.minigameLevels.power = { level };
         Profile().puzzleTokens = 2;
-        const THolder<CMiniGameScreen> game = Open(0);
+        const THolder<CMiniGameScreen> game = Open(kPower, 0);
         ASSERT_TRUE(game) << c.what << log.str();
-        const THolder<CPowerCore> core = PowerOf(game);
+        const THolder<CPowerCore> core = CoreOf<CPowerCore>(game);
         SwitchOn(core);
         ASSERT_TRUE(WaitForReward(game)) << c.what;
         EXPECT_TRUE(core->IsFinished()) << c.what;
@@ -207,9 +208,9 @@ TEST_F(PowerGameTest, ItemsAreCarriedTurnedAndPutBack)
     level.items2 = { item(Start, 0, 8, 0, false, 1), item(Circuit, 8, 8, 0, false, 1), item(Lamp, 4, 4, 0, false, 1),
         item(Wire, 6, 6, 0, false, 1), item(Fan, 7, 1, 0, true, 1) };
     g_gameDatabase.minigameLevels.power = { level };
-    const THolder<CMiniGameScreen> game = Open(0);
+    const THolder<CMiniGameScreen> game = Open(kPower, 0);
     ASSERT_TRUE(game) << log.str();
-    const THolder<CPowerCore> core = PowerOf(game);
+    const THolder<CPowerCore> core = CoreOf<CPowerCore>(game);
     const THolder<CPowerItem> propeller = ItemAt(core->GetInventory(), 0, 1);
     ASSERT_TRUE(propeller);
     EXPECT_EQ(ItemAt(core->GetInventory(), 0, 0), propeller) << "the blade above the base";
@@ -221,7 +222,7 @@ TEST_F(PowerGameTest, ItemsAreCarriedTurnedAndPutBack)
     EXPECT_TRUE(core->IsStickyDrag());
     ClickAt(Board(core, 8, 3), sf::Mouse::Right);
     EXPECT_EQ(propeller->m_rotation, 1);
-    MoveToWorld(Board(core, 8, 3));
+    PointAt(Board(core, 8, 3), 1);
     const auto tint = [](const THolder<Anims::CPowerFrame>& frame) {
         return frame->GetChildren().front().Cast<Core::CSprite>()->GetColor();
     };
@@ -236,14 +237,14 @@ TEST_F(PowerGameTest, ItemsAreCarriedTurnedAndPutBack)
     EXPECT_EQ(ItemAt(core->GetInventory(), 0, 0), propeller);
 
     // On the board it turns about its base: with the blade's way blocked by the lamp, it skips that turn.
-    DragTo(Inventory(core, 0, 1), Board(core, 3, 4));
+    HoldAndDrag(Inventory(core, 0, 1), Board(core, 3, 4));
     ASSERT_EQ(ItemAt(core->GetBoard(), 3, 3), propeller);
     ClickAt(Board(core, 3, 4), sf::Mouse::Right);
     EXPECT_EQ(propeller->m_rotation, 2) << "right of the base lies the lamp";
     EXPECT_EQ(ItemAt(core->GetBoard(), 3, 5), propeller);
     EXPECT_FALSE(ItemAt(core->GetBoard(), 3, 3));
     // R turns what lies under the pointer; a fixed item turns too, a fixed wire never.
-    MoveToWorld(Board(core, 4, 4));
+    PointAt(Board(core, 4, 4), 1);
     Frame({ UiTest::Key(sf::Keyboard::R) });
     EXPECT_EQ(ItemAt(core->GetBoard(), 4, 4)->m_rotation, 1);
     ClickAt(BoardWire(core, 6, 6, false), sf::Mouse::Right);
@@ -253,12 +254,12 @@ TEST_F(PowerGameTest, ItemsAreCarriedTurnedAndPutBack)
     const THolder<CPowerItem> stack = ItemAt(core->GetInventory(), 2, 0);
     ASSERT_TRUE(stack);
     EXPECT_EQ(core->GetCountLabel(2, 0)->GetText(), L"2");
-    DragTo(Inventory(core, 2, 0), Inventory(core, 1, 3));
+    HoldAndDrag(Inventory(core, 2, 0), Inventory(core, 1, 3));
     EXPECT_EQ(stack->m_count, 2);
     EXPECT_EQ(core->GetCountLabel(2, 0)->GetText(), L"2");
     // Laid on the board, turned upright with the right button, then taken off and dropped in the last
     // row, where it has no cell below: it goes back to where it was taken from.
-    DragTo(Inventory(core, 2, 0), Board(core, 1, 1));
+    HoldAndDrag(Inventory(core, 2, 0), Board(core, 1, 1));
     const THolder<CPowerItem> laid = core->GetBoard()[1][1]->GetSide(2);
     ASSERT_TRUE(laid);
     EXPECT_EQ(core->GetCountLabel(2, 0)->GetText(), L"");
@@ -267,19 +268,19 @@ TEST_F(PowerGameTest, ItemsAreCarriedTurnedAndPutBack)
     EXPECT_EQ(core->GetBoard()[1][1]->GetSide(3), laid);
     EXPECT_EQ(core->GetBoard()[1][2]->GetSide(1), laid);
     EXPECT_FALSE(core->GetBoard()[1][1]->GetSide(2));
-    DragTo(BoardWire(core, 1, 1, true), Board(core, 2, 8));
+    HoldAndDrag(BoardWire(core, 1, 1, true), Board(core, 2, 8));
     EXPECT_FALSE(core->GetDraggedItem());
     EXPECT_EQ(core->GetBoard()[1][1]->GetSide(3), laid);
     EXPECT_EQ(core->GetBoard()[6][6]->GetSide(2)->m_movable, false) << "the fixed wire stays";
 
     // The fan was placed movable on the board: it is taken up and put down elsewhere; the hover pop-up
     // names what lies under the pointer.
-    DragTo(Board(core, 7, 1), Board(core, 6, 1));
+    HoldAndDrag(Board(core, 7, 1), Board(core, 6, 1));
     EXPECT_TRUE(ItemAt(core->GetBoard(), 6, 1));
     EXPECT_FALSE(ItemAt(core->GetBoard(), 7, 1));
-    MoveToWorld(Board(core, 6, 1));
+    PointAt(Board(core, 6, 1), 1);
     EXPECT_EQ(core->GetBack()->GetPopup()->GetText(), L"Minigames.powerpopup_0");
-    MoveToWorld(BoardWire(core, 6, 6, false));
+    PointAt(BoardWire(core, 6, 6, false), 1);
     EXPECT_EQ(core->GetBack()->GetPopup()->GetText(), L"Minigames.powerpopup_70");
 
     // Reset, asked first, builds the level anew.
@@ -325,7 +326,7 @@ TEST_F(PowerGameTest, BadLevelRecordsAreRefusedAndTheSelectionStays)
     for (const auto& c : cases) {
         g_gameDatabase.minigameLevels.power = c.table;
         log.str("");
-        EXPECT_FALSE(Open(0)) << c.what;
+        EXPECT_FALSE(Open(kPower, 0)) << c.what;
         EXPECT_TRUE(OnStack<CPuzzlesScreen>()) << c.what;
         EXPECT_NE(log.str().find("Power:"), std::string::npos) << c.what << log.str();
         EXPECT_EQ(Profile().puzzleTokens, 2) << c.what;

@@ -11,7 +11,7 @@
 #include "anims/minigames/rune_matching/RunesButton.h"
 #include "core3/Delegate.h"
 #include "core3/Label.h"
-#include "tests/minigames/PowerRunePlay.h"
+#include "tests/minigames/MinigamePlay.h"
 
 #include <algorithm>
 #include <array>
@@ -23,7 +23,7 @@ namespace {
 
 using Core::THolder;
 using Core::Vector2;
-using PowerRunePlay::Profile;
+using MinigamePlay::Profile;
 
 constexpr int kRunes = 17;
 using Rune = THolder<CRuneMatchingPipe>;
@@ -60,20 +60,21 @@ AD::RuneMatchingLevelData Level(std::vector<AD::IntTripleData> objectives, std::
     return level;
 }
 
-class RuneMatchingGameTest : public PowerRunePlay::PlayFixture {
+class RuneMatchingGameTest : public MinigamePlay::Fixture {
 protected:
-    RuneMatchingGameTest() : PlayFixture(kRunes) { }
-
-    static THolder<CRuneMatchingCore> RunesOf(const THolder<CMiniGameScreen>& game)
+    // A click plays on for 0.3 s.
+    RuneMatchingGameTest()
+        : Fixture({ kRunes })
     {
-        return game ? game->GetCore().Cast<CRuneMatchingCore>() : THolder<CRuneMatchingCore>();
+        clickAfter = 0.3f;
     }
+
     static Rune RingRune(const THolder<CRuneMatchingCore>& core, int i) { return core->GetRingSlots()[static_cast<std::size_t>(i)]->GetRune(); }
     // Carries a rune from a place to another: a quick click picks it up, the next press drops it.
     void Carry(Vector2 from, Vector2 to)
     {
-        ClickAt(World(from));
-        ClickAt(World(to));
+        ClickAt(OnScreen(from));
+        ClickAt(OnScreen(to));
         Run(0.4f);
     }
     void FromFeeder(const THolder<CRuneMatchingCore>& core, int k, int place)
@@ -91,9 +92,9 @@ TEST_F(RuneMatchingGameTest, LevelOneIsBuiltRuneByRuneWonAndRecordedAcrossAResta
 {
     std::srand(11);
     const float coinsBefore = Profile().coins;
-    const THolder<CMiniGameScreen> game = Open(0);
+    const THolder<CMiniGameScreen> game = Open(kRunes, 0);
     ASSERT_TRUE(game) << log.str();
-    const THolder<CRuneMatchingCore> core = RunesOf(game);
+    const THolder<CRuneMatchingCore> core = CoreOf<CRuneMatchingCore>(game);
     ASSERT_TRUE(core);
     ASSERT_EQ(core->GetFeederSlots().size(), 4u);
     for (int i = 0; i < 8; ++i)
@@ -152,9 +153,9 @@ TEST_F(RuneMatchingGameTest, AFullRingWithNoGoodOrderIsLostAndRetriedOrLeft)
     // A full ring and no feeders: the ring is judged when a rune is put back.
     g_gameDatabase.minigameLevels.runeMatching = { Level({}, {}, 8, 0) };
     std::srand(3);
-    const THolder<CMiniGameScreen> game = Open(0);
+    const THolder<CMiniGameScreen> game = Open(kRunes, 0);
     ASSERT_TRUE(game) << log.str();
-    const THolder<CRuneMatchingCore> core = RunesOf(game);
+    const THolder<CRuneMatchingCore> core = CoreOf<CRuneMatchingCore>(game);
     const auto ring = [&] {
         std::vector<Rune> runes;
         for (int i = 0; i < 8; ++i)
@@ -190,9 +191,9 @@ TEST_F(RuneMatchingGameTest, RunesSwapGoBackAndTheDealClosesFeederPlaces)
 {
     // Seven runes on the ring, two open feeders and a colour limit between places 0 and 1.
     g_gameDatabase.minigameLevels.runeMatching = { Level({}, { { 0, 0, 1 }, { -1, 0, 0 } }, 7, 2) };
-    const THolder<CMiniGameScreen> game = Open(0);
+    const THolder<CMiniGameScreen> game = Open(kRunes, 0);
     ASSERT_TRUE(game) << log.str();
-    const THolder<CRuneMatchingCore> core = RunesOf(game);
+    const THolder<CRuneMatchingCore> core = CoreOf<CRuneMatchingCore>(game);
     ASSERT_EQ(core->GetLimitMarkers().size(), 1u) << "a limit entry with a negative value has no marker";
     EXPECT_EQ(core->GetOpenFeeders(), 2);
     EXPECT_FLOAT_EQ(core->GetBoard()->GetBlocked()[2]->GetOpacity(), 1.0f) << "closed places show";
@@ -206,16 +207,16 @@ TEST_F(RuneMatchingGameTest, RunesSwapGoBackAndTheDealClosesFeederPlaces)
     EXPECT_EQ(RingRune(core, 3), fed);
     EXPECT_EQ(core->GetHeldRune(), displaced);
     EXPECT_FALSE(core->GetFeederSlots()[0]->GetRune());
-    ClickAt(World(core->GetBoard()->GetCircleCentre()->GetPosition()));
+    ClickAt(OnScreen(core->GetBoard()->GetCircleCentre()->GetPosition()));
     EXPECT_FALSE(core->GetHeldRune());
     EXPECT_EQ(core->GetFeederSlots()[0]->GetRune(), displaced);
 
     // A ring rune carried out of reach of every place (60 from the empty one) goes back where it came from.
     const Rune moved = RingRune(core, 1);
-    ClickAt(World(core->RingPlacePosition(1)));
+    ClickAt(OnScreen(core->RingPlacePosition(1)));
     ASSERT_EQ(core->GetHeldRune(), moved);
     const Vector2 near = core->RingPlacePosition(7);
-    ClickAt(World(Vector2(near.x + 60.0f, near.y)));
+    ClickAt(OnScreen(Vector2(near.x + 60.0f, near.y)));
     EXPECT_EQ(RingRune(core, 1), moved);
     EXPECT_FALSE(RingRune(core, 7));
 
@@ -270,7 +271,7 @@ TEST_F(RuneMatchingGameTest, BadLevelRecordsAreRefusedAndTheSelectionStays)
     for (const auto& c : cases) {
         g_gameDatabase.minigameLevels.runeMatching = c.table;
         log.str("");
-        EXPECT_FALSE(Open(0)) << c.what;
+        EXPECT_FALSE(Open(kRunes, 0)) << c.what;
         EXPECT_TRUE(OnStack<CPuzzlesScreen>()) << c.what;
         EXPECT_NE(log.str().find("RuneMatching:"), std::string::npos) << c.what << log.str();
         EXPECT_EQ(Profile().puzzleTokens, 2) << c.what;

@@ -3,13 +3,13 @@
 
 #include "minigames/sudoku/SudokuCore.h"
 
-#include "tests/minigames/SelectionShot.h"
+#include "tests/minigames/MinigameShot.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class SudokuScreenshot : public SelectionShot::Fixture { };
+class SudokuScreenshot : public MinigameShot::Fixture { };
 
 TEST_F(SudokuScreenshot, SudokuOpensFromThePuzzleSelection)
 {

@@ -12,7 +12,7 @@
 #include "anims/minigames/sudoku/SudokuImage8.h"
 #include "core3/Label.h"
 #include "minigames/framework/MiniGameRecords.h"
-#include "tests/minigames/SelectionPlay.h"
+#include "tests/minigames/MinigamePlay.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ using Core::UI::CScreenBase;
 
 constexpr int kSudoku = 0;
 
-using SelectionPlay::Profile;
+using MinigamePlay::Profile;
 
 // The sample levels' solution: each row is the one above shifted by three, and by one more at each band.
 int Solution(int row, int column) { return (row * 3 + row / 3 + column) % 9 + 1; }
@@ -40,13 +40,18 @@ AD::SudokuLevelData SolvedBut(const std::vector<std::pair<int, int>>& empty)
     return level;
 }
 
-class SudokuPlayTest : public SelectionPlay::Fixture {
+class SudokuPlayTest : public MinigamePlay::Fixture {
 protected:
+    // The board reads whether the left button is held; a click rests a single frame before the press
+    // and a reset does not ask first.
     SudokuPlayTest()
-        : Fixture(kSudoku)
+        : Fixture({ kSudoku })
     {
+        window.trackButtons = true;
+        clickSettleFrames = 1;
+        confirmReset = false;
     }
-    THolder<CSudokuCore> Open() { return Fixture::Open<CSudokuCore>(); }
+    THolder<CSudokuCore> Open() { return OpenCore<CSudokuCore>(kSudoku); }
     static Vector2 CellAt(const THolder<CSudokuCore>& board, int row, int column)
     {
         const Vector2 at = board->GetSlot(row, column)->GetPosition();
@@ -96,7 +101,7 @@ TEST_F(SudokuPlayTest, LevelOneIsWonRewardedAndRecordedAcrossARestart)
     Choose(board, 0, 8, 9);
     EXPECT_EQ(board->GetState(), 1);
     EXPECT_FLOAT_EQ(board->GetHoverFrame()->GetOpacity(), 0.0f);
-    const THolder<CRewardScreen> reward = AwaitReward();
+    const THolder<CRewardScreen> reward = WaitForReward(game, 5.0f);
     ASSERT_TRUE(reward);
     EXPECT_EQ(reward->GetShownReward(), 50);
     Answer(reward->GetYesButton());
@@ -231,7 +236,7 @@ TEST_F(SudokuPlayTest, ResetStartsAgainAndBackLeavesWithoutARecord)
     EXPECT_TRUE(board->IsPanelOpen());
 
     // Back asks first; yes leaves for the selection without a record.
-    LeaveByBack(L"Sudoku_0");
+    LeaveThroughBack(game, L"Sudoku_0");
 }
 
 TEST_F(SudokuPlayTest, GridsThatCannotBeWonAreRefusedAndTheSelectionStays)
@@ -258,7 +263,7 @@ TEST_F(SudokuPlayTest, GridsThatCannotBeWonAreRefusedAndTheSelectionStays)
         { "no solution", { noSolution } } };
     for (const auto& c : cases) {
         g_gameDatabase.minigameLevels.sudoku = c.table;
-        ExpectRefused<CSudokuCore>(c.what, "Sudoku:");
+        ExpectRefused(kSudoku, c.what, "Sudoku:");
     }
     // Empty cells may hold any value below 1; a grid far from full still solves.
     AD::SudokuLevelData sparse;

@@ -3,13 +3,13 @@
 
 #include "minigames/two_match/TwoMatchCore.h"
 
-#include "tests/minigames/SelectionShot.h"
+#include "tests/minigames/MinigameShot.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class TwoMatchScreenshot : public SelectionShot::Fixture { };
+class TwoMatchScreenshot : public MinigameShot::Fixture { };
 
 TEST_F(TwoMatchScreenshot, TwoMatchOpensFromThePuzzleSelection)
 {

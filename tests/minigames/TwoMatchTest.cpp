@@ -10,7 +10,7 @@
 #include "anims/minigames/two_match/FleepTopCard5.h"
 #include "core3/Label.h"
 #include "minigames/framework/MiniGameRecords.h"
-#include "tests/minigames/SelectionPlay.h"
+#include "tests/minigames/MinigamePlay.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -22,7 +22,7 @@ namespace {
 
 using Core::THolder;
 using Core::Vector2;
-using SelectionPlay::Profile;
+using MinigamePlay::Profile;
 
 constexpr int kTwoMatch = 4;
 using Pair = std::pair<THolder<CTwoMatchSlot>, THolder<CTwoMatchSlot>>;
@@ -32,18 +32,23 @@ int g_dealt = 0;
 int Alternate() { return g_dealt++ % 2; }
 int AllZero() { return 0; }
 
-class TwoMatchPlayTest : public SelectionPlay::Fixture {
+class TwoMatchPlayTest : public MinigamePlay::Fixture {
 protected:
+    // The board reads whether the left button is held; a click rests a single frame before the press
+    // and a reset does not ask first.
     TwoMatchPlayTest()
-        : Fixture(kTwoMatch)
+        : Fixture({ kTwoMatch })
     {
+        window.trackButtons = true;
+        clickSettleFrames = 1;
+        confirmReset = false;
     }
     void TearDown() override
     {
         CTwoMatchCore::SetDealer(nullptr);
         Fixture::TearDown();
     }
-    THolder<CTwoMatchCore> Open() { return Fixture::Open<CTwoMatchCore>(); }
+    THolder<CTwoMatchCore> Open() { return OpenCore<CTwoMatchCore>(kTwoMatch); }
     // A level of its own, dealt by the dealer.
     THolder<CTwoMatchCore> OpenDealt(CTwoMatchCore::Dealer dealer, int goal)
     {
@@ -134,7 +139,7 @@ TEST_F(TwoMatchPlayTest, LevelOneIsWonByPairsAndTheBestScoreIsKeptAcrossARestart
 
     ClickPair(FindPair(board));
     EXPECT_EQ(board->GetScore(), 3);
-    const THolder<CRewardScreen> reward = AwaitReward();
+    const THolder<CRewardScreen> reward = WaitForReward(game, 5.0f);
     ASSERT_TRUE(reward);
     EXPECT_EQ(board->GetState(), 1);
     EXPECT_EQ(reward->GetShownReward(), 50);
@@ -268,7 +273,7 @@ TEST_F(TwoMatchPlayTest, ResetDealsAgainAndBackLeaves)
             EXPECT_FALSE(board->GetSlot(column, line)->IsRemoved());
     EXPECT_EQ(board->GetContainer()->GetChildren().size(), children) << "the old board is gone";
     EXPECT_FALSE(board->IsInputBlocked());
-    LeaveByBack(L"TwoMatch_0");
+    LeaveThroughBack(game, L"TwoMatch_0");
 }
 
 TEST_F(TwoMatchPlayTest, LevelsThatCannotBePlayedAreRefused)
@@ -280,7 +285,7 @@ TEST_F(TwoMatchPlayTest, LevelsThatCannotBePlayedAreRefused)
         { "score below 0", { { 5, -1, {} } } } };
     for (const auto& c : cases) {
         g_gameDatabase.minigameLevels.twoMatch = c.table;
-        ExpectRefused<CTwoMatchCore>(c.what, "TwoMatch:");
+        ExpectRefused(kTwoMatch, c.what, "TwoMatch:");
     }
     g_gameDatabase.minigameLevels.twoMatch = { { 5, 0, {} } };
     const THolder<CMiniGameScreen> screen = CMiniGameScreen::Create();

@@ -8,7 +8,7 @@
 #include "anims/minigames/virodaraz/VirodarazBack.h"
 #include "core3/Label.h"
 #include "core3/TextTable.h"
-#include "tests/minigames/BoardPlayFixture.h"
+#include "tests/minigames/MinigamePlay.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace BoardPlay;
+using namespace MinigamePlay;
 
 constexpr int kVirodaraz = 12;
 using Card = std::pair<int, int>; // rank, suit
@@ -51,14 +51,16 @@ TEST(VirodarazCombinationsTest, HandsScoreTheFirstKindInTheirOrder)
         EXPECT_EQ(CVirodarazCore::Classify(c.cards), c.kind) << c.what;
 }
 
-class VirodarazTest : public BoardFixture {
+class VirodarazTest : public Fixture {
 protected:
-    void SetUp() override { Open(kVirodaraz); }
-
-    THolder<CVirodarazCore> Game(const THolder<CMiniGameScreen>& game) const
+    // The board reads whether the left button is held; presses and releases run whole frames.
+    VirodarazTest()
+        : Fixture({ kVirodaraz })
     {
-        return game ? game->GetCore().Cast<CVirodarazCore>() : THolder<CVirodarazCore>();
+        window.trackButtons = true;
+        pressesRunAll = true;
     }
+
     static Vector2 World(const THolder<Core::CComponent>& component) { return component->LocalToGlobal(Vector2(0, 0)); }
     static Vector2 Above(Vector2 at) { return Vector2(at.x, at.y - 50.0f); }
     int Closed(int column) const { return core->GetColumnData(column)->GetClosedCount(); }
@@ -138,9 +140,9 @@ protected:
 TEST_F(VirodarazTest, TheDealFillsSevenColumnsAndThePanelShowsTheGoals)
 {
     std::srand(1);
-    const THolder<CMiniGameScreen> game = PickLevel(kVirodaraz, 0);
+    const THolder<CMiniGameScreen> game = Open(kVirodaraz, 0);
     ASSERT_TRUE(game) << log.str();
-    core = Game(game);
+    core = CoreOf<CVirodarazCore>(game);
     ASSERT_TRUE(core);
     const int sizes[] = { 6, 6, 6, 7, 8, 9, 10 };
     std::set<Card> cards;
@@ -173,9 +175,9 @@ TEST_F(VirodarazTest, TheDealFillsSevenColumnsAndThePanelShowsTheGoals)
 TEST_F(VirodarazTest, RunsMoveOntoFaceUpCardsAndTooLongRunsGoBack)
 {
     std::srand(2);
-    const THolder<CMiniGameScreen> game = PickLevel(kVirodaraz, 0);
+    const THolder<CMiniGameScreen> game = Open(kVirodaraz, 0);
     ASSERT_TRUE(game);
-    core = Game(game);
+    core = CoreOf<CVirodarazCore>(game);
 
     // A click picks the run up and keeps it on the pointer; the next click puts it down.
     const THolder<CVirodarazCard> top0 = core->GetColumns()[0].back();
@@ -227,9 +229,9 @@ TEST_F(VirodarazTest, RunsMoveOntoFaceUpCardsAndTooLongRunsGoBack)
 TEST_F(VirodarazTest, LevelOneIsWonByAPlayerWhoMakesTwoPairsAndIsRecordedAcrossARestart)
 {
     std::srand(3);
-    const THolder<CMiniGameScreen> game = PickLevel(kVirodaraz, 0);
+    const THolder<CMiniGameScreen> game = Open(kVirodaraz, 0);
     ASSERT_TRUE(game) << log.str();
-    core = Game(game);
+    core = CoreOf<CVirodarazCore>(game);
     // The player plays a deal out; one that goes nowhere is reset for a new one.
     for (int deal = 0; deal < 12 && core->GetState() == 0; ++deal) {
         for (int turn = 0; turn < 40 && core->GetState() == 0 && !game->GetLostScreen(); ++turn) {
@@ -269,9 +271,9 @@ TEST_F(VirodarazTest, APlayerWhoRunsTheBoardDryLosesAndRetries)
     level.value5 = 1;
     g_gameDatabase.minigameLevels.virodaraz = { level };
     std::srand(5);
-    const THolder<CMiniGameScreen> game = PickLevel(kVirodaraz, 0);
+    const THolder<CMiniGameScreen> game = Open(kVirodaraz, 0);
     ASSERT_TRUE(game);
-    core = Game(game);
+    core = CoreOf<CVirodarazCore>(game);
     bool checkedHand = false;
     for (int turn = 0; turn < 200 && !game->GetLostScreen() && core->GetState() == 0; ++turn) {
         std::optional<std::pair<int, int>> pick;
@@ -321,9 +323,9 @@ TEST_F(VirodarazTest, APlayerWhoRunsTheBoardDryLosesAndRetries)
 TEST_F(VirodarazTest, ResetDealsAgainAndBackLeaves)
 {
     std::srand(4);
-    const THolder<CMiniGameScreen> game = PickLevel(kVirodaraz, 0);
+    const THolder<CMiniGameScreen> game = Open(kVirodaraz, 0);
     ASSERT_TRUE(game);
-    core = Game(game);
+    core = CoreOf<CVirodarazCore>(game);
     Move(0, 1);
     ASSERT_EQ(core->GetColumnData(1)->GetOpenCount(), 2);
     ResetThroughButton(game);

@@ -31,6 +31,7 @@
 #include "minigames/framework/MinigamesNumbersControl.h"
 #include "minigames/menu/PuzzleScreenButton.h"
 #include "tests/core3/UI/UiTestHelpers.h"
+#include "tests/minigames/MinigamePlay.h"
 #include "tests/support/TestPaths.h"
 
 #include <cstdlib>
@@ -46,7 +47,7 @@ using Core::UI::CScreenBase;
 
 constexpr int kIsland = 19;
 
-PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
+using MinigamePlay::Profile;
 
 struct Card {
     int column, row;
@@ -81,97 +82,15 @@ AD::ForbiddenIslandLevelData OneKindIsland(std::vector<Card> cards, int startCol
     return level;
 }
 
-class VizezuzevEdavirTest : public UiTest::UiFixture {
+class VizezuzevEdavirTest : public MinigamePlay::Fixture {
 protected:
-    static void SetUpTestSuite() { InitImageCatalogue(); }
-
-    void SetUp() override
+    // A click rests a single frame before the press.
+    VizezuzevEdavirTest()
+        : Fixture({ kIsland })
     {
-        UiTest::UiFixture::SetUp();
-        Core::SetLogStream(&log);
-        savedTables = g_gameDatabase.minigameLevels;
-        GameDatabase sample;
-        ASSERT_TRUE(Core::LoadFromFile((std::filesystem::path(MD3_GAME_DIR) / "gamedata.bin").wstring(),
-            [&](THolder<Core::IDataInputStream> stream) { return sample.Deserialize(stream); }));
-        g_gameDatabase.minigameLevels = sample.minigameLevels;
-        Profile() = PlayerProfile();
-        Profile().minigames = { { kIsland, 0 } };
-        Profile().puzzleTokens = 2;
-        Profile().confirmReset = true;
-        std::string pattern = (std::filesystem::temp_directory_path() / "md3-vizezuzev-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        saveFolder = pattern;
-        CProfileManager::Instance().SetSaveFolder(saveFolder.wstring() + L"/");
-        CPuzzlesScreen::s_openedFromMainMenu = false;
-    }
-    void TearDown() override
-    {
-        Screens().CloseAllScreens();
-        GetTransitionWorker().ClearActions();
-        Core::CUpdaterList::Instance().Clear();
-        CProfileManager::Instance().SetSaveFolder(L"");
-        std::filesystem::remove_all(saveFolder);
-        g_gameDatabase.minigameLevels = savedTables;
-        Profile() = PlayerProfile();
-        UiTest::UiFixture::TearDown();
-        Core::SetLogStream(nullptr);
+        clickSettleFrames = 1;
     }
 
-    void Step(float dt = 0.02f)
-    {
-        Frame({}, dt);
-        GetTransitionWorker().UpdateActions(dt);
-        Core::CUpdaterList::Instance().Update(dt);
-    }
-    void Run(float seconds)
-    {
-        for (float t = 0; t < seconds - 1e-4f; t += 0.02f)
-            Step();
-    }
-    void ClickAt(Vector2 at)
-    {
-        MoveTo(at.x, at.y);
-        Step();
-        Frame({ UiTest::Press() });
-        Frame({ UiTest::Release() });
-        Run(0.1f);
-    }
-    void ClickOn(const THolder<Core::CComponent>& component) { ClickAt(component->LocalToGlobal(Vector2(0, 0))); }
-    template <class T> THolder<T> OnStack() const
-    {
-        for (const THolder<CScreenBase>& screen : Screens().GetScreens())
-            if (const THolder<T> found = screen.Cast<T>())
-                return found;
-        return {};
-    }
-    template <class T> THolder<T> RunUntil(float seconds)
-    {
-        for (float t = 0; t < seconds && !OnStack<T>(); t += 0.02f)
-            Step();
-        return OnStack<T>();
-    }
-
-    // The selection opened, the minigame's shell hovered and the level's button clicked.
-    THolder<CMiniGameScreen> PickLevel(int level)
-    {
-        const THolder<CPuzzlesScreen> selection
-            = CScreenBase::Create(Core::MakeFactory<CPuzzlesScreen>()).Cast<CPuzzlesScreen>();
-        Run(0.1f);
-        const auto shell = selection->GetButtons().find("Minigame" + std::to_string(kIsland) + "Btn");
-        if (shell == selection->GetButtons().end())
-            return {};
-        const Vector2 at = shell->second->LocalToGlobal(Vector2(0, 0));
-        MoveTo(at.x, at.y);
-        Run(0.4f);
-        ClickOn(selection->GetRing(kIsland)->GetLevelButtons()[static_cast<std::size_t>(level)]);
-        const THolder<CMiniGameScreen> game = RunUntil<CMiniGameScreen>(2.0f);
-        Run(1.0f);
-        return game;
-    }
-    static THolder<CForbiddenIslandCore> Board(const THolder<CMiniGameScreen>& game)
-    {
-        return game ? game->GetCore().Cast<CForbiddenIslandCore>() : THolder<CForbiddenIslandCore>();
-    }
     // Points at the card, as the player sees it, and waits a frame for its buttons.
     void PointAt(const THolder<CForbiddenIslandCore>& board, int column, int row)
     {
@@ -213,21 +132,16 @@ protected:
     void Answer(const THolder<Core::UI::CControlBase>& button)
     {
         Run(0.5f);
-        ClickOn(button);
-        Run(0.5f);
+        Fixture::Answer(button);
     }
-
-    std::ostringstream log;
-    AD::MinigameLevelTables savedTables;
-    std::filesystem::path saveFolder;
 };
 
 TEST_F(VizezuzevEdavirTest, LevelOneIsWonInFiveActionsRewardedAndRecordedAcrossARestart)
 {
     const float coinsBefore = Profile().coins;
-    const THolder<CMiniGameScreen> game = PickLevel(0);
+    const THolder<CMiniGameScreen> game = Open(kIsland, 0);
     ASSERT_TRUE(game) << log.str();
-    const THolder<CForbiddenIslandCore> board = Board(game);
+    const THolder<CForbiddenIslandCore> board = CoreOf<CForbiddenIslandCore>(game);
     ASSERT_TRUE(board);
     EXPECT_EQ(board->GetFloodDeck().size(), 12u) << "one turn card per island picture";
     EXPECT_EQ(board->GetChip()->GetPosition(), board->GetCard(1, 1)->GetPosition());
@@ -298,8 +212,8 @@ TEST_F(VizezuzevEdavirTest, SinkingCardsLoseUnlessRepairedAndTheLostDialogRetrie
                 card.flooded = true;
         g_gameDatabase.minigameLevels.forbiddenIsland = { OneKindIsland(cards, 0, 1) };
         Profile().puzzleTokens = 2;
-        const THolder<CMiniGameScreen> game = PickLevel(0);
-        const THolder<CForbiddenIslandCore> board = Board(game);
+        const THolder<CMiniGameScreen> game = Open(kIsland, 0);
+        const THolder<CForbiddenIslandCore> board = CoreOf<CForbiddenIslandCore>(game);
         ASSERT_TRUE(board) << log.str();
         EXPECT_EQ(board->GetFloodDeck().size(), 1u);
         Move(board, 1, 1);
@@ -326,8 +240,8 @@ TEST_F(VizezuzevEdavirTest, SinkingCardsLoseUnlessRepairedAndTheLostDialogRetrie
 
     // Lost once more, the player leaves; nothing is recorded.
     Profile().puzzleTokens = 2;
-    const THolder<CMiniGameScreen> game = PickLevel(0);
-    const THolder<CForbiddenIslandCore> board = Board(game);
+    const THolder<CMiniGameScreen> game = Open(kIsland, 0);
+    const THolder<CForbiddenIslandCore> board = CoreOf<CForbiddenIslandCore>(game);
     ASSERT_TRUE(board);
     Move(board, 1, 1);
     Move(board, 0, 1);
@@ -342,8 +256,8 @@ TEST_F(VizezuzevEdavirTest, AnEmptyDeckIsShuffledAgainAtTheNextFloodAndHitsEvery
     // One picture, so the deck is one card: the first turn's draw empties it.
     g_gameDatabase.minigameLevels.forbiddenIsland
         = { OneKindIsland({ { 0, 0, 1 }, { 1, 0, 2 }, { 2, 0, 3 }, { 0, 1 }, { 1, 1 } }, 1, 0) };
-    const THolder<CMiniGameScreen> game = PickLevel(0);
-    const THolder<CForbiddenIslandCore> board = Board(game);
+    const THolder<CMiniGameScreen> game = Open(kIsland, 0);
+    const THolder<CForbiddenIslandCore> board = CoreOf<CForbiddenIslandCore>(game);
     ASSERT_TRUE(board) << log.str();
     PointAt(board, 1, 0);
     EXPECT_FLOAT_EQ(board->GetRepairButton()->GetOpacity(), 0.0f) << "nothing to repair yet";
@@ -386,7 +300,7 @@ TEST_F(VizezuzevEdavirTest, BadLevelRecordsAreRefusedAndTheSelectionStays)
     for (const auto& c : cases) {
         g_gameDatabase.minigameLevels.forbiddenIsland = c.table;
         log.str("");
-        EXPECT_FALSE(PickLevel(0)) << c.what;
+        EXPECT_FALSE(Open(kIsland, 0)) << c.what;
         EXPECT_TRUE(OnStack<CPuzzlesScreen>()) << c.what;
         EXPECT_NE(log.str().find("ForbiddenIsland:"), std::string::npos) << c.what << log.str();
         EXPECT_EQ(Profile().puzzleTokens, 2) << c.what;

@@ -3,13 +3,13 @@
 
 #include "minigames/wire/WireCore.h"
 
-#include "tests/minigames/SelectionShot.h"
+#include "tests/minigames/MinigameShot.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class WireScreenshot : public SelectionShot::Fixture { };
+class WireScreenshot : public MinigameShot::Fixture { };
 
 TEST_F(WireScreenshot, WireOpensFromThePuzzleSelection)
 {

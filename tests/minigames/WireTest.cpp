@@ -12,7 +12,7 @@
 #include "core3/Label.h"
 #include "core3/TextureResource.h"
 #include "minigames/framework/MiniGameRecords.h"
-#include "tests/minigames/SelectionPlay.h"
+#include "tests/minigames/MinigamePlay.h"
 
 #include <cmath>
 #include <filesystem>
@@ -26,16 +26,21 @@ using Core::UI::CScreenBase;
 
 constexpr int kWire = 7;
 
-using SelectionPlay::Profile;
+using MinigamePlay::Profile;
 
 // Where level 1's four nodes put all five targets on the ring of wires (container coordinates).
 const Vector2 kLevelOneSolution[] = { { -338, -267 }, { -104, -289 }, { 272, -273 }, { -48, 59 } };
 
-class WirePlayTest : public SelectionPlay::Fixture {
+class WirePlayTest : public MinigamePlay::Fixture {
 protected:
+    // The board reads whether the left button is held; a click rests a single frame before the press
+    // and a reset does not ask first.
     WirePlayTest()
-        : Fixture(kWire)
+        : Fixture({ kWire })
     {
+        window.trackButtons = true;
+        clickSettleFrames = 1;
+        confirmReset = false;
     }
     static void SetUpTestSuite()
     {
@@ -48,8 +53,7 @@ protected:
             picture->GetSheet()->Load();
         std::filesystem::current_path(previous);
     }
-    THolder<CWireCore> Open() { return Fixture::Open<CWireCore>(); }
-    static Vector2 World(Vector2 at) { return Vector2(at.x + 840.0f, at.y + 525.0f); }
+    THolder<CWireCore> Open() { return OpenCore<CWireCore>(kWire); }
     // Presses at a world point, moves the mouse to another in a few steps and lets go there.
     void Drag(Vector2 from, Vector2 to, sf::Mouse::Button button = sf::Mouse::Left)
     {
@@ -65,7 +69,7 @@ protected:
     }
     void DragNode(const THolder<CWireCore>& board, int node, Vector2 to)
     {
-        Drag(World(board->GetNodes()[std::size_t(node)]->GetPosition()), World(to));
+        Drag(OnScreen(board->GetNodes()[std::size_t(node)]->GetPosition()), OnScreen(to));
     }
     void SolveLevelOne(const THolder<CWireCore>& board)
     {
@@ -121,7 +125,7 @@ TEST_F(WirePlayTest, LevelOneIsWonWithThePrizeCardAndRecordedAcrossARestart)
     EXPECT_EQ(board->GetState(), 0);
     Run(0.6f);
     EXPECT_EQ(board->GetState(), 1);
-    const THolder<CRewardScreen> reward = AwaitReward();
+    const THolder<CRewardScreen> reward = WaitForReward(game, 5.0f);
     ASSERT_TRUE(reward);
     EXPECT_EQ(reward->GetShownReward(), 50);
     ClickOn(reward->GetYesButton());
@@ -159,14 +163,14 @@ TEST_F(WirePlayTest, OnlyAMovableNodeIsDraggedAndItStaysInThePlayArea)
     const Vector2 inside(-200, -201);
 
     // The right button, a fixed node and a press beside every node start no drag.
-    Drag(World(start), World(inside), sf::Mouse::Right);
-    Drag(World(fixedAt), World(inside));
-    Drag(World(Vector2(start.x + 80, start.y + 81)), World(inside));
+    Drag(OnScreen(start), OnScreen(inside), sf::Mouse::Right);
+    Drag(OnScreen(fixedAt), OnScreen(inside));
+    Drag(OnScreen(Vector2(start.x + 80, start.y + 81)), OnScreen(inside));
     EXPECT_EQ(movable->GetPosition(), start);
     EXPECT_EQ(fixed->GetPosition(), fixedAt);
 
     // Hovering lights a movable node up.
-    MoveTo(World(start).x, World(start).y);
+    MoveTo(OnScreen(start).x, OnScreen(start).y);
     Step();
     EXPECT_FLOAT_EQ(movable->GetVisual()->GetActive()->GetOpacity(), 1.0f);
     MoveTo(0, 0);
@@ -174,11 +178,11 @@ TEST_F(WirePlayTest, OnlyAMovableNodeIsDraggedAndItStaysInThePlayArea)
     EXPECT_FLOAT_EQ(movable->GetVisual()->GetActive()->GetOpacity(), 0.0f);
 
     // Grabbed off its centre, the node keeps that offset from the mouse; the wire follows.
-    const Vector2 grab(World(start).x + 6, World(start).y + 4);
+    const Vector2 grab(OnScreen(start).x + 6, OnScreen(start).y + 4);
     MoveTo(grab.x, grab.y);
     Step();
     Frame({ UiTest::Press() });
-    MoveTo(World(inside).x + 6, World(inside).y + 4);
+    MoveTo(OnScreen(inside).x + 6, OnScreen(inside).y + 4);
     Step();
     EXPECT_EQ(board->GetDraggedNode(), movable);
     EXPECT_EQ(movable->GetPosition(), inside);
@@ -189,12 +193,12 @@ TEST_F(WirePlayTest, OnlyAMovableNodeIsDraggedAndItStaysInThePlayArea)
     // Above the board, beside every area, the node slides along the top edge of the first area.
     const std::vector<Core::Bounds>& areas = board->GetAreaRects();
     ASSERT_EQ(areas.size(), 8u);
-    MoveTo(World(inside).x + 6, 20);
+    MoveTo(OnScreen(inside).x + 6, 20);
     Step();
     EXPECT_FLOAT_EQ(movable->GetPosition().y, areas[0].top);
     EXPECT_FLOAT_EQ(movable->GetPosition().x, inside.x);
     // Far left of the board at the height of the second area: on its left edge.
-    MoveTo(30, World(inside).y + 4);
+    MoveTo(30, OnScreen(inside).y + 4);
     Step();
     EXPECT_FLOAT_EQ(movable->GetPosition().x, areas[1].left);
     EXPECT_FLOAT_EQ(movable->GetPosition().y, inside.y);
@@ -203,7 +207,7 @@ TEST_F(WirePlayTest, OnlyAMovableNodeIsDraggedAndItStaysInThePlayArea)
     Step();
     EXPECT_FALSE(board->GetDraggedNode());
     const Vector2 left = movable->GetPosition();
-    MoveTo(World(inside).x, World(inside).y);
+    MoveTo(OnScreen(inside).x, OnScreen(inside).y);
     Step();
     EXPECT_EQ(movable->GetPosition(), left);
 }
@@ -249,7 +253,7 @@ TEST_F(WirePlayTest, ResetPutsTheNodesBackAndBackLeavesWithoutARecord)
     Run(0.5f);
     EXPECT_EQ(board->GetContainer()->GetChildren().size(), children);
 
-    LeaveByBack(L"Wire_0");
+    LeaveThroughBack(game, L"Wire_0");
 }
 
 TEST_F(WirePlayTest, LevelsThatCannotBeBuiltAreRefusedAndTheSelectionStays)
@@ -268,7 +272,7 @@ TEST_F(WirePlayTest, LevelsThatCannotBeBuiltAreRefusedAndTheSelectionStays)
         { "a wire to no node", { wrongWire } } };
     for (const auto& c : cases) {
         g_gameDatabase.minigameLevels.wire = c.table;
-        ExpectRefused<CWireCore>(c.what, "Wire:");
+        ExpectRefused(kWire, c.what, "Wire:");
     }
     // Level 16 has no scene; a level past the table.
     g_gameDatabase.minigameLevels.wire.assign(16, good);

@@ -1,0 +1,122 @@
+// Screenshot tests of minigames opened from the puzzle selection on the sample data folder, in the
+// device's window (needs an X display): the selection hands the level over to the minigame screen, and
+// the frame is read back and kept as a PNG file in the build's screenshot folder.
+#pragma once
+
+#include "app/GameDatabase.h"
+#include "app/Profile.h"
+#include "app/gamedata/GameDataLoader.h"
+#include "app/gamedata/StaticDefaults.h"
+#include "app/profiles/ProfileManager.h"
+#include "core3/Registry/ContainerR.h"
+#include "core3/TransitionQueue.h"
+#include "core3/UI/ScreenManager.h"
+#include "minigames/framework/MiniGameScreen.h"
+#include "minigames/framework/PuzzlesScreen.h"
+#include "tests/core3/DeviceScreenshot.h"
+#include "tests/support/TestPaths.h"
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace MinigameShot {
+
+class Fixture : public DeviceShot::Fixture {
+protected:
+    // The window's title for the suite (SetUpTestSuite of a suite that names its own).
+    static void OpenSuite(const std::string& title)
+    {
+        OpenOnSampleData(title);
+        Core::LoadFromFile(g_gameDatabase, (DeviceShot::kGameFolder / "gamedata.bin").wstring());
+    }
+    static void SetUpTestSuite() { OpenSuite("Minigames"); }
+    static void TearDownTestSuite()
+    {
+        CloseSampleData();
+        g_gameDatabase = GameDatabase();
+    }
+    void TearDown() override
+    {
+        selection = {};
+        GetTransitionWorker().ClearActions();
+        DeviceShot::Fixture::TearDown();
+        Core::CUpdaterList::Instance().Clear();
+        CProfileManager::Instance().GetCurrentProfile() = PlayerProfile();
+    }
+    // One pass of the game loop with the screen transitions.
+    static DeviceShot::Frame Pass(float dt = 0.05f)
+    {
+        GetTransitionWorker().UpdateActions(dt);
+        return Step(dt);
+    }
+    // The selection opened with the type unlocked (kept in selection, its frame kept when asked for),
+    // the level picked, the minigame screen run for settlePasses passes; empty when the screen did not
+    // come.
+    Core::THolder<CMiniGameScreen> Open(
+        int type, int level, DeviceShot::Frame& shot, DeviceShot::Frame* selectionShot = nullptr, int settlePasses = 30)
+    {
+        PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
+        profile.minigames = { { type, 0 } };
+        profile.puzzleTokens = 1;
+        selection = Core::UI::CScreenBase::Create(Core::MakeFactory<CPuzzlesScreen>()).Cast<CPuzzlesScreen>();
+        if (!selection)
+            return {};
+        DeviceShot::Frame first;
+        for (int i = 0; i < 5; ++i)
+            first = Pass();
+        if (selectionShot)
+            *selectionShot = first;
+        selection->StartMinigame(type, level);
+        Core::THolder<CMiniGameScreen> game;
+        for (int i = 0; i < 60 && !game; ++i) {
+            Pass();
+            for (const Core::THolder<Core::UI::CScreenBase>& screen : Core::UI::CScreenManager::Instance().GetScreens())
+                if (const Core::THolder<CMiniGameScreen> found = screen.Cast<CMiniGameScreen>())
+                    game = found;
+        }
+        for (int i = 0; game && i < settlePasses; ++i)
+            shot = Pass();
+        return game;
+    }
+    static void Save(const DeviceShot::Frame& shot, const std::string& name)
+    {
+        DeviceShot::SavePng(shot, MD3_SCREENSHOT_DIR, name);
+    }
+    // The colour distance of two pixels.
+    static int Difference(const std::uint8_t* a, const std::uint8_t* b)
+    {
+        return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+    }
+    // The mean colour (red, green, blue) of an area of a frame.
+    static std::array<long, 3> MeanColour(const DeviceShot::Frame& frame, const DeviceShot::Area& r)
+    {
+        long sum[3] = { 0, 0, 0 };
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                for (int k = 0; k < 3; ++k)
+                    sum[k] += frame.At(x, y)[k];
+        const long n = r.Size();
+        return { sum[0] / n, sum[1] / n, sum[2] / n };
+    }
+    // Pixels that differ clearly (by more than the threshold) between two equal-sized areas of a frame.
+    static int Differing(const DeviceShot::Frame& frame, const DeviceShot::Area& a, const DeviceShot::Area& b, int threshold = 24)
+    {
+        int differing = 0;
+        for (int y = 0; y < a.bottom - a.top; ++y)
+            for (int x = 0; x < a.right - a.left; ++x)
+                if (Difference(frame.At(a.left + x, a.top + y), frame.At(b.left + x, b.top + y)) > threshold)
+                    ++differing;
+        return differing;
+    }
+    // Window pixels of two equal design squares (centred on container points) that differ clearly.
+    static int DifferentPixels(const DeviceShot::Frame& shot, Core::Vector2 a, Core::Vector2 b, float size)
+    {
+        return Differing(shot, DeviceShot::Area::Centred(a.x, a.y, size, size), DeviceShot::Area::Centred(b.x, b.y, size, size), 60);
+    }
+
+    Core::THolder<CPuzzlesScreen> selection;
+};
+
+} // namespace MinigameShot
