@@ -27,6 +27,7 @@
 #include "core3/StringUtils.h"
 #include "core3/TextTable.h"
 #include "core3/UI/InputManager.h"
+#include "park/ObstacleQueries.h"
 #include "park/ParkScenePopupBase.h"
 #include "park/board/ParkBoard.h"
 #include "park/camera/EntranceOutlines.h"
@@ -54,6 +55,7 @@ const wchar_t* const kArcadeButtonWide = L"ArcadeButton";
 const char* const kClutterKind = "clutter";
 constexpr float kMinimumDragStep = 3.0f;
 constexpr float kFollowAchievementSeconds = 60.0f;
+constexpr int kFollowStatEvent = 29;
 constexpr int kHintTriggerId = 119119;
 
 PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
@@ -488,9 +490,10 @@ void CScrollMapStrategy::OnPlayButtonClick(ControlHolder clicked)
                 if (Wide(name).rfind(L"Obstacle", 0) != 0)
                     continue;
                 const int number = ReadLeadingInt(name.size() > 10 ? name.substr(10) : std::string());
-                // Minimal stand-in, to be completed with the park obstacles: no obstacle is known to be
-                // cleared or available yet, so none is a hint target.
-                (void)number;
+                if (!IsObstacleCleared(number - 1) && CanClearObstacle(number - 1)) {
+                    target = object;
+                    break;
+                }
             }
         }
         if (target) {
@@ -972,8 +975,7 @@ void CScrollMapStrategy::Update(const float& dt)
             m_followTimer += dt;
             if (m_followTimer >= kFollowAchievementSeconds) {
                 m_followTimer = -1.0f;
-                // Minimal stand-in, to be completed with the trophies: the trophy manager's statistics
-                // event 29 (a minute of following) is not there yet.
+                CStatTrophyManager::Instance().OnStatEvent(kFollowStatEvent);
             }
         }
     }

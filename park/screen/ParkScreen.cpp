@@ -30,6 +30,7 @@
 #include "core3/TextTable.h"
 #include "core3/TransitionQueue.h"
 #include "core3/Transitions.h"
+#include "core3/UI/DialogScreen.h"
 #include "core3/UI/InputManager.h"
 #include "core3/Xml/SceneCache.h"
 #include "park/ParkUpgradePanel.h"
@@ -601,9 +602,9 @@ void CParkScreen::OnChildScreenClosed(ControlHolder closed)
         ShowInterface();
     }
     if (closed && closed->GetName() == L"NotebookConfirm") {
-        // Minimal stand-in, to be completed with the application's netbook question: its result is not
-        // readable here yet; the profile's option as it stands now decides.
-        const bool netbook = CProfileManager::Instance().GetCurrentProfile().netbookMode;
+        // A click on the question (yes) switches to netbook mode; any other way of closing it does not.
+        const auto question = closed.Cast<Core::UI::CDialogScreen<Core::UI::DialogResult>>();
+        const bool netbook = question && question->m_result == Core::UI::DialogResult::Yes;
         if (netbook != m_netbook) {
             m_netbook = netbook;
             SendSimpleEvent(ParkEvents::NetbookModeChanged);
