@@ -215,6 +215,46 @@ TEST_F(ParkUpgradeRulesTest, CastlePartsMoveTheStoryOn)
     EXPECT_TRUE(recorder->Take().empty());
 }
 
+TEST_F(ParkUpgradeRulesTest, TheSecondCastlePartsLastLevelOpensItsAreaOnceBeforeTheDialogue)
+{
+    for (const char* name : { "CastleUpgradePack2_1", "CastleUpgradePack2_2", "CastleUpgradePack2_3" })
+        AddObject(name, 0, 0, 10, 10);
+    g_gameDatabase.parkMap.unlocks.resize(10);
+    g_gameDatabase.parkMap.unlocks[9] = { "Behind the castle", "Library,Bazaar", {} };
+    const THolder<CRecorder> recorder = Record({ ParkEvents::UpgradesChanged, ParkEvents::StartDialogue,
+        ParkEvents::SceneOpened, ParkEvents::LockMayHaveOpened });
+    const auto castle = StartUpgrades()->GetControl("CastleUpgradePack2");
+    Profile().coins = 1000;
+
+    // Levels 1 and 2 open nothing.
+    castle->ApplyLevel(1);
+    castle->ApplyLevel(2);
+    EXPECT_EQ(recorder->Take(), (std::vector<std::string> { "21", "21" }));
+    EXPECT_EQ(ParkUpgrades::CastleUpgradeCount(), 2);
+
+    // Level 3 as the fifth part: the area's scenes at once, the new area at 1.0 s, the dialogue at 1.5 s.
+    ParkUpgrades::CastleUpgradeCount() = 4;
+    castle->ApplyLevel(3);
+    EXPECT_EQ(recorder->Take(), (std::vector<std::string> { "61 Library", "61 Bazaar", "21" }));
+    EXPECT_EQ(Profile().shortLists[5][9], 1);
+    EXPECT_TRUE(Profile().sceneTable[L"Bazaar"].IsOpened);
+    Run(0.9f);
+    EXPECT_TRUE(recorder->Take().empty());
+    Run(0.2f);
+    EXPECT_EQ(recorder->Take(), std::vector<std::string> { "60" });
+    Run(0.3f);
+    EXPECT_TRUE(recorder->Take().empty());
+    Run(0.2f);
+    EXPECT_EQ(recorder->Take(), std::vector<std::string> { "34 StoryDialogue 8" });
+
+    // Once granted, level 3 again only counts.
+    castle->ApplyLevel(3);
+    EXPECT_EQ(recorder->Take(), std::vector<std::string> { "21" });
+    EXPECT_EQ(ParkUpgrades::CastleUpgradeCount(), 6);
+    Run(2.0f);
+    EXPECT_TRUE(recorder->Take().empty());
+}
+
 TEST_F(ParkUpgradeRulesTest, AnUnlockEntryIsGrantedOnceAndSummarised)
 {
     g_gameDatabase.parkMap.unlocks = { { "A", "", {} }, { "B", "Library,Bazaar", { 3 } } };

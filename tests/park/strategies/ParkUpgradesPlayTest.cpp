@@ -7,9 +7,14 @@
 
 #include "anims/images/ImageCatalogue.h"
 #include "anims/park/CastleUpgradeListButton.h"
+#include "anims/park/FollowTheodoreBtn.h"
 #include "anims/park/MoneyCounterPanel.h"
+#include "anims/park/NewDesignButtonButton.h"
+#include "anims/park/ParkPlayButton.h"
 #include "anims/park/ParkScreenUI.h"
 #include "anims/park/UpgradeButtonHint.h"
+#include "anims/park/UpgradeNameAnim.h"
+#include "anims/menus/ButtonBase1.h"
 #include "anims/story/CrestButton2.h"
 #include "core3/Device.h"
 #include "core3/Label.h"
@@ -17,9 +22,14 @@
 #include "core3/TransitionQueue.h"
 #include "core3/Xml/SceneCache.h"
 #include "core3/Sprite.h"
+#include "core3/TextTable.h"
+#include "core3/TextureResource.h"
+#include "core3/Transitions.h"
+#include "core3/Video.h"
 #include "park/ObstacleQueries.h"
 #include "park/ParkUpgradeButton.h"
 #include "park/ParkUpgradePanel.h"
+#include "park/camera/ParkSceneStates.h"
 #include "park/crests/CastleCrestsPopupWindow.h"
 #include "park/crests/CastleCrestsStrategy.h"
 #include "park/obstacles/NewAreaUnlockPopupWindow.h"
@@ -28,6 +38,7 @@
 #include "park/upgrades/ParkCastleUpgradePanel.h"
 #include "park/upgrades/ParkUpgradeData.h"
 #include "park/upgrades/UpgradeParkMapStrategy.h"
+#include "screens/NetbookModeScreen.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -186,6 +197,45 @@ protected:
     }
 
     int ShownGold() { return park->GetParkScreenUI()->GetMoneyCounterPanel()->GetShownGold(); }
+
+    // One more map layer (a 10 x 10 picture at x, y of the map), before the park opens.
+    static void Layer(const char* name, float x, float y)
+    {
+        Core::Xml::CLayerData data;
+        data.name = name;
+        data.posX = x;
+        data.posY = y;
+        data.layerwidth = 10;
+        data.layerheight = 10;
+        data.layer = 5;
+        Core::Xml::CSceneCache::Instance().FindScene("Map").layers.push_back(data);
+    }
+
+    static AD::ParkUpgradeData Attraction(const wchar_t* name, int id)
+    {
+        AD::ParkUpgradeData data;
+        data.name = name;
+        data.id = id;
+        data.value = 100;
+        data.pair3 = { false, 0, -60 };
+        return data;
+    }
+
+    // Saves go to a fresh folder of their own, removed after the test.
+    void SaveToTemporaryFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "md3-upgrades-XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        saveFolder = pattern;
+        CProfileManager::Instance().SetSaveFolder(saveFolder.wstring() + L"/");
+    }
+
+    void Reopen()
+    {
+        Screens().CloseAllScreens();
+        GetTransitionWorker().ClearActions();
+        OpenPark();
+    }
 
     THolder<CParkScreen> park;
     std::vector<Core::Xml::CLayerData> saved;
@@ -445,6 +495,306 @@ TEST_F(ParkUpgradesPlayTest, CompletingACastlePartOpensTheNextOneInThePanel)
     ClickAt(items[4]->LocalToGlobal(Core::Vector2(0, 0)));
     EXPECT_EQ(Profile().coins, 0.0f);
     EXPECT_FALSE(ParkUpgrades::IsApplied(L"CastleUpgradePack2_2"));
+}
+
+TEST_F(ParkUpgradesPlayTest, TheObstaclePopupSaysWhyItCannotStartAndCountsDotsOverTheObstacleBeingCleared)
+{
+    AD::ObstacleData second = g_gameDatabase.parkMap.obstacles.front();
+    second.name = "O2";
+    g_gameDatabase.parkMap.obstacles.push_back(second);
+    struct Case {
+        const char* what;
+        bool needsGloves, hasGloves;
+        int busy;
+        const wchar_t* text; // shown instead of the button; none: the button is offered
+    };
+    const Case cases[] = {
+        { "free", false, false, -1, nullptr },
+        { "gloves at hand", true, true, -1, nullptr },
+        { "gloves missing", true, false, -1, L"UI.NeedGlovesForObstacle" },
+        { "another obstacle in progress", false, false, 1, L"UI.TheoBusy" },
+        { "this obstacle in progress", false, false, 0, L"UI.ClearingObstacle" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_gameDatabase.parkMap.obstacles[0].needsGloves = c.needsGloves;
+        Profile().hasGloves = c.hasGloves;
+        Profile().obstacleBeingCleared = c.busy;
+        Reopen();
+        const auto obstacles = park->GetBoard()->FindStrategy("Obstacles").Cast<CObstaclesStrategy>();
+        Hover(OnScreen(obstacles->GetObstacles().front()));
+        const THolder<CParkObstaclePopupWindow> popup = obstacles->GetPopup();
+        ASSERT_TRUE(popup && popup->IsVisible());
+        const auto button = popup->GetClearButton();
+        const auto text = popup->GetClearingText();
+        EXPECT_EQ(button->IsVisible(), c.text == nullptr);
+        EXPECT_EQ(text->IsVisible(), c.text != nullptr);
+        if (!c.text) {
+            EXPECT_EQ(button->GetLabel()->GetText(), Core::GetText(L"UI.ClearObstacle"));
+        } else {
+            EXPECT_EQ(text->GetText(), Core::GetText(c.text));
+        }
+
+        if (c.busy == 0) {
+            // Over the obstacle in progress the text counts 0 to 3 dots, one more every half second.
+            const std::wstring base = Core::GetText(L"UI.ClearingObstacle");
+            std::vector<std::pair<std::wstring, int>> runs; // text, frames shown
+            for (int frame = 0; frame < 120; ++frame) {
+                Tick();
+                if (runs.empty() || runs.back().first != text->GetText())
+                    runs.emplace_back(text->GetText(), 0);
+                ++runs.back().second;
+            }
+            ASSERT_GE(runs.size(), 5u);
+            for (std::size_t i = 0; i < 5; ++i)
+                EXPECT_EQ(runs[i].first, base + std::wstring(i % 4, L'.')) << i;
+            for (std::size_t i = 1; i < 4; ++i)
+                EXPECT_NEAR(runs[i].second, 26, 1) << "half a second at 50 frames a second";
+        }
+        // Where the button stands a click starts the clearing only when the button is offered.
+        ClickAt(OnScreen(popup->GetButtonMask()));
+        EXPECT_EQ(Profile().obstacleBeingCleared, c.text ? c.busy : 0);
+        EXPECT_EQ(popup->IsVisible(), c.text != nullptr);
+    }
+}
+
+TEST_F(ParkUpgradesPlayTest, DesignModeFadesInTheSignsOfBoughtAttractionsOnlyAndFadesThemOutAgain)
+{
+    g_gameDatabase.parkUpgrades.push_back(Attraction(L"Swing", 1)); // in no granted unlock entry
+    Layer("place_Swing_1", 2795, 1495);
+    Profile().shortLists[1][0] = 1;
+    Profile().shortLists[1][1] = 1;
+    OpenPark();
+    const THolder<CParkObject> carousel = Upgrades()->GetControl("Carousel")->GetSign();
+    const THolder<CParkObject> swing = Upgrades()->GetControl("Swing")->GetSign();
+    ASSERT_TRUE(carousel && swing);
+    ASSERT_FALSE(Upgrades()->GetControl("Swing")->IsBought());
+    EXPECT_FALSE(carousel->IsVisible()) << "an attraction's sign waits for design mode";
+    EXPECT_FALSE(swing->IsVisible());
+
+    const auto design = park->GetParkScreenUI()->GetParkDesignBtn();
+    const Core::Vector2 button = design->LocalToGlobal(Core::Vector2(0, 0));
+    ClickAt(button);
+    EXPECT_TRUE(carousel->IsVisible());
+    EXPECT_GT(carousel->GetOpacity(), 0.0f);
+    EXPECT_LT(carousel->GetOpacity(), 1.0f) << "it fades in over 0.3 s";
+    Wait(0.3f);
+    EXPECT_EQ(carousel->GetOpacity(), 1.0f);
+    EXPECT_FALSE(swing->IsVisible()) << "the sign of an attraction not bought never shows";
+    EXPECT_EQ(swing->GetOpacity(), 0.0f);
+
+    // Off and at once on again: the fade out is dropped before its end and the sign stays.
+    ClickAt(button);
+    EXPECT_LT(carousel->GetOpacity(), 1.0f);
+    Tick({ UiTest::Press() });
+    Tick({ UiTest::Release() });
+    Wait(0.5f);
+    EXPECT_TRUE(carousel->IsVisible());
+    EXPECT_EQ(carousel->GetOpacity(), 1.0f);
+
+    // Off: hidden once faded out.
+    ClickAt(button);
+    EXPECT_TRUE(carousel->IsVisible());
+    Wait(0.3f);
+    EXPECT_FALSE(carousel->IsVisible());
+    EXPECT_EQ(carousel->GetOpacity(), 0.0f);
+}
+
+TEST_F(ParkUpgradesPlayTest, ABoughtAttractionShowsItsNameBesideThePointerUntilThePointerLeaves)
+{
+    Profile().shortLists[1][0] = 1;
+    OpenPark();
+    const auto control = Upgrades()->GetControl("Carousel");
+    const THolder<CParkObject> shown = control->FindUpgradeObject(1)->GetParkObject();
+    const Core::Vector2 at = OnScreen(shown);
+    Hover(at);
+    const THolder<Anims::CUpgradeNameAnim> marker = control->GetHoverMarker();
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->GetParent(), THolder<Core::CContainer>(shown));
+    EXPECT_EQ(marker->GetText()->GetText(), Core::GetTextByKey(L"Carousel", L"Upgrades"));
+    EXPECT_EQ(marker->GetOpacity(), 0.0f) << "shown with the pointer's first move";
+
+    const Core::Vector2 before = marker->LocalToGlobal(Core::Vector2(0, 0));
+    Hover(Core::Vector2(at.x + 10, at.y + 5));
+    const Core::Vector2 after = marker->LocalToGlobal(Core::Vector2(0, 0));
+    EXPECT_NEAR(after.x - before.x, 10.0f, 0.5f) << "it follows the pointer";
+    EXPECT_NEAR(after.y - before.y, 5.0f, 0.5f);
+    EXPECT_EQ(control->GetHoverMarker(), marker) << "one marker, moved";
+    EXPECT_EQ(marker->GetOpacity(), 1.0f);
+
+    // Off the attraction it stays a tenth of a second, then goes.
+    MoveTo(100, 100);
+    Tick();
+    Tick();
+    EXPECT_TRUE(control->GetHoverMarker());
+    Wait(0.2f);
+    EXPECT_FALSE(control->GetHoverMarker());
+    EXPECT_FALSE(marker->GetParent());
+}
+
+namespace {
+
+// What the application does with the netbook question's answer: a click on it switches to netbook mode.
+struct NetbookAnswer : Core::CRefCount {
+    void OnClosed(THolder<Core::UI::CControlBase> closed)
+    {
+        const auto question = closed.Cast<Core::UI::CDialogScreen<Core::UI::DialogResult>>();
+        if (question && question->m_result == Core::UI::DialogResult::Yes)
+            CProfileManager::Instance().GetCurrentProfile().netbookMode = true;
+    }
+};
+
+} // namespace
+
+TEST_F(ParkUpgradesPlayTest, SwitchingToNetbookModeReplacesAnAttractionsClipByItsStill)
+{
+    Profile().shortLists[1][0] = 2;
+    Layer("place_Carousel_2_video_CarouselSpin", 2395, 1495);
+    OpenPark();
+    const auto control = Upgrades()->GetControl("Carousel");
+    THolder<CParkUpgradeObject> spinning;
+    for (const auto& object : control->GetUpgradeObjects())
+        if (object->GetParkObject()->GetObjectName() == "place_Carousel_2_video_CarouselSpin")
+            spinning = object;
+    ASSERT_TRUE(spinning);
+    ASSERT_TRUE(spinning->GetVideo());
+    EXPECT_FALSE(spinning->GetStill());
+
+    const THolder<NetbookAnswer> application(new NetbookAnswer());
+    // Opens the question over the park as the application does when the game runs too slowly.
+    const auto ask = [&] {
+        const THolder<Core::UI::CScreenBase> question
+            = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CNetbookModeScreen>(), THolder<Core::UI::CScreenBase>(park));
+        question->SetName(L"NotebookConfirm");
+        question->SetPosition(840, 525);
+        question->GetClosedEvent().Add(Core::CMethodDelegate1<NetbookAnswer, void, THolder<Core::UI::CControlBase>>::Create(
+            application.Get(), &NetbookAnswer::OnClosed));
+        question->GetClosedEvent().Add(Core::CMethodDelegate1<Core::UI::CScreenBase, void, THolder<Core::UI::CControlBase>>::Create(
+            park.Get(), &Core::UI::CScreenBase::OnChildScreenClosed));
+        question->SetDepth(2000000);
+        GetTransitionWorker().QueueTransition(
+            THolder<Core::UI::CScreenBase>(park), question, CRubberEffect::Create(false, true, 0.2f, true), false, false);
+        Wait(0.4f);
+        return question;
+    };
+
+    // A click on the question: the clip makes way for its still, of the same place and size.
+    ask();
+    ClickAt(Core::Vector2(840, 525));
+    ASSERT_TRUE(Profile().netbookMode);
+    EXPECT_FALSE(spinning->GetVideo());
+    const THolder<Core::CSprite> still = spinning->GetStill();
+    ASSERT_TRUE(still);
+    EXPECT_EQ(still->GetParent(), THolder<Core::CContainer>(spinning->GetParkObject()));
+    ASSERT_TRUE(still->GetTexture());
+    EXPECT_EQ(still->GetTexture()->GetSheetName(), "Images/Videos/CarouselSpin_static.png");
+
+    // The same answer again changes nothing; a question closed otherwise rebuilds the looks once more,
+    // and the still is replaced, not stacked.
+    ask();
+    ClickAt(Core::Vector2(840, 525));
+    EXPECT_EQ(spinning->GetStill(), still);
+    ask()->Remove(false);
+    Wait(0.1f);
+    ASSERT_TRUE(spinning->GetStill());
+    EXPECT_NE(spinning->GetStill(), still);
+    EXPECT_FALSE(still->GetParent());
+    std::size_t stills = 0;
+    for (const auto& child : spinning->GetParkObject()->GetChildren())
+        stills += child.Cast<Core::CSprite>() ? 1 : 0;
+    EXPECT_EQ(stills, 1u);
+}
+
+TEST_F(ParkUpgradesPlayTest, TheCastlesFifthPartClosesThePanelAndItsAreaPartShowsTheNewArea)
+{
+    Profile().coins = 1000;
+    Profile().shortLists[5][3] = 1; // the castle's sign is up
+    Profile().shortLists[1][30] = 3;
+    Profile().shortLists[1][31] = -1;
+    Profile().wordLists[5] = { L"CastleUpgradePack1_1", L"CastleUpgradePack1_2", L"CastleUpgradePack1_3" };
+    ParkUpgrades::CastleUpgradeCount() = 4;
+    g_gameDatabase.parkMap.unlocks.resize(10);
+    g_gameDatabase.parkMap.unlocks[9] = { "Castle area", "Lighthouse", {} };
+    SaveToTemporaryFolder();
+    OpenPark();
+    ClickAt(OnScreen(Upgrades()->GetControl("CastleUpgradePack1")->GetSign()));
+    Wait(2.0f);
+    const THolder<CParkCastleUpgradePanel> panel = park->GetCastleUpgradePanel();
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->GetFirstIndex(), 3) << "the strip starts at the part on offer";
+
+    // The second part's last level is the castle's fifth: the panel closes at once for the story,
+    // the area behind the castle opens and a second later the new-area pop-up says so.
+    ClickAt(panel->GetItems()[5]->LocalToGlobal(Core::Vector2(0, 0)));
+    EXPECT_EQ(ParkUpgrades::CastleUpgradeCount(), 5);
+    EXPECT_EQ(Profile().coins, 940.0f);
+    EXPECT_EQ(Profile().shortLists[5][9], 1);
+    EXPECT_TRUE(Profile().sceneTable[L"Lighthouse"].IsOpened);
+    Wait(0.1f);
+    EXPECT_FALSE(park->GetCastleUpgradePanel());
+    EXPECT_FALSE(park->GetNewAreaPopup());
+    Wait(1.0f);
+    const THolder<CNewAreaUnlockPopupWindow> area = park->GetNewAreaPopup();
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->GetMode(), -1);
+    EXPECT_NE(area->GetLevelsList()->GetText().find(Core::GetTextByKey(L"Lighthouse", L"SCENES")), std::wstring::npos);
+
+    // The panel's close saved the purchase: a restart finds the part, the count, the area and the money.
+    Screens().CloseAllScreens();
+    GetTransitionWorker().ClearActions();
+    park = {};
+    Profile() = PlayerProfile();
+    CProfileManager::Instance().LoadSettings();
+    EXPECT_EQ(Profile().coins, 940.0f);
+    EXPECT_EQ(ParkUpgrades::CastleUpgradeCount(), 5);
+    EXPECT_TRUE(ParkUpgrades::IsApplied(L"CastleUpgradePack2_3"));
+    EXPECT_EQ(Profile().shortLists[5][9], 1);
+    EXPECT_TRUE(Profile().sceneTable[L"Lighthouse"].IsOpened);
+}
+
+TEST_F(ParkUpgradesPlayTest, AfterTwoWinsPlayPointsAtAnObstacleThePlayerMayClearOrEndsTheHintsForGood)
+{
+    struct Case {
+        const char* what;
+        int16_t granted, progress;
+        int winsAfter; // 0: the hint shows; -1: no obstacle to show, hints end
+    };
+    const Case cases[] = {
+        { "open and not cleared", 1, 0, 0 },
+        { "not open yet", 0, 0, -1 },
+        { "cleared", 1, 1000, -1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile().shortLists[5][0] = c.granted;
+        Profile().shortLists[6][0] = c.progress;
+        Profile().numberSet.clear();
+        auto& stage = Profile().namedNumbers["StoryStage"];
+        stage.name = "StoryStage";
+        stage.value = 4;
+        ParkScenes::SetHintWins(Profile(), 2);
+        Reopen();
+        Wait(1.0f); // Play waits for the story's first check
+        ASSERT_TRUE(park->GetParkScreenUI()->GetPlayButton()->IsEnabled());
+        ClickAt(park->GetParkScreenUI()->GetPlayButton()->LocalToGlobal(Core::Vector2(0, 0)));
+        EXPECT_EQ(ParkScenes::GetHintWins(Profile()), c.winsAfter);
+        EXPECT_EQ(Profile().numberSet.count(120), c.winsAfter < 0 ? 1u : 0u);
+    }
+}
+
+TEST_F(ParkUpgradesPlayTest, AMinuteOfFollowingTheWalkerCountsItsAchievementEventOnce)
+{
+    OpenPark();
+    ClickAt(park->GetParkScreenUI()->GetFollowTheoBtn()->LocalToGlobal(Core::Vector2(0, 0)));
+    for (int i = 0; i < 116; ++i)
+        Tick({}, 0.5f);
+    EXPECT_EQ(Profile().achievementEventCounters[29], 0);
+    for (int i = 0; i < 6; ++i)
+        Tick({}, 0.5f);
+    EXPECT_EQ(Profile().achievementEventCounters[29], 1);
+    for (int i = 0; i < 130; ++i)
+        Tick({}, 0.5f);
+    EXPECT_EQ(Profile().achievementEventCounters[29], 1) << "once while the park is open";
 }
 
 } // namespace
