@@ -622,11 +622,15 @@ TEST_F(ParkUpgradesPlayTest, ABoughtAttractionShowsItsNameBesideThePointerUntilT
     EXPECT_EQ(control->GetHoverMarker(), marker) << "one marker, moved";
     EXPECT_EQ(marker->GetOpacity(), 1.0f);
 
-    // Off the attraction it stays a tenth of a second, then goes.
+    // Off and back within a tenth of a second keeps the marker; off for longer takes it away.
     MoveTo(100, 100);
     Tick();
     Tick();
     EXPECT_TRUE(control->GetHoverMarker());
+    Hover(at);
+    Wait(0.2f);
+    EXPECT_EQ(control->GetHoverMarker(), marker);
+    MoveTo(100, 100);
     Wait(0.2f);
     EXPECT_FALSE(control->GetHoverMarker());
     EXPECT_FALSE(marker->GetParent());
@@ -795,6 +799,40 @@ TEST_F(ParkUpgradesPlayTest, AMinuteOfFollowingTheWalkerCountsItsAchievementEven
     for (int i = 0; i < 130; ++i)
         Tick({}, 0.5f);
     EXPECT_EQ(Profile().achievementEventCounters[29], 1) << "once while the park is open";
+}
+
+TEST_F(ParkUpgradesPlayTest, AnAttractionsSignOpensItsPanelAndStaysUnlessALevelIsBought)
+{
+    Profile().coins = 120;
+    Profile().shortLists[1][0] = 1;
+    OpenPark();
+    const THolder<CParkObject> sign = Upgrades()->GetControl("Carousel")->GetSign();
+    ASSERT_TRUE(sign);
+    ClickAt(park->GetParkScreenUI()->GetParkDesignBtn()->LocalToGlobal(Core::Vector2(0, 0)));
+    Wait(0.4f);
+    ASSERT_EQ(sign->GetOpacity(), 1.0f);
+
+    // The panel hides the sign it was opened from; a click outside brings the sign back.
+    ClickAt(OnScreen(sign));
+    Wait(2.0f);
+    ASSERT_TRUE(park->GetUpgradePanel()) << "the sign opens the attraction's panel";
+    EXPECT_EQ(sign->GetOpacity(), 0.0f);
+    ClickAt(Core::Vector2(100, 100));
+    Wait(0.3f);
+    EXPECT_FALSE(park->GetUpgradePanel());
+    EXPECT_EQ(sign->GetOpacity(), 1.0f);
+
+    // Buying a level from it takes the sign off the map.
+    ClickAt(OnScreen(sign));
+    Wait(2.0f);
+    const THolder<CParkUpgradePanel> panel = park->GetUpgradePanel();
+    ASSERT_TRUE(panel);
+    ClickAt(panel->GetLevelButtons()[1]->LocalToGlobal(Core::Vector2(0, 0)));
+    Wait(0.3f);
+    EXPECT_EQ(Profile().coins, 70.0f);
+    EXPECT_FALSE(park->GetUpgradePanel());
+    EXPECT_FALSE(sign->GetParent());
+    EXPECT_FALSE(Upgrades()->GetControl("Carousel")->GetSign());
 }
 
 } // namespace
