@@ -7,6 +7,7 @@
 
 #include "anims/images/ImageCatalogue.h"
 #include "anims/park/CastleUpgradeListButton.h"
+#include "anims/park/EyeButton.h"
 #include "anims/park/FollowTheodoreBtn.h"
 #include "anims/park/MoneyCounterPanel.h"
 #include "anims/park/NewDesignButtonButton.h"
@@ -504,25 +505,32 @@ TEST_F(ParkUpgradesPlayTest, TheObstaclePopupSaysWhyItCannotStartAndCountsDotsOv
     g_gameDatabase.parkMap.obstacles.push_back(second);
     struct Case {
         const char* what;
-        bool needsGloves, hasGloves;
+        bool open, needsGloves, hasGloves;
         int busy;
         const wchar_t* text; // shown instead of the button; none: the button is offered
     };
     const Case cases[] = {
-        { "free", false, false, -1, nullptr },
-        { "gloves at hand", true, true, -1, nullptr },
-        { "gloves missing", true, false, -1, L"UI.NeedGlovesForObstacle" },
-        { "another obstacle in progress", false, false, 1, L"UI.TheoBusy" },
-        { "this obstacle in progress", false, false, 0, L"UI.ClearingObstacle" },
+        { "free", true, false, false, -1, nullptr },
+        { "gloves at hand", true, true, true, -1, nullptr },
+        { "gloves missing", true, true, false, -1, L"UI.NeedGlovesForObstacle" },
+        { "another obstacle in progress", true, false, false, 1, L"UI.TheoBusy" },
+        { "this obstacle in progress", true, false, false, 0, L"UI.ClearingObstacle" },
+        { "not open yet", false, false, false, -1, nullptr },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         g_gameDatabase.parkMap.obstacles[0].needsGloves = c.needsGloves;
         Profile().hasGloves = c.hasGloves;
         Profile().obstacleBeingCleared = c.busy;
+        Profile().shortLists[5][0] = c.open ? 1 : 0; // the first of the obstacle's unlock entries
         Reopen();
         const auto obstacles = park->GetBoard()->FindStrategy("Obstacles").Cast<CObstaclesStrategy>();
         Hover(OnScreen(obstacles->GetObstacles().front()));
+        if (!c.open) {
+            EXPECT_FALSE(obstacles->GetPopup() && obstacles->GetPopup()->IsVisible());
+            EXPECT_FALSE(obstacles->GetGlows().front()->IsVisible());
+            continue;
+        }
         const THolder<CParkObstaclePopupWindow> popup = obstacles->GetPopup();
         ASSERT_TRUE(popup && popup->IsVisible());
         const auto button = popup->GetClearButton();
@@ -833,6 +841,18 @@ TEST_F(ParkUpgradesPlayTest, AnAttractionsSignOpensItsPanelAndStaysUnlessALevelI
     EXPECT_FALSE(park->GetUpgradePanel());
     EXPECT_FALSE(sign->GetParent());
     EXPECT_FALSE(Upgrades()->GetControl("Carousel")->GetSign());
+}
+
+TEST_F(ParkUpgradesPlayTest, ZoomingOutTakesTheObstaclePopupAway)
+{
+    OpenPark();
+    const auto obstacles = park->GetBoard()->FindStrategy("Obstacles").Cast<CObstaclesStrategy>();
+    Hover(OnScreen(obstacles->GetObstacles().front()));
+    const THolder<CParkObstaclePopupWindow> popup = obstacles->GetPopup();
+    ASSERT_TRUE(popup && popup->IsVisible());
+    ClickAt(park->GetParkScreenUI()->GetEyeButton()->LocalToGlobal(Core::Vector2(0, 0)));
+    EXPECT_FALSE(obstacles->GetPopup());
+    EXPECT_FALSE(popup->GetParent());
 }
 
 } // namespace
