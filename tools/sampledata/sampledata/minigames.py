@@ -27,6 +27,8 @@ TEXTS = [
     ("Minigames.PuzzleName8", "Box Stacking"),
     ("Minigames.PuzzleName9", "Key Board"),
     ("Minigames.PuzzleName10", "Space Saver"),
+    ("Minigames.minigame_10_help", "Drag the pieces, or click one to carry it. Pack every piece into the four columns on the right."),
+    ("Minigames.wintext_10", "Everything is packed away!"),
     ("Minigames.PuzzleName11", "Mystery Castle"),
     ("Minigames.PuzzleName12", "Virodaraz"),
     ("Minigames.PuzzleName13", "Lock"),
