@@ -429,14 +429,15 @@ void CSpaceSaverNewCore::OnRelease(float x, float y)
     m_dragging = false;
 }
 
-void CSpaceSaverNewCore::IsSolved()
+bool CSpaceSaverNewCore::IsSolved()
 {
     if (!m_settleList.empty())
-        return;
+        return false;
     for (const Item& piece : m_pieces)
         if (piece->m_cell.x < static_cast<float>(kGoalColumn))
-            return;
+            return false;
     Finish();
+    return true;
 }
 
 void CSpaceSaverNewCore::Reset()

@@ -115,7 +115,8 @@ private:
     void OnRelease(float x, float y);
     // Picks up the piece again where the mouse is: grab offset, drag target and step start.
     void Grab(float x, float y);
-    void IsSolved();
+    // The win test: nothing settling and every piece from the goal column on; then Finish and true.
+    bool IsSolved();
 
     // ---- movement ----
     bool HitsBoardEdge(const Item& piece, float dx, float dy) const;

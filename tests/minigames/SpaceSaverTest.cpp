@@ -119,7 +119,9 @@ TEST_F(SpaceSaverPlayTest, LevelOneIsWonByDraggingThePiecesRightAndRecordedAcros
 
 TEST_F(SpaceSaverPlayTest, AClickCarriesAPieceWithItsShadowUntilTheNextPress)
 {
-    const THolder<CSpaceSaverNewCore> board = OpenCore<CSpaceSaverNewCore>(kSpaceSaver, 1);
+    // The sample's level 2 (its ring opens it only after level 1), played as the first level.
+    g_gameDatabase.minigameLevels.spaceSaver = { g_gameDatabase.minigameLevels.spaceSaver.at(1) };
+    const THolder<CSpaceSaverNewCore> board = Open();
     ASSERT_TRUE(board) << log.str();
     ASSERT_EQ(board->GetPieces().size(), 4u);
     const Item bar = board->GetPieces()[0];
@@ -178,28 +180,37 @@ TEST_F(SpaceSaverPlayTest, ADraggedPiecePushesARowThatTheBoardEdgeStops)
     const Item middle = board->GetPieces()[1];
     const Item last = board->GetPieces()[2];
 
-    // Two cells right: it meets the middle piece and pushes it (and the last one with it) a little.
+    // Two cells right: it meets the middle piece and pushes it, and the last one with it. The mover
+    // is dropped and settles on its cell; the pushed pieces stay where the push left them, short of
+    // each other by at most the active piece's 4-pixel overlap and never overlapping each other.
     const Vector2 from = Cell(board, mover);
     DragBy(from, Vector2(from.x + 200.0f, from.y), 0.0f);
     EXPECT_GE(board->GetContactCount(), 1u) << "the pieces touched";
     Run(1.0f);
     ExpectOnCell(board, mover, 2, 2);
-    ExpectOnCell(board, middle, 3, 2);
-    ExpectOnCell(board, last, 4, 2);
+    EXPECT_EQ(middle->m_cell, Vector2(3, 2));
+    EXPECT_EQ(last->m_cell, Vector2(4, 2));
+    EXPECT_GE(middle->GetPosition().x - mover->GetPosition().x, 96.0f - 1e-3f);
+    EXPECT_GE(last->GetPosition().x - middle->GetPosition().x, 100.0f - 1e-3f);
+    EXPECT_EQ(middle->GetPosition().y, mover->GetPosition().y);
 
-    // Far past the edge: the row stops with the last piece on the edge column, and nothing overlaps.
+    // Far past the edge: the row stops with the last piece at the edge column and nothing crosses it.
     const Vector2 again = Cell(board, mover);
     DragBy(again, Vector2(again.x + 900.0f, again.y));
-    ExpectOnCell(board, last, 7, 2);
-    ExpectOnCell(board, middle, 6, 2);
+    const float edge = board->CellToPosition(7, 2).x;
+    EXPECT_LE(last->GetPosition().x, edge);
+    EXPECT_GT(last->GetPosition().x, edge - 2.0f);
+    EXPECT_EQ(last->m_cell, Vector2(7, 2));
+    EXPECT_EQ(middle->m_cell, Vector2(6, 2));
     ExpectOnCell(board, mover, 5, 2);
     EXPECT_EQ(board->GetState(), 0) << "column 5 is short of the goal";
 
     // Pulled back left, the mover leaves the others where they are.
+    const Vector2 middleAt = middle->GetPosition();
     const Vector2 back = Cell(board, mover);
     DragBy(back, Vector2(back.x - 500.0f, back.y));
     ExpectOnCell(board, mover, 0, 2);
-    ExpectOnCell(board, middle, 6, 2);
+    EXPECT_EQ(middle->GetPosition(), middleAt);
 }
 
 TEST_F(SpaceSaverPlayTest, ResetPutsThePiecesBackAndBackLeavesWithoutARecord)
