@@ -240,6 +240,9 @@ TEST_F(SpaceSaverPlayTest, ResetPutsThePiecesBackAndBackLeavesWithoutARecord)
 
 TEST_F(SpaceSaverPlayTest, LevelsThatCannotBeWonAreRefusedAndTheSelectionStays)
 {
+    ASSERT_EQ(g_gameDatabase.minigameLevels.spaceSaver.size(), 3u);
+    for (const AD::SpaceSaverLevelData& sample : g_gameDatabase.minigameLevels.spaceSaver)
+        EXPECT_EQ(CSpaceSaverNewCore::CheckLevel(sample), "") << "every sample level can be won";
     const AD::SpaceSaverItemData single = Piece("4", { "#" }, 0, 0);
     std::vector<AD::SpaceSaverItemData> squares;
     for (int i = 0; i < 7; ++i) // six 2 x 2 squares fill four columns of seven rows; the seventh is left
