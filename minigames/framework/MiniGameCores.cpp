@@ -12,6 +12,7 @@
 #include "minigames/mystery_castle/MysteryCastleCore.h"
 #include "minigames/power/PowerCore.h"
 #include "minigames/rune_matching/RuneMatchingCore.h"
+#include "minigames/space_saver/SpaceSaverCore.h"
 #include "minigames/sudoku/SudokuCore.h"
 #include "minigames/two_match/TwoMatchCore.h"
 #include "minigames/virodaraz/VirodarazCore.h"
@@ -56,6 +57,8 @@ Core::THolder<CMiniGameCoreBase> CreateMiniGameCore(
         return CWireCore::Create(level, container);
     case CTwoMatchCore::kType:
         return CTwoMatchCore::Create(level, container);
+    case CSpaceSaverNewCore::kType:
+        return CSpaceSaverNewCore::Create(level, container);
     default:
         break;
     }

@@ -27,6 +27,8 @@ TEXTS = [
     ("Minigames.PuzzleName8", "Box Stacking"),
     ("Minigames.PuzzleName9", "Key Board"),
     ("Minigames.PuzzleName10", "Space Saver"),
+    ("Minigames.minigame_10_help", "Drag the pieces, or click one to carry it. Pack every piece into the four columns on the right."),
+    ("Minigames.wintext_10", "Everything is packed away!"),
     ("Minigames.PuzzleName11", "Mystery Castle"),
     ("Minigames.PuzzleName12", "Virodaraz"),
     ("Minigames.PuzzleName13", "Lock"),
@@ -294,6 +296,26 @@ OVERLAY_FRAMES.append(("Images/Minigames/RuneMatching/RuneCircle.png", 706, 706)
 SHADOW_WIDTH = 60
 # Grids drawn over a board's cells: (path, width, height, cell pitch); thin lines, clear cells.
 GRIDS = [("Images/Minigames/MagicPainting/MPgrid.png", 434, 434, 43)]
+# Space Saver's board: its 10 x 7 cells of 100 pixels (cell (0, 0) centred at (362, 111)), the four
+# columns on the right, where every piece must end, in green.
+SPACE_SAVER_BACK = ("Images/Minigames/SpaceSaver/SpaceSaverBack.png", 1680, 1050)
+
+
+def space_saver_rows(width, height, left=312, top=61, columns=10, rows=7, goal=6):
+    back, cell, target, line = (bytes(c) for c in ((58, 66, 86, 255), (96, 108, 136, 255), (84, 140, 98, 255),
+                                                   (30, 34, 44, 255)))
+    right = left + columns * 100
+    plain = back * width
+    ruled = back * left + line * (columns * 100 + 2) + back * (width - right - 2)
+    cells = back * left + b"".join(line * 2 + (target if c >= goal else cell) * 98 for c in range(columns)) \
+        + line * 2 + back * (width - right - 2)
+    for y in range(height):
+        if y < top or y > top + rows * 100 + 1:
+            yield plain
+        elif (y - top) % 100 < 2:
+            yield ruled
+        else:
+            yield cells
 
 
 def grid_rows(width, height, pitch):
@@ -356,4 +378,5 @@ def write_all(out_dir, log=print):
         _write(out_dir, path, width, height, park.frame_rows(width, height))
     for path, width, height, pitch in GRIDS:
         _write(out_dir, path, width, height, grid_rows(width, height, pitch))
+    _write(out_dir, SPACE_SAVER_BACK[0], SPACE_SAVER_BACK[1], SPACE_SAVER_BACK[2], space_saver_rows(*SPACE_SAVER_BACK[1:]))
     log("minigames: %d particle effects written to %s" % (len(EFFECTS), out_dir))

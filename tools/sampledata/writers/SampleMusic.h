@@ -48,6 +48,7 @@ inline constexpr const char* kSoundEffects[] = {
     "Puzz_wire_dispencer",
     "Puzz_card_tone",
     "Puzz_2match",
+    "Puzz_space", "Puzz_space_hit",
     "dialog",
 };
 bool WriteSampleSoundEffects(const std::filesystem::path& output);
