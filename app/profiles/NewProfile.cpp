@@ -6,6 +6,7 @@
 #include "app/ProfileCollection.h"
 #include "app/gamedata/DefinitionFiles.h"
 #include "app/profiles/ProfileManager.h"
+#include "story/quests/QuestsData.h"
 
 #include <algorithm>
 #include <array>
@@ -146,7 +147,7 @@ void CProfileManager::ApplyNewProfileDefaults(const std::wstring& name)
         p.decorations.owned.emplace(decor.name, std::move(entry));
     }
 
-    m_questsData.AddProgressEntries(p);
+    CQuestsData(*this, m_database).AddProgressEntries(p);
 
     p.value24 = 1;
     AppendZeros(p.values41, 10);

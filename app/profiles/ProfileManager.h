@@ -7,7 +7,6 @@
 // Every operation runs on the main thread.
 
 #include "app/profiles/SettingsFile.h"
-#include "story/quests/QuestsData.h"
 #include "core3/MathTypes.h"
 
 #include <cstdint>
@@ -53,8 +52,6 @@ public:
     void SetSaveFolder(std::wstring folder) { m_saveFolder = std::move(folder); }
     // The current profile as the random music player sees it: its last music and its won scenes.
     IMusicProfile& GetMusicProfileAccess();
-    // The quest definitions and the current player's quests.
-    CQuestsData& GetQuestsData() { return m_questsData; }
 
     // ---- Save folder and settings file ----
 
@@ -169,7 +166,6 @@ private:
 
     IProfileServices& Services();
 
-    CQuestsData m_questsData;
     ProfileCollection& m_collection;
     GameDatabase& m_database;
     std::map<int, Core::Vector2> m_positionCache;

@@ -2,6 +2,7 @@
 
 #include "app/ProfileCollection.h"
 #include "app/profiles/ProfileManager.h"
+#include "story/quests/QuestsData.h"
 #include "app/profiles/ProfileServices.h"
 #include "app/profiles/SaveFolder.h"
 #include "core3/Log.h"
@@ -67,7 +68,7 @@ SettingsReadResult CProfileManager::LoadSettings()
         break;
     }
     ApplyOptions(1);
-    m_questsData.LoadQuests();
+    CQuestsData(*this, m_database).LoadQuests();
     Services().ResetMarket();
     return status.result;
 }

@@ -12,11 +12,10 @@
 #include "app/ParkRecords.h"
 #include "core3/Action.h"
 #include "core3/Event.h"
+#include "story/quests/QuestListInfo.h"
 
 #include <list>
 #include <string>
-
-class CQuestListInfo;
 
 class CParkQuestPanelParent : public Anims::CParkQuestPanel, public Core::CActionWorker {
 public:

@@ -525,6 +525,8 @@ void CParkScreen::ShowQuestScreen(const std::string& questId)
     OpenPopup(screen);
 }
 
+Core::THolder<CQuestScreen> CParkScreen::GetQuestScreen() const { return m_questScreen; }
+
 void CParkScreen::OnQuestPanelEvent() { SendSimpleEvent(ParkEvents::QuestPanelEvent); }
 
 void CParkScreen::OnQuestPanelClosed()

@@ -98,7 +98,7 @@ public:
     void ShowNewAreaPopup(int mode);
     // The quest pop-up for the quest of that key (upper case, UTF-8), left of the screen's centre.
     void ShowQuestScreen(const std::string& questId);
-    Core::THolder<CQuestScreen> GetQuestScreen() const { return m_questScreen; }
+    Core::THolder<CQuestScreen> GetQuestScreen() const;
     Core::THolder<CNewAreaUnlockPopupWindow> GetNewAreaPopup() const;
     // The crest chooser; returns the open one when it is open already.
     Core::THolder<CCastleCrestsPopupWindow> OpenCastleCrestsPopup();

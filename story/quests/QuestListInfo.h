@@ -4,9 +4,12 @@
 // The quest screen, the quest board and the hidden-object quest panel show it; the card only displays,
 // accepting is the owner's click handler.
 
+#include "anims/menus/Place.h"
+#include "anims/story/AcceptQuestButton.h"
 #include "anims/story/QuestListInfoAnim.h"
 #include "anims/story/QuestRewardText.h"
 #include "core3/Delegate.h"
+#include "core3/Label.h"
 #include "core3/UI/ControlBase.h"
 
 #include "app/ParkRecords.h"

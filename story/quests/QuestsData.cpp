@@ -68,7 +68,11 @@ CQuestsData::CQuestsData(CProfileManager& owner, GameDatabase& database)
 
 CQuestsData::~CQuestsData() = default;
 
-CQuestsData& CQuestsData::Instance() { return CProfileManager::Instance().GetQuestsData(); }
+CQuestsData& CQuestsData::Instance()
+{
+    static CQuestsData data(CProfileManager::Instance(), g_gameDatabase);
+    return data;
+}
 
 PlayerProfile& CQuestsData::Profile() { return m_owner.GetCurrentProfile(); }
 

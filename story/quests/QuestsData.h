@@ -4,8 +4,8 @@
 // by which new quests are offered, the reward text of a quest and the lists of offered and active quests
 // that the quest board, the hidden-object scenes and the dialogues ask for.
 //
-// One object lives in the profile manager for the whole run (CProfileManager::GetQuestsData). Main
-// thread only. Key matches compare both texts upper-cased; item matches ignore case.
+// The program's object is Instance(), over the program's profile manager and game database; a manager
+// of its own (tests, the manager's own start-up steps) takes an object made over it. Main thread only. Key matches compare both texts upper-cased; item matches ignore case.
 
 #include "app/ParkRecords.h"
 #include "app/ProfileRecords.h"
@@ -60,7 +60,7 @@ public:
     CQuestsData& operator=(const CQuestsData&) = delete;
     virtual ~CQuestsData();
 
-    // The quest data of the program's profile manager.
+    // The quest data of the program's profile manager and game database.
     static CQuestsData& Instance();
 
     // ---- Definitions ----

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ProfileCollection collection;
     CProfileManager manager(collection, database);
     manager.SetSaveFolder(Utf8ToWString(folder.Path()));
-    CQuestsData& quests = manager.GetQuestsData();
+    CQuestsData quests(manager, database);
     quests.SetRandomSource(&NextDraw);
     quests.LoadQuests();
     const std::vector<AD::QuestData>& all = quests.GetAllQuests();

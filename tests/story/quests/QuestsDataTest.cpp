@@ -24,7 +24,7 @@ class QuestsData : public ManagerFixture {
 protected:
     QuestsData() { Quests().SetRandomSource(&FixedDraw); }
 
-    CQuestsData& Quests() { return manager.GetQuestsData(); }
+    CQuestsData& Quests() { return quests; }
     PlayerProfile& Player() { return manager.GetCurrentProfile(); }
 
     // Writes "Data/quests.xml" in the test folder and reads it as the game does at start-up.
@@ -52,6 +52,8 @@ protected:
     }
 
     void SetScenesWon(int count) { Player().statistics.values[20] = count; }
+
+    CQuestsData quests { manager, database };
 };
 
 TEST_F(QuestsData, TheFileIsReadOnceInOrderAndAMissingFileLeavesNoQuests)
@@ -279,7 +281,7 @@ TEST_F(QuestsData, ProgressIsSavedInTheSettingsAndReadBack)
     EXPECT_EQ(back.questEntries[0].state, int(State::Active));
     EXPECT_EQ(back.questEntries[0].progress, 2);
     EXPECT_EQ(back.questEntries[0].target, 3);
-    EXPECT_EQ(again.GetQuestsData().GetActiveQuestItemIds(), (std::vector<std::wstring> { L"a" }));
+    EXPECT_EQ(CQuestsData(again, database).GetActiveQuestItemIds(), (std::vector<std::wstring> { L"a" }));
 }
 
 } // namespace
