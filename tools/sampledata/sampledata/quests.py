@@ -53,7 +53,5 @@ TEXTS = [pair for key, _gr, _l, _it, _c, _r, title, giver, item, description in 
     ("QuestReward.lamp", "An old lamp"),
     ("QuestReward.book", "A book of tales"),
     ("Scenes.Bazaar", "The bazaar"),
-    ("Scenes.Carousel", "The carousel"),
-    ("UI.BtnAccept", "Accept"),
     ("UI.QuestAcceptPopUp", "Quest accepted!"),
 ]
