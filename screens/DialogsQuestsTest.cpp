@@ -10,7 +10,7 @@
 #include "core3/TransitionQueue.h"
 #include "core3/Transitions.h"
 #include "screens/MainMenuScreen.h"
-#include "story/QuestScreen.h"
+#include "story/quests/QuestScreen.h"
 
 namespace {
 

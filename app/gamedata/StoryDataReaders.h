@@ -1,9 +1,6 @@
 #pragma once
-// The reader of the quest file as far as loading the game data needs it (the dialogue file's reader is
-// story/dialogue/DialogData.h).
-//
-// Minimal stand-in, to be completed with the story's quest data: the quest reader fills the definitions
-// without the quest logic that uses them.
+// The reader of the quest file (the dialogue file's reader is story/dialogue/DialogData.h); the quests
+// themselves are CQuestsData (story/quests/QuestsData.h).
 
 #include <string>
 

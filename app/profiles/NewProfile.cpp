@@ -6,6 +6,7 @@
 #include "app/ProfileCollection.h"
 #include "app/gamedata/DefinitionFiles.h"
 #include "app/profiles/ProfileManager.h"
+#include "story/quests/QuestsData.h"
 
 #include <algorithm>
 #include <array>
@@ -146,19 +147,7 @@ void CProfileManager::ApplyNewProfileDefaults(const std::wstring& name)
         p.decorations.owned.emplace(decor.name, std::move(entry));
     }
 
-    for (std::size_t i = 0; i < m_database.quests.size(); ++i) {
-        const auto number = static_cast<int32_t>(i);
-        if (std::any_of(p.questEntries.begin(), p.questEntries.end(),
-                [number](const QuestEntry& e) { return e.questNumber == number; }))
-            continue;
-        QuestEntry entry;
-        entry.value1 = 0;
-        entry.progress = 0;
-        entry.questNumber = number;
-        entry.state = 0;
-        entry.target = m_database.quests[i].ItemsCount;
-        p.questEntries.push_back(entry);
-    }
+    CQuestsData(*this, m_database).AddProgressEntries(p);
 
     p.value24 = 1;
     AppendZeros(p.values41, 10);

@@ -1,8 +1,8 @@
 // CProfileManager: the save folder and the settings file.
 
 #include "app/ProfileCollection.h"
-#include "app/gamedata/StoryDataReaders.h"
 #include "app/profiles/ProfileManager.h"
+#include "story/quests/QuestsData.h"
 #include "app/profiles/ProfileServices.h"
 #include "app/profiles/SaveFolder.h"
 #include "core3/Log.h"
@@ -68,11 +68,7 @@ SettingsReadResult CProfileManager::LoadSettings()
         break;
     }
     ApplyOptions(1);
-    try {
-        LoadQuestDefinitionsOnce("Data/quests.xml", m_database);
-    } catch (const std::exception&) {
-        // An unreadable quest file leaves the definitions empty; play goes on without quests.
-    }
+    CQuestsData(*this, m_database).LoadQuests();
     Services().ResetMarket();
     return status.result;
 }

@@ -6,39 +6,13 @@
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
 #include "ispy/strategies/CollectItemStrategy.h"
+#include "story/quests/QuestsData.h"
 
 namespace ISpy {
 
-namespace {
+std::vector<std::wstring> GetActiveQuestItemIds() { return CQuestsData::Instance().GetActiveQuestItemIds(); }
 
-    constexpr int kQuestActive = 2;
-
-} // namespace
-
-std::vector<std::wstring> GetActiveQuestItemIds()
-{
-    std::vector<std::wstring> ids;
-    const PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
-    for (const QuestEntry& entry : profile.questEntries) {
-        if (entry.state != kQuestActive)
-            continue;
-        for (const AD::QuestData& quest : g_gameDatabase.quests) {
-            if (quest.index == entry.questNumber) {
-                ids.push_back(quest.ItemID);
-                break;
-            }
-        }
-    }
-    return ids;
-}
-
-bool IsActiveQuestItemId(const std::wstring& itemId)
-{
-    for (const std::wstring& id : GetActiveQuestItemIds())
-        if (EqualsIgnoreCase(id, itemId))
-            return true;
-    return false;
-}
+bool IsActiveQuestItemId(const std::wstring& itemId) { return CQuestsData::Instance().HasActiveQuestForItem(itemId); }
 
 bool IsActiveQuestObject(const std::string& objectName) { return IsActiveQuestItemId(ItemIdOf(objectName)); }
 

@@ -1,9 +1,6 @@
 #pragma once
-// What the collecting strategies ask about quests: the item ids the player's active quests ask for.
-//
-// Stand-in for the quest data of the story (CQuestsData::GetActiveQuestItemIds, IsActiveQuestItem) and the
-// quests strategy's IsActiveQuestItem, which complete it: the profile's quest entries in the active state
-// (2) name quest definitions of the game database by index, and each definition names its item.
+// What the collecting strategies ask about quests: the item ids the player's active quests ask for
+// (through the story's quest data, CQuestsData).
 
 #include <string>
 #include <vector>

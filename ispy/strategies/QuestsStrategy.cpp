@@ -44,7 +44,8 @@
 #include "core3/TextTable.h"
 #include "ispy/board/ISpyBoard.h"
 #include "ispy/board/ISpyServices.h"
-#include "story/QuestsData.h"
+#include "story/quests/QuestListInfo.h"
+#include "story/quests/QuestsData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -245,14 +246,13 @@ void CQuestsStrategy::OnRowMouseEnter(ControlHolder row)
 
 void CQuestsStrategy::OnRowToolTip(ControlHolder, ControlHolder toolTip, std::wstring& text)
 {
-    // Minimal stand-in, to be completed with the story's quest information panel: until then the tool
-    // tip shows the quest's title and progress.
-    const AD::QuestData quest = CQuestsData::Instance().FindActiveQuestByItem(text);
-    if (quest.LocalizedQuestTitleTextId.empty() || !toolTip)
+    if (!toolTip)
         return;
-    if (const auto tip = toolTip.Cast<Anims::CQuestCardsToolTip>())
-        tip->GetLabel().Cast<Core::CLabel>()->SetText(Core::GetText(quest.LocalizedQuestTitleTextId) + L"\n"
-            + CQuestsData::Instance().GetQuestProgressText(quest));
+    const AD::QuestData quest = CQuestsData::Instance().FindActiveQuestByItem(text);
+    const Core::THolder<CQuestListInfo> card = CQuestListInfo::Create();
+    card->SetQuest(quest, false, {}, {}, true);
+    card->SetPosition(-195.0f, -195.0f);
+    toolTip->AddChild(card);
 }
 
 void CQuestsStrategy::RefreshRows(ControlHolder)
@@ -407,7 +407,7 @@ void CQuestsStrategy::FinishScene(int mode)
             if (entry.questNumber != quest.index)
                 continue;
             if (mode > 0 && entry.progress >= entry.target) {
-                CQuestsData::Instance().CompleteQuest(quest.index);
+                CQuestsData::Instance().SetQuestCompleted(quest.index);
                 GrantRewards(quest, false);
             } else if (entry.progress >= entry.target) {
                 for (std::size_t statistic : { 4u, 5u, 6u })
@@ -538,39 +538,39 @@ void CQuestsStrategy::OnRewardPopupClosed()
 void CQuestsStrategy::GrantRewards(const AD::QuestData& quest, bool immediate)
 {
     CISpyBoard* board = GetBoard();
-    for (const CQuestsData::Reward& reward : CQuestsData::GetRewards(quest)) {
+    for (const AD::QuestReward& reward : CQuestsData::GetRewards(quest)) {
         if (immediate) {
-            if (reward.kind == 11) {
+            if (int(reward.type) == 11) {
                 board->SendEvent(BE_PuzzleTokensEarned, CBoardValueData(float(reward.amount)));
-            } else if (reward.kind == 1) {
+            } else if (int(reward.type) == 1) {
                 board->SendEvent(BE_GoldEarned, CBoardValueData(float(reward.amount)));
-            } else if (reward.kind >= 4 && reward.kind <= 8) {
+            } else if (int(reward.type) >= 4 && int(reward.type) <= 8) {
                 board->SendEvent(BE_GemsChanged);
                 ProfileReward gems;
-                gems.amounts[std::size_t(reward.kind - 4)] = reward.amount;
+                gems.amounts[std::size_t(int(reward.type) - 4)] = reward.amount;
                 gems.countStatistics = false;
                 AddRewardToProfile(gems);
             }
             continue;
         }
-        if (reward.kind == 3) {
+        if (int(reward.type) == 3) {
             std::vector<int16_t>& states = Profile().shortLists[1];
             for (std::size_t i = 0; i < g_gameDatabase.parkUpgrades.size(); ++i) {
-                if (g_gameDatabase.parkUpgrades[i].name != reward.value)
+                if (g_gameDatabase.parkUpgrades[i].name != reward.name)
                     continue;
                 if (states.size() <= i)
                     states.resize(i + 1, 0);
                 states[i] = -3;
             }
-        } else if (reward.kind == 2) {
+        } else if (int(reward.type) == 2) {
             const Core::THolder<CISpyGameObject> item(new CISpyGameObject());
             try {
-                item->SetObjectName(Core::WideToUtf8(reward.value));
+                item->SetObjectName(Core::WideToUtf8(reward.name));
             } catch (const std::exception&) {
             }
             board->SendEvent(BE_QuestRewardItem, CBoardValueData(item));
-        } else if (reward.kind == 9) {
-            for (const std::wstring& scene : SplitWString(reward.value, L",", -1)) {
+        } else if (int(reward.type) == 9) {
+            for (const std::wstring& scene : SplitWString(reward.name, L",", -1)) {
                 if (scene.empty())
                     continue;
                 AD::HOLocationData& record = Profile().sceneTable[scene];
@@ -581,9 +581,9 @@ void CQuestsStrategy::GrantRewards(const AD::QuestData& quest, bool immediate)
                 record.IsActive = record.IsOpened = record.IsNew = true;
                 record.secondFlag = true;
             }
-        } else if (reward.kind == 10) {
+        } else if (int(reward.type) == 10) {
             // Park areas, counted from 1: each grants its unlock entry.
-            for (const std::wstring& area : SplitWString(reward.value, L",", -1))
+            for (const std::wstring& area : SplitWString(reward.name, L",", -1))
                 if (!area.empty())
                     GrantUnlockEntry(static_cast<int>(std::wcstol(area.c_str(), nullptr, 10)) - 1);
         }
@@ -593,13 +593,13 @@ void CQuestsStrategy::GrantRewards(const AD::QuestData& quest, bool immediate)
 Core::THolder<Core::CContainer> BuildRewardLine(const AD::QuestData& quest)
 {
     const Core::THolder<Core::CContainer> line = Core::CContainer::Create();
-    const std::vector<CQuestsData::Reward> rewards = CQuestsData::GetRewards(quest);
+    const std::vector<AD::QuestReward> rewards = CQuestsData::GetRewards(quest);
     if (rewards.empty())
         return line;
-    const CQuestsData::Reward& reward = rewards.front();
+    const AD::QuestReward& reward = rewards.front();
     const Core::THolder<Anims::CQuestRewardTextLong> text = Anims::CQuestRewardTextLong::New();
     Core::THolder<Core::CContainer> icon;
-    switch (reward.kind) {
+    switch (int(reward.type)) {
     case 11: icon = Anims::CQuestRewardPuzzleToken::New(); break;
     case 1: icon = Anims::CQuestRewardGold::New(); break;
     case 4: icon = Anims::CQuestRewardDiamonds::New(); break;
@@ -613,7 +613,7 @@ Core::THolder<Core::CContainer> BuildRewardLine(const AD::QuestData& quest)
     case 9: icon = Anims::CQuestRewardScene::New(); break;
     default: break;
     }
-    switch (reward.kind) {
+    switch (int(reward.type)) {
     case 11:
     case 1:
     case 4:
@@ -624,14 +624,14 @@ Core::THolder<Core::CContainer> BuildRewardLine(const AD::QuestData& quest)
         text->GetText()->SetText(IntToWString(reward.amount));
         break;
     case 2:
-        text->GetText()->SetTextByKey(reward.value, L"QuestReward");
+        text->GetText()->SetTextByKey(reward.name, L"QuestReward");
         break;
     case 3:
         text->GetText()->SetTextById(L"UI.NewUpgradeQuestRewardText");
         break;
     case 9: {
         std::wstring names;
-        for (const std::wstring& piece : SplitWString(reward.value, L",", -1)) {
+        for (const std::wstring& piece : SplitWString(reward.name, L",", -1)) {
             if (!names.empty())
                 names += L", ";
             names += Core::GetText(L"Scenes." + piece);

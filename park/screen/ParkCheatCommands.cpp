@@ -9,6 +9,7 @@
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/Label.h"
+#include "story/quests/QuestsData.h"
 
 #include <cstdlib>
 
@@ -102,7 +103,7 @@ bool CParkScreen::RunCheatCommand(const std::wstring& name)
             food.count += 1;
         break;
     case 6:
-        // Minimal stand-in, to be completed with the story's quests: there is no quest generation yet.
+        CQuestsData::Instance().TryOfferNewQuest();
         break;
     case 7:
         g_decorationNames = !g_decorationNames;

@@ -46,6 +46,8 @@
 #include "park/decor/ParkDecorObject.h"
 #include "park/decor/ParkDecorPanel.h"
 #include "park/screen/ParkQuestPanelParent.h"
+#include "story/quests/QuestScreen.h"
+#include "story/quests/QuestsData.h"
 #include "park/strategies/ArcadeZoneStrategy.h"
 #include "park/strategies/ArcadeZoneWindow.h"
 #include "park/strategies/ControlEventsMapStrategy.h"
@@ -75,6 +77,7 @@ const Core::Vector2 kScreenCentre(840.0f, 525.0f);
 const Core::Vector2 kSceneRootPosition(-840.0f, -525.0f);
 
 using ControlCall = Core::CMethodDelegate1<CParkScreen, void, Core::THolder<Core::UI::CControlBase>>;
+using PanelCall = Core::CMethodDelegate0<CParkScreen, void>;
 
 Core::THolder<Core::CActionBase> Fade(Core::THolder<Core::CComponent> target, float duration, float from, float to)
 {
@@ -123,10 +126,17 @@ void CParkScreen::Init()
     Core::UI::CScreenBase::Init();
     const bool game = GetSetUp() == SetUp::Game;
     if (game) {
-        // Minimal stand-in, to be completed with the hidden-object catalogue and the story's quests: the
-        // per-visit choice of scenes and the quest roll are not there yet, and the quest board panel is
-        // not created (the profile flag stays false).
+        // Minimal stand-in, to be completed with the hidden-object catalogue: the per-visit choice of
+        // scenes is not there yet.
         m_profileFlag = false;
+        if (CProfileManager::Instance().HasProfileFlag(2))
+            m_profileFlag = CQuestsData::Instance().TryOfferNewQuest();
+        m_questPanel = CParkQuestPanelParent::Create();
+        if (const Core::THolder<Anims::CParkScreenUI> screenUi = GetParkScreenUI())
+            if (const auto place = screenUi->GetQuestPanelPlace()) {
+                place->AddChild(Core::THolder<Core::CComponent>(m_questPanel));
+                place->AddChildControl(Core::THolder<Core::UI::CControlBase>(m_questPanel));
+            }
         AddCheatCommands();
     }
     const Core::THolder<Anims::CParkScreenUI> ui = GetParkScreenUI();
@@ -269,6 +279,10 @@ void CParkScreen::OnAttached()
             ui->GetFollowTheoBtn()->SetToolTip(Core::MakeFactory<Anims::CParkScreenToolTipTheo>(),
                 Core::GetText(kToolTipKeys[2]), kToolTipDelay, kToolTipFade, 3);
         }
+        if (m_questPanel) {
+            m_questPanel->GetQuestSelectedEvent().Add(PanelCall::Create(this, &CParkScreen::OnQuestPanelEvent));
+            m_questPanel->GetClosingEvent().Add(PanelCall::Create(this, &CParkScreen::OnQuestPanelClosed));
+        }
         if (!Core::CGameSound::Instance().IsPlaying(kGameMusic, 1)) {
             Core::StopAllMusic(1.0f);
             Core::PlayMusic(kGameMusic, true, 2.0f);
@@ -353,8 +367,7 @@ void CParkScreen::OnClosed()
 
 bool CParkScreen::IsPopupOpen() const
 {
-    // Minimal stand-in, to be completed with the story: the quest screen is not counted yet.
-    return m_newAreaPopup || m_crestsPopup || m_castleUpgradePanel || m_upgradePanel || m_decorationPanel;
+    return m_questScreen || m_newAreaPopup || m_crestsPopup || m_castleUpgradePanel || m_upgradePanel || m_decorationPanel;
 }
 
 void CParkScreen::HideInterface()
@@ -494,6 +507,37 @@ void CParkScreen::ShowNewAreaPopup(int mode)
     OpenPopup(popup);
 }
 
+void CParkScreen::ShowQuestScreen(const std::string& questId)
+{
+    if (m_questScreen || !m_board)
+        return;
+    m_board->AddBlockFlag(ParkEvents::BlockMapInput);
+    const Core::THolder<CQuestScreen> screen
+        = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CQuestScreen>(), GetSelfScreen()).Cast<CQuestScreen>();
+    if (!screen) {
+        m_board->RemoveBlockFlag(ParkEvents::BlockMapInput);
+        return;
+    }
+    m_questScreen = screen;
+    PlacePopup(screen);
+    screen->SetPosition(kScreenCentre.x - 300.0f, kScreenCentre.y - 70.0f);
+    screen->SetCloseOnOutsideClick(true);
+    screen->ShowQuest(questId);
+    OpenPopup(screen);
+}
+
+Core::THolder<CQuestScreen> CParkScreen::GetQuestScreen() const { return m_questScreen; }
+
+void CParkScreen::OnQuestPanelEvent() { SendSimpleEvent(ParkEvents::QuestPanelEvent); }
+
+void CParkScreen::OnQuestPanelClosed()
+{
+    if (!m_board)
+        return;
+    CParkBoardValueData data(27);
+    m_board->SendEvent(ParkEvents::CloseTutorial, &data);
+}
+
 Core::THolder<CCastleCrestsPopupWindow> CParkScreen::OpenCastleCrestsPopup()
 {
     if (m_crestsPopup || !m_board)
@@ -541,6 +585,11 @@ void CParkScreen::OnChildScreenClosed(ControlHolder closed)
         if (m_board)
             m_board->RemoveBlockFlag(ParkEvents::BlockMapInput);
         m_decorationPanel = {};
+    } else if (IsHeld(m_questScreen, closed)) {
+        m_questScreen = {};
+        SendSimpleEvent(ParkEvents::PopupClosed);
+        if (m_board)
+            m_board->RemoveBlockFlag(ParkEvents::BlockMapInput);
     } else if (IsHeld(m_crestsPopup, closed)) {
         m_crestsPopup = {};
         SendSimpleEvent(ParkEvents::PopupClosed);

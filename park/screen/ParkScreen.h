@@ -28,6 +28,7 @@ class CParkQuestPanelParent;
 class CParkUpgradePanel;
 class CParkCastleUpgradePanel;
 class CNewAreaUnlockPopupWindow;
+class CQuestScreen;
 class CCastleCrestsPopupWindow;
 class CParkUpgradeObjectControl;
 
@@ -95,6 +96,9 @@ public:
     // The pop-up listing the newly opened scenes and upgrades; mode: the cleared obstacle, 1000 after an
     // automatic clearing, -1 after the castle's progress (1 shows the arcade zone line instead).
     void ShowNewAreaPopup(int mode);
+    // The quest pop-up for the quest of that key (upper case, UTF-8), left of the screen's centre.
+    void ShowQuestScreen(const std::string& questId);
+    Core::THolder<CQuestScreen> GetQuestScreen() const;
     Core::THolder<CNewAreaUnlockPopupWindow> GetNewAreaPopup() const;
     // The crest chooser; returns the open one when it is open already.
     Core::THolder<CCastleCrestsPopupWindow> OpenCastleCrestsPopup();
@@ -107,6 +111,8 @@ public:
     void OnMenuButtonClick(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
     void OnDesignButtonClick(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
     void OnTrophyButtonClick(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
+    void OnQuestPanelEvent();
+    void OnQuestPanelClosed();
 
     // Cheat commands (game set-up, cheat mode only): sixteen rows handed to the cheat screen; a row runs
     // the command its caption names.
@@ -144,6 +150,7 @@ private:
     Core::THolder<CParkUpgradePanel> m_upgradePanel;
     Core::THolder<CParkCastleUpgradePanel> m_castleUpgradePanel;
     Core::THolder<CNewAreaUnlockPopupWindow> m_newAreaPopup;
+    Core::THolder<CQuestScreen> m_questScreen;
     Core::THolder<CCastleCrestsPopupWindow> m_crestsPopup;
     Core::THolder<Core::UI::CScreenBase> m_bonusScreen;
     Core::THolder<CParkDecorPanel> m_decorationPanel;

@@ -16,7 +16,7 @@
 #include "park/screen/ParkScreen.h"
 #include "park/upgrades/ParkUpgradeData.h"
 #include "park/upgrades/ParkUpgradeSignButton.h"
-#include "story/QuestsData.h"
+#include "story/quests/QuestsData.h"
 
 #include <exception>
 
@@ -157,7 +157,7 @@ void CUpgradeParkMapStrategy::CreateUpgradeSign(const ControlHolder& control)
             lock->SetOpacity(1.0f);
         if (const auto picture = sign->GetPicture())
             picture->SetOpacity(0.0f);
-        sign->SetQuest(CQuestsData::Instance().FindQuestRewardingUpgrade(Wide(control->GetUpgradeName())));
+        sign->SetQuest(CQuestsData::Instance().FindQuestByUpgrade(control->GetUpgradeName()));
         sign->GetClickedEvent().Add(SignCall::Create(this, &Strategy::OnSignClicked));
     }
     const Core::THolder<CParkObject> object(new CParkObject());

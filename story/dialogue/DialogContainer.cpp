@@ -24,7 +24,7 @@
 #include "core3/Transitions.h"
 #include "core3/UI/CheckBox.h"
 #include "screens/ConfirmScreen.h"
-#include "story/QuestScreen.h"
+#include "story/quests/QuestScreen.h"
 #include "story/dialogue/DialogData.h"
 #include "story/dialogue/DialogLineParsing.h"
 

@@ -7,6 +7,7 @@ md3_add_fuzzer(text_table SOURCES text_table/text_table.cpp ${MD3_FUZZ_SCRATCH} 
 md3_add_fuzzer(definition_files SOURCES definition_files/definition_files.cpp ${MD3_FUZZ_SCRATCH}
   LIBS md3_app md3_ticpp)
 md3_add_fuzzer(dialogs_file SOURCES dialogs_file/dialogs_file.cpp ${MD3_FUZZ_SCRATCH} LIBS md3_app md3_ticpp)
+md3_add_fuzzer(quests_file SOURCES quests_file/quests_file.cpp ${MD3_FUZZ_SCRATCH} LIBS md3_app md3_ticpp)
 md3_add_fuzzer(scene_file SOURCES scene_file/scene_file.cpp ${MD3_FUZZ_SCRATCH} LIBS core3)
 md3_add_fuzzer(park_map SOURCES park_map/park_map.cpp ${MD3_FUZZ_SCRATCH} LIBS md3_screens md3_anims md3_image_catalogue_game)
 md3_add_fuzzer(cut_log SOURCES cut_log/cut_log.cpp ${MD3_FUZZ_SCRATCH} LIBS core3)

@@ -12,6 +12,7 @@
 #include "core3/StringUtils.h"
 #include "core3/TextTable.h"
 #include "story/dialogue/DialogData.h"
+#include "story/quests/QuestsData.h"
 
 #include <cctype>
 #include <fstream>
@@ -101,8 +102,20 @@ TEST(SampleDefinitionsTest, StartUpReadsEveryFileCompletelyWithoutLogLines)
     EXPECT_EQ(g_gameDatabase.castlePrices, (std::vector<int32_t> { 500, 1000, 2000 }));
     ASSERT_TRUE(g_gameDatabase.points.contains("GATE"));
     EXPECT_EQ(g_gameDatabase.points.at("GATE").actions.size(), 1u);
-    ASSERT_EQ(g_gameDatabase.quests.size(), 1u);
+    ASSERT_FALSE(g_gameDatabase.quests.empty());
     EXPECT_EQ(g_gameDatabase.quests[0].QuestID, L"FindLamp");
+    std::set<int> rewardKinds;
+    std::set<std::wstring> keys;
+    for (const AD::QuestData& quest : g_gameDatabase.quests) {
+        keys.insert(quest.QuestID);
+        EXPECT_NE(CItemCatalogue::Instance().Find(Core::WideToUtf8(quest.ItemID)), nullptr) << quest.index;
+        for (const AD::QuestReward& reward : CQuestsData::GetRewards(quest))
+            rewardKinds.insert(int(reward.type));
+    }
+    EXPECT_EQ(rewardKinds, (std::set<int> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 })) << "every reward kind";
+    for (const wchar_t* key : { L"windowshopping", L"savedbythebell", L"fallingflat", L"bumpintheroad",
+             L"gloveatfirstsight" })
+        EXPECT_TRUE(keys.contains(key)) << "the quest places of the park map";
     EXPECT_NE(CItemCatalogue::Instance().Find("lamp"), nullptr);
     g_gameDatabase = GameDatabase();
 }

@@ -21,7 +21,7 @@
 #include "screens/DialogsQuestsTest.h"
 #include "ispy/screens/SeekAndSprintScreen.h"
 #include "screens/MainMenuScreen.h"
-#include "story/QuestScreen.h"
+#include "story/quests/QuestScreen.h"
 #include "tests/core3/UI/UiTestHelpers.h"
 
 #include <cstdlib>

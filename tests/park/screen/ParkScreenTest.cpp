@@ -25,6 +25,18 @@
 #include "screens/MainMenuScreen.h"
 #include "park/ParkScenePopupBase.h"
 #include "park/camera/ScrollMapStrategy.h"
+#include "park/screen/ParkQuestPanelParent.h"
+#include "anims/menus/Place.h"
+#include "anims/story/NewQuestAnim.h"
+#include "anims/park/ParkQuestButton.h"
+#include "anims/story/AcceptQuestButton.h"
+#include "app/GameDatabase.h"
+#include "app/gamedata/StaticDefaults.h"
+#include "core3/Label.h"
+#include "core3/TextTable.h"
+#include "story/quests/QuestListInfo.h"
+#include "story/quests/QuestScreen.h"
+#include "story/quests/QuestsData.h"
 #include "story/map/ContentView.h"
 #include "tests/core3/UI/UiTestHelpers.h"
 
@@ -563,6 +575,176 @@ TEST_F(ParkScreenTest, FromTheMainMenuThroughTheParkIntoAScene)
     park = {};
     Profile().name.clear();
     Profile().introShown = false;
+}
+
+} // namespace
+
+namespace {
+
+// The sample quests, read as start-up reads them, with the player's entries and the texts; undone after.
+class QuestBoardTest : public ParkScreenTest {
+protected:
+    void SetUp() override
+    {
+        ParkScreenTest::SetUp();
+        savedQuests = g_gameDatabase.quests;
+        g_gameDatabase.quests.clear();
+        CQuestsData::Instance().LoadQuests();
+        ASSERT_FALSE(g_gameDatabase.quests.empty());
+        Core::LoadTextTable(root.string() + "/");
+        Profile().questEntries.clear();
+        CQuestsData::Instance().AddProgressEntries(Profile());
+        CQuestsData::ReminderCounter(Profile()) = -777;
+    }
+    void TearDown() override
+    {
+        Profile().questEntries.clear();
+        Profile().shownTutorials.clear();
+        CProfileManager::Instance().SetProfileFlag(6, false);
+        g_gameDatabase.quests = savedQuests;
+        Core::LoadTextTable(root.string() + "/none/");
+        ParkScreenTest::TearDown();
+    }
+    QuestEntry& Entry(const wchar_t* key)
+    {
+        const int index = CQuestsData::Instance().FindQuestByKey(key).index;
+        for (QuestEntry& entry : Profile().questEntries)
+            if (entry.questNumber == index)
+                return entry;
+        throw std::runtime_error("no entry");
+    }
+    // Frames with the transitions; the board's slides run while it is disabled, on the scroll strategy.
+    void Play(float seconds)
+    {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += 0.02f) {
+            Frame();
+            GetTransitionWorker().UpdateActions(0.02f);
+        }
+    }
+    void ClickOn(const THolder<Core::UI::CControlBase>& control)
+    {
+        ASSERT_TRUE(control);
+        const THolder<Core::CComponent> self = control->GetSelf();
+        ASSERT_TRUE(self);
+        ClickAt(self->LocalToGlobal(Vector2(0, 0)));
+        Play(0.3f);
+    }
+    static std::vector<std::wstring> Titles(const THolder<CParkQuestPanelParent>& board)
+    {
+        std::vector<std::wstring> titles;
+        for (const auto& item : board->GetItems())
+            titles.push_back(item->GetText()->GetText() + (item->GetNewText()->IsVisible() ? L" *" : L""));
+        return titles;
+    }
+
+    // The rows the card put into its reward place (containers; the place's own marker is a picture).
+    static std::size_t RewardRows(const THolder<CQuestListInfo>& card)
+    {
+        std::size_t rows = 0;
+        for (const THolder<Core::CComponent>& child : card->GetRewardPlace()->GetChildren())
+            rows += child.Cast<Core::CContainer>() ? 1 : 0;
+        return rows;
+    }
+
+    std::vector<AD::QuestData> savedQuests;
+};
+
+TEST_F(QuestBoardTest, TheBoardListsOfferedThenActiveQuestsAndAcceptsOneByItsCard)
+{
+    Entry(L"TeaForTwo").state = int(AD::QuestState::Offered);
+    Entry(L"PocketWatch").state = int(AD::QuestState::Offered);
+    Entry(L"ShellSong").state = int(AD::QuestState::Active);
+    Open();
+    const THolder<CParkQuestPanelParent> board = park->GetQuestPanel();
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->GetNewMark()->GetOpacity(), 1.0f) << "quests are offered";
+    EXPECT_FALSE(board->IsOpen());
+
+    ClickOn(THolder<Core::UI::CControlBase>(board->GetParkQuestButton()));
+    Play(0.5f);
+    ASSERT_TRUE(board->IsOpen());
+    EXPECT_TRUE(board->IsEnabled()) << "the slide has ended";
+    EXPECT_EQ(Titles(board), (std::vector<std::wstring> { L"Tea for two *", L"Time to spare *", L"The shell song" }));
+    LoadPictures(THolder<Core::CComponent>(board));
+
+    ClickOn(THolder<Core::UI::CControlBase>(board->GetItems().front()));
+    const THolder<CQuestListInfo> card = board->GetInfoPanel();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->GetTitleLabel()->GetText(), L"Tea for two");
+    EXPECT_EQ(card->GetQuestFromLabel()->GetText(), L"The baker");
+    EXPECT_EQ(card->GetRequiredItemLabel()->GetText(), L"Teapot");
+    EXPECT_EQ(RewardRows(card), 3u) << "gold, tokens and the new path";
+    EXPECT_EQ(card->GetLastRewardText()->GetText()->GetText(), L"A new path");
+    ASSERT_TRUE(card->GetAcceptButton()->IsVisible());
+    EXPECT_EQ(card->GetAcceptButton()->GetLabel()->GetText(), L"Accept");
+
+    LoadPictures(THolder<Core::CComponent>(card));
+    ClickOn(THolder<Core::UI::CControlBase>(card->GetAcceptButton()));
+    EXPECT_EQ(Entry(L"TeaForTwo").state, int(AD::QuestState::Active));
+    EXPECT_EQ(Entry(L"PocketWatch").state, int(AD::QuestState::Offered));
+    EXPECT_EQ(CQuestsData::ReminderCounter(Profile()), 0);
+    EXPECT_TRUE(Profile().shownTutorials.contains(26));
+    EXPECT_TRUE(CProfileManager::Instance().HasProfileFlag(6));
+    EXPECT_FALSE(card->GetAcceptButton()->IsVisible());
+    EXPECT_EQ(Titles(board), (std::vector<std::wstring> { L"Time to spare *", L"Tea for two", L"The shell song" }));
+
+    // An active quest's card has no Accept button.
+    ClickOn(THolder<Core::UI::CControlBase>(*std::next(board->GetItems().begin())));
+    ASSERT_TRUE(board->GetInfoPanel());
+    EXPECT_EQ(board->GetInfoPanel()->GetTitleLabel()->GetText(), L"Tea for two");
+    EXPECT_FALSE(board->GetInfoPanel()->GetAcceptButton()->IsVisible());
+
+    // A click on the map closes the board.
+    ClickAt(Vector2(840, 300));
+    Play(0.6f);
+    EXPECT_FALSE(board->IsOpen());
+    Entry(L"PocketWatch").state = int(AD::QuestState::NotOffered);
+    board->RebuildQuestList();
+    board->UpdateNewMark();
+    EXPECT_EQ(board->GetNewMark()->GetOpacity(), 0.0f) << "nothing offered any more";
+}
+
+TEST_F(QuestBoardTest, TheQuestScreenAcceptsItsQuestAndClosesASecondLater)
+{
+    Open();
+    park->ShowQuestScreen("WINDOWSHOPPING");
+    Play(0.3f);
+    const THolder<CQuestScreen> screen = park->GetQuestScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(park->IsPopupOpen());
+    const THolder<CQuestListInfo> card = screen->GetInfoPanel();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->GetTitleLabel()->GetText(), L"Window shopping");
+    EXPECT_EQ(card->GetLastRewardText()->GetText()->GetText(), L"200");
+    LoadPictures(THolder<Core::CComponent>(screen));
+
+    const THolder<Core::UI::CControlBase> accept(card->GetAcceptButton());
+    ClickAt(accept->GetSelf()->LocalToGlobal(Vector2(0, 0)));
+    Play(0.1f);
+    EXPECT_EQ(Entry(L"windowshopping").state, int(AD::QuestState::Active)) << "a dialogue quest straight from not offered";
+    EXPECT_FALSE(accept->IsEnabled()) << "pressed once only";
+    EXPECT_EQ(CQuestsData::ReminderCounter(Profile()), 0);
+    EXPECT_TRUE(Profile().shownTutorials.contains(26));
+    EXPECT_TRUE(park->GetQuestScreen()) << "still there before the second is out";
+    Play(2.0f);
+    EXPECT_FALSE(park->GetQuestScreen()) << "closed a second after the click, faded out";
+    EXPECT_FALSE(park->IsPopupOpen());
+
+    // An active quest's screen has no Accept button and closes by a click outside it.
+    park->ShowQuestScreen("WINDOWSHOPPING");
+    Play(0.3f);
+    ASSERT_TRUE(park->GetQuestScreen());
+    EXPECT_FALSE(park->GetQuestScreen()->GetInfoPanel()->GetAcceptButton()->IsVisible());
+    ClickAt(Vector2(1600, 1000));
+    Play(0.8f);
+    EXPECT_FALSE(park->GetQuestScreen());
+
+    // A lower-case key finds nothing: an empty card, whose Accept activates nothing.
+    park->ShowQuestScreen("windowshopping");
+    Play(0.3f);
+    ASSERT_TRUE(park->GetQuestScreen());
+    EXPECT_EQ(park->GetQuestScreen()->GetInfoPanel()->GetTitleLabel()->GetText(), L"");
+    EXPECT_EQ(RewardRows(park->GetQuestScreen()->GetInfoPanel()), 0u);
 }
 
 } // namespace

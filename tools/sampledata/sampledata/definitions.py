@@ -6,6 +6,7 @@ prices and quests. The sample content is small; texts it names are in texts.py.
 from . import scenes, xmlfile, park_walk, story
 from . import decorations as decoration_spots
 from .xmlfile import element
+from . import quests as quest_file
 
 MINIGAMES_PATH = "data/minigames.xml"
 SCENE_DATA_PATH = "data/SceneData.xml"
@@ -93,17 +94,6 @@ def items():
     ])
 
 
-def quests():
-    return element("Quests", children=[
-        element("Quest", [("QuestID", "FindLamp"), ("LocalizedQuestTitleTextId", "Quests.FindLamp_Title"),
-                          ("LocalizedQuestGiverTextId", "Quests.FindLamp_Giver"),
-                          ("LocalizedRequiredItemTextId", "Quests.FindLamp_Item"),
-                          ("LocalizedDescriptionTextId", "Quests.FindLamp_Description"),
-                          ("ItemID", "lamp"), ("ItemsCount", 1), ("GroupId", 1), ("LevelId", 1),
-                          ("Reward", "Gold:100")]),
-    ])
-
-
 FILES = [
     (MINIGAMES_PATH, minigames),
     (SCENE_DATA_PATH, scene_data),
@@ -112,7 +102,7 @@ FILES = [
     (BALANCE_PATH, game_parameters),
     (POINTS_PATH, points),
     (ITEMS_PATH, items),
-    (QUESTS_PATH, quests),
+    (QUESTS_PATH, quest_file.quests),
 ]
 
 

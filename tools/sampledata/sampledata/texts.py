@@ -8,6 +8,7 @@ from . import hidden_object, minigames, park, park_walk, xmlfile
 from . import interactive_scenes
 from . import extras
 from . import story
+from . import quests
 from . import decorations
 from . import sudoku
 from . import wire
@@ -134,6 +135,7 @@ TIPS = [
 
 
 TEXTS += story.TEXTS
+TEXTS += quests.TEXTS
 TEXTS += sudoku.TEXTS
 TEXTS += wire.TEXTS
 TEXTS += two_match.TEXTS
