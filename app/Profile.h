@@ -43,8 +43,8 @@ struct PlayerProfile {
     bool flag21 = false;
     int64_t creationTime = 0; // seconds since 1970
     std::string text23;
-    int32_t value24 = 0;
-    int32_t value25 = 0;
+    int32_t value24 = 0; // the current quest group (1 in a new profile)
+    int32_t value25 = 0; // the completed-quest tally of the hidden-object quests
     int32_t obstacleBeingCleared = 0; // -1 when none
     std::vector<bool> secondFlagBits;
     bool customCursor = false;
