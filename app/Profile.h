@@ -13,6 +13,11 @@
 #include <string>
 #include <vector>
 
+// The counters kept among the profile's numbered floats, one number each.
+constexpr int32_t kNumberSkippedLevels = 1; // minigame levels skipped and not won since
+constexpr int32_t kNumberScreenFirstWins = 2; // first wins of minigame levels on the minigame screen
+constexpr int32_t kNumberCompletedQuests = 3; // the hidden-object quests' completed-quest tally
+
 // A plain profile: every number 0, every flag false, every string and container empty. The values a
 // new player starts with are set on top of it by the profile manager.
 struct PlayerProfile {
@@ -35,7 +40,7 @@ struct PlayerProfile {
     std::map<std::string, NamedFloat> namedFloats; // keyed by name
     bool advanceDialogue = false; // dialogues advance by themselves
     bool autoHint = false; // the hint pop-up opens by itself
-    std::map<int32_t, float> numberedFloats;
+    std::map<int32_t, float> numberedFloats; // by the kNumber... numbers below
     std::vector<bool> firstFlagBits;
     std::map<int32_t, std::vector<int16_t>> bonusGoalShortLists;
     int32_t value19 = 0;
@@ -44,7 +49,7 @@ struct PlayerProfile {
     int64_t creationTime = 0; // seconds since 1970
     std::string text23;
     int32_t value24 = 0; // the current quest group (1 in a new profile)
-    int32_t value25 = 0; // the completed-quest tally of the hidden-object quests
+    int32_t value25 = 0;
     int32_t obstacleBeingCleared = 0; // -1 when none
     std::vector<bool> secondFlagBits;
     bool customCursor = false;
@@ -90,8 +95,8 @@ struct PlayerProfile {
     int32_t lastPostLevelEvent = 0;
     int32_t value69 = 0;
     int32_t puzzleTokens = 0;
-    int32_t value71 = 0;
-    int32_t value72 = 0;
+    int32_t value71 = 0; // the best cleared count of Box Stacking
+    int32_t value72 = 0; // the step of the park map tutorial
     int32_t value73 = 0;
     int32_t value74 = 0;
     int32_t value75 = 0;
@@ -109,7 +114,7 @@ struct PlayerProfile {
     ProfileSmallRecord smallRecord;
     std::vector<int32_t> statisticCounters; // one counter per statistic number
     int32_t value89 = 0;
-    int32_t value90 = 0;
+    int32_t value90 = 0; // the castle upgrades bought
     std::string text91;
     float voiceVolume = 0; // percent
 

@@ -134,7 +134,7 @@ Core::THolder<Core::CActionBase> CallWith(C* target, void (C::*method)(T), T val
 struct CompletionCounter {
     static void CountQuestCompletion()
     {
-        ++Profile().value25; // the completed-quest tally
+        ++Profile().numberedFloats[kNumberCompletedQuests];
         for (int statistic : { 4, 5, 6 })
             CStatTrophyManager::Instance().IncrementStat(statistic);
         CStatTrophyManager::Instance().OnStatEvent(12);
@@ -399,7 +399,7 @@ void CQuestsStrategy::FinishScene(int mode)
     const int delta = mode > 0 ? 0 : mode;
     PlayerProfile& profile = Profile();
     for (const std::wstring& itemId : m_foundItems) {
-        profile.value25 += delta;
+        profile.numberedFloats[kNumberCompletedQuests] += float(delta);
         const AD::QuestData quest = CQuestsData::Instance().FindActiveQuestByItem(itemId);
         if (quest.LocalizedQuestTitleTextId.empty())
             continue;

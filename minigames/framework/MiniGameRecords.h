@@ -26,7 +26,7 @@ inline int32_t OpenLevelsOf(const PlayerProfile& profile, int type)
         : 0;
 }
 inline int32_t& PuzzlesSolved(PlayerProfile& profile) { return profile.value69; }
-inline int32_t& SkippedLevels(PlayerProfile& profile) { return profile.value71; }
-inline int32_t& ScreenFirstWins(PlayerProfile& profile) { return profile.value72; }
+inline float& SkippedLevels(PlayerProfile& profile) { return profile.numberedFloats[kNumberSkippedLevels]; }
+inline float& ScreenFirstWins(PlayerProfile& profile) { return profile.numberedFloats[kNumberScreenFirstWins]; }
 
 } // namespace MiniGameRecords

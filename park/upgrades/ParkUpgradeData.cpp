@@ -85,7 +85,7 @@ std::wstring LevelKey(const std::wstring& upgradeName, int level)
     return upgradeName + L"_" + std::to_wstring(level);
 }
 
-int& CastleUpgradeCount() { return Profile().value71; }
+int& CastleUpgradeCount() { return Profile().value90; }
 
 int& ChosenCrest() { return Profile().castleCrestState; }
 

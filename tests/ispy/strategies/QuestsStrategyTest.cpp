@@ -208,9 +208,9 @@ TEST_F(QuestsStrategyTest, AQuestAdvancesThenCompletesWithItsPopUp)
     Play(1.0f);
     EXPECT_FLOAT_EQ(Row(L"lamp")->GetCheckMark()->GetOpacity(), 1.0f) << "the done mark";
     EXPECT_EQ(Row(L"lamp")->GetNameLabel()->GetColor(), sf::Color(128, 128, 128, 255)) << "the row greys";
-    EXPECT_EQ(Profile().value25, 0);
+    EXPECT_EQ(Profile().numberedFloats[kNumberCompletedQuests], 0);
     Play(1.5f);
-    EXPECT_EQ(Profile().value25, 1) << "the completion is counted 2.45 s into the pop-up";
+    EXPECT_EQ(Profile().numberedFloats[kNumberCompletedQuests], 1) << "the completion is counted 2.45 s into the pop-up";
     EXPECT_EQ(Profile().statisticCounters[4], 1);
     EXPECT_EQ(Profile().achievementEventCounters[12], 1);
     Play(2.0f);
@@ -252,12 +252,12 @@ TEST_F(QuestsStrategyTest, AVisitLeftUnwonTakesBackItsFinds)
     Play(6.0f);
     EXPECT_EQ(Entry(1).progress, 1);
     EXPECT_EQ(Entry(2).progress, 1);
-    EXPECT_EQ(Profile().value25, 1);
+    EXPECT_EQ(Profile().numberedFloats[kNumberCompletedQuests], 1);
     EndVisit();
     EXPECT_EQ(Entry(1).progress, 0);
     EXPECT_EQ(Entry(2).progress, 0);
     EXPECT_EQ(Entry(2).state, 2) << "the quest stays active";
-    EXPECT_EQ(Profile().value25, -1) << "the tally loses one per found item";
+    EXPECT_EQ(Profile().numberedFloats[kNumberCompletedQuests], -1) << "the tally loses one per found item";
     EXPECT_EQ(Profile().statisticCounters[5], 0) << "the completion's statistics are taken back";
     EXPECT_EQ(Profile().achievementEventCounters[12], 0);
     EXPECT_EQ(Profile().puzzleTokens, 0);
