@@ -4,11 +4,10 @@
 // panel, the trophy manager's pop-ups, the market, the image catalogue and the custom cursors, and the
 // window's minimised state, which only the host's window knows.
 //
-// Minimal stand-in, to be completed with the game screens, the debug tools, the trophy manager, the
-// generated scene registry and the game program: each of those fills its operations in the
-// one implementation the program hands to Application::SetParts. Until then every operation does
-// nothing and every creator returns an empty holder, so the application starts and runs without them;
-// only the debug panel is already the real one (the debug overlay).
+// Each program fills these in the one implementation it hands to Application::SetParts (the game's
+// CGameParts, the screensaver's CScreenSaverParts). The defaults do nothing and every creator returns an
+// empty holder, so a host that hands no parts (the tests) starts and runs the application all the same;
+// the default debug panel is the real one (the debug overlay).
 
 #include "core3/RefCount.h"
 

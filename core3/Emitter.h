@@ -74,9 +74,9 @@ private:
 std::vector<unsigned char> EmissionImageBytes(
     const sf::Image& picture, const Bounds& rect, int bytesPerPixel, signed char threshold);
 
-// Minimal stand-in until the profile manager exists: the device-variant lookup that particle containers
-// pass their effect names through (in netbook mode a replacement name from the device attribute table).
-// The identity until the application installs the profile manager's lookup; null restores it.
+// The device-variant lookup that particle containers pass their effect names through (in netbook mode a
+// replacement name from the device attribute table). The application installs the profile manager's
+// lookup while it runs; without one (tools, tests) names pass unchanged; null restores that.
 using EffectNameLookup = std::string (*)(const std::string& name);
 void SetEffectNameLookup(EffectNameLookup lookup);
 

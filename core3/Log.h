@@ -1,8 +1,8 @@
 #pragma once
 // Engine log sink: single diagnostic lines from the engine.
 //
-// Minimal stand-in until the application's log file exists: lines go to the stream set with
-// Core::SetLogStream, stderr by default. The application's logging replaces the sink when it is built.
+// Lines go to the stream set with Core::SetLogStream, stderr by default: the application sets its log
+// file ("game.log") as the sink while it runs, tests set a stream of their own.
 
 #include <iosfwd>
 #include <string>

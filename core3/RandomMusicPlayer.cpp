@@ -31,7 +31,7 @@ const char* const kTracks[] = {
 constexpr int kProgressTracks = 4;
 constexpr float kFadeSeconds = 2.0f;
 
-// Minimal stand-in for the profile until the application wires the profile manager.
+// The record of a host without profiles.
 class CMemoryMusicProfile : public IMusicProfile {
 public:
     std::string GetLastMusic() override { return m_lastMusic; }

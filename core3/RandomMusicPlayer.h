@@ -11,9 +11,8 @@
 
 // What the player reads and writes of the current player profile.
 //
-// Minimal stand-in, to be completed with the profile manager: the application wires its profile
-// access here with SetMusicProfile; until then an in-memory record (no scenes won, no last music)
-// answers.
+// The profile manager wires the current player's record here with SetMusicProfile; a host without
+// profiles (tools, tests) gets an in-memory record (no scenes won, no last music).
 class IMusicProfile {
 public:
     virtual ~IMusicProfile() = default;

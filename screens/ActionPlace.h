@@ -1,6 +1,6 @@
 #pragma once
-// Minimal stand-in of the anchor that runs actions of its own, to be completed with the game screens: a
-// container that is also an action worker. Nothing advances its actions yet.
+// An anchor that can run actions of its own: a container that is also an action worker. Whoever queues
+// actions on it steps them, as with any action worker.
 
 #include "core3/Action.h"
 #include "core3/Container.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Base of the generated Key Board board: the moves number, the option text and the two result marks.
-// Minimal stand-in, to be completed with the Key Board minigame: the two lists of point lists that the
-// minigame keeps on the board stay empty until it fills them.
+// The board also carries two lists of point lists, empty after construction; neither the board's build
+// nor the Key Board minigame (which keeps its paths itself) fills them.
 
 #include "core3/Container.h"
 

@@ -68,8 +68,8 @@ void CProfilingTimers::Stop(const std::string& name)
     Timer& timer = m_seconds[name];
     timer.elapsed = SecondsSince(timer.startTick);
     timer.line = name + " - " + FloatToString(timer.elapsed, -1) + "\n";
-    // Minimal stand-in: the line goes to the engine log sink until the application's log file exists;
-    // that sink, like the application's log, ends each message with its own line break.
+    // The line goes to the engine's log sink (the application's log file while it runs), which ends
+    // each message with its own line break.
     Core::Log(timer.line);
 }
 

@@ -2,10 +2,9 @@
 // What the profile manager asks of subsystems that live outside it: the window, the mouse cursor and
 // the market.
 //
-// Minimal stand-in, to be completed with those subsystems: the application hands the profile manager
-// an implementation that forwards each call to the device (full screen, keep aspect), the cursor
-// folder and input manager (cursor) and the item catalogue's market. Until then every call does
-// nothing.
+// The application hands the profile manager an implementation that forwards each call to the device
+// (full screen, keep aspect), the cursor folder and input manager (cursor) and the market
+// (CApplicationProfileServices); without one (tests) every call does nothing.
 
 #include <string>
 

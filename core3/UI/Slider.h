@@ -61,9 +61,8 @@ public:
     float GetTrackEnd() const { return m_trackEnd; }
 
     // Whether a mouse button is held down at this moment (the system's real-time state, swapped buttons
-    // honoured). Minimal stand-in until the input window answers this question: the query can be
-    // replaced, so that a host without a device window (tests) reports the buttons itself; null
-    // restores the system's query.
+    // honoured). The query can be replaced, so that a host without a device window (tests) reports the
+    // buttons itself; null restores the system's query.
     using MouseButtonQuery = bool (*)(sf::Mouse::Button button);
     static void SetMouseButtonQuery(MouseButtonQuery query);
     static bool IsMouseButtonDown(sf::Mouse::Button button);

@@ -17,8 +17,8 @@ namespace Core::Xml {
 
 struct CLayerData;
 
-// Minimal stand-in for the scene containers' record of one layer image, shared by the objects of that
-// image; the game object does not read it. To be completed with the scene containers.
+// The callers' own record of one layer image (an entry of their table for the image's file name),
+// handed through CreateFromData; the game object does not read it.
 struct CImageCacheRecord;
 
 class CGameObject : public CContainer, public CAttributeTemplate<std::string> {
