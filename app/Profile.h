@@ -45,12 +45,14 @@ struct PlayerProfile {
     std::map<int32_t, std::vector<int16_t>> bonusGoalShortLists;
     int32_t value19 = 0;
     int32_t castleCrestState = 0;
-    bool flag21 = false;
+    bool mirrorMode = false; // option: scenes may be shown mirrored
     int64_t creationTime = 0; // seconds since 1970
     std::string text23;
     int32_t value24 = 0; // the current quest group (1 in a new profile)
     int32_t value25 = 0;
     int32_t obstacleBeingCleared = 0; // -1 when none
+    // The custom cursors tried and counted towards the "cursors tried" statistic, each once: bits 0 to
+    // 3 for CustomCursor1 to CustomCursor3 and CustomCursorBonus.
     std::vector<bool> secondFlagBits;
     bool customCursor = false;
     std::string cursorClassName;
@@ -140,7 +142,7 @@ struct PlayerProfile {
         f(s.bonusGoalShortLists);
         f(s.value19);
         f(s.castleCrestState);
-        f(s.flag21);
+        f(s.mirrorMode);
         f(s.creationTime);
         f(s.text23);
         f(s.value24);

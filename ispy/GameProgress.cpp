@@ -100,6 +100,15 @@ int ClearReadyObstacle()
 
 } // namespace
 
+std::wstring GetFirstUnopenedScene()
+{
+    // The scene table is ordered by name.
+    for (const auto& [name, scene] : Profile().sceneTable)
+        if (!scene.IsOpened && name != kAlwaysLockedScene)
+            return name;
+    return {};
+}
+
 CGameProgress& CGameProgress::Instance()
 {
     static CGameProgress progress;

@@ -11,6 +11,10 @@
 
 class CMarketCore;
 
+// The first by name of the current player's hidden-object scenes that are not opened yet, "GypsyWagon"
+// (never opened by play) excepted; empty when every scene is open.
+std::wstring GetFirstUnopenedScene();
+
 class CGameProgress {
 public:
     static CGameProgress& Instance();

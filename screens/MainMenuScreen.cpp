@@ -39,6 +39,7 @@
 #include "core3/TransitionQueue.h"
 #include "core3/Transitions.h"
 #include "core3/WaveAnimation.h"
+#include "ispy/GameProgress.h"
 #include "ispy/screens/SeekAndSprintScreen.h"
 #include "platform/ticpp/ticpp.h"
 #include "screens/ChangePlayerScreen.h"
@@ -93,17 +94,6 @@ std::vector<Core::CDeformFrame> StillFrames(float width, float height)
     frame.rows = 2;
     frame.grid = { { { 0.0f, 0.0f }, { 0.0f, height } }, { { width, 0.0f }, { width, height } } };
     return { frame };
-}
-
-// Minimal stand-in for the hidden-object game's first-unopened-scene query, to be completed with it: the
-// name of a scene of the current profile, other than "GypsyWagon", that is not opened yet, or "".
-std::wstring FirstUnopenedScene()
-{
-    for (const auto& [name, scene] : Profile().sceneTable) {
-        if (!scene.IsOpened && name != L"GypsyWagon")
-            return name;
-    }
-    return {};
 }
 
 Core::THolder<Core::CTextureResource> Image(const std::string& path)
@@ -367,7 +357,7 @@ void CMainMenuScreen::BindPlayerButtons()
 {
     GetChangeUserButton()->GetClickEvent().Add(
         ClickDelegate::Create(this, &CMainMenuScreen::OnChangePlayerClicked));
-    if (!FirstUnopenedScene().empty()) {
+    if (!GetFirstUnopenedScene().empty()) {
         // Sprint stays without a click handler while a scene is unopened; its tool tip says why.
         GetButtonSprint()->SetToolTip(Core::MakeFactory<Anims::CSprintToolTip>(),
             Core::GetText(L"UI.SeekAndSprintPopup"), kSprintToolTipDelay, kSprintToolTipFade,

@@ -1,13 +1,7 @@
 #include "screens/MenuMusicFlag.h"
 
-#include <atomic>
+#include "app/profiles/ProfileManager.h"
 
-namespace {
+void SetMenuMusicFlag(bool on) { CProfileManager::Instance().SetMenuMusicFlag(on); }
 
-std::atomic<bool> g_menuMusicFlag { false };
-
-} // namespace
-
-void SetMenuMusicFlag(bool on) { g_menuMusicFlag.store(on); }
-
-bool GetMenuMusicFlag() { return g_menuMusicFlag.load(); }
+bool GetMenuMusicFlag() { return CProfileManager::Instance().GetMenuMusicFlag(); }

@@ -21,6 +21,7 @@
 #include "core3/UI/CheckBox.h"
 #include "screens/DialogScale.h"
 #include "screens/MessageScreen.h"
+#include "screens/OptionsStatistics.h"
 
 namespace {
 
@@ -218,13 +219,14 @@ void CNewPlayerScreen::OnOk(ControlHolder, const Core::Vector2&, sf::Mouse::Butt
         chosen = cursors->GetOptionList().front().first;
     profile.cursorClassName = chosen;
 
-    // Each cursor tried counts once towards the "cursors tried" statistic. Minimal stand-in, to be
-    // completed with the profile's set of cursors tried: the record has no place for it yet, so the bits
-    // (GetTriedCursors) are not stored.
+    // Each cursor tried is added to the profile's cursors tried (bits 0 to 2 for the values 1, 2 and 4)
+    // and counts once towards the "cursors tried" statistic.
     const int tried = GetTriedCursors();
     for (const int bit : { 1, 2, 4 })
-        if (tried & bit)
+        if (tried & bit) {
+            MarkCursorCounted(bit == 1 ? 0 : bit == 2 ? 1 : 2);
             CStatTrophyManager::Instance().IncrementStat(kStatCursorsTried);
+        }
     CloseWithTransition();
 }
 

@@ -4,38 +4,30 @@
 #include "app/profiles/ProfileManager.h"
 #include "bonus/StatTrophyManager.h"
 
-#include <map>
-#include <set>
-#include <string>
-#include <utility>
+#include <cstddef>
 
 namespace {
-// Per profile name, for the running process only.
-std::map<std::wstring, bool>& MirrorModes()
-{
-    static std::map<std::wstring, bool> modes;
-    return modes;
-}
-
-std::set<std::pair<std::wstring, int>>& CountedCursors()
-{
-    static std::set<std::pair<std::wstring, int>> counted;
-    return counted;
-}
-
-const std::wstring& CurrentName() { return CProfileManager::Instance().GetCurrentProfile().name; }
+PlayerProfile& Current() { return CProfileManager::Instance().GetCurrentProfile(); }
 } // namespace
 
 void IncrementOptionsStatistic(int statistic) { CStatTrophyManager::Instance().IncrementStat(statistic); }
 
-bool GetMirrorModeOption()
+bool GetMirrorModeOption() { return Current().mirrorMode; }
+
+void SetMirrorModeOption(bool on) { Current().mirrorMode = on; }
+
+bool IsCursorCounted(int bit)
 {
-    const auto found = MirrorModes().find(CurrentName());
-    return found != MirrorModes().end() && found->second;
+    const std::vector<bool>& bits = Current().secondFlagBits;
+    return bit >= 0 && static_cast<std::size_t>(bit) < bits.size() && bits[static_cast<std::size_t>(bit)];
 }
 
-void SetMirrorModeOption(bool on) { MirrorModes()[CurrentName()] = on; }
-
-bool IsCursorCounted(int bit) { return CountedCursors().count({ CurrentName(), bit }) != 0; }
-
-void MarkCursorCounted(int bit) { CountedCursors().insert({ CurrentName(), bit }); }
+void MarkCursorCounted(int bit)
+{
+    if (bit < 0)
+        return;
+    std::vector<bool>& bits = Current().secondFlagBits;
+    if (bits.size() <= static_cast<std::size_t>(bit))
+        bits.resize(static_cast<std::size_t>(bit) + 1, false);
+    bits[static_cast<std::size_t>(bit)] = true;
+}

@@ -47,6 +47,10 @@ public:
     void SetServices(IProfileServices* services);
     void SetProgram(Program program) { m_program = program; }
     Program GetProgram() const { return m_program; }
+    // Set by the screens that leave the main-menu music playing for the main menu (splash, credits); the
+    // main menu does not restart its music while it is set, and clears it.
+    void SetMenuMusicFlag(bool on) { m_menuMusic = on; }
+    bool GetMenuMusicFlag() const { return m_menuMusic; }
     // Saves to and loads from folder (ending in "/", or empty for the current directory) instead of
     // the folder in the user's local data folder; nothing goes back to the computed folder.
     void SetSaveFolder(std::wstring folder) { m_saveFolder = std::move(folder); }
@@ -172,6 +176,7 @@ private:
     // Netbook-mode replacement names; nothing fills the table, so names come back unchanged.
     std::unordered_map<std::string, std::string> m_deviceVariants;
     bool m_seekAndSprint = false;
+    bool m_menuMusic = false;
     float m_rememberedMusicVolume = 0;
     // The players' own music volumes of the profiles whose music is lowered now, by profile name.
     std::map<std::wstring, float> m_ownMusicVolumes;

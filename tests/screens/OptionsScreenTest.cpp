@@ -132,6 +132,31 @@ TEST_F(OptionsScreen, UncheckingCustomCursorClearsTheChoiceAndKeepsTheName)
     EXPECT_EQ(dialog->GetCursors()->GetSelectedKey(), "CustomCursor3");
 }
 
+// Each custom cursor counts once per player towards the "cursors tried" statistic (the first is counted
+// for a new player already); the counted cursors and the mirror mode stay with the player in "Setting".
+TEST_F(OptionsScreen, CountedCursorsAndMirrorModeAreKeptWithThePlayer)
+{
+    const auto tried = [] {
+        const std::vector<int32_t>& counters = Profile().statisticCounters;
+        return counters.size() > 51 ? counters[51] : 0;
+    };
+    dialog->GetCursors()->Select("CustomCursor2");
+    dialog->GetCursors()->Select("CustomCursor1");
+    dialog->GetCursors()->Select("CustomCursor2");
+    EXPECT_EQ(tried(), 1);
+    EXPECT_EQ(Profile().secondFlagBits, (std::vector<bool> { true, true, false, false }));
+    dialog->GetMirrorMode()->SetChecked(true);
+    EXPECT_TRUE(Profile().mirrorMode);
+
+    ASSERT_TRUE(Profiles().SaveSettings());
+    Profile().mirrorMode = false;
+    Profile().secondFlagBits.clear();
+    Profiles().LoadSettings();
+    EXPECT_TRUE(Profile().mirrorMode);
+    dialog->GetCursors()->Select("CustomCursor2");
+    EXPECT_EQ(tried(), 1) << "counted once, also after a restart";
+}
+
 TEST_F(OptionsScreen, NetbookModeStopsTheFrameRateOffer)
 {
     Profile().fpsCheckAllowed = true;

@@ -400,6 +400,8 @@ TEST_F(PlayerScreensTest, CursorChoiceGoesToTheNewPlayerOnly)
         << "the preview was undone";
     EXPECT_EQ(Manager().GetProfiles().at(L"Bea").statisticCounters.at(51), 3)
         << "each cursor tried counts once";
+    EXPECT_EQ(Manager().GetProfiles().at(L"Bea").secondFlagBits, (std::vector<bool> { true, true, true, false }))
+        << "and is kept with the player";
 }
 
 TEST_F(PlayerScreensTest, CustomCursorOffAtOkStoresTheOptionOff)
