@@ -73,6 +73,7 @@
 #include "core3/UI/InputWindow.h"
 #include "core3/UI/ScreenBase.h"
 #include "core3/UI/ScreenManager.h"
+#include "tests/anims/minigames/SceneChecks.h"
 #include "tests/core3/DeviceScreenshot.h"
 #include "tools/sampledata/writers/SampleMinigameKeyFrames.h"
 
@@ -374,19 +375,7 @@ TEST(SampleMinigameAnimationsTest, RestPosesAreTheBuildPoses)
             built = kMakers.at(name)();
         ASSERT_TRUE(built) << "no class for the animation";
         ASSERT_TRUE(built->GetAnimator()) << "the class does not bind its animation";
-        for (const auto& [track, keys] : animation.tracks) {
-            const THolder<Core::CComponent> child = built->FindChild(track);
-            ASSERT_TRUE(child) << "no child for the track";
-            const Core::CKeyFrameRecord& rest = keys.keys.front();
-            EXPECT_FLOAT_EQ(child->GetPosition().x, rest.x);
-            EXPECT_FLOAT_EQ(child->GetPosition().y, rest.y);
-            EXPECT_FLOAT_EQ(child->GetScale().x, rest.scaleX);
-            EXPECT_FLOAT_EQ(child->GetScale().y, rest.scaleY);
-            EXPECT_NEAR(child->GetRotation(), rest.rotation, 1e-6f);
-            if (!built->GetAnimator()->IsPlaying()) { // a playing one may start anywhere in its cycle
-                EXPECT_FLOAT_EQ(child->GetOpacity(), rest.opacity);
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(MinigameChecks::ExpectRestPoses(animation, *built, true));
         built->Remove(false);
     }
     EmptyStore();
