@@ -3,9 +3,12 @@
 // design screen. Test programs that use it name GAME_DIR in md3_test_paths.
 #pragma once
 
+#include "core3/Container.h"
 #include "core3/Device.h"
 #include "core3/Log.h"
+#include "core3/Sprite.h"
 #include "core3/TextTable.h"
+#include "core3/TextureResource.h"
 #include "tests/core3/UI/UiTestHelpers.h"
 #include "tests/support/TestPaths.h"
 
@@ -58,6 +61,19 @@ protected:
             Core::LoadTextTable(root.string() + "/none/");
         std::filesystem::current_path(previous);
         std::filesystem::remove_all(root);
+    }
+
+    // Without a window nothing loads pictures: the pictures of a component and all below it loaded, for
+    // the hit tests that read them.
+    static void LoadPictures(const Core::THolder<Core::CComponent>& component)
+    {
+        if (const Core::THolder<Core::CSprite> sprite = component.Cast<Core::CSprite>())
+            if (const Core::THolder<Core::CTextureResource> texture = sprite->GetTexture())
+                if (const Core::THolder<Core::CSheet> sheet = texture->GetSheet())
+                    sheet->Load();
+        if (const Core::THolder<Core::CContainer> container = component.Cast<Core::CContainer>())
+            for (const Core::THolder<Core::CComponent>& child : container->GetChildren())
+                LoadPictures(child);
     }
 
     std::filesystem::path root, previous;

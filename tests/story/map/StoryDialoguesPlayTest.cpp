@@ -102,18 +102,6 @@ protected:
     static PlayerProfile& Profile() { return Manager().GetCurrentProfile(); }
     static Core::Xml::CSceneCache& Cache() { return Core::Xml::CSceneCache::Instance(); }
 
-    // Without a window nothing loads pictures: the test loads those the hit tests read.
-    static void LoadPictures(const THolder<Core::CComponent>& component)
-    {
-        if (const THolder<Core::CSprite> sprite = component.Cast<Core::CSprite>())
-            if (const THolder<Core::CTextureResource> texture = sprite->GetTexture())
-                if (const THolder<Core::CSheet> sheet = texture->GetSheet())
-                    sheet->Load();
-        if (const THolder<Core::CContainer> container = component.Cast<Core::CContainer>())
-            for (const THolder<Core::CComponent>& child : container->GetChildren())
-                LoadPictures(child);
-    }
-
     void Open()
     {
         park = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
