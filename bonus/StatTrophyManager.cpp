@@ -13,6 +13,7 @@
 #include <cmath>
 #include <ctime>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -49,6 +50,35 @@ const AchievementGroup* FindGroup(const std::string& name)
         return nullptr;
     const auto found = g_gameDatabase.achievements.find(name);
     return found == g_gameDatabase.achievements.end() ? nullptr : &found->second;
+}
+
+// An event's counter stepped from old towards value: when that completes the group, its pop-up shows
+// and its reward is returned; else the pop-up of the event's own goal that the step crossed shows.
+std::optional<int> SettleGroup(CStatTrophyManager& manager, const AchievementGroup& group,
+    std::vector<int32_t>& events, int eventId, int32_t old, double value)
+{
+    bool completed = true;
+    bool reached = false;
+    int32_t reachedThreshold = 0;
+    for (const AchievementGoal& goal : group.requirements) {
+        if (goal.counter == eventId) {
+            if (old < goal.value && value >= double(goal.value)) {
+                reached = true;
+                reachedThreshold = goal.value;
+            } else {
+                completed = false;
+            }
+        } else if (ValueOf(events, goal.counter) < goal.value) {
+            completed = false;
+        }
+    }
+    if (completed) {
+        manager.ShowAchievementPopup(group, group.reward);
+        return group.reward;
+    }
+    if (reached)
+        manager.ShowAchievementGoalPopup(group, eventId, reachedThreshold);
+    return std::nullopt;
 }
 
 } // namespace
@@ -218,29 +248,8 @@ int CStatTrophyManager::OnStatEvent(int eventId)
     if (!found)
         return 0;
     const AchievementGroup group = *found;
-
-    bool completed = true;
-    bool reached = false;
-    int32_t reachedThreshold = 0;
-    for (const AchievementGoal& goal : group.requirements) {
-        if (goal.counter == eventId) {
-            if (old < goal.value && goal.value <= int64_t(old) + 1) {
-                reached = true;
-                reachedThreshold = goal.value;
-            } else {
-                completed = false;
-            }
-        } else if (ValueOf(events, goal.counter) < goal.value) {
-            completed = false;
-        }
-    }
-    if (completed) {
-        ShowAchievementPopup(group, group.reward);
-        return PayReward(group.reward, !raisedCoinGoal);
-    }
-    if (reached)
-        ShowAchievementGoalPopup(group, eventId, reachedThreshold);
-    return 0;
+    const std::optional<int> reward = SettleGroup(*this, group, events, eventId, old, double(old) + 1.0);
+    return reward ? PayReward(*reward, !raisedCoinGoal) : 0;
 }
 
 int CStatTrophyManager::AddStatEventValue(int eventId, float amount)
@@ -263,28 +272,9 @@ int CStatTrophyManager::AddStatEventValue(int eventId, float amount)
     if (!found)
         return 0;
     const AchievementGroup group = *found;
-    bool completed = true;
-    bool reached = false;
-    int32_t reachedThreshold = 0;
-    for (const AchievementGoal& goal : group.requirements) {
-        if (goal.counter == eventId) {
-            if (old < goal.value && double(before) + double(amount) >= double(goal.value)) {
-                reached = true;
-                reachedThreshold = goal.value;
-            } else {
-                completed = false;
-            }
-        } else if (ValueOf(events, goal.counter) < goal.value) {
-            completed = false;
-        }
-    }
-    if (completed) {
-        ShowAchievementPopup(group, group.reward);
-        return PayReward(group.reward, countForCoinGoal);
-    }
-    if (reached)
-        ShowAchievementGoalPopup(group, eventId, reachedThreshold);
-    return 0;
+    const std::optional<int> reward
+        = SettleGroup(*this, group, events, eventId, old, double(before) + double(amount));
+    return reward ? PayReward(*reward, countForCoinGoal) : 0;
 }
 
 std::wstring GetNextAchievementGoalText(int groupIndex)

@@ -283,4 +283,53 @@ protected:
     }
 };
 
+// A suite that places built objects on one screen of its own, the input manager reading a pointer that
+// the test moves; each test starts with the pointer in the window's top-left corner.
+class PointerScreenFixture : public Fixture {
+protected:
+    // The suite's SetUpTestSuite: the window under that title.
+    static void OpenSuite(const std::string& title)
+    {
+        OpenOnSampleData(title);
+        Core::CInputManager::Instance().SetWindow(&s_pointer);
+    }
+
+    static void TearDownTestSuite()
+    {
+        Core::CInputManager::Instance().SetWindow(nullptr);
+        CloseSampleData();
+    }
+
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        PointAtCentred(-835, -520);
+        m_screen = Core::UI::CScreenBase::Create(Core::MakeFactory<Core::UI::CScreenBase>());
+        ASSERT_TRUE(m_screen);
+        m_screen->SetPosition(840.0f, 525.0f);
+    }
+
+    void TearDown() override
+    {
+        m_screen = {};
+        Core::UI::CScreenManager::Instance().CloseAllScreens();
+    }
+
+    // Puts a built object on the screen at a design position (relative to the centre); a control joins
+    // the screen's controls, so that the pointer reaches it.
+    template <class T> Core::THolder<T> Place(Core::THolder<T> object, float x, float y)
+    {
+        object->SetPosition(x, y);
+        m_screen->AddChild(object);
+        if (Core::THolder<Core::UI::CControlBase> control = Core::THolder<Core::CComponent>(object))
+            m_screen->AddChildControl(control);
+        return object;
+    }
+
+    Core::THolder<Core::UI::CScreenBase> m_screen;
+    inline static OwnPointerWindow s_pointer;
+};
+
 } // namespace DeviceShot

@@ -7,6 +7,7 @@
 #include "anims/extras/bonus/MusicFrame.h"
 #include "anims/extras/bonus/WallpaperSet.h"
 #include "anims/extras/bonus/WallpapersFrame.h"
+#include "anims/menus/Place.h"
 #include "anims/story/BonusGoalFrame.h"
 #include "anims/story/BonusSetScreensaver.h"
 #include "anims/story/BonusPlayStopButton.h"
@@ -19,6 +20,7 @@
 #include "anims/story/TrophyPopUpAnim.h"
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
+#include "app/ProfileCollection.h"
 #include "app/gamedata/GameDataLoader.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
@@ -36,11 +38,13 @@
 #include "tests/core3/DeviceScreenshot.h"
 #include "tests/core3/RenderTestHelpers.h"
 #include "tests/core3/UI/UiTestHelpers.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -50,46 +54,6 @@ namespace {
 
 using Core::THolder;
 using namespace DeviceShot;
-
-// An environment variable set for the test's lifetime.
-class EnvironmentOverride {
-public:
-    void Set(const char* name, const std::optional<std::string>& value)
-    {
-        const char* old = std::getenv(name);
-        m_saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    ~EnvironmentOverride()
-    {
-        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
-            if (it->second)
-                ::setenv(it->first.c_str(), it->second->c_str(), 1);
-            else
-                ::unsetenv(it->first.c_str());
-        }
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
-};
-
-void SaveShot(const Frame& frame, const std::string& name)
-{
-    const std::filesystem::path folder = MD3_SCREENSHOT_DIR;
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    RenderTest::Picture picture;
-    picture.width = frame.width;
-    picture.height = frame.height;
-    picture.rgba = frame.rgba;
-    for (std::size_t i = 3; i < picture.rgba.size(); i += 4)
-        picture.rgba[i] = 255;
-    RenderTest::WritePng((folder / name).string(), picture);
-}
 
 PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
 
@@ -111,6 +75,7 @@ protected:
     {
         Fixture::SetUp();
         CStatTrophyManager::Instance().Reset();
+        savedCollection = CProfileManager::Instance().GetCollection();
         saved = Profile();
         Profile().name = L"Ann";
         Profile().statisticCounters.assign(53, 0);
@@ -121,10 +86,7 @@ protected:
         std::filesystem::create_directories(temp / "home" / "Bilder");
         std::filesystem::create_directories(temp / "config");
         std::filesystem::create_directories(temp / "bin");
-        env.Set("HOME", (temp / "home").string());
-        env.Set("XDG_CONFIG_HOME", (temp / "config").string());
-        env.Set("XDG_CURRENT_DESKTOP", std::nullopt);
-        env.Set("PATH", (temp / "bin").string() + ":/usr/bin:/bin");
+        testsupport::PointDesktopAt(env, temp / "home", temp / "config", temp / "bin");
         std::ofstream(temp / "config" / "user-dirs.dirs")
             << "XDG_MUSIC_DIR=\"$HOME/Tunes\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
         // The pointer comes from a stand-in window: the device's window may reach past the screen's edge,
@@ -142,6 +104,10 @@ protected:
         CStatTrophyManager::Instance().Reset();
         Core::CGameSound::Instance().ReleaseAll();
         Profile() = saved;
+        CProfileManager::Instance().GetCollection() = savedCollection;
+        CProfileManager::Instance().SetSaveFolder(L"");
+        if (!previousFolder.empty())
+            std::filesystem::current_path(previousFolder);
         std::error_code ignored;
         std::filesystem::remove_all(temp, ignored);
     }
@@ -169,12 +135,18 @@ protected:
         Core::UI::CScreenManager::Instance().Update(0.02f);
     }
 
-    // The player points at a place of the screen (relative to its centre) and clicks.
-    void ClickAt(float x, float y)
+    // The player points at a place of the screen (relative to its centre).
+    void PointAt(float x, float y)
     {
         pointerWindow.pointer = sf::Vector2i(int((840.0f + x) / UiTest::CFakeWindow::kWorldPerPixel),
             int((525.0f + y) / UiTest::CFakeWindow::kWorldPerPixel));
         Play(0.1f);
+    }
+
+    // The player points at a place of the screen (relative to its centre) and clicks.
+    void ClickAt(float x, float y)
+    {
+        PointAt(x, y);
         Send(sf::Event::MouseButtonPressed);
         Send(sf::Event::MouseButtonReleased);
         Play(0.1f);
@@ -220,10 +192,36 @@ protected:
         return record;
     }
 
+    // The player turns the mouse wheel by notches (up positive) where the pointer is.
+    void TurnWheel(float notches)
+    {
+        Core::CInputManager::Instance().BeginFrame();
+        Core::CInputManager::Instance().HandleEvent(UiTest::Wheel(notches));
+        Core::UI::CScreenManager::Instance().Update(0.02f);
+        Play(0.1f);
+    }
+
+    // The sample data folder seen through a folder of the test's own, made the current folder: its
+    // folders linked, but "audio" a folder of links, so that the test can put things into "audio/".
+    void WorkInMirroredSampleFolder()
+    {
+        const std::filesystem::path game = temp / "game";
+        std::filesystem::create_directories(game / "audio");
+        for (const auto& entry : std::filesystem::directory_iterator(kGameFolder))
+            if (entry.path().filename() != "audio")
+                std::filesystem::create_symlink(entry.path(), game / entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(kGameFolder / "audio"))
+            std::filesystem::create_symlink(entry.path(), game / "audio" / entry.path().filename());
+        previousFolder = std::filesystem::current_path();
+        std::filesystem::current_path(game);
+    }
+
     UiTest::CFakeWindow pointerWindow;
+    ProfileCollection savedCollection;
     PlayerProfile saved;
+    std::filesystem::path previousFolder;
     std::filesystem::path temp;
-    EnvironmentOverride env;
+    testsupport::ScopedEnvironment env;
     THolder<Core::UI::CScreenBase> parent;
 };
 
@@ -247,7 +245,7 @@ TEST_F(BonusScreenWindow, TheTabsShowTheirPagesAndTheStatisticsAndGoalsShowThePl
     EXPECT_EQ(bonus->GetBonusTopWallpapers()->GetPosition().y, CBonusScreen::kSelectedTabY);
     EXPECT_TRUE(bonus->GetBonusTopWallpapers()->GetBlueBack()->IsVisible());
     const Frame wallpapers = Play(0.3f);
-    SaveShot(wallpapers, "bonus-wallpapers.png");
+    SavePng(wallpapers, MD3_SCREENSHOT_DIR, "bonus-wallpapers.png");
     ExpectDrawn(wallpapers, 0.5);
 
     // The statistics tab: the tabs trade places, the page shows the profile's figures.
@@ -255,7 +253,7 @@ TEST_F(BonusScreenWindow, TheTabsShowTheirPagesAndTheStatisticsAndGoalsShowThePl
     ClickAt(kMusicTab, kTabY); // within the switch's 0.15 s: ignored
     EXPECT_EQ(bonus->GetCurrentTab(), THolder<Core::UI::CControlBase>(bonus->GetBonusTopStats()));
     const Frame stats = Play(0.3f);
-    SaveShot(stats, "bonus-statistics.png");
+    SavePng(stats, MD3_SCREENSHOT_DIR, "bonus-statistics.png");
     EXPECT_EQ(bonus->GetBonusTopStats()->GetPosition().y, CBonusScreen::kSelectedTabY);
     EXPECT_EQ(bonus->GetBonusTopWallpapers()->GetPosition().y, CBonusScreen::kUnselectedTabY);
     EXPECT_FALSE(bonus->GetBonusTopWallpapers()->GetBlueBack()->IsVisible());
@@ -275,7 +273,7 @@ TEST_F(BonusScreenWindow, TheTabsShowTheirPagesAndTheStatisticsAndGoalsShowThePl
     // Bonus goals: the totals and a goal line, counted up to its threshold.
     ClickAt(kGoalsTab, kTabY);
     const Frame goals = Play(0.3f);
-    SaveShot(goals, "bonus-goals.png");
+    SavePng(goals, MD3_SCREENSHOT_DIR, "bonus-goals.png");
     const THolder<Anims::CBonusGoalFrame> frame = bonus->GetBonusGoalFrame();
     EXPECT_EQ(frame->GetLblTrophiesTotal()->GetText(), L"0/9");
     EXPECT_EQ(frame->GetLblAchivementsTotal()->GetText(), L"0/5");
@@ -293,12 +291,12 @@ TEST_F(BonusScreenWindow, TheTabsShowTheirPagesAndTheStatisticsAndGoalsShowThePl
 
     ClickAt(kScreensaverTab, kTabY);
     const Frame screensaver = Play(0.3f);
-    SaveShot(screensaver, "bonus-screensaver.png");
+    SavePng(screensaver, MD3_SCREENSHOT_DIR, "bonus-screensaver.png");
     EXPECT_EQ(bonus->GetCurrentPage(), THolder<Core::UI::CControlBase>(bonus->GetScreenSaverPage()));
 
     ClickAt(kMusicTab, kTabY);
     const Frame music = Play(0.3f);
-    SaveShot(music, "bonus-music.png");
+    SavePng(music, MD3_SCREENSHOT_DIR, "bonus-music.png");
     EXPECT_GT(ChangedPixels(screensaver, music, Area::Design(300, 200, 1400, 900)), 10000);
 }
 
@@ -329,7 +327,7 @@ TEST_F(BonusScreenWindow, TheMusicPagePlaysATrackAndSavesTheSoundtracksIntoTheMu
     for (const std::string& title : CBonusScreen::SoundtrackTitles())
         EXPECT_TRUE(std::filesystem::is_regular_file(ost / (title + ".ogg"))) << title;
     ASSERT_EQ(ScreensOf<CMusicPopup>(), 1u);
-    SaveShot(Play(0.1f), "bonus-music-saved.png");
+    SavePng(Play(0.1f), MD3_SCREENSHOT_DIR, "bonus-music-saved.png");
     ClickAt(-115.0f, 110.0f); // OK
     Play(0.4f);
     EXPECT_EQ(ScreensOf<CMusicPopup>(), 0u);
@@ -355,7 +353,7 @@ TEST_F(BonusScreenWindow, SetWallpaperAppliesTheCopyThroughTheDesktopToolAndRepo
     EXPECT_EQ(Profile().achievementEventCounters[25], 1);
     EXPECT_EQ(TrophyPopups(), 1u) << "the sample's trophy of the first wallpaper";
     Play(0.3f);
-    SaveShot(Play(0.1f), "bonus-wallpaper-set.png");
+    SavePng(Play(0.1f), MD3_SCREENSHOT_DIR, "bonus-wallpaper-set.png");
 
     // The confirmation stands 50 above the button and leaves after its 4 s.
     const auto confirmations = [&] {
@@ -397,6 +395,158 @@ TEST_F(BonusScreenWindow, InstallingTheScreensaverWritesItsRegistration)
     EXPECT_NE(line.find("marrowdeep3-screensaver"), std::string::npos);
     EXPECT_EQ(Profile().statisticCounters[48], 2);
     EXPECT_EQ(Profile().achievementEventCounters[26], 2);
+}
+
+TEST_F(BonusScreenWindow, ThePagesShowTheSavedFiguresAfterARestart)
+{
+    CProfileManager& manager = CProfileManager::Instance();
+    manager.SetSaveFolder((temp / "home").wstring() + L"/");
+    manager.GetCollection() = ProfileCollection();
+    ASSERT_TRUE(manager.CreateProfile(L"Ann", true));
+    ASSERT_TRUE(manager.SelectProfile(L"Ann", false));
+    // A player's figures: lifetime statistics, a wallpaper set (a trophy) and one achievement group done.
+    Profile().statistics.values[16] = 7; // scenes played
+    Profile().statistics.values[42] = 2; // trophies won
+    Profile().statistics.playTime = 3725.9f;
+    CStatTrophyManager::Instance().IncrementStat(47);
+    Profile().achievementEventCounters[13] = 9; // Adventurer: 5 scenes won, 20 coins
+    Profile().achievementEventCounters[15] = 20;
+    Play(0.2f);
+
+    // A restart: the save is written, everything in memory forgotten and the save read back.
+    ASSERT_TRUE(manager.SaveSettings());
+    manager.GetCollection() = ProfileCollection();
+    CStatTrophyManager::Instance().Reset();
+    manager.LoadSettings();
+    ASSERT_EQ(Profile().name, L"Ann");
+
+    const THolder<CBonusScreen> bonus = Open(false);
+    const THolder<Anims::CBonusGoalFrame> goals = bonus->GetBonusGoalFrame();
+    EXPECT_EQ(goals->GetLblTrophiesTotal()->GetText(), L"1/9");
+    EXPECT_EQ(goals->GetLblAchivementsTotal()->GetText(), L"1/5");
+    ClickAt(kStatsTab, kTabY);
+    Play(0.3f);
+    const THolder<Anims::CStatsFrame> page = bonus->GetStatsFrame();
+    EXPECT_EQ(page->GetLabel1()->GetText(), L"Hidden-object scenes played: 7");
+    EXPECT_EQ(page->GetLabel4()->GetText(), L"Trophies won: 3/9") << "two before, and the wallpaper's";
+    EXPECT_EQ(page->GetLabel14()->GetText(), L"Time played: 1:02:05");
+}
+
+TEST_F(BonusScreenWindow, TheWheelScrollsTheListOfTheShownPageThatThePointerIsOver)
+{
+    const THolder<CBonusScreen> bonus = Open(true);
+    const THolder<Anims::CBonusGoalFrame> goals = bonus->GetBonusGoalFrame();
+    // Where a place of the goals page stands, relative to the screen's centre.
+    const auto centreOf = [](const Core::THolder<Anims::CPlace>& place) {
+        const Core::Bounds b = place->GetBounds();
+        return Core::Vector2((b.left + b.right) / 2.0f - 840.0f, (b.top + b.bottom) / 2.0f - 525.0f);
+    };
+    const auto firstIndices = [&] {
+        return std::vector<int> { bonus->GetWallpaperLayout().firstIndex, bonus->GetTrophyLayout().firstIndex,
+            bonus->GetAchievementLayout().firstIndex };
+    };
+    const auto trackRows = [&] {
+        std::vector<Core::Vector2> rows;
+        for (const auto& [title, row] : bonus->GetTrackEntries())
+            rows.push_back(row->GetPosition());
+        return rows;
+    };
+
+    // The wallpapers page: the wheel scrolls its list wherever the pointer is, and not past its start.
+    PointAt(0.0f, 0.0f);
+    TurnWheel(-1.0f);
+    EXPECT_EQ(firstIndices(), (std::vector<int> { 1, 0, 0 }));
+    TurnWheel(1.0f);
+    TurnWheel(1.0f);
+    EXPECT_EQ(firstIndices(), (std::vector<int> { 0, 0, 0 }));
+
+    // The goals page: only the list under the pointer moves.
+    ClickAt(kGoalsTab, kTabY);
+    Play(0.3f);
+    const Core::Vector2 trophies = centreOf(goals->GetTrophyPlace());
+    const Core::Vector2 achievements = centreOf(goals->GetAchivementsPlace());
+    struct Case {
+        const char* where;
+        Core::Vector2 at;
+        std::vector<int> after;
+    };
+    const Case cases[] = {
+        { "over the trophies", trophies, { 0, 1, 0 } },
+        { "over the achievements", achievements, { 0, 1, 1 } },
+        { "over the tabs", { kGoalsTab, kTabY }, { 0, 1, 1 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        PointAt(c.at.x, c.at.y);
+        TurnWheel(-1.0f);
+        EXPECT_EQ(firstIndices(), c.after);
+    }
+
+    // The music page has no list to scroll: its rows stay where they are, and so do the other lists.
+    ClickAt(kMusicTab, kTabY);
+    Play(0.3f);
+    const std::vector<Core::Vector2> rows = trackRows();
+    ASSERT_EQ(rows.size(), 13u);
+    PointAt(-109.0f, -300.0f);
+    TurnWheel(-1.0f);
+    TurnWheel(1.0f);
+    EXPECT_EQ(trackRows(), rows);
+    EXPECT_EQ(firstIndices(), (std::vector<int> { 0, 1, 1 }));
+}
+
+TEST_F(BonusScreenWindow, ASaveOfTheSoundtracksThatFailsTellsThePlayerHowManyFilesWereNotSaved)
+{
+    // The fallback folder "audio/" of the current folder cannot take the files either: a folder stands at
+    // each of their names.
+    WorkInMirroredSampleFolder();
+    for (const std::string& title : CBonusScreen::SoundtrackTitles())
+        std::filesystem::create_directories(std::filesystem::path("audio") / (title + ".ogg"));
+    const std::filesystem::path tunes = temp / "home" / "Tunes";
+    const std::string first = CBonusScreen::SoundtrackTitles()[0];
+    const std::string sixth = CBonusScreen::SoundtrackTitles()[5];
+    struct Case {
+        const char* name;
+        std::function<void()> block;
+        const wchar_t* message;
+        std::size_t saved;
+    };
+    const Case cases[] = {
+        { "the music folder is a file", [&] { std::ofstream(tunes) << "not a folder"; },
+            L"13 of the 13 soundtrack files could not be saved.", 0 },
+        { "two of the names are taken by folders",
+            [&] {
+                std::filesystem::create_directories(tunes / "Marrowdeep 3 OST" / (first + ".ogg"));
+                std::filesystem::create_directories(tunes / "Marrowdeep 3 OST" / (sixth + ".ogg"));
+            },
+            L"2 of the 13 soundtrack files could not be saved.", 11 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code ignored;
+        std::filesystem::remove_all(tunes, ignored);
+        c.block();
+        const THolder<CBonusScreen> bonus = Open(true);
+        ClickAt(kMusicTab, kTabY);
+        Play(0.3f);
+        ClickAt(10.0f, 430.0f);
+        Play(0.3f);
+        THolder<CMusicPopup> popup;
+        for (const auto& screen : Core::UI::CScreenManager::Instance().GetScreens())
+            if (const auto found = screen.Cast<CMusicPopup>())
+                popup = found;
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->GetLabel()->GetText(), c.message);
+        std::size_t saved = 0;
+        for (const std::string& title : CBonusScreen::SoundtrackTitles())
+            saved += std::filesystem::is_regular_file(tunes / "Marrowdeep 3 OST" / (title + ".ogg"), ignored);
+        EXPECT_EQ(saved, c.saved);
+        ClickAt(-115.0f, 110.0f); // OK
+        Play(0.4f);
+        EXPECT_EQ(ScreensOf<CMusicPopup>(), 0u);
+        Core::UI::CScreenManager::Instance().CloseAllScreens();
+        GetTransitionWorker().ClearActions();
+        parent = Core::UI::CScreenBase::Create(Core::MakeFactory<Core::UI::CScreenBase>());
+    }
 }
 
 } // namespace

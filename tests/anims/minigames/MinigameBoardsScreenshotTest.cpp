@@ -45,44 +45,21 @@ sf::Event MouseButton(sf::Event::EventType type)
     return e;
 }
 
-class MinigameBoardsScreenshot : public Fixture {
+class MinigameBoardsScreenshot : public PointerScreenFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        OpenOnSampleData("Minigame boards");
-        Core::CInputManager::Instance().SetWindow(&s_pointer);
-    }
-
-    static void TearDownTestSuite()
-    {
-        Core::CInputManager::Instance().SetWindow(nullptr);
-        CloseSampleData();
-    }
+    static void SetUpTestSuite() { OpenSuite("Minigame boards"); }
 
     void SetUp() override
     {
-        Fixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        PointAtCentred(-835, -520);
         GetTransitionWorker().ClearActions();
-        m_screen = Core::UI::CScreenBase::Create(Core::MakeFactory<Core::UI::CScreenBase>());
-        ASSERT_TRUE(m_screen);
-        m_screen->SetPosition(840.0f, 525.0f);
+        PointerScreenFixture::SetUp();
     }
 
     void TearDown() override
     {
         m_screen = {};
         GetTransitionWorker().ClearActions();
-        Core::UI::CScreenManager::Instance().CloseAllScreens();
-    }
-
-    template <class T> THolder<T> Place(THolder<T> object, float x, float y)
-    {
-        object->SetPosition(x, y);
-        m_screen->AddChild(object);
-        return object;
+        PointerScreenFixture::TearDown();
     }
 
     // Frames of the game loop, the transition worker stepped after the screens as the application
@@ -102,9 +79,6 @@ protected:
         }
         return f;
     }
-
-    THolder<Core::UI::CScreenBase> m_screen;
-    inline static OwnPointerWindow s_pointer;
 };
 
 } // namespace

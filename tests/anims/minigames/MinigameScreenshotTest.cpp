@@ -73,6 +73,7 @@
 #include "core3/UI/InputWindow.h"
 #include "core3/UI/ScreenBase.h"
 #include "core3/UI/ScreenManager.h"
+#include "tests/anims/minigames/SceneChecks.h"
 #include "tests/core3/DeviceScreenshot.h"
 #include "tools/sampledata/writers/SampleMinigameKeyFrames.h"
 
@@ -92,48 +93,9 @@ namespace {
 
 using namespace DeviceShot;
 
-class MinigameScreenshotTest : public Fixture {
+class MinigameScreenshotTest : public PointerScreenFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        OpenOnSampleData("Minigame scenes");
-        Core::CInputManager::Instance().SetWindow(&s_pointer);
-    }
-
-    static void TearDownTestSuite()
-    {
-        Core::CInputManager::Instance().SetWindow(nullptr);
-        CloseSampleData();
-    }
-
-    void SetUp() override
-    {
-        Fixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        PointAtCentred(-835, -520);
-        m_screen = Core::UI::CScreenBase::Create(
-            THolder<Core::IContainerR>(new Core::ContainerRImplement<Core::UI::CScreenBase>()));
-        ASSERT_TRUE(m_screen);
-        m_screen->SetPosition(840.0f, 525.0f);
-    }
-
-    void TearDown() override
-    {
-        m_screen = {};
-        Core::UI::CScreenManager::Instance().CloseAllScreens();
-    }
-
-    // Puts a built object on the screen at a design position (relative to the centre); a control joins
-    // the screen's controls, so that the pointer reaches it.
-    template <class T> THolder<T> Place(THolder<T> object, float x, float y)
-    {
-        object->SetPosition(x, y);
-        m_screen->AddChild(object);
-        if (THolder<Core::UI::CControlBase> control = THolder<Core::CComponent>(object))
-            m_screen->AddChildControl(control);
-        return object;
-    }
+    static void SetUpTestSuite() { OpenSuite("Minigame scenes"); }
 
     static Frame Steps(int count)
     {
@@ -160,10 +122,6 @@ protected:
         EXPECT_FALSE(button.IsHovered());
         EXPECT_EQ(ChangedPixels(before, left, box), 0) << "leaving did not bring back the rest look";
     }
-
-    THolder<Core::UI::CScreenBase> m_screen;
-    inline static std::filesystem::path s_previous;
-    inline static OwnPointerWindow s_pointer;
 };
 
 } // namespace
@@ -374,19 +332,7 @@ TEST(SampleMinigameAnimationsTest, RestPosesAreTheBuildPoses)
             built = kMakers.at(name)();
         ASSERT_TRUE(built) << "no class for the animation";
         ASSERT_TRUE(built->GetAnimator()) << "the class does not bind its animation";
-        for (const auto& [track, keys] : animation.tracks) {
-            const THolder<Core::CComponent> child = built->FindChild(track);
-            ASSERT_TRUE(child) << "no child for the track";
-            const Core::CKeyFrameRecord& rest = keys.keys.front();
-            EXPECT_FLOAT_EQ(child->GetPosition().x, rest.x);
-            EXPECT_FLOAT_EQ(child->GetPosition().y, rest.y);
-            EXPECT_FLOAT_EQ(child->GetScale().x, rest.scaleX);
-            EXPECT_FLOAT_EQ(child->GetScale().y, rest.scaleY);
-            EXPECT_NEAR(child->GetRotation(), rest.rotation, 1e-6f);
-            if (!built->GetAnimator()->IsPlaying()) { // a playing one may start anywhere in its cycle
-                EXPECT_FLOAT_EQ(child->GetOpacity(), rest.opacity);
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(MinigameChecks::ExpectRestPoses(animation, *built, true));
         built->Remove(false);
     }
     EmptyStore();

@@ -15,6 +15,7 @@
 #include "core3/DataStream.h"
 #include "core3/KeyFrameStore.h"
 #include "core3/Registry/ContainerR.h"
+#include "tests/anims/minigames/SceneChecks.h"
 #include "tools/sampledata/writers/SampleMinigameBoardKeyFrames.h"
 
 #include <functional>
@@ -66,17 +67,7 @@ TEST(SampleBoardAnimationsTest, RestPosesAreTheBuildPoses)
             built = makers.at(name)();
         ASSERT_TRUE(built) << "no class for the animation";
         ASSERT_TRUE(built->GetAnimator()) << "the class does not bind its animation";
-        for (const auto& [track, keys] : animation.tracks) {
-            const THolder<Core::CComponent> child = built->FindChild(track);
-            ASSERT_TRUE(child) << "no child for the track";
-            const Core::CKeyFrameRecord& rest = keys.keys.front();
-            EXPECT_FLOAT_EQ(child->GetPosition().x, rest.x);
-            EXPECT_FLOAT_EQ(child->GetPosition().y, rest.y);
-            EXPECT_FLOAT_EQ(child->GetScale().x, rest.scaleX);
-            EXPECT_FLOAT_EQ(child->GetScale().y, rest.scaleY);
-            EXPECT_NEAR(child->GetRotation(), rest.rotation, 1e-6f);
-            EXPECT_FLOAT_EQ(child->GetOpacity(), rest.opacity);
-        }
+        ASSERT_NO_FATAL_FAILURE(MinigameChecks::ExpectRestPoses(animation, *built, false));
         if (built->GetAnimator()->IsPlaying())
             built->GetAnimator()->Stop();
         built->Remove(false);

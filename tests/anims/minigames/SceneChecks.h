@@ -1,7 +1,7 @@
 #pragma once
 // Checks shared by the tests of the generated minigame classes: a built object that leaves its parent
 // when the test ends, its children by position, one expected sprite or label row, and a key-frame store
-// holding one animation per name.
+// holding one animation per name, and sample animations that start from the built poses.
 
 #include "core3/Animator.h"
 #include "core3/BitmapFont.h"
@@ -104,6 +104,25 @@ template <class Play> void ExpectClip(Core::CContainer& object, Play play, float
     EXPECT_FLOAT_EQ(animator->GetTime(), start);
     EXPECT_EQ(animator->GetLoopCount(), 0);
     animator->Stop();
+}
+
+// Each track of a sample animation starts from the pose that the class's Build gives that child; the
+// opacity is left out for an animator that already plays when asked (it may start anywhere in its cycle).
+inline void ExpectRestPoses(
+    const Core::CKeyFrameAnimation& animation, Core::CContainer& built, bool opacityOnlyAtRest)
+{
+    for (const auto& [track, keys] : animation.tracks) {
+        const THolder<Core::CComponent> child = built.FindChild(track);
+        ASSERT_TRUE(child) << "no child for the track";
+        const Core::CKeyFrameRecord& rest = keys.keys.front();
+        EXPECT_FLOAT_EQ(child->GetPosition().x, rest.x);
+        EXPECT_FLOAT_EQ(child->GetPosition().y, rest.y);
+        EXPECT_FLOAT_EQ(child->GetScale().x, rest.scaleX);
+        EXPECT_FLOAT_EQ(child->GetScale().y, rest.scaleY);
+        EXPECT_NEAR(child->GetRotation(), rest.rotation, 1e-6f);
+        if (!opacityOnlyAtRest || !built.GetAnimator()->IsPlaying())
+            EXPECT_FLOAT_EQ(child->GetOpacity(), rest.opacity);
+    }
 }
 
 } // namespace MinigameChecks

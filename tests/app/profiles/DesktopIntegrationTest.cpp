@@ -6,6 +6,7 @@
 #include "app/ApplicationParts.h"
 #include "app/profiles/DesktopFolders.h"
 #include "tests/app/profiles/ProfileTestSupport.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <chrono>
 #include <sys/wait.h>
@@ -14,31 +15,7 @@
 namespace ProfileTest {
 namespace {
 
-    // Sets an environment variable for the test's lifetime and restores it after.
-    class ScopedEnvironment {
-    public:
-        void Set(const char* name, const std::optional<std::string>& value)
-        {
-            const char* old = std::getenv(name);
-            m_saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-            if (value)
-                ::setenv(name, value->c_str(), 1);
-            else
-                ::unsetenv(name);
-        }
-        ~ScopedEnvironment()
-        {
-            for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
-                if (it->second)
-                    ::setenv(it->first.c_str(), it->second->c_str(), 1);
-                else
-                    ::unsetenv(it->first.c_str());
-            }
-        }
-
-    private:
-        std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
-    };
+    using testsupport::ScopedEnvironment;
 
     class MinimiseProbe : public IApplicationParts {
     public:
@@ -83,10 +60,7 @@ namespace {
             for (const auto& path :
                 { home, config, bin, game / "Images" / "Wallpapers", game / "audio" / "soundtracks" })
                 std::filesystem::create_directories(path);
-            env.Set("HOME", home.string());
-            env.Set("XDG_CONFIG_HOME", config.string());
-            env.Set("XDG_CURRENT_DESKTOP", std::nullopt);
-            env.Set("PATH", bin.string() + ":/usr/bin:/bin");
+            testsupport::PointDesktopAt(env, home, config, bin);
             WriteBytes(game / "Images" / "Wallpapers" / "Sky.jpg", wallpaper);
             WriteBytes(game / "audio" / "soundtracks" / "Theme.ogg", soundtrack);
             cwd.emplace(game);

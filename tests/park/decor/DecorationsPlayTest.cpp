@@ -64,12 +64,7 @@ protected:
             g_gameDatabase.decorations[spot.name] = spot;
         ResetProfile();
         g_gameDatabase.waypointGraphs.assign(3, AD::WaypointGraph {});
-        CParkScreen::SetSetUp(CParkScreen::SetUp::Game);
-        savedView = Core::CDevice::Instance().GetView();
-        Core::CDevice::Instance().SetView(sf::View(sf::FloatRect(0, 0, 1680, 1050)));
-        Core::Xml::CSceneDescription& map = Core::Xml::CSceneCache::Instance().FindScene("Map");
-        savedLayers = map.layers;
-        map.layers.clear();
+        BeginParkMap();
         // Purchases are saved at once: into a folder of the test's own.
         saveFolder = std::filesystem::temp_directory_path() / ("md3_decorations_" + std::to_string(::getpid()));
         std::filesystem::create_directories(saveFolder);
@@ -78,11 +73,7 @@ protected:
 
     void TearDown() override
     {
-        Screens().CloseAllScreens();
-        GetTransitionWorker().ClearActions();
-        Core::CUpdaterList::Instance().Clear();
-        Core::Xml::CSceneCache::Instance().FindScene("Map").layers = savedLayers;
-        Core::CDevice::Instance().SetView(savedView);
+        EndParkMap();
         g_gameDatabase.waypointGraphs.clear();
         g_gameDatabase.decorations = savedDatabase;
         g_gameDatabase.trophies.clear();
@@ -169,8 +160,6 @@ protected:
     THolder<CParkScreen> park;
     std::filesystem::path saveFolder;
     std::map<std::string, AD::DecorData> savedDatabase;
-    std::vector<Core::Xml::CLayerData> savedLayers;
-    sf::View savedView;
 };
 
 TEST_F(DecorationsPlayTest, InDesignModeAnEmptySpotIsBoughtOncePlacedAndFoundAgainAfterARestart)

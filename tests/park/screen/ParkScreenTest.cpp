@@ -38,6 +38,7 @@
 #include "story/quests/QuestScreen.h"
 #include "story/quests/QuestsData.h"
 #include "story/map/ContentView.h"
+#include "tests/core3/UI/SampleFolderFixture.h"
 #include "tests/core3/UI/UiTestHelpers.h"
 
 #include <SFML/Graphics/View.hpp>
@@ -55,7 +56,7 @@ class ParkScreenTest;
 using ClickCall = Core::CMethodDelegate3<ParkScreenTest, void, THolder<Core::UI::CControlBase>, const Vector2&,
     sf::Mouse::Button>;
 
-class ParkScreenTest : public UiTest::UiFixture {
+class ParkScreenTest : public UiTest::SampleFolderFixture {
 public:
     void OnClicked(THolder<Core::UI::CControlBase>, const Vector2&, sf::Mouse::Button) { clicked = true; }
 
@@ -63,22 +64,10 @@ protected:
     static void SetUpTestSuite() { InitImageCatalogue(); }
     void SetUp() override
     {
-        UiFixture::SetUp();
-        std::string pattern = (fs::temp_directory_path() / "md3-park-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        root = pattern;
+        SampleFolderFixture::SetUp();
         // The sample data's pictures, fonts and texts (the interface is hit-tested by its pictures); the
         // scenes are the test's own.
-        for (const fs::directory_entry& entry : fs::directory_iterator(MD3_GAME_DIR)) {
-            const std::string name = entry.path().filename().string();
-            if (entry.is_directory() && name != "Scenes")
-                fs::create_directory_symlink(entry.path(), root / name);
-        }
-        previous = fs::current_path();
-        fs::current_path(root);
-        Core::SetLogStream(&log);
-        savedView = Core::CDevice::Instance().GetView();
-        Core::CDevice::Instance().SetView(sf::View(sf::FloatRect(0, 0, 1680, 1050)));
+        ASSERT_NO_FATAL_FAILURE(EnterSampleFolder("md3-park", "Scenes"));
         CParkScreen::SetSetUp(CParkScreen::SetUp::Game);
         savedMap = Cache().FindScene("Map");
         Cache().FindScene("Map") = MapDescription();
@@ -92,17 +81,14 @@ protected:
     {
         GetTransitionWorker().ClearActions();
         park = {};
-        UiFixture::TearDown();
+        SampleFolderFixture::TearDown();
         CParkScreen::SetSetUp(std::nullopt);
         Cache().FindScene("Map") = savedMap;
         Profile().sceneTable.clear();
         Profile().namedNumbers.clear();
         Profile().wordLists.clear();
         CHOItemsData::Instance().CurrentScene().clear();
-        Core::CDevice::Instance().SetView(savedView);
-        Core::SetLogStream(nullptr);
-        fs::current_path(previous);
-        fs::remove_all(root);
+        LeaveSampleFolder();
     }
 
     static Core::Xml::CSceneCache& Cache() { return Core::Xml::CSceneCache::Instance(); }
@@ -143,17 +129,6 @@ protected:
 
     // Without a window nothing loads pictures: the test loads those of the subtree, which the hit tests by
     // picture read.
-    static void LoadPictures(const THolder<Core::CComponent>& component)
-    {
-        if (const THolder<Core::CSprite> sprite = component.Cast<Core::CSprite>()) {
-            if (const THolder<Core::CTextureResource> texture = sprite->GetTexture())
-                if (const THolder<Core::CSheet> sheet = texture->GetSheet())
-                    sheet->Load();
-        }
-        if (const THolder<Core::CContainer> container = component.Cast<Core::CContainer>())
-            for (const THolder<Core::CComponent>& child : container->GetChildren())
-                LoadPictures(child);
-    }
     void Open()
     {
         park = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
@@ -217,9 +192,6 @@ protected:
     }
     std::size_t Transitions() const { return GetTransitionWorker().GetActions().size() - transitionsBefore; }
 
-    fs::path root, previous;
-    std::ostringstream log;
-    sf::View savedView;
     Core::Xml::CSceneDescription savedMap;
     std::size_t transitionsBefore = 0;
     THolder<CParkScreen> park;

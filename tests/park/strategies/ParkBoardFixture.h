@@ -8,9 +8,11 @@
 #include "app/Profile.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
+#include "core3/Device.h"
 #include "core3/TransitionQueue.h"
 #include "core3/UI/ControlBase.h"
 #include "core3/UpdaterList.h"
+#include "core3/Xml/SceneCache.h"
 #include "park/board/ParkBoard.h"
 #include "park/screen/ParkScreen.h"
 #include "park/waypoints/WaypointRecords.h"
@@ -56,6 +58,42 @@ protected:
         // A button raises its click a moment (0.1 s) after the release.
         Wait(0.16f);
     }
+
+    // The park screen in the game's set-up, the window showing the design screen (through which the
+    // camera turns pointer positions into map positions), and a map scene of the test's own layers only
+    // (AddMapLayer); EndParkMap ends the screens, transitions and animators and puts view and map back.
+    void BeginParkMap()
+    {
+        CParkScreen::SetSetUp(CParkScreen::SetUp::Game);
+        m_savedView = Core::CDevice::Instance().GetView();
+        Core::CDevice::Instance().SetView(sf::View(sf::FloatRect(0, 0, 1680, 1050)));
+        Core::Xml::CSceneDescription& map = Core::Xml::CSceneCache::Instance().FindScene("Map");
+        m_savedLayers = map.layers;
+        map.layers.clear();
+    }
+    static void AddMapLayer(const char* name, float x, float y)
+    {
+        Core::Xml::CLayerData data;
+        data.name = name;
+        data.posX = x;
+        data.posY = y;
+        data.layerwidth = 10;
+        data.layerheight = 10;
+        data.layer = 5;
+        Core::Xml::CSceneCache::Instance().FindScene("Map").layers.push_back(data);
+    }
+    void EndParkMap()
+    {
+        Screens().CloseAllScreens();
+        GetTransitionWorker().ClearActions();
+        Core::CUpdaterList::Instance().Clear();
+        Core::Xml::CSceneCache::Instance().FindScene("Map").layers = m_savedLayers;
+        Core::CDevice::Instance().SetView(m_savedView);
+    }
+
+private:
+    std::vector<Core::Xml::CLayerData> m_savedLayers;
+    sf::View m_savedView;
 };
 
 // Notes every event of its ids as "<id> <object name or text>".

@@ -43,36 +43,15 @@ protected:
         Profile().obstacleBeingCleared = -1;
         Profile().shortLists[5] = { 1, 1, 1 }; // the arcade zone is unlocked
         g_gameDatabase.waypointGraphs.assign(3, AD::WaypointGraph {});
-        CParkScreen::SetSetUp(CParkScreen::SetUp::Game);
-        // The window shows the design screen, through which the camera turns pointer positions into map
-        // positions.
-        savedView = Core::CDevice::Instance().GetView();
-        Core::CDevice::Instance().SetView(sf::View(sf::FloatRect(0, 0, 1680, 1050)));
+        BeginParkMap();
         // The map: the arcade zone's place near the map centre, a marker far off at the top left.
-        Core::Xml::CSceneDescription& map = Core::Xml::CSceneCache::Instance().FindScene("Map");
-        saved = map.layers;
-        map.layers.clear();
-        auto layer = [&](const char* name, float x, float y) {
-            Core::Xml::CLayerData data;
-            data.name = name;
-            data.posX = x;
-            data.posY = y;
-            data.layerwidth = 10;
-            data.layerheight = 10;
-            data.layer = 5;
-            map.layers.push_back(data);
-        };
-        layer("place_ArcadeZonePopup", 2515, 1700);
-        layer("place_FarMarker", 95, 95);
+        AddMapLayer("place_ArcadeZonePopup", 2515, 1700);
+        AddMapLayer("place_FarMarker", 95, 95);
     }
 
     void TearDown() override
     {
-        Screens().CloseAllScreens();
-        GetTransitionWorker().ClearActions();
-        Core::CUpdaterList::Instance().Clear();
-        Core::Xml::CSceneCache::Instance().FindScene("Map").layers = saved;
-        Core::CDevice::Instance().SetView(savedView);
+        EndParkMap();
         g_gameDatabase.waypointGraphs.clear();
         Profile() = PlayerProfile();
         ParkTest::ParkPlayFixture::TearDown();
@@ -98,8 +77,6 @@ protected:
         return Core::Vector2(p.x - view.x + 840, p.y - view.y + 525);
     }
 
-    std::vector<Core::Xml::CLayerData> saved;
-    sf::View savedView;
 };
 
 TEST_F(ParkScreenPlayTest, ClickingTheArcadeButtonOpensItsWindowAndACoinTakesThePlayerOn)

@@ -91,39 +91,20 @@ protected:
         obstacle.name = "O1";
         obstacle.markerPosition = { false, 0, -60 };
         g_gameDatabase.parkMap.obstacles = { obstacle };
-        CParkScreen::SetSetUp(CParkScreen::SetUp::Game);
-        savedView = Core::CDevice::Instance().GetView();
-        Core::CDevice::Instance().SetView(sf::View(sf::FloatRect(0, 0, 1680, 1050)));
-        Core::Xml::CSceneDescription& map = Core::Xml::CSceneCache::Instance().FindScene("Map");
-        saved = map.layers;
-        map.layers.clear();
-        auto layer = [&](const char* name, float x, float y) {
-            Core::Xml::CLayerData data;
-            data.name = name;
-            data.posX = x;
-            data.posY = y;
-            data.layerwidth = 10;
-            data.layerheight = 10;
-            data.layer = 5;
-            map.layers.push_back(data);
-        };
+        BeginParkMap();
         // Around the map's centre (2520, 1575), where the camera starts.
         for (const char* name : { "place_Carousel_1", "place_Carousel_2", "place_Carousel_3" })
-            layer(name, 2395, 1495);
+            AddMapLayer(name, 2395, 1495);
         for (const char* name : { "place_CastleUpgradePack1_1", "place_CastleUpgradePack1_2",
                  "place_CastleUpgradePack1_3", "place_CastleUpgradePack2_1" })
-            layer(name, 2195, 1395);
-        layer("Obstacle_01_glow", 2595, 1695);
-        layer("Obstacle_01", 2595, 1695);
+            AddMapLayer(name, 2195, 1395);
+        AddMapLayer("Obstacle_01_glow", 2595, 1695);
+        AddMapLayer("Obstacle_01", 2595, 1695);
     }
 
     void TearDown() override
     {
-        Screens().CloseAllScreens();
-        GetTransitionWorker().ClearActions();
-        Core::CUpdaterList::Instance().Clear();
-        Core::Xml::CSceneCache::Instance().FindScene("Map").layers = saved;
-        Core::CDevice::Instance().SetView(savedView);
+        EndParkMap();
         g_gameDatabase = GameDatabase();
         CProfileManager::Instance().GetPositionCache().clear();
         CProfileManager::Instance().SetSaveFolder(L"");
@@ -239,8 +220,6 @@ protected:
     }
 
     THolder<CParkScreen> park;
-    std::vector<Core::Xml::CLayerData> saved;
-    sf::View savedView;
     fs::path saveFolder;
 };
 

@@ -27,6 +27,7 @@
 #include "story/quests/QuestScreen.h"
 #include "story/dialogue/DialogData.h"
 #include "story/dialogue/DialogLineParsing.h"
+#include "tests/core3/UI/SampleFolderFixture.h"
 #include "tests/core3/UI/UiTestHelpers.h"
 
 #include <SFML/Audio/OutputSoundFile.hpp>
@@ -56,7 +57,7 @@ AD::DialogLine Line(const std::string& speaker, const std::string& commands, std
     return line;
 }
 
-class DialogPanelTest : public UiTest::UiFixture {
+class DialogPanelTest : public UiTest::SampleFolderFixture {
 public:
     void OnLinesFinished(AD::Dialog dialog) { finished.push_back(dialog.id); }
     void OnClosed(AD::Dialog dialog) { closed.push_back(dialog.id); }
@@ -67,25 +68,12 @@ protected:
 
     void SetUp() override
     {
-        UiFixture::SetUp();
-        std::string pattern = (fs::temp_directory_path() / "md3-dialog-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        root = pattern;
+        SampleFolderFixture::SetUp();
         // The sample data's pictures, fonts and texts; the voice-overs are the test's own.
-        for (const fs::directory_entry& entry : fs::directory_iterator(MD3_GAME_DIR)) {
-            const std::string name = entry.path().filename().string();
-            if (entry.is_directory() && name != "audio")
-                fs::create_directory_symlink(entry.path(), root / name);
-        }
+        ASSERT_NO_FATAL_FAILURE(EnterSampleFolder("md3-dialog", "audio", true));
         fs::create_directories(root / "audio/Voiceovers");
         WriteVoice(root / "audio/Voiceovers/Talk_1.ogg");
-        previous = fs::current_path();
-        fs::current_path(root);
-        Core::SetLogStream(&log);
-        Core::LoadTextTable(root.string() + "/");
         Core::CGameSound::Instance().SetFolder("audio");
-        savedView = Core::CDevice::Instance().GetView();
-        Core::CDevice::Instance().SetView(sf::View(sf::FloatRect(0, 0, 1680, 1050)));
         Profile() = PlayerProfile();
         Profile().name = L"Ann";
         Profile().voiceVolume = 100;
@@ -121,15 +109,11 @@ protected:
         panel = {};
         host = {};
         GetTransitionWorker().ClearActions();
-        UiFixture::TearDown();
+        SampleFolderFixture::TearDown();
         Core::CUpdaterList::Instance().Clear();
         DialogsStore() = savedStore;
         Profile() = PlayerProfile();
-        Core::CDevice::Instance().SetView(savedView);
-        Core::SetLogStream(nullptr);
-        Core::LoadTextTable(root.string() + "/none/");
-        fs::current_path(previous);
-        fs::remove_all(root);
+        LeaveSampleFolder();
     }
 
     static PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
@@ -221,10 +205,6 @@ protected:
         return count;
     }
 
-    fs::path root;
-    fs::path previous;
-    std::ostringstream log;
-    sf::View savedView;
     DialogStore savedStore;
     THolder<Core::UI::CScreenBase> host;
     THolder<CDialogContainer> panel;

@@ -33,6 +33,7 @@
 #include "screens/ConfirmScreen.h"
 #include "story/dialogue/DialogContainer.h"
 #include "story/dialogue/DialogData.h"
+#include "tests/core3/UI/SampleFolderFixture.h"
 #include "tests/core3/UI/UiTestHelpers.h"
 
 #include <SFML/Graphics/View.hpp>
@@ -48,33 +49,20 @@ namespace fs = std::filesystem;
 using Core::THolder;
 using Core::Vector2;
 
-class StoryDialoguesPlayTest : public UiTest::UiFixture {
+class StoryDialoguesPlayTest : public UiTest::SampleFolderFixture {
 protected:
     static void SetUpTestSuite() { InitImageCatalogue(); }
 
     void SetUp() override
     {
-        UiFixture::SetUp();
-        std::string pattern = (fs::temp_directory_path() / "md3-story-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        root = pattern;
+        SampleFolderFixture::SetUp();
         // The sample data's pictures, fonts, texts, dialogues and voice-overs; the map is the test's own.
-        for (const fs::directory_entry& entry : fs::directory_iterator(MD3_GAME_DIR)) {
-            const std::string name = entry.path().filename().string();
-            if (entry.is_directory() && name != "Scenes")
-                fs::create_directory_symlink(entry.path(), root / name);
-        }
+        ASSERT_NO_FATAL_FAILURE(EnterSampleFolder("md3-story", "Scenes", true));
         fs::create_directories(root / "save");
-        previous = fs::current_path();
-        fs::current_path(root);
-        Core::SetLogStream(&log);
-        Core::LoadTextTable(root.string() + "/");
         Core::CGameSound::Instance().SetFolder("audio");
         savedStore = DialogsStore();
         DialogsStore().clear();
         ASSERT_TRUE(LoadDialogs("data/dialogs.xml"));
-        savedView = Core::CDevice::Instance().GetView();
-        Core::CDevice::Instance().SetView(sf::View(sf::FloatRect(0, 0, 1680, 1050)));
         CParkScreen::SetSetUp(CParkScreen::SetUp::Game);
         savedMap = Cache().FindScene("Map");
         Core::Xml::CSceneDescription map;
@@ -100,35 +88,19 @@ protected:
     {
         GetTransitionWorker().ClearActions();
         park = {};
-        UiFixture::TearDown();
+        SampleFolderFixture::TearDown();
         Core::CUpdaterList::Instance().Clear();
         CParkScreen::SetSetUp(std::nullopt);
         Cache().FindScene("Map") = savedMap;
         DialogsStore() = savedStore;
         Manager().GetCollection() = ProfileCollection();
         Manager().SetSaveFolder(L"");
-        Core::CDevice::Instance().SetView(savedView);
-        Core::SetLogStream(nullptr);
-        Core::LoadTextTable(root.string() + "/none/");
-        fs::current_path(previous);
-        fs::remove_all(root);
+        LeaveSampleFolder();
     }
 
     static CProfileManager& Manager() { return CProfileManager::Instance(); }
     static PlayerProfile& Profile() { return Manager().GetCurrentProfile(); }
     static Core::Xml::CSceneCache& Cache() { return Core::Xml::CSceneCache::Instance(); }
-
-    // Without a window nothing loads pictures: the test loads those the hit tests read.
-    static void LoadPictures(const THolder<Core::CComponent>& component)
-    {
-        if (const THolder<Core::CSprite> sprite = component.Cast<Core::CSprite>())
-            if (const THolder<Core::CTextureResource> texture = sprite->GetTexture())
-                if (const THolder<Core::CSheet> sheet = texture->GetSheet())
-                    sheet->Load();
-        if (const THolder<Core::CContainer> container = component.Cast<Core::CContainer>())
-            for (const THolder<Core::CComponent>& child : container->GetChildren())
-                LoadPictures(child);
-    }
 
     void Open()
     {
@@ -203,10 +175,6 @@ protected:
     }
 
     const std::wstring kFirstPage = L"Welcome to Marrowdeep, Ann! The old park has seen better days.";
-    fs::path root;
-    fs::path previous;
-    std::ostringstream log;
-    sf::View savedView;
     DialogStore savedStore;
     Core::Xml::CSceneDescription savedMap;
     THolder<CParkScreen> park;

@@ -1,5 +1,6 @@
 #include "tools/sampledata/writers/SampleMinigameBoardKeyFrames.h"
 
+#include "tools/sampledata/writers/KeyFramePoses.h"
 #include "tools/sampledata/writers/SampleKeyFrames.h"
 
 #include <string>
@@ -9,35 +10,9 @@ namespace SampleData {
 
 namespace {
 
-    struct Pose {
-        float x = 0, y = 0, sx = 1, sy = 1, rotation = 0, opacity = 1;
-    };
-
-    // A key at a time of the animation: the pose grown by a factor, moved up by a rise, at an opacity.
-    Core::CKeyFrameRecord At(float time, const Pose& pose, float grow, float opacity, float rise = 0.0f)
-    {
-        Core::CKeyFrameRecord key;
-        key.time = time;
-        key.opacity = opacity;
-        key.rotation = pose.rotation;
-        key.x = pose.x;
-        key.y = pose.y - rise;
-        key.scaleX = pose.sx * grow;
-        key.scaleY = pose.sy * grow;
-        return key;
-    }
-
-    Core::CKeyFrameAnimation Animation(
-        std::wstring name, const std::wstring& child, std::vector<Core::CKeyFrameRecord> keys)
-    {
-        Core::CKeyFrameAnimation animation;
-        animation.name = std::move(name);
-        Core::CKeyFrameTrack track;
-        track.name = child;
-        track.keys = std::move(keys);
-        animation.tracks.emplace(child, std::move(track));
-        return animation;
-    }
+    using KeyPoses::Animation;
+    using KeyPoses::At;
+    using KeyPoses::Pose;
 
 } // namespace
 

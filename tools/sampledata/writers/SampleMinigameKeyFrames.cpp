@@ -1,5 +1,7 @@
 #include "tools/sampledata/writers/SampleMinigameKeyFrames.h"
 
+#include "tools/sampledata/writers/KeyFramePoses.h"
+
 #include <string>
 #include <utility>
 
@@ -7,41 +9,10 @@ namespace SampleData {
 
 namespace {
 
-    // A child's pose as its class's Build leaves it: position, scale (a sprite's drawn size), rotation
-    // and opacity.
-    struct Pose {
-        float x = 0, y = 0, sx = 1, sy = 1, rotation = 0, opacity = 1;
-    };
-
-    // A key at a fraction of the animation: the pose grown by a factor, moved up by a rise, at an opacity.
-    Core::CKeyFrameRecord At(float time, const Pose& pose, float grow, float opacity, float rise = 0.0f)
-    {
-        Core::CKeyFrameRecord key;
-        key.time = time;
-        key.opacity = opacity;
-        key.rotation = pose.rotation;
-        key.x = pose.x;
-        key.y = pose.y - rise;
-        key.scaleX = pose.sx * grow;
-        key.scaleY = pose.sy * grow;
-        return key;
-    }
-
-    void AddTrack(Core::CKeyFrameAnimation& animation, const std::wstring& child,
-        std::vector<Core::CKeyFrameRecord> keys)
-    {
-        Core::CKeyFrameTrack track;
-        track.name = child;
-        track.keys = std::move(keys);
-        animation.tracks.emplace(child, std::move(track));
-    }
-
-    Core::CKeyFrameAnimation Named(std::wstring name)
-    {
-        Core::CKeyFrameAnimation animation;
-        animation.name = std::move(name);
-        return animation;
-    }
+    using KeyPoses::AddTrack;
+    using KeyPoses::At;
+    using KeyPoses::Named;
+    using KeyPoses::Pose;
 
     // A puzzle menu shell (the state clips that nothing plays yet, press and release of 0.1 s): the closed
     // shell and its icon swell on entering and pressing, and dim when disabled. The open shell and the

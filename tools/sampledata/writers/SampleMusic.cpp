@@ -23,7 +23,7 @@ namespace {
             return false;
 
         const std::size_t perNote = std::size_t(kRate * noteSeconds);
-        std::vector<sf::Int16> samples(perNote * notes.size());
+        std::vector<std::int16_t> samples(perNote * notes.size());
         for (std::size_t i = 0; i < samples.size(); ++i) {
             const double t = double(i) / kRate;
             const double note = notes[i / perNote];
@@ -31,14 +31,20 @@ namespace {
             const double envelope = std::exp(-3.0 * phase) * std::min(1.0, phase * 50.0);
             samples[i] = sf::Int16(6000.0 * envelope * std::sin(2.0 * std::numbers::pi * note * t));
         }
-        sf::OutputSoundFile file;
-        if (!file.openFromFile(target.string(), kRate, 1))
-            return false;
-        file.write(samples.data(), samples.size());
-        return true;
+        return WriteOgg(target, samples, kRate);
     }
 
 } // namespace
+
+bool WriteOgg(const std::filesystem::path& target, const std::vector<std::int16_t>& samples, unsigned rate,
+    unsigned channels)
+{
+    sf::OutputSoundFile file;
+    if (!file.openFromFile(target.string(), rate, channels))
+        return false;
+    file.write(samples.data(), samples.size());
+    return true;
+}
 
 std::filesystem::path IntroVoiceoverPath(int line)
 {

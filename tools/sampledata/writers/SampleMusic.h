@@ -1,9 +1,15 @@
 #pragma once
 // The music and voice-overs of the sample data folder: short, quiet Ogg Vorbis chimes.
 
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace SampleData {
+
+// Writes samples (interleaved, 16 bits) at rate as an Ogg Vorbis file at target; false when it cannot.
+bool WriteOgg(const std::filesystem::path& target, const std::vector<std::int16_t>& samples, unsigned rate,
+    unsigned channels = 1);
 
 // The paths inside the data folder (the sound manager reads from "audio/").
 inline constexpr const char* kMenuMusicPath = "audio/soundtracks/Emotional Moment - main menu.ogg";

@@ -1,5 +1,6 @@
 #include "tools/sampledata/writers/SampleStoryKeyFrames.h"
 
+#include "tools/sampledata/writers/KeyFramePoses.h"
 #include "tools/sampledata/writers/SampleKeyFrames.h"
 
 #include <string>
@@ -9,39 +10,10 @@ namespace SampleData {
 
 namespace {
 
-    // A child's resting pose as its Build gives it: position and scale (a sprite's drawn size).
-    struct Pose {
-        float x, y, w, h;
-    };
-
-    // A key at a fraction of the animation's duration, the pose grown by a factor.
-    Core::CKeyFrameRecord At(float time, const Pose& pose, float grow, float opacity)
-    {
-        Core::CKeyFrameRecord key;
-        key.time = time;
-        key.opacity = opacity;
-        key.x = pose.x;
-        key.y = pose.y;
-        key.scaleX = pose.w * grow;
-        key.scaleY = pose.h * grow;
-        return key;
-    }
-
-    void AddTrack(Core::CKeyFrameAnimation& animation, const std::wstring& child,
-        std::vector<Core::CKeyFrameRecord> keys)
-    {
-        Core::CKeyFrameTrack track;
-        track.name = child;
-        track.keys = std::move(keys);
-        animation.tracks.emplace(track.name, std::move(track));
-    }
-
-    Core::CKeyFrameAnimation Named(const std::wstring& name)
-    {
-        Core::CKeyFrameAnimation animation;
-        animation.name = name;
-        return animation;
-    }
+    using KeyPoses::AddTrack;
+    using KeyPoses::At;
+    using KeyPoses::Named;
+    using KeyPoses::Pose;
 
     // The notification pop-ups (5 s): "Values" appears and grows to its size while shown (0-0.5 s), rests
     // (0.5-4.5 s) and fades out (4.5-5 s). A pop-up whose contents are visible from the start only grows.

@@ -1,7 +1,8 @@
 #include "tools/sampledata/writers/SampleVoiceovers.h"
 
+#include "tools/sampledata/writers/SampleMusic.h"
+
 #include <SFML/Audio/InputSoundFile.hpp>
-#include <SFML/Audio/OutputSoundFile.hpp>
 #include <cmath>
 #include <numbers>
 #include <spawn.h>
@@ -42,7 +43,7 @@ namespace {
         if (!Speak(words, wave))
             return false;
         sf::InputSoundFile input;
-        std::vector<sf::Int16> samples;
+        std::vector<std::int16_t> samples;
         if (input.openFromFile(wave.string())) {
             samples.resize(static_cast<std::size_t>(input.getSampleCount()));
             samples.resize(static_cast<std::size_t>(input.read(samples.data(), samples.size())));
@@ -53,29 +54,21 @@ namespace {
         std::filesystem::remove(wave, ignored);
         if (samples.empty() || rate == 0 || channels == 0)
             return false;
-        sf::OutputSoundFile file;
-        if (!file.openFromFile(target.string(), rate, channels))
-            return false;
-        file.write(samples.data(), samples.size());
-        return true;
+        return WriteOgg(target, samples, rate, channels);
     }
 
     // Half a second of a soft falling two-note tone, its pitch set by the line's place in the list.
     bool WriteTone(const std::filesystem::path& target, int line)
     {
         const double pitch = 330.0 * std::pow(2.0, line / 6.0);
-        std::vector<sf::Int16> samples(kRate / 2);
+        std::vector<std::int16_t> samples(kRate / 2);
         for (std::size_t i = 0; i < samples.size(); ++i) {
             const double t = double(i) / kRate;
             const double note = i < samples.size() / 2 ? pitch : pitch * 0.75;
             const double envelope = std::min(1.0, t * 40.0) * std::exp(-4.0 * t);
             samples[i] = sf::Int16(5000.0 * envelope * std::sin(2.0 * std::numbers::pi * note * t));
         }
-        sf::OutputSoundFile file;
-        if (!file.openFromFile(target.string(), kRate, 1))
-            return false;
-        file.write(samples.data(), samples.size());
-        return true;
+        return WriteOgg(target, samples, kRate);
     }
 
 } // namespace
