@@ -17,6 +17,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -479,6 +480,67 @@ TEST_F(ScreenSaverProgram, UnderAHostItDrawsInTheNamedWindowAndFollowsItsSize)
     program->Signal(SIGTERM);
     ExpectCleanExit(*program);
     EXPECT_NE(ReadText(log).find("Screensaver:\tended by a signal"), std::string::npos) << ReadText(log);
+}
+
+// A minute under an X11 screensaver host: the park map fills the host's window and its animations move
+// the picture; SIGTERM ends it cleanly with the players and the screensaver's volume saved.
+TEST_F(ScreenSaverProgram, UnderAHostItAnimatesTheParkForAMinuteAndKeepsItsVolume)
+{
+    NEED_DISPLAY();
+    WriteSetting(Players(40));
+    ASSERT_TRUE(OpenWindow(640, 400));
+    char hex[32];
+    std::snprintf(hex, sizeof hex, "0x%lx", m_window);
+    auto program = Start({ "--root" }, true, { { "XSCREENSAVER_WINDOW", hex } });
+    const fs::path log = GameFolder() / "game.log";
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return ReadText(log).find("LoadingScreen:\tloading finished; on to the park") != std::string::npos
+                || !program->Running();
+        },
+        kStartTimeout))
+        << ReadText(log);
+    ASSERT_TRUE(program->Running()) << ReadText(m_root / "stderr.txt");
+    std::vector<Window> children;
+    ASSERT_TRUE(WaitFor([&] { return !(children = Children()).empty(); }, 30s));
+
+    // Every eighth pixel of the program's window, as the screen shows it.
+    const auto sample = [&] {
+        std::vector<unsigned long> pixels;
+        XRaiseWindow(m_display, m_window);
+        XSync(m_display, False);
+        XImage* image = XGetImage(m_display, children.front(), 0, 0, 640, 400, AllPlanes, ZPixmap);
+        if (!image)
+            return pixels;
+        for (int y = 0; y < 400; y += 8)
+            for (int x = 0; x < 640; x += 8)
+                pixels.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+        XDestroyImage(image);
+        return pixels;
+    };
+    std::vector<std::vector<unsigned long>> shots;
+    for (int i = 0; i < 6 && program->Running(); ++i) {
+        std::this_thread::sleep_for(10s);
+        shots.push_back(sample());
+    }
+    ASSERT_TRUE(program->Running()) << ReadText(m_root / "stderr.txt");
+    ASSERT_EQ(shots.size(), 6u);
+    for (const std::vector<unsigned long>& shot : shots) {
+        ASSERT_EQ(shot.size(), 80u * 50u);
+        EXPECT_GE(std::set<unsigned long>(shot.begin(), shot.end()).size(), 16u) << "a picture, not a plain fill";
+    }
+    int moving = 0;
+    for (std::size_t i = 1; i < shots.size(); ++i)
+        moving += shots[i] != shots[i - 1] ? 1 : 0;
+    EXPECT_GE(moving, 4) << "the park's animations move the picture";
+
+    program->Signal(SIGTERM);
+    ExpectCleanExit(*program);
+    EXPECT_NE(ReadText(log).find("Screensaver:\tended by a signal"), std::string::npos) << ReadText(log);
+    const ProfileCollection saved = ReadSetting();
+    EXPECT_EQ(saved.screensaverVolume, 40);
+    EXPECT_EQ(saved.currentPlayerName, L"Tester");
+    EXPECT_EQ(saved.profiles.count(L"Other"), 1u);
 }
 
 TEST_F(ScreenSaverProgram, EndsWhenTheWindowIsDestroyed)
