@@ -13,6 +13,7 @@
 #include "minigames/power/PowerCore.h"
 #include "minigames/rune_matching/RuneMatchingCore.h"
 #include "minigames/sudoku/SudokuCore.h"
+#include "minigames/train_tracks/TrainTracksCore.h"
 #include "minigames/two_match/TwoMatchCore.h"
 #include "minigames/virodaraz/VirodarazCore.h"
 #include "minigames/vizezuzev_edavir/ForbiddenIslandCore.h"
@@ -56,6 +57,7 @@ Core::THolder<CMiniGameCoreBase> CreateMiniGameCore(
         return CWireCore::Create(level, container);
     case CTwoMatchCore::kType:
         return CTwoMatchCore::Create(level, container);
+    case CTrainTracksCore::kType: return CTrainTracksCore::Create(level, container);
     default:
         break;
     }

@@ -3,6 +3,7 @@
 #include "tools/sampledata/writers/SampleHexConnectLevels.h"
 
 #include "tools/sampledata/writers/SampleSudokuLevels.h"
+#include "tools/sampledata/writers/SampleTrainTracksLevels.h"
 #include "tools/sampledata/writers/SampleWireLevels.h"
 
 #include <string>
@@ -126,6 +127,7 @@ AD::MinigameLevelTables MakeSampleMinigameLevels()
         tables.cards.push_back(AD::CardsLevelData { target, {} });
     AddSampleSudokuLevels(tables);
     AddSampleWireLevels(tables);
+    AddSampleTrainTracksLevels(tables);
     // Two Match: {goal, start score}; the cards are dealt at random.
     tables.twoMatch = { { 3, 0, {} }, { 8, 0, {} }, { 15, 2, {} } };
     return tables;

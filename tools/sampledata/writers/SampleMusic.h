@@ -48,6 +48,9 @@ inline constexpr const char* kSoundEffects[] = {
     "Puzz_wire_dispencer",
     "Puzz_card_tone",
     "Puzz_2match",
+    "Puzz_train_ongo",
+    "Puzz_train_crash",
+    "steamtrain",
     "dialog",
 };
 bool WriteSampleSoundEffects(const std::filesystem::path& output);
