@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,50 @@ TEST(TrainTracksPieces, TracksTurnClockwise)
     // Into a double curve from the left: its left-up curve turns the train up.
     EXPECT_EQ(CTrainTracksCore::ExitThrough({ 1, 0, 0, 1 }, { 1, 1, 2, 2 }, { 1, 0 }), (Cell { 0, -1 }));
     EXPECT_EQ(CTrainTracksCore::ExitThrough({ 0, 1, 1, 0 }, { 1, 1, 2, 2 }, { 1, 0 }), (Cell {})) << "no track out";
+}
+
+TEST(TrainTracksPieces, QuickTurnsPlayInARowAndStonesWaitForTheirCell)
+{
+    InitImageCatalogue();
+    constexpr float kQuarter = std::numbers::pi_v<float> / 2;
+    const THolder<CTrainTracksPipe> curve = CTrainTracksPipe::Create(1, 2);
+    EXPECT_NEAR(curve->GetPicture()->GetRotation(), kQuarter, 1e-5f);
+    // Three clicks at once: the tracks turn at once, the picture one turn after the other, each
+    // starting when the one before has turned (not when it has shrunk back).
+    for (int i = 0; i < 3; ++i)
+        curve->Rotate();
+    EXPECT_EQ(curve->GetTracks(), CTrainTracksPipe::TracksOf(1, 1));
+    EXPECT_EQ(curve->GetRotationState(), 1);
+    // Halfway through each turn (a frame either way does not matter here).
+    const float halfway[] = { 1.5f * kQuarter, 2.5f * kQuarter, 3.5f * kQuarter };
+    for (int turn = 0; turn < 3; ++turn) {
+        for (int frame = 0; frame < (turn == 0 ? 5 : 10); ++frame)
+            curve->UpdateActions(0.02f);
+        EXPECT_NEAR(curve->GetPicture()->GetRotation(), halfway[turn], 0.2f) << "turn " << turn;
+    }
+    for (int frame = 0; frame < 30; ++frame)
+        curve->UpdateActions(0.02f);
+    EXPECT_NEAR(curve->GetPicture()->GetRotation(), 4 * kQuarter, 1e-4f) << "not wrapped";
+    EXPECT_NEAR(curve->GetPicture()->GetScale().x, 1.0f, 1e-4f);
+
+    const THolder<CTrainTracksSlot> rock = CTrainTracksSlot::Create(0, 0, 0, 0);
+    rock->SetPipe(CTrainTracksPipe::Create(5, 1));
+    EXPECT_FALSE(rock->PlaceStone(0)) << "no stone on an obstacle";
+    const THolder<CTrainTracksSlot> cell = CTrainTracksSlot::Create(96, 0, 1, 0);
+    cell->SetPipe(CTrainTracksPipe::Create(0, 1));
+    EXPECT_EQ(cell->TakeStone(), -1);
+    EXPECT_TRUE(cell->GetActions().empty()) << "nothing to release";
+    ASSERT_TRUE(cell->PlaceStone(3));
+    EXPECT_FALSE(cell->PlaceStone(1)) << "one stone a cell";
+    EXPECT_EQ(cell->GetStone()->GetParent(), cell->GetPicture());
+    EXPECT_EQ(cell->TakeStone(), 3);
+    EXPECT_FALSE(cell->GetStone()->GetParent()) << "taken off the cell, held for the cart";
+    EXPECT_FALSE(cell->PlaceStone(1)) << "the cell waits half a second";
+    for (int frame = 0; frame < 26; ++frame)
+        cell->UpdateActions(0.02f);
+    EXPECT_FALSE(cell->HasStone());
+    EXPECT_TRUE(cell->PlaceStone(1));
+    cell->ClearActions();
 }
 
 } // namespace
