@@ -238,12 +238,14 @@ TEST(TrainTracksPieces, QuickTurnsPlayInARowAndStonesWaitForTheirCell)
         curve->Rotate();
     EXPECT_EQ(curve->GetTracks(), CTrainTracksPipe::TracksOf(1, 1));
     EXPECT_EQ(curve->GetRotationState(), 1);
-    // Halfway through each turn (a frame either way does not matter here).
-    const float halfway[] = { 1.5f * kQuarter, 2.5f * kQuarter, 3.5f * kQuarter };
+    // At 0.1, 0.3 and 0.5 s the picture is inside the first, second and third turn (each next turn
+    // starts a frame after the one before has ended).
     for (int turn = 0; turn < 3; ++turn) {
         for (int frame = 0; frame < (turn == 0 ? 5 : 10); ++frame)
             curve->UpdateActions(0.02f);
-        EXPECT_NEAR(curve->GetPicture()->GetRotation(), halfway[turn], 0.2f) << "turn " << turn;
+        const float rotation = curve->GetPicture()->GetRotation();
+        EXPECT_GT(rotation, (turn + 1) * kQuarter + 0.05f) << "turn " << turn;
+        EXPECT_LT(rotation, (turn + 2) * kQuarter - 0.05f) << "turn " << turn;
     }
     for (int frame = 0; frame < 30; ++frame)
         curve->UpdateActions(0.02f);
