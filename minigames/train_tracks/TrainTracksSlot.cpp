@@ -168,7 +168,7 @@ CTrainTracksSlot::~CTrainTracksSlot()
 {
     ClearActions();
     m_pipe = {};
-    m_stone = {};
+    ReleaseStone();
     if (m_picture)
         m_picture->Remove(false);
     m_picture = {};
@@ -202,7 +202,13 @@ int CTrainTracksSlot::TakeStone()
     return kind;
 }
 
-void CTrainTracksSlot::ReleaseStone() { m_stone = {}; }
+void CTrainTracksSlot::ReleaseStone()
+{
+    // A stone that nobody took into a picture of theirs still has its own children linked to it.
+    if (m_stone && !m_stone->GetParent())
+        m_stone->Remove(false);
+    m_stone = {};
+}
 
 Core::THolder<Core::IContainerR> GetTrainTracksPipesFactory(const std::string& name)
 {

@@ -270,6 +270,8 @@ TEST(TrainTracksPieces, QuickTurnsPlayInARowAndStonesWaitForTheirCell)
     EXPECT_FALSE(cell->HasStone());
     EXPECT_TRUE(cell->PlaceStone(1));
     cell->ClearActions();
+    // The stones' looping animations hold them in the updater list.
+    Core::CUpdaterList::Instance().Clear();
 }
 
 } // namespace
