@@ -14,6 +14,7 @@
 #include "minigames/rune_matching/RuneMatchingCore.h"
 #include "minigames/space_saver/SpaceSaverCore.h"
 #include "minigames/sudoku/SudokuCore.h"
+#include "minigames/train_tracks/TrainTracksCore.h"
 #include "minigames/two_match/TwoMatchCore.h"
 #include "minigames/virodaraz/VirodarazCore.h"
 #include "minigames/vizezuzev_edavir/ForbiddenIslandCore.h"
@@ -59,11 +60,13 @@ Core::THolder<CMiniGameCoreBase> CreateMiniGameCore(
         return CTwoMatchCore::Create(level, container);
     case CSpaceSaverNewCore::kType:
         return CSpaceSaverNewCore::Create(level, container);
+    case CTrainTracksCore::kType:
+        return CTrainTracksCore::Create(level, container);
     default:
         break;
     }
-    // Minimal stand-in, to be completed with the minigames themselves: every type without a core yet
-    // is refused here, and the puzzle selection stays open.
+    // The type ids this game has no minigame for (Trivia, Tangram and the others of the list) are
+    // refused here, and the puzzle selection stays open.
     Core::Log("MiniGameScreen:\tno minigame of type " + std::to_string(type) + " yet");
     return {};
 }

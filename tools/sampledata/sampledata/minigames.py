@@ -110,6 +110,10 @@ TEXTS = [
     ("Minigames.gems", "Gems:"),
     ("Minigames.gold", "Gold:"),
     ("Minigames.speedup", "Speed up!"),
+    ("Minigames.minigame_2_help", "Press Start, then click the track pieces to turn them and keep the train on the rails. Load the stones to fill both quotas."),
+    ("Minigames.wintext_2", "Both quotas are filled!"),
+    ("Minigames.loosetext_2", "The train crashed. Try again!"),
+    ("UI.btnStart", "Start"),
     # Rune Matching
     ("Minigames.bonusobjectives", "Bonus objectives"),
     ("Minigames.dealnew", "Deal new"),

@@ -222,6 +222,17 @@ std::vector<Core::CKeyFrameAnimation> SampleMinigameAnimations()
         animations.push_back(std::move(gold));
     }
     {
+        // The gem pick-up: "+1" and the gem fade in while rising, then fade out.
+        Core::CKeyFrameAnimation gem = Named(L"GemGainAnim");
+        for (const auto& [child, pose] : { std::pair { L"tempComponent0", Pose { -20, 0, 1, 1, 0, 0 } },
+                 std::pair { L"tempComponent1", Pose { 19, 1, 30, 30, 0, 0 } } }) {
+            AddTrack(gem, child,
+                { At(0.0f, pose, 1.0f, 0.0f), At(0.3f, pose, 1.0f, 1.0f, 20.0f),
+                    At(1.0f, pose, 1.0f, 0.0f, 60.0f) });
+        }
+        animations.push_back(std::move(gem));
+    }
+    {
         // The badge face's text pulses (the clip plays 0.1-1.0).
         Core::CKeyFrameAnimation badge = Named(L"multXxBack");
         const Pose text { 0, 1, 1, 1 };

@@ -4,6 +4,7 @@
 
 #include "tools/sampledata/writers/SampleSpaceSaverLevels.h"
 #include "tools/sampledata/writers/SampleSudokuLevels.h"
+#include "tools/sampledata/writers/SampleTrainTracksLevels.h"
 #include "tools/sampledata/writers/SampleWireLevels.h"
 
 #include <string>
@@ -128,6 +129,7 @@ AD::MinigameLevelTables MakeSampleMinigameLevels()
     AddSampleSudokuLevels(tables);
     AddSampleWireLevels(tables);
     AddSampleSpaceSaverLevels(tables);
+    AddSampleTrainTracksLevels(tables);
     // Two Match: {goal, start score}; the cards are dealt at random.
     tables.twoMatch = { { 3, 0, {} }, { 8, 0, {} }, { 15, 2, {} } };
     return tables;

@@ -55,6 +55,9 @@ inline constexpr const char* kSoundEffects[] = {
     "Puzz_card_tone",
     "Puzz_2match",
     "Puzz_space", "Puzz_space_hit",
+    "Puzz_train_ongo",
+    "Puzz_train_crash",
+    "steamtrain",
     "dialog",
 };
 bool WriteSampleSoundEffects(const std::filesystem::path& output);
