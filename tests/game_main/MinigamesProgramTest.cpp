@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <utility>
 #include <optional>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -141,12 +142,15 @@ protected:
     bool saved = false;
 };
 
+// Whether the screen shows the reward of a won level, waiting for it up to the time given.
+using RewardShown = std::function<bool(std::chrono::seconds)>;
+
 // How a minigame's first level is won by hand: its type, its name (for the screenshots) and the clicks
 // and drags, on the board as the game shows it.
 struct Game {
     int type;
     const char* name;
-    std::function<void(Player&)> play;
+    std::function<void(Player&, const RewardShown&)> play;
 };
 
 void Wait(int milliseconds) { Player::Settle(std::chrono::milliseconds(milliseconds)); }
@@ -154,7 +158,7 @@ void Wait(int milliseconds) { Player::Settle(std::chrono::milliseconds(milliseco
 // Key Board: cells 74 apart, the first one's middle at (320, 199). Level 1 joins its two plain signs
 // (1,0) and (1,1) side by side, then the golden keys (0,0) and (3,0) along the top row, which the
 // joined signs left free.
-void PlayKeyBoard(Player& player)
+void PlayKeyBoard(Player& player, const RewardShown&)
 {
     const auto cell = [&](int column, int row) {
         player.Click(320.0f + 74.0f * float(column), 199.0f + 74.0f * float(row));
@@ -170,7 +174,7 @@ void PlayKeyBoard(Player& player)
 // Power: board cells 70 apart from (376, 139), the inventory's from (1079, 280). Level 1's start stands at
 // (2,4) with a wire to (3,4) and the circuit at (4,4): the inventory's wire goes into the gap, then the
 // start's switch.
-void PlayPower(Player& player)
+void PlayPower(Player& player, const RewardShown&)
 {
     const auto board = [](int x, int y) { return At { 376.0f + 70.0f * float(x), 139.0f + 70.0f * float(y) }; };
     const At to = board(3, 4), start = board(2, 4);
@@ -179,9 +183,102 @@ void PlayPower(Player& player)
     player.Click(start.x, start.y);
 }
 
+// Sudoku: cells 58 apart from (820, 315), blocks 2 further apart. A click on an empty cell opens the
+// digit panel over it: 1 to 9 in three rows 50 apart, 5 in the middle. Level 1 lacks the first row's
+// 1, 5 and 9.
+void PlaySudoku(Player& player, const RewardShown&)
+{
+    const auto choose = [&](int row, int column, int digit) {
+        const float x = 820.0f + 58.0f * float(column) + 2.0f * float(column / 3) + 8.0f;
+        const float y = 315.0f + 58.0f * float(row) + 2.0f * float(row / 3) + 8.0f;
+        player.Click(x, y);
+        Wait(500);
+        player.Click(x - 8.0f + 50.0f * float((digit - 1) % 3 - 1) + 8.0f, y - 8.0f + 50.0f * float((digit - 1) / 3 - 1) + 8.0f);
+        Wait(500);
+    };
+    choose(0, 0, 1);
+    choose(0, 4, 5);
+    choose(0, 8, 9);
+}
+
+// Wire: level 1's four nodes start on its scene's start places and go where every target lies on the
+// ring of wires between them.
+void PlayWire(Player& player, const RewardShown&)
+{
+    const At from[] = { { -392, -308 }, { 0, -375 }, { 304, -106 }, { -125, -111 } };
+    const At to[] = { { -338, -267 }, { -104, -289 }, { 272, -273 }, { -48, 59 } };
+    for (int i = 0; i < 4; ++i) {
+        player.Drag(840.0f + from[i].x, 525.0f + from[i].y, 840.0f + to[i].x, 525.0f + to[i].y);
+        Wait(500);
+    }
+}
+
+// Four Elements: the base elements head their rows at x 210, water at the top (y 190) and fire at the
+// bottom (y 715). Level 1 wants steam: fire, then water.
+void PlayFourElements(Player& player, const RewardShown&)
+{
+    player.Click(210, 715);
+    Wait(500);
+    player.Click(210, 190);
+}
+
+// Hex Connect: the cell of row r and column c stands at ((r + c / 2) 137 + 230, c 137 sqrt(3) / 2 + 115).
+// Level 1's two movable pieces, (2,3) and (4,3), come dealt in either order: one swap, and another when
+// the first took them out of place.
+void PlayHexConnect(Player& player, const RewardShown& rewardShown)
+{
+    const auto cell = [](int row, int column) {
+        return At { (float(row) + float(column) / 2.0f) * 137.0f + 230.0f,
+            float(column) * 137.0f * 0.8660254f + 115.0f };
+    };
+    const At a = cell(2, 3), b = cell(4, 3);
+    for (int swap = 0; swap < 2; ++swap) {
+        player.Drag(a.x, a.y, b.x, b.y);
+        if (rewardShown(std::chrono::seconds(5)))
+            return;
+    }
+}
+
+// Corner Block: level 1 deals a 3 x 3 board of one kind of jellyfish, 104 apart from (716, 361); one
+// net from corner to corner catches them all.
+void PlayCornerBlock(Player& player, const RewardShown&)
+{
+    player.Drag(716, 361, 716 + 2 * 104, 361 + 2 * 104);
+}
+
+// Mystery Castle: the rooms' places of the castle (column, row) at (1045, 272) for (2,1), (770, 272) for
+// (1,1), (771, 440) for (1,2) and (472, 607) for (0,3). Level 1 is solved by swapping the characters of
+// rooms (2,1) and (1,1), then those of (1,2) and (0,3).
+void PlayMysteryCastle(Player& player, const RewardShown&)
+{
+    const At swaps[][2] = { { { 1045, 272 }, { 770, 272 } }, { { 771, 440 }, { 472, 607 } } };
+    for (const auto& swap : swaps) {
+        player.Click(swap[0].x, swap[0].y);
+        Wait(400);
+        player.Click(swap[1].x, swap[1].y);
+        Wait(1000);
+    }
+}
+
+// Magic Painting: cells 43 apart from (647, 381). Level 1 is a plus sign on a 3 x 3 board.
+void PlayMagicPainting(Player& player, const RewardShown&)
+{
+    for (const auto& [column, row] : { std::pair(1, 0), std::pair(0, 1), std::pair(1, 1), std::pair(2, 1), std::pair(1, 2) }) {
+        player.Click(647.0f + 43.0f * float(column), 381.0f + 43.0f * float(row));
+        Wait(400);
+    }
+}
+
 const Game kGames[] = {
     { 9, "KeyBoard", PlayKeyBoard },
     { 16, "Power", PlayPower },
+    { 0, "Sudoku", PlaySudoku },
+    { 7, "Wire", PlayWire },
+    { 15, "FourElements", PlayFourElements },
+    { 18, "HexConnect", PlayHexConnect },
+    { 6, "CornerBlock", PlayCornerBlock },
+    { 11, "MysteryCastle", PlayMysteryCastle },
+    { 3, "MagicPainting", PlayMagicPainting },
 };
 
 TEST_F(MinigamesProgram, EveryMinigameIsPlayedToAWinFromThePuzzleSelection)
@@ -212,10 +309,14 @@ TEST_F(MinigamesProgram, EveryMinigameIsPlayedToAWinFromThePuzzleSelection)
         return player.Capture()
             && shows(*selectionBack, { 0, 0, 1680, 1050 }, { { 10, 880, 250, 150 }, { 1565, 20, 100, 500 } });
     };
-    const auto rewardShown = [&] {
-        return player.Capture()
-            && shows(*confirmBack, { 568, 411, 544, 228 },
-                { { 580, 413, 520, 14 }, { 571, 420, 22, 120 }, { 1087, 420, 22, 120 } });
+    const RewardShown rewardShown = [&](std::chrono::seconds timeout) {
+        return GameTest::WaitFor(
+            [&] {
+                return player.Capture()
+                    && shows(*confirmBack, { 568, 411, 544, 228 },
+                        { { 580, 413, 520, 14 }, { 571, 420, 22, 120 }, { 1087, 420, 22, 120 } });
+            },
+            timeout);
     };
 
     ASSERT_TRUE(player.WaitForLog("on to the main menu", kLongWait)) << player.Failure("mg-menu-failed.png");
@@ -228,16 +329,24 @@ TEST_F(MinigamesProgram, EveryMinigameIsPlayedToAWinFromThePuzzleSelection)
         onPark = player.WaitForLog("ScrollMap:", std::chrono::seconds(10));
     }
     ASSERT_TRUE(onPark) << "no park after Play " << player.Failure("mg-park-failed.png");
-    Player::Settle(6);
-    ASSERT_TRUE(player.Capture());
-    const Screenshot park = player.Shot();
-    player.Click(1382, 972); // the park's Play: the scene selection over the whole map
-    ASSERT_TRUE(player.WaitForChange(park, 0.3, kLongWait)) << player.Failure("mg-scenes-failed.png");
-    Player::Settle(4);
-    player.Click(758, 737); // the arcade's button among the scenes: its window opens a moment later
-    Player::Settle(3);
-    player.Click(843, 531); // the coin dropped in
-    ASSERT_TRUE(GameTest::WaitFor(onSelection, kLongWait)) << "no puzzle selection " << player.Failure("mg-selection-failed.png");
+    // The park's Play opens the scene selection over the whole map once the park has settled; the
+    // arcade's button there opens its window a moment later, and the coin dropped in leads on to the
+    // puzzle selection.
+    bool selection = false;
+    for (int attempt = 0; attempt < 3 && !selection && !program.ExitStatus(); ++attempt) {
+        ASSERT_TRUE(player.WaitForSteady(0.08, kLongWait)) << player.Failure("mg-park-failed.png");
+        const Screenshot park = player.Shot();
+        player.Click(1382, 972);
+        if (!player.WaitForChange(park, 0.3, std::chrono::seconds(10)))
+            continue;
+        ASSERT_TRUE(player.WaitForSteady(0.08, kLongWait)) << player.Failure("mg-scenes-failed.png");
+        player.Click(758, 737);
+        Player::Settle(2);
+        ASSERT_TRUE(player.WaitForSteady(0.08, kLongWait)) << player.Failure("mg-arcade-failed.png");
+        player.Click(843, 531);
+        selection = GameTest::WaitFor(onSelection, std::chrono::seconds(30));
+    }
+    ASSERT_TRUE(selection) << "no puzzle selection " << player.Failure("mg-selection-failed.png");
     Player::Settle(2);
 
     std::vector<std::string> won, lost;
@@ -253,8 +362,8 @@ TEST_F(MinigamesProgram, EveryMinigameIsPlayedToAWinFromThePuzzleSelection)
         Player::Settle(4); // the board fades in
         ASSERT_TRUE(player.Capture());
         save(std::string(each.name) + ".png");
-        each.play(player);
-        const bool win = GameTest::WaitFor(rewardShown, std::chrono::seconds(30));
+        each.play(player, rewardShown);
+        const bool win = rewardShown(std::chrono::seconds(30));
         EXPECT_TRUE(win) << each.name << " was not won " << player.Failure(std::string("mg-") + each.name + "-failed.png");
         if (!win) {
             lost.push_back(each.name);

@@ -195,6 +195,21 @@ bool Player::WaitForChange(const Screenshot& before, double share, std::chrono::
     return GameTest::WaitFor([&] { return Capture() && ShareDifferent(before, m_shot) > share; }, timeout);
 }
 
+bool Player::WaitForSteady(double share, std::chrono::seconds timeout)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    Screenshot before;
+    while (std::chrono::steady_clock::now() < end && !m_program.ExitStatus()) {
+        if (Capture()) {
+            if (!before.Empty() && ShareDifferent(before, m_shot) < share)
+                return true;
+            before = m_shot;
+        }
+        Settle(std::chrono::milliseconds(1000));
+    }
+    return false;
+}
+
 void Player::Settle(std::chrono::milliseconds time) { std::this_thread::sleep_for(time); }
 
 std::string Player::Failure(const std::string& shotName) const

@@ -104,6 +104,9 @@ public:
     bool WaitForLog(const std::string& line, std::chrono::seconds timeout, std::size_t times = 1);
     // Waits for a screenshot that differs from before by more than that share.
     bool WaitForChange(const Screenshot& before, double share, std::chrono::seconds timeout);
+    // Waits until two screenshots a second apart differ by less than that share (fades and camera
+    // moves done; small things may still wander).
+    bool WaitForSteady(double share, std::chrono::seconds timeout);
     // Lets the game play on for a while (fades, animations).
     static void Settle(std::chrono::milliseconds time);
     static void Settle(int seconds) { Settle(std::chrono::milliseconds(seconds * 1000)); }
