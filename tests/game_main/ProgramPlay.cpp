@@ -168,6 +168,8 @@ int Player::WindowY(float y) const { return int(y * float(m_shot.height) / kDesi
 
 void Player::Click(float x, float y) { m_display.Click(m_window, WindowX(x), WindowY(y)); }
 
+void Player::Point(float x, float y) { m_display.Point(m_window, WindowX(x), WindowY(y)); }
+
 void Player::Drag(float fromX, float fromY, float toX, float toY)
 {
     m_display.Drag(m_window, WindowX(fromX), WindowY(fromY), WindowX(toX), WindowY(toY));

@@ -95,6 +95,8 @@ public:
     const Screenshot& Shot() const { return m_shot; }
     // A click at a point of the design area, on the window of the last capture.
     void Click(float x, float y);
+    // The pointer moved to a point of the design area.
+    void Point(float x, float y);
     // The left button pressed at one point of the design area, moved in steps to the other, released.
     void Drag(float fromX, float fromY, float toX, float toY);
     // Whether the log holds the line (a part of a line) at least that many times.
