@@ -1,0 +1,385 @@
+// The real game program on the sample data folder, its minigames played from outside as a hand plays
+// them: a returning player's save, Play, the park's scene selection, the arcade's coin, the puzzle
+// selection, a minigame's shell and its first level, then the clicks and drags its solution needs, read
+// off the screen as a player reads it (the sample data's level tables and the boards the game draws),
+// until the reward screen; back on the selection, the next one. Screenshots of each game and its win
+// are saved in <build>/screenshots/minigames-program/.
+
+#include "tests/game_main/ProgramPlay.h"
+#include "tests/game_main/ProgramUnderTest.h"
+#include "tests/game_main/X11Windows.h"
+
+#include "app/GameDatabase.h"
+#include "app/ProfileCollection.h"
+#include "app/profiles/ProfileManager.h"
+#include "app/gamedata/GameDataLoader.h"
+#include "app/gamedata/StaticDefaults.h"
+#include "core3/DataStream.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <optional>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using GameTest::Child;
+using GameTest::GameSandbox;
+using GameTest::PrivateDisplay;
+using GameTest::Screenshot;
+using ProgramPlay::Player;
+using ProgramPlay::SavePng;
+
+constexpr auto kLongWait = std::chrono::seconds(120);
+
+// A point of the design area.
+struct At {
+    float x, y;
+};
+
+// The minigame types (their shells on the puzzle selection) and where each shell stands: the puzzle
+// screen is laid out around the design area's centre.
+At ShellOf(int type)
+{
+    struct Shell {
+        int type;
+        float x, y;
+    };
+    static const Shell kShells[] = { { 13, -570, -120 }, { 0, -280, -120 }, { 7, -425, 390 }, { 6, 575, -120 },
+        { 12, 5, -120 }, { 2, 430, 390 }, { 3, -140, 135 }, { 4, -575, -375 }, { 11, -280, -375 },
+        { 19, 140, 390 }, { 17, -140, 390 }, { 8, 575, -375 }, { 5, 425, 135 }, { 15, 290, -374 },
+        { 18, 290, -120 }, { 16, -425, 135 }, { 10, 140, 135 }, { 9, 5, -375 } };
+    for (const Shell& shell : kShells) {
+        if (shell.type == type)
+            return { 840.0f + shell.x, 525.0f + shell.y };
+    }
+    return { 840.0f, 525.0f };
+}
+
+// The first level's pearl: the ring spreads the levels on a circle of 112 around a point 20 below
+// the shell, the first one to the left, 42 above the ring's middle.
+At FirstLevelOf(int type)
+{
+    const At shell = ShellOf(type);
+    return { shell.x - 116.0f, shell.y - 22.0f };
+}
+
+// A changed working folder for as long as it lives.
+class InFolder {
+public:
+    explicit InFolder(const fs::path& folder)
+        : m_old(fs::current_path())
+    {
+        fs::current_path(folder);
+    }
+    ~InFolder() { fs::current_path(m_old); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    fs::path m_old;
+};
+
+class MinigamesProgram : public ::testing::Test, protected GameSandbox {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(xServer.PrivateName().empty()) << "Xvfb could not be started";
+        const std::string error = Create(
+            "md3-minigames", xServer.PrivateName(), MD3_GAME_DIR, MD3_GAME_BINARY, MD3_GAME_LSAN_SUPPRESSIONS);
+        ASSERT_TRUE(error.empty()) << error;
+        WriteReturningPlayer();
+    }
+    void TearDown() override { Destroy(); }
+
+    // "Ann", as the game writes a new player and as she stands after the park's opening: the intro seen,
+    // the opening dialogues over, the arcade zone unlocked, these minigames open, puzzle tokens to spend
+    // and no tutorials.
+    void WriteReturningPlayer()
+    {
+        CProfileManager& manager = CProfileManager::Instance();
+        const GameDatabase kept = g_gameDatabase;
+        const ProfileCollection keptCollection = manager.GetCollection();
+        {
+            InFolder inGame(game);
+            ASSERT_TRUE(Core::LoadFromFile((game / "gamedata.bin").wstring(),
+                [&](Core::THolder<Core::IDataInputStream> stream) { return g_gameDatabase.Deserialize(stream); }));
+            const fs::path saves = root / "xdg" / "Marrowdeep 3";
+            fs::create_directories(saves);
+            manager.GetCollection() = ProfileCollection {};
+            manager.SetSaveFolder(saves.wstring() + L"/");
+            manager.ApplyNewProfileDefaults(L"Ann");
+            manager.GetCollection().currentPlayerName = L"Ann";
+            PlayerProfile& ann = manager.GetCollection().profiles[L"Ann"];
+            ann.introShown = true;
+            ann.wordLists[2] = { L"STORYDIALOGUE1", L"STORYDIALOGUE2" };
+            std::vector<int16_t>& unlocks = ann.shortLists[5];
+            unlocks.resize(std::max<std::size_t>(unlocks.size(), 3), 0);
+            unlocks[1] = unlocks[2] = 1;
+            ann.obstacleBeingCleared = -1;
+            ann.showTutorials = false;
+            ann.puzzleTokens = 40;
+            ann.minigames.clear();
+            for (const int type : { 0, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 16, 17, 18, 19 })
+                ann.minigames.push_back({ type, 0 });
+            saved = manager.SaveSettings();
+        }
+        manager.SetSaveFolder(L"");
+        manager.GetCollection() = keptCollection;
+        g_gameDatabase = kept;
+        ASSERT_TRUE(saved) << "the save could not be written";
+    }
+
+    PrivateDisplay xServer;
+    bool saved = false;
+};
+
+// Whether the screen shows the reward of a won level, waiting for it up to the time given.
+using RewardShown = std::function<bool(std::chrono::seconds)>;
+
+// How a minigame's first level is won by hand: its type, its name (for the screenshots) and the clicks
+// and drags, on the board as the game shows it.
+struct Game {
+    int type;
+    const char* name;
+    std::function<void(Player&, const RewardShown&)> play;
+};
+
+void Wait(int milliseconds) { Player::Settle(std::chrono::milliseconds(milliseconds)); }
+
+// Key Board: cells 74 apart, the first one's middle at (320, 199). Level 1 joins its two plain signs
+// (1,0) and (1,1) side by side, then the golden keys (0,0) and (3,0) along the top row, which the
+// joined signs left free.
+void PlayKeyBoard(Player& player, const RewardShown&)
+{
+    const auto cell = [&](int column, int row) {
+        player.Click(320.0f + 74.0f * float(column), 199.0f + 74.0f * float(row));
+        Wait(400);
+    };
+    cell(1, 0);
+    cell(1, 1);
+    Wait(3000); // the pair flies away
+    cell(0, 0);
+    cell(3, 0);
+}
+
+// Power: board cells 70 apart from (376, 139), the inventory's from (1079, 280). Level 1's start stands at
+// (2,4) with a wire to (3,4) and the circuit at (4,4): the inventory's wire goes into the gap, then the
+// start's switch.
+void PlayPower(Player& player, const RewardShown&)
+{
+    const auto board = [](int x, int y) { return At { 376.0f + 70.0f * float(x), 139.0f + 70.0f * float(y) }; };
+    const At to = board(3, 4), start = board(2, 4);
+    player.Drag(1079, 280, to.x, to.y);
+    Wait(800);
+    player.Click(start.x, start.y);
+}
+
+// Sudoku: cells 58 apart from (820, 315), blocks 2 further apart. A click on an empty cell opens the
+// digit panel over it: 1 to 9 in three rows 50 apart, 5 in the middle. Level 1 lacks the first row's
+// 1, 5 and 9.
+void PlaySudoku(Player& player, const RewardShown&)
+{
+    const auto choose = [&](int row, int column, int digit) {
+        const float x = 820.0f + 58.0f * float(column) + 2.0f * float(column / 3) + 8.0f;
+        const float y = 315.0f + 58.0f * float(row) + 2.0f * float(row / 3) + 8.0f;
+        player.Click(x, y);
+        Wait(500);
+        player.Click(x - 8.0f + 50.0f * float((digit - 1) % 3 - 1) + 8.0f, y - 8.0f + 50.0f * float((digit - 1) / 3 - 1) + 8.0f);
+        Wait(500);
+    };
+    choose(0, 0, 1);
+    choose(0, 4, 5);
+    choose(0, 8, 9);
+}
+
+// Wire: level 1's four nodes start on its scene's start places and go where every target lies on the
+// ring of wires between them.
+void PlayWire(Player& player, const RewardShown&)
+{
+    const At from[] = { { -392, -308 }, { 0, -375 }, { 304, -106 }, { -125, -111 } };
+    const At to[] = { { -338, -267 }, { -104, -289 }, { 272, -273 }, { -48, 59 } };
+    for (int i = 0; i < 4; ++i) {
+        player.Drag(840.0f + from[i].x, 525.0f + from[i].y, 840.0f + to[i].x, 525.0f + to[i].y);
+        Wait(500);
+    }
+}
+
+// Four Elements: the base elements head their rows at x 210, water at the top (y 190) and fire at the
+// bottom (y 715). Level 1 wants steam: fire, then water.
+void PlayFourElements(Player& player, const RewardShown&)
+{
+    player.Click(210, 715);
+    Wait(500);
+    player.Click(210, 190);
+}
+
+// Hex Connect: the cell of row r and column c stands at ((r + c / 2) 137 + 230, c 137 sqrt(3) / 2 + 115).
+// Level 1's two movable pieces, (2,3) and (4,3), come dealt in either order: one swap, and another when
+// the first took them out of place.
+void PlayHexConnect(Player& player, const RewardShown& rewardShown)
+{
+    const auto cell = [](int row, int column) {
+        return At { (float(row) + float(column) / 2.0f) * 137.0f + 230.0f,
+            float(column) * 137.0f * 0.8660254f + 115.0f };
+    };
+    const At a = cell(2, 3), b = cell(4, 3);
+    for (int swap = 0; swap < 2; ++swap) {
+        player.Drag(a.x, a.y, b.x, b.y);
+        if (rewardShown(std::chrono::seconds(5)))
+            return;
+    }
+}
+
+// Corner Block: level 1 deals a 3 x 3 board of one kind of jellyfish, 104 apart from (716, 361); one
+// net from corner to corner catches them all.
+void PlayCornerBlock(Player& player, const RewardShown&)
+{
+    player.Drag(716, 361, 716 + 2 * 104, 361 + 2 * 104);
+}
+
+// Mystery Castle: the rooms' places of the castle (column, row) at (1045, 272) for (2,1), (770, 272) for
+// (1,1), (771, 440) for (1,2) and (472, 607) for (0,3). Level 1 is solved by swapping the characters of
+// rooms (2,1) and (1,1), then those of (1,2) and (0,3).
+void PlayMysteryCastle(Player& player, const RewardShown&)
+{
+    const At swaps[][2] = { { { 1045, 272 }, { 770, 272 } }, { { 771, 440 }, { 472, 607 } } };
+    for (const auto& swap : swaps) {
+        player.Click(swap[0].x, swap[0].y);
+        Wait(400);
+        player.Click(swap[1].x, swap[1].y);
+        Wait(1000);
+    }
+}
+
+// Magic Painting: cells 43 apart from (647, 381). Level 1 is a plus sign on a 3 x 3 board.
+void PlayMagicPainting(Player& player, const RewardShown&)
+{
+    for (const auto& [column, row] : { std::pair(1, 0), std::pair(0, 1), std::pair(1, 1), std::pair(2, 1), std::pair(1, 2) }) {
+        player.Click(647.0f + 43.0f * float(column), 381.0f + 43.0f * float(row));
+        Wait(400);
+    }
+}
+
+const Game kGames[] = {
+    { 9, "KeyBoard", PlayKeyBoard },
+    { 16, "Power", PlayPower },
+    { 0, "Sudoku", PlaySudoku },
+    { 7, "Wire", PlayWire },
+    { 15, "FourElements", PlayFourElements },
+    { 18, "HexConnect", PlayHexConnect },
+    { 6, "CornerBlock", PlayCornerBlock },
+    { 11, "MysteryCastle", PlayMysteryCastle },
+    { 3, "MagicPainting", PlayMagicPainting },
+};
+
+TEST_F(MinigamesProgram, EveryMinigameIsPlayedToAWinFromThePuzzleSelection)
+{
+    GameTest::XDisplay display(xServer.PrivateName());
+    ASSERT_TRUE(display.IsOpen());
+    Child program(game / "marrowdeep3", game, environment, root / "output.txt");
+    ASSERT_GT(program.Pid(), 0);
+    Player player(display, program, *this);
+    const std::string folder = ProgramPlay::ScreenshotFolder("minigames-program");
+    const auto save = [&](const std::string& name) { EXPECT_TRUE(SavePng(player.Shot(), fs::path(folder) / name)); };
+
+    // What the screen shows: the puzzle selection's background where no shell covers it (the lower
+    // left and the right edge), or the reward dialog's frame (a confirmation window in the middle).
+    const std::optional<ProgramPlay::Picture> selectionBack
+        = ProgramPlay::LoadPicture(game / "Images/Minigames/PuzzlesScreen/PuzzlesScreenBack.png");
+    const std::optional<ProgramPlay::Picture> confirmBack = ProgramPlay::LoadPicture(game / "Images/MainMenu/ConfirmWindowBack.png");
+    ASSERT_TRUE(selectionBack && confirmBack);
+    const auto shows = [&](const ProgramPlay::Picture& picture, ProgramPlay::Rect drawnAt,
+                           std::initializer_list<ProgramPlay::Rect> parts) {
+        for (const ProgramPlay::Rect& part : parts) {
+            if (!ProgramPlay::Compare(player.Shot(), picture, { "", drawnAt, part }).Good(0.9f))
+                return false;
+        }
+        return true;
+    };
+    const auto onSelection = [&] {
+        return player.Capture()
+            && shows(*selectionBack, { 0, 0, 1680, 1050 }, { { 10, 880, 250, 150 }, { 1565, 20, 100, 500 } });
+    };
+    const RewardShown rewardShown = [&](std::chrono::seconds timeout) {
+        return GameTest::WaitFor(
+            [&] {
+                return player.Capture()
+                    && shows(*confirmBack, { 568, 411, 544, 228 },
+                        { { 580, 413, 520, 14 }, { 571, 420, 22, 120 }, { 1087, 420, 22, 120 } });
+            },
+            timeout);
+    };
+
+    ASSERT_TRUE(player.WaitForLog("on to the main menu", kLongWait)) << player.Failure("mg-menu-failed.png");
+    // Play, again until the park is there (the menu fades in first).
+    bool onPark = false;
+    for (int attempt = 0; attempt < 8 && !onPark && !program.ExitStatus(); ++attempt) {
+        Player::Settle(4);
+        ASSERT_TRUE(player.Capture()) << player.Failure("mg-menu-failed.png");
+        player.Click(462, 402);
+        onPark = player.WaitForLog("ScrollMap:", std::chrono::seconds(10));
+    }
+    ASSERT_TRUE(onPark) << "no park after Play " << player.Failure("mg-park-failed.png");
+    // The park's Play opens the scene selection over the whole map once the park has settled; the
+    // arcade's button there opens its window a moment later, and the coin dropped in leads on to the
+    // puzzle selection.
+    bool selection = false;
+    for (int attempt = 0; attempt < 3 && !selection && !program.ExitStatus(); ++attempt) {
+        ASSERT_TRUE(player.WaitForSteady(0.08, kLongWait)) << player.Failure("mg-park-failed.png");
+        const Screenshot park = player.Shot();
+        player.Click(1382, 972);
+        if (!player.WaitForChange(park, 0.3, std::chrono::seconds(10)))
+            continue;
+        ASSERT_TRUE(player.WaitForSteady(0.08, kLongWait)) << player.Failure("mg-scenes-failed.png");
+        player.Click(758, 737);
+        Player::Settle(2);
+        ASSERT_TRUE(player.WaitForSteady(0.08, kLongWait)) << player.Failure("mg-arcade-failed.png");
+        player.Click(843, 531);
+        selection = GameTest::WaitFor(onSelection, std::chrono::seconds(30));
+    }
+    ASSERT_TRUE(selection) << "no puzzle selection " << player.Failure("mg-selection-failed.png");
+    Player::Settle(2);
+
+    std::vector<std::string> won, lost;
+    for (const Game& each : kGames) {
+        const auto started = Clock::now();
+        // The pointer on the shell opens its ring of levels; the first level's pearl starts the game.
+        const At shell = ShellOf(each.type), level = FirstLevelOf(each.type);
+        player.Click(shell.x, shell.y);
+        Wait(600);
+        player.Click(level.x, level.y);
+        ASSERT_TRUE(GameTest::WaitFor([&] { return !onSelection(); }, std::chrono::seconds(30)))
+            << each.name << " did not open " << player.Failure("mg-open-failed.png");
+        Player::Settle(4); // the board fades in
+        ASSERT_TRUE(player.Capture());
+        save(std::string(each.name) + ".png");
+        each.play(player, rewardShown);
+        const bool win = rewardShown(std::chrono::seconds(30));
+        EXPECT_TRUE(win) << each.name << " was not won " << player.Failure(std::string("mg-") + each.name + "-failed.png");
+        if (!win) {
+            lost.push_back(each.name);
+            break;
+        }
+        Wait(1000);
+        player.Capture();
+        save(std::string(each.name) + "-won.png");
+        won.push_back(each.name);
+        player.Click(725, 635); // continue
+        ASSERT_TRUE(GameTest::WaitFor(onSelection, kLongWait)) << "not back on the selection after " << each.name << " "
+                                                               << player.Failure("mg-back-failed.png");
+        Player::Settle(2);
+        std::cout << each.name << " won in " << std::chrono::duration<double>(Clock::now() - started).count() << " s\n";
+    }
+    EXPECT_EQ(won.size(), std::size(kGames));
+}
+
+} // namespace
