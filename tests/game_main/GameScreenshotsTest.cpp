@@ -2,6 +2,7 @@
 // and the main menu, each saved as a PNG file beside the build's other output and checked against the
 // placeholder pictures of the sample data that they must show.
 
+#include "tests/game_main/ProgramPlay.h"
 #include "tests/game_main/ProgramUnderTest.h"
 #include "tests/game_main/X11Windows.h"
 
@@ -13,17 +14,9 @@
 #include <iostream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
 
 namespace {
 
@@ -34,162 +27,23 @@ using GameTest::GameSandbox;
 using GameTest::PrivateDisplay;
 using GameTest::ReadText;
 using GameTest::Screenshot;
+using ProgramPlay::Compare;
+using ProgramPlay::kDesignHeight;
+using ProgramPlay::kDesignWidth;
+using ProgramPlay::LoadPicture;
+using ProgramPlay::Match;
+using ProgramPlay::Picture;
+using ProgramPlay::Rect;
+using ProgramPlay::SavePng;
+using ProgramPlay::ScreenshotFolder;
+using ProgramPlay::ShareDifferent;
+using ProgramPlay::ShownPicture;
 
 // Generous: an instrumented build on a slow shared machine. A normal run takes about 20 s to the menu.
 constexpr auto kWindowTimeout = std::chrono::seconds(90);
 constexpr auto kSplashTimeout = std::chrono::seconds(60);
 constexpr auto kMenuTimeout = std::chrono::seconds(120);
 constexpr auto kPoll = std::chrono::milliseconds(50);
-
-// The design area every screen is laid out in; a fresh save folder keeps no aspect ratio, so in full
-// screen it is stretched over the whole window.
-constexpr float kDesignWidth = 1680.0f;
-constexpr float kDesignHeight = 1050.0f;
-// Flat areas of a picture come out of the scaling unchanged, give or take rounding.
-constexpr int kTolerance = 8;
-
-// A picture file of the sample data, as RGBA.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgba;
-
-    const unsigned char* At(int x, int y) const
-    {
-        return &rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
-    }
-};
-
-std::optional<Picture> LoadPicture(const fs::path& path)
-{
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(path.string().c_str(), &width, &height, &channels, 4);
-    if (!pixels)
-        return std::nullopt;
-    Picture picture;
-    picture.width = width;
-    picture.height = height;
-    picture.rgba.assign(pixels, pixels + std::size_t(width) * std::size_t(height) * 4);
-    stbi_image_free(pixels);
-    return picture;
-}
-
-struct Rect {
-    float x, y, width, height;
-};
-
-// A picture that a screen draws opaque over the design rectangle drawnAt, and a part of it (in design
-// units) that nothing else covers on that screen.
-struct ShownPicture {
-    fs::path file; // inside the game folder
-    Rect drawnAt;
-    Rect uncovered;
-};
-
-struct Match {
-    int checked = 0; // sample points where the picture is flat around the point
-    int matching = 0; // of those, the ones the screen shows in the picture's colour
-    std::string firstMismatch;
-
-    bool Good(float share) const { return checked > 0 && float(matching) >= share * float(checked); }
-};
-
-bool Near(const unsigned char* a, const unsigned char* b)
-{
-    for (int i = 0; i < 3; ++i) {
-        if (std::abs(int(a[i]) - int(b[i])) > kTolerance)
-            return false;
-    }
-    return true;
-}
-
-// Compares a grid of points of the uncovered part: the screenshot against the picture, the design area
-// stretched over the window. Points near an edge of the picture's shapes, where scaling blends
-// colours, are left out.
-Match Compare(const Screenshot& shot, const Picture& picture, const ShownPicture& shown)
-{
-    Match match;
-    constexpr int kColumns = 8, kRows = 6, kFlat = 3;
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            const float dx = shown.uncovered.x + shown.uncovered.width * (float(column) + 0.5f) / kColumns;
-            const float dy = shown.uncovered.y + shown.uncovered.height * (float(row) + 0.5f) / kRows;
-            const int px = int((dx - shown.drawnAt.x) * float(picture.width) / shown.drawnAt.width);
-            const int py = int((dy - shown.drawnAt.y) * float(picture.height) / shown.drawnAt.height);
-            const int sx = int(dx * float(shot.width) / kDesignWidth);
-            const int sy = int(dy * float(shot.height) / kDesignHeight);
-            if (px < kFlat || py < kFlat || px >= picture.width - kFlat || py >= picture.height - kFlat
-                || sx < 0 || sy < 0 || sx >= shot.width || sy >= shot.height)
-                continue;
-            const unsigned char* expected = picture.At(px, py);
-            bool flat = expected[3] == 255;
-            for (int y = py - kFlat; flat && y <= py + kFlat; ++y) {
-                for (int x = px - kFlat; flat && x <= px + kFlat; ++x)
-                    flat = std::equal(expected, expected + 4, picture.At(x, y));
-            }
-            if (!flat)
-                continue;
-            ++match.checked;
-            const unsigned char* seen = shot.At(sx, sy);
-            if (Near(seen, expected)) {
-                ++match.matching;
-            } else if (match.firstMismatch.empty()) {
-                std::ostringstream text;
-                text << shown.file.string() << ": window pixel " << sx << "," << sy << " is " << int(seen[0])
-                     << "," << int(seen[1]) << "," << int(seen[2]) << ", the picture's is "
-                     << int(expected[0]) << "," << int(expected[1]) << "," << int(expected[2]);
-                match.firstMismatch = text.str();
-            }
-        }
-    }
-    return match;
-}
-
-// How varied a screenshot is: its distinct colours and the share of its most common one.
-struct Variety {
-    std::size_t colours = 0;
-    double commonest = 1.0;
-};
-
-Variety Measure(const Screenshot& shot)
-{
-    std::map<unsigned, std::size_t> counts;
-    std::size_t total = 0;
-    for (int y = 0; y < shot.height; y += 2) {
-        for (int x = 0; x < shot.width; x += 2) {
-            const unsigned char* p = shot.At(x, y);
-            ++counts[(unsigned(p[0]) << 16) | (unsigned(p[1]) << 8) | p[2]];
-            ++total;
-        }
-    }
-    Variety variety;
-    variety.colours = counts.size();
-    std::size_t most = 0;
-    for (const auto& [colour, count] : counts)
-        most = std::max(most, count);
-    variety.commonest = total ? double(most) / double(total) : 1.0;
-    return variety;
-}
-
-// The share of pixels (every fourth in both directions) that differ clearly between two screenshots of
-// one size.
-double ShareDifferent(const Screenshot& a, const Screenshot& b)
-{
-    std::size_t different = 0, total = 0;
-    for (int y = 0; y < a.height; y += 4) {
-        for (int x = 0; x < a.width; x += 4) {
-            const unsigned char *p = a.At(x, y), *q = b.At(x, y);
-            ++total;
-            for (int i = 0; i < 3; ++i) {
-                if (std::abs(int(p[i]) - int(q[i])) > 24) {
-                    ++different;
-                    break;
-                }
-            }
-        }
-    }
-    return total ? double(different) / double(total) : 0.0;
-}
 
 // The splash pictures in the order of the splash list (its "filename" attributes).
 std::vector<fs::path> SplashFiles(const fs::path& game)
@@ -206,21 +60,6 @@ std::vector<fs::path> SplashFiles(const fs::path& game)
         at = end;
     }
     return files;
-}
-
-std::string ScreenshotFolder()
-{
-    const fs::path folder = MD3_SCREENSHOT_DIR;
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
-    return folder.string();
-}
-
-bool SavePng(const Screenshot& shot, const fs::path& path)
-{
-    stbi_write_png_compression_level = 1; // quick: two full-screen pictures in an instrumented build
-    return stbi_write_png(path.string().c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3)
-        != 0;
 }
 
 double Seconds(Clock::time_point since)
@@ -261,13 +100,7 @@ protected:
     }
 
     // What the window showed when a wait ended without the screen looked for: saved for the report.
-    std::string SaveLastShot(const std::string& name)
-    {
-        const fs::path path = fs::path(ScreenshotFolder()) / name;
-        if (lastShot.Empty() || !SavePng(lastShot, path))
-            return "no screenshot";
-        return "last screenshot " + path.string();
-    }
+    std::string SaveLastShot(const std::string& name) { return ProgramPlay::SaveForReport(lastShot, name); }
 
     PrivateDisplay xServer;
     Screenshot lastShot;
@@ -379,7 +212,7 @@ TEST_F(GameScreenshots, SplashScreenAndMainMenuShowTheirPictures)
 
     // Both fill the window with a picture, not a plain colour, and they are different pictures.
     for (const Screenshot* shot : { &*splash, &*menu }) {
-        const Variety variety = Measure(*shot);
+        const ProgramPlay::Variety variety = ProgramPlay::Measure(*shot);
         EXPECT_GE(variety.colours, 4u) << (shot == &*splash ? splashPng : menuPng);
         EXPECT_LT(variety.commonest, 0.9) << (shot == &*splash ? splashPng : menuPng);
     }
@@ -421,86 +254,60 @@ TEST_F(GameScreenshots, ANewPlayerGoesThroughTheParkIntoASceneAndWinsIt)
     ASSERT_TRUE(display.IsOpen());
     Child program(game / "marrowdeep3", game, environment, root / "output.txt");
     ASSERT_GT(program.Pid(), 0);
-    const auto failure = [&](const std::string& shot) {
-        return "(" + SaveLastShot(shot) + ") the program " + std::string(program.ExitStatus() ? "ended" : "runs")
-            + "; its log:\n" + Log() + "\nits output:\n" + ReadText(root / "output.txt");
-    };
-    const auto logged = [&](const std::string& line, std::size_t times = 1) {
-        std::size_t count = 0;
-        const std::string log = Log();
-        for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
-            ++count;
-        return count >= times;
-    };
-    const auto waitForLog = [&](const std::string& line, std::chrono::seconds timeout, std::size_t times = 1) {
-        return GameTest::WaitFor([&] { return logged(line, times) || program.ExitStatus().has_value(); }, timeout)
-            && !program.ExitStatus();
-    };
-    const auto settle = [](int seconds) { std::this_thread::sleep_for(std::chrono::seconds(seconds)); };
-    GameTest::WindowId window = 0;
-    Screenshot shot;
-    const auto capture = [&] {
-        const std::vector<GameTest::WindowId> windows = display.GameWindows(program.Pid());
-        window = windows.size() == 1 ? windows.front() : 0;
-        shot = window ? display.Capture(window) : Screenshot();
-        if (!shot.Empty())
-            lastShot = shot;
-        return !shot.Empty();
-    };
-    // The design area is stretched over the whole window.
-    const auto click = [&](float x, float y) {
-        display.Click(window, int(x * float(shot.width) / kDesignWidth), int(y * float(shot.height) / kDesignHeight));
-    };
+    ProgramPlay::Player player(display, program, *this);
+    const Screenshot& shot = player.Shot();
+    const auto failure = [&](const std::string& name) { return player.Failure(name); };
+    const auto settle = [](int seconds) { ProgramPlay::Player::Settle(seconds); };
 
-    ASSERT_TRUE(waitForLog("on to the main menu", kMenuTimeout)) << failure("play-menu-failed.png");
+    ASSERT_TRUE(player.WaitForLog("on to the main menu", kMenuTimeout)) << failure("play-menu-failed.png");
     // The menu fades in and the new-player dialog drops down, slower on a busy machine: a name typed, OK and
     // Play, again until the intro replaces the menu (over the menu, the clicks on the dialog's places
     // meet nothing that reacts).
     bool intro = false;
     for (int attempt = 0; attempt < 6 && !intro && !program.ExitStatus(); ++attempt) {
         settle(5);
-        ASSERT_TRUE(capture()) << failure("play-menu-failed.png");
+        ASSERT_TRUE(player.Capture()) << failure("play-menu-failed.png");
         const Screenshot menu = shot;
-        click(840, 476); // the name field
+        player.Click(840, 476); // the name field
         display.Type("Ann");
-        click(840, 628); // OK
+        player.Click(840, 628); // OK
         settle(2);
-        click(462, 402); // Play: a new player's intro
+        player.Click(462, 402); // Play: a new player's intro
         intro = GameTest::WaitFor(
-            [&] { return capture() && ShareDifferent(menu, shot) > 0.5; }, std::chrono::seconds(20));
+            [&] { return player.Capture() && ShareDifferent(menu, shot) > 0.5; }, std::chrono::seconds(20));
     }
     ASSERT_TRUE(intro) << "no intro after Play " << failure("play-intro-failed.png");
     // Skip, as soon as the intro shows it.
     bool onPark = false;
     for (int attempt = 0; attempt < 20 && !onPark && !program.ExitStatus(); ++attempt) {
         settle(3);
-        click(1561, 1001);
-        onPark = waitForLog("ScrollMap:", std::chrono::seconds(5));
+        player.Click(1561, 1001);
+        onPark = player.WaitForLog("ScrollMap:", std::chrono::seconds(5));
     }
     ASSERT_TRUE(onPark) << "no park after the intro " << failure("play-park-failed.png");
     // The new player's first story dialogue comes after the camera's slow pan over the park: a screenshot
     // of its first page, then the player skips it (the skip button, then yes in the question).
-    ASSERT_TRUE(waitForLog("Next text line", kMenuTimeout)) << "no first dialogue " << failure("play-dialogue-failed.png");
+    ASSERT_TRUE(player.WaitForLog("Next text line", kMenuTimeout)) << "no first dialogue " << failure("play-dialogue-failed.png");
     settle(2);
-    ASSERT_TRUE(capture());
+    ASSERT_TRUE(player.Capture());
     EXPECT_TRUE(SavePng(shot, fs::path(ScreenshotFolder()) / "park-first-dialogue.png"));
     const Screenshot dialogue = shot;
-    click(840, 825); // the skip button
+    player.Click(840, 825); // the skip button
     settle(2);
-    click(725, 635); // yes
+    player.Click(725, 635); // yes
     settle(3);
-    ASSERT_TRUE(capture());
+    ASSERT_TRUE(player.Capture());
     EXPECT_GT(ShareDifferent(dialogue, shot), 0.1) << "the dialogue did not close " << failure("play-skip-failed.png");
     const Screenshot park = shot;
-    click(1382, 972); // the park's Play: the scene selection over the whole map
-    ASSERT_TRUE(GameTest::WaitFor([&] { return capture() && ShareDifferent(park, shot) > 0.3; }, kMenuTimeout))
+    player.Click(1382, 972); // the park's Play: the scene selection over the whole map
+    ASSERT_TRUE(GameTest::WaitFor([&] { return player.Capture() && ShareDifferent(park, shot) > 0.3; }, kMenuTimeout))
         << failure("play-selection-failed.png");
     settle(4);
-    click(1528, 101); // the Ferris wheel's entrance
-    ASSERT_TRUE(waitForLog("Ispy start:\t'FerrisWheel'", kMenuTimeout)) << failure("play-entrance-failed.png");
-    ASSERT_TRUE(waitForLog("SetBoardState(1)", kMenuTimeout)) << failure("play-scene-failed.png");
+    player.Click(1528, 101); // the Ferris wheel's entrance
+    ASSERT_TRUE(player.WaitForLog("Ispy start:\t'FerrisWheel'", kMenuTimeout)) << failure("play-entrance-failed.png");
+    ASSERT_TRUE(player.WaitForLog("SetBoardState(1)", kMenuTimeout)) << failure("play-scene-failed.png");
     settle(4);
-    ASSERT_TRUE(capture());
+    ASSERT_TRUE(player.Capture());
     const std::string folder = ScreenshotFolder();
     EXPECT_TRUE(SavePng(shot, fs::path(folder) / "scene.png"));
 
@@ -537,20 +344,20 @@ TEST_F(GameScreenshots, ANewPlayerGoesThroughTheParkIntoASceneAndWinsIt)
 
     // Every item in turn (a click where an item was already found meets the background), until the last
     // card is done.
-    for (int pass = 0; pass < 3 && !logged("Ispy:\t BS_Win"); ++pass) {
+    for (int pass = 0; pass < 3 && !player.Logged("Ispy:\t BS_Win"); ++pass) {
         for (const SceneItem& item : kFerrisWheelItems) {
             const float x = item.place.x + item.place.width / 2;
-            click(isMirrored ? kDesignWidth - x : x, item.place.y + item.place.height / 2);
+            player.Click(isMirrored ? kDesignWidth - x : x, item.place.y + item.place.height / 2);
             settle(1);
-            if (logged("Ispy:\t BS_Win"))
+            if (player.Logged("Ispy:\t BS_Win"))
                 break;
         }
     }
-    ASSERT_TRUE(waitForLog("Ispy:\t BS_Win", std::chrono::seconds(30))) << "not won " << failure("play-win-failed.png");
-    ASSERT_TRUE(waitForLog("To parkScreen from ISPY", kMenuTimeout)) << failure("play-back-failed.png");
-    ASSERT_TRUE(waitForLog("ScrollMap:", kMenuTimeout, 2)) << "not back on the park " << failure("play-back-failed.png");
+    ASSERT_TRUE(player.WaitForLog("Ispy:\t BS_Win", std::chrono::seconds(30))) << "not won " << failure("play-win-failed.png");
+    ASSERT_TRUE(player.WaitForLog("To parkScreen from ISPY", kMenuTimeout)) << failure("play-back-failed.png");
+    ASSERT_TRUE(player.WaitForLog("ScrollMap:", kMenuTimeout, 2)) << "not back on the park " << failure("play-back-failed.png");
     settle(6);
-    ASSERT_TRUE(capture());
+    ASSERT_TRUE(player.Capture());
     EXPECT_TRUE(SavePng(shot, fs::path(folder) / "park-after-scene.png"));
     EXPECT_GT(ShareDifferent(park, shot), 0.0) << "the park after the scene";
 }

@@ -186,6 +186,31 @@ void XDisplay::Click(WindowId window, int x, int y)
     XFlush(display);
 }
 
+void XDisplay::Drag(WindowId window, int fromX, int fromY, int toX, int toY, int steps)
+{
+    ::Display* display = D(m_display);
+    int left = 0, top = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &left, &top, &child))
+        return;
+    steps = std::max(steps, 1);
+    XTestFakeMotionEvent(display, -1, left + fromX, top + fromY, CurrentTime);
+    XFlush(display);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XFlush(display);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    for (int step = 1; step <= steps; ++step) {
+        XTestFakeMotionEvent(display, -1, left + fromX + (toX - fromX) * step / steps,
+            top + fromY + (toY - fromY) * step / steps, CurrentTime);
+        XFlush(display);
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+}
+
 void XDisplay::Type(const std::string& text)
 {
     ::Display* display = D(m_display);

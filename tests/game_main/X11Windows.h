@@ -51,6 +51,9 @@ public:
     // A player's hand, through the server's input: the pointer moved to a point of the window, a short
     // pause, then the left button pressed and released there.
     void Click(WindowId window, int x, int y);
+    // A drag by hand: the left button pressed at one point of the window, the pointer moved to the other
+    // in that many steps (a frame or so apart), a pause, the button released there.
+    void Drag(WindowId window, int fromX, int fromY, int toX, int toY, int steps = 12);
     // Letters and digits typed one key at a time.
     void Type(const std::string& text);
 

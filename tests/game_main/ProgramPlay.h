@@ -1,0 +1,126 @@
+#pragma once
+// Playing the real game program from outside, as a hand and an eye do it: the window's pixels compared
+// with the sample data's pictures, screenshots saved beside the build's other output, and a player that
+// clicks and drags at design positions and reads the game's log. Shared by the game program's play tests.
+
+#include "tests/game_main/ProgramUnderTest.h"
+#include "tests/game_main/X11Windows.h"
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ProgramPlay {
+
+using GameTest::Screenshot;
+
+// The design area every screen is laid out in; with no aspect ratio kept (a fresh save folder keeps
+// none), in full screen it is stretched over the whole window.
+constexpr float kDesignWidth = 1680.0f;
+constexpr float kDesignHeight = 1050.0f;
+// Flat areas of a picture come out of the scaling unchanged, give or take rounding.
+constexpr int kTolerance = 8;
+
+// A picture file of the sample data, as RGBA.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
+
+    const unsigned char* At(int x, int y) const
+    {
+        return &rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
+    }
+};
+
+std::optional<Picture> LoadPicture(const std::filesystem::path& path);
+
+struct Rect {
+    float x, y, width, height;
+};
+
+// A picture that a screen draws opaque over the design rectangle drawnAt, and a part of it (in design
+// units) that nothing else covers on that screen.
+struct ShownPicture {
+    std::filesystem::path file; // inside the game folder
+    Rect drawnAt;
+    Rect uncovered;
+};
+
+struct Match {
+    int checked = 0; // sample points where the picture is flat around the point
+    int matching = 0; // of those, the ones the screen shows in the picture's colour
+    std::string firstMismatch;
+
+    bool Good(float share) const { return checked > 0 && float(matching) >= share * float(checked); }
+};
+
+// Compares a grid of points of the uncovered part: the screenshot against the picture, the design area
+// stretched over the window. Points near an edge of the picture's shapes, where scaling blends
+// colours, are left out.
+Match Compare(const Screenshot& shot, const Picture& picture, const ShownPicture& shown);
+
+// How varied a screenshot is: its distinct colours and the share of its most common one.
+struct Variety {
+    std::size_t colours = 0;
+    double commonest = 1.0;
+};
+
+Variety Measure(const Screenshot& shot);
+
+// The share of pixels (every fourth in both directions) that differ clearly between two screenshots of
+// one size.
+double ShareDifferent(const Screenshot& a, const Screenshot& b);
+
+// The build's screenshot folder (or a folder below it), created when missing.
+std::string ScreenshotFolder(const std::string& below = std::string());
+
+bool SavePng(const Screenshot& shot, const std::filesystem::path& path);
+
+// A screenshot kept for a failure's report, saved under that name in the screenshot folder: what the
+// report says about it.
+std::string SaveForReport(const Screenshot& shot, const std::string& name);
+
+// A player at the program's window: screenshots of it, clicks and drags at positions of the design
+// area, and the game's log read as it grows.
+class Player {
+public:
+    Player(GameTest::XDisplay& display, GameTest::Child& program, const GameTest::GameSandbox& sandbox);
+
+    // A screenshot of the game's window (its only one), kept as Shot(); false when there is none.
+    bool Capture();
+    const Screenshot& Shot() const { return m_shot; }
+    // A click at a point of the design area, on the window of the last capture.
+    void Click(float x, float y);
+    // The left button pressed at one point of the design area, moved in steps to the other, released.
+    void Drag(float fromX, float fromY, float toX, float toY);
+    // Whether the log holds the line (a part of a line) at least that many times.
+    bool Logged(const std::string& line, std::size_t times = 1) const;
+    std::size_t CountLogged(const std::string& line) const;
+    // Waits for the line; false when the time is up or the program ended.
+    bool WaitForLog(const std::string& line, std::chrono::seconds timeout, std::size_t times = 1);
+    // Waits for a screenshot that differs from before by more than that share.
+    bool WaitForChange(const Screenshot& before, double share, std::chrono::seconds timeout);
+    // Lets the game play on for a while (fades, animations).
+    static void Settle(std::chrono::milliseconds time);
+    static void Settle(int seconds) { Settle(std::chrono::milliseconds(seconds * 1000)); }
+    // For a failed check: the last screenshot saved under that name, the program's state, its log and
+    // its output.
+    std::string Failure(const std::string& shotName) const;
+
+private:
+    int WindowX(float x) const;
+    int WindowY(float y) const;
+
+    GameTest::XDisplay& m_display;
+    GameTest::Child& m_program;
+    const GameTest::GameSandbox& m_sandbox;
+    GameTest::WindowId m_window = 0;
+    Screenshot m_shot;
+    Screenshot m_lastShot; // the last non-empty one
+};
+
+} // namespace ProgramPlay
