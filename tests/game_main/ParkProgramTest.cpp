@@ -402,16 +402,17 @@ protected:
         Player::Settle(5);
         Save(player, "park-before-upgrade.png");
         player.Click(kDesignWidth / 2, kDesignHeight / 2); // the carousel, now in the middle
-        Player::Settle(4);
-        ASSERT_TRUE(player.Capture());
+        Player::Settle(2);
+        WaitForStillness(player, 10); // the panel opened
         const Screenshot panel = player.Shot();
         Save(player, "park-upgrade-panel.png");
         player.Click(kDesignWidth / 2, kDesignHeight / 2 + 160 + 30); // the panel's second level
-        Player::Settle(3);
-        ASSERT_TRUE(player.Capture());
+        const Rect popUp { 840, 540, 180, 80 };
+        EXPECT_TRUE(GameTest::WaitFor(
+            [&] { return player.Capture() && ShareChanged(panel, player.Shot(), popUp) > 0.3; }, kShort))
+            << "no pop-up over the panel " << player.Failure("park-program-refused.png");
         const Screenshot refused = player.Shot();
         Save(player, "park-upgrade-refused.png");
-        EXPECT_GT(ShareChanged(panel, refused, Rect { 840, 540, 180, 80 }), 0.3) << "no pop-up over the panel";
         EXPECT_EQ(ShareChanged(panel, refused, kMoneyCounter), 0.0) << "the money counter changed";
     }
 
