@@ -6,8 +6,23 @@
 #include "core3/Scene.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace Core {
+
+namespace {
+
+    // A child's depth moved along with its parent's: depths read from a damaged scene file may lie near
+    // the ends of int, and the sum then stops there instead of wrapping round.
+    int MovedDepth(int depth, std::int64_t by)
+    {
+        const std::int64_t moved = std::int64_t(depth) + by;
+        return int(std::clamp<std::int64_t>(
+            moved, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
+
+} // namespace
 
 THolder<CContainer> CContainer::Create()
 {
@@ -98,7 +113,7 @@ void CContainer::SetDepth(int depth)
     const int old = m_depth;
     m_depth = depth;
     for (const THolder<CComponent>& child : m_children)
-        child->SetDepth(depth + child->GetDepth() - old);
+        child->SetDepth(MovedDepth(child->GetDepth(), std::int64_t(depth) - old));
 }
 
 void CContainer::RemoveChild(THolder<CComponent> child)
@@ -114,7 +129,7 @@ void CContainer::RemoveChild(THolder<CComponent> child)
     child->m_parent = THolder<CContainer>();
     child->SetTransformParent(THolder<CTransformParent>());
     child->SetScene(THolder<CScene>());
-    child->SetDepth(child->GetDepth() - m_depth);
+    child->SetDepth(MovedDepth(child->GetDepth(), -std::int64_t(m_depth)));
 }
 
 void CContainer::Build() { }
@@ -129,7 +144,7 @@ void CContainer::AddChild(THolder<CComponent> child)
     }
     m_children.push_back(child);
     child->m_parent = THolder<CContainer>(this);
-    child->SetDepth(child->GetDepth() + m_depth);
+    child->SetDepth(MovedDepth(child->GetDepth(), m_depth));
     child->SetTransformParent(THolder<CTransformParent>(this));
     child->SetScene(m_scene);
 }

@@ -8,6 +8,7 @@
 #include "tests/core3/TreeTestHelpers.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace Core;
 using TreeTest::CTestContainer;
@@ -107,6 +108,25 @@ TEST_F(ContainerTest, AddChildMovesAChildBetweenAndWithinContainers)
     EXPECT_EQ(Children(b), (std::vector<CComponent*> { other.Get(), moved.Get() }));
     EXPECT_EQ(moved->GetDepth(), 102);
     EXPECT_EQ(moved->GetParent().Get(), b.Get());
+}
+
+// Depths from a damaged scene file may lie at the ends of int: moved with their parent they stop there.
+TEST_F(ContainerTest, DepthsAtTheEndsOfIntStopThereWhenMoved)
+{
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    THolder<CContainer> root = Root();
+    THolder<CTestDrawable> child = CTestDrawable::Create(&log);
+    root->SetDepth(kMax);
+    child->SetDepth(kMax);
+    root->AddChild(child);
+    EXPECT_EQ(child->GetDepth(), kMax);
+    root->SetDepth(kMin);
+    EXPECT_EQ(child->GetDepth(), kMin);
+    root->RemoveChild(child);
+    EXPECT_EQ(child->GetDepth(), 0);
+    child->SetDepth(kMin);
+    root->AddChild(child);
+    EXPECT_EQ(child->GetDepth(), kMin);
 }
 
 TEST_F(ContainerTest, SetVisibleReachesEveryChild)

@@ -21,13 +21,18 @@ ITEM = ("Interactive", "InteractiveItem", "ClickableObject")
 MOVABLE = ("Interactive", "InteractiveMovable", "ClickableObject")
 TARGET = ("Interactive", "InteractiveTarget")
 
-# scene: [(name, x, y, width, height, depth, tags)]; the play area is the top 1680 x 855 of the screen.
+# scene: [(name, x, y, width, height, depth, tags)]; the play area is the top 1680 x 855 of the screen. Each
+# item to find comes in both variants of its placement slot (a visit shows one of them), so that every
+# visit has items to find.
 SCENES = {
     "SuvenirShop": [
         ("background", 0, 0, 1680, 855, 0, ()),
         ("i_lamp_a1", 160, 140, 90, 120, 10, FIND),
+        ("i_lamp_b1", 180, 150, 90, 120, 10, FIND),
         ("i_book_a2", 420, 600, 100, 70, 10, FIND),
+        ("i_book_b2", 440, 610, 100, 70, 10, FIND),
         ("i_clock_a3", 1300, 180, 96, 96, 10, FIND),
+        ("i_clock_b3", 1320, 190, 96, 96, 10, FIND),
         ("ii_revolver_1", 700, 300, 220, 140, 15, ITEM),
         ("it_revolver_1", 700, 300, 220, 140, 16, TARGET),
         ("im_revolver_1", 260, 420, 30, 50, 30, MOVABLE),
@@ -39,7 +44,9 @@ SCENES = {
     "Carousel": [
         ("background", 0, 0, 1680, 855, 0, ()),
         ("i_hat_a1", 200, 200, 110, 70, 10, FIND),
+        ("i_hat_b1", 220, 210, 110, 70, 10, FIND),
         ("i_key_a2", 1250, 640, 90, 50, 10, FIND),
+        ("i_key_b2", 1270, 650, 90, 50, 10, FIND),
         ("ii_old camera_1", 760, 320, 160, 130, 15, ITEM),
         ("it_old camera_1", 760, 320, 160, 130, 16, TARGET),
         ("im_old camera_1", 300, 560, 60, 40, 30, MOVABLE),

@@ -17,6 +17,7 @@ FRAMES = [
     ("Images/Bonus/BackFrameTop.png", 1348, 852),
     ("Images/Bonus/WallpaperFrame.png", 1060, 674),
     ("Images/Bonus/PreviewFrame.png", 212, 136),
+    ("Images/ISpyScreen/CenterPanel.png", 784, 178),
 ]
 FRAME_WIDTH = 6
 FRAME_COLOUR = bytes((200, 160, 60, 255))
