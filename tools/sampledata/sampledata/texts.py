@@ -12,6 +12,7 @@ from . import decorations
 from . import sudoku
 from . import wire
 from . import two_match
+from . import tutorials
 
 LIST_PATH = "data/textlist.xml"
 DOCUMENT_PATH = "data/texts/English.xml"
@@ -137,6 +138,7 @@ TEXTS += story.TEXTS
 TEXTS += sudoku.TEXTS
 TEXTS += wire.TEXTS
 TEXTS += two_match.TEXTS
+TEXTS += tutorials.TEXTS
 
 
 def all_texts():
