@@ -58,6 +58,7 @@
 #include "story/map/ContentView.h"
 #include "story/map/DialogsStrategy.h"
 #include "story/map/TutorialsStrategy.h"
+#include "core3/Scene.h"
 #include "story/map/AfterOutroPopupWindow.h"
 
 #include <cmath>
@@ -272,6 +273,8 @@ void CParkScreen::OnAttached()
             ui->GetFollowTheoBtn()->SetToolTip(Core::MakeFactory<Anims::CParkScreenToolTipTheo>(),
                 Core::GetText(kToolTipKeys[2]), kToolTipDelay, kToolTipFade, 3);
         }
+        if (m_afterOutroPending)
+            ShowAfterOutroPopup();
         if (!Core::CGameSound::Instance().IsPlaying(kGameMusic, 1)) {
             Core::StopAllMusic(1.0f);
             Core::PlayMusic(kGameMusic, true, 2.0f);
@@ -414,6 +417,13 @@ void CParkScreen::ShowAfterOutroPopup()
 {
     if (m_afterOutroPopup || !m_board)
         return;
+    // The story asks while the board starts, before this screen is on the screen stack: the message
+    // opens once it is.
+    if (!GetScene()) {
+        m_afterOutroPending = true;
+        return;
+    }
+    m_afterOutroPending = false;
     m_board->AddBlockFlag(ParkEvents::BlockMapInput);
     const Core::THolder<Core::UI::CScreenBase> popup
         = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CAfterOutroPopupWindow>(), GetSelfScreen());

@@ -145,6 +145,7 @@ private:
     bool m_lastMouseSet = false;
     Core::THolder<Core::UI::CScreenBase> m_arcadeZoneWindow;
     Core::THolder<Core::UI::CScreenBase> m_afterOutroPopup;
+    bool m_afterOutroPending = false; // asked for while the screen was being built
     Core::THolder<CParkUpgradePanel> m_upgradePanel;
     Core::THolder<CParkCastleUpgradePanel> m_castleUpgradePanel;
     Core::THolder<CNewAreaUnlockPopupWindow> m_newAreaPopup;

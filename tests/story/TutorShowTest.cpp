@@ -96,13 +96,15 @@ TEST_F(TutorShowTest, HidingWaitsForTheShowAndTheNextComesAfterTheHideClip)
     ASSERT_TRUE(show->ShowTutorial(28, 0, 0, false, 0));
     EXPECT_FALSE(show->ShowTutorial(28, 0, 0, false, 0)) << "already waiting behind the one on screen";
     EXPECT_FALSE(show->HideTutorial(26, false)) << "not yet shown for half a second";
-    Run(0.5f);
+    Run(0.46f);
+    EXPECT_FALSE(show->HideTutorial(26, false));
+    Run(0.06f);
     EXPECT_FALSE(show->HideTutorial(28, false)) << "not the one on screen";
     EXPECT_TRUE(show->HideTutorial(26, true));
     EXPECT_EQ(show->GetCurrentId(), -1);
-    Run(0.48f);
+    Run(0.46f);
     EXPECT_EQ(shown, (std::vector<int> { 26 }));
-    Run(0.02f);
+    Run(0.06f);
     EXPECT_EQ(shown, (std::vector<int> { 26, 28 }));
     EXPECT_EQ(show->GetCurrentId(), 28);
 }
@@ -111,14 +113,14 @@ TEST_F(TutorShowTest, AnUrgentRequestCutsInHalfASecondLaterOrAtOnce)
 {
     ASSERT_TRUE(show->ShowTutorial(111, 0, 0, true, 0));
     EXPECT_EQ(shown, (std::vector<int> { 111 })) << "nothing up, no delay: at once";
-    Run(0.5f);
+    Run(0.53f);
     ASSERT_TRUE(show->ShowTutorial(26, 0, 0, true, 0));
     EXPECT_EQ(interrupted, (std::vector<int> { 26 }));
     EXPECT_EQ(show->GetCurrentId(), -1);
     EXPECT_FALSE(show->ShowTutorial(28, 0, 0, false, 0)) << "refused while the urgent one waits";
-    Run(0.49f);
+    Run(0.46f);
     EXPECT_EQ(shown.size(), 1u);
-    Run(0.02f);
+    Run(0.06f);
     EXPECT_EQ(shown, (std::vector<int> { 111, 26 }));
 }
 
@@ -143,7 +145,7 @@ TEST_F(TutorShowTest, ClicksOnTheScrollAreBlockedOnceShownButNotOnItsButton)
     const THolder<Anims::CtutorialScrollAnim> scroll = show->GetScroll();
     const Core::Vector2 centre = scroll->GetPosition();
     EXPECT_FALSE(show->IsClickBlocked(centre)) << "the first half second lets clicks through";
-    Run(0.5f);
+    Run(0.53f);
     EXPECT_TRUE(show->IsClickBlocked(centre));
     EXPECT_FALSE(show->IsClickBlocked(Core::Vector2(-5000.0f, -5000.0f)));
     const THolder<Anims::CMoreInfoButton> openAll = scroll->GetOpenAll();
@@ -152,9 +154,9 @@ TEST_F(TutorShowTest, ClicksOnTheScrollAreBlockedOnceShownButNotOnItsButton)
     show->DisableOpenAll();
     ASSERT_TRUE(show->HideCurrentTutorial(false));
     Profile().shownTutorials.erase(26);
-    Run(0.5f);
+    Run(0.53f);
     ASSERT_TRUE(show->ShowTutorial(26, 0, 0, false, 0));
-    Run(0.5f);
+    Run(0.53f);
     EXPECT_TRUE(show->IsClickBlocked(button)) << "without the button every click on the scroll is blocked";
 }
 

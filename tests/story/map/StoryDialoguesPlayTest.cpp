@@ -358,9 +358,13 @@ TEST_F(MapTutorialsPlayTest, AfterTheOutroOneMessageShowsAndAnyClickClosesIt)
 {
     Manager().SetProfileFlag(14, true);
     OpenAsReturningPlayer();
+    EXPECT_FALSE(Manager().HasProfileFlag(14)) << "cleared before it shows: once per outro";
+    std::size_t onStack = 0;
+    for (const auto& screen : Screens().GetScreens())
+        onStack += screen.Cast<CAfterOutroPopupWindow>() ? 1 : 0;
+    EXPECT_EQ(onStack, 1u);
     const THolder<Core::UI::CScreenBase> popup = park->GetAfterOutroPopup();
     ASSERT_TRUE(popup.Cast<CAfterOutroPopupWindow>());
-    EXPECT_FALSE(Manager().HasProfileFlag(14)) << "cleared before it shows: once per outro";
     EXPECT_EQ(popup->GetPosition(), Vector2(840.0f, 525.0f));
     EXPECT_TRUE(park->GetBoard()->HasBlockFlags(ParkEvents::BlockMapInput));
     ClickAt(Vector2(100.0f, 100.0f)); // outside the message
