@@ -187,7 +187,8 @@ void CTutorShow::MarkShown(int id)
 
 void CTutorShow::QueueWait(float seconds, THolder<Core::CActionBase> then)
 {
-    QueueAction(Core::CWaitAction::Create(seconds))->Then(std::move(then));
+    // Each wait counts from its own call, beside the others.
+    AddAction(Core::CWaitAction::Create(seconds))->Then(std::move(then));
 }
 
 bool CTutorShow::ShowTutorial(int id, float x, float y, bool urgent, float delay)
@@ -241,6 +242,10 @@ void CTutorShow::ShowNext()
     if (m_queue.empty())
         return;
     const int id = m_queue.front();
+    // A hide's late call while the next tutorial is already up (an urgent one came in between): the
+    // tutorial on screen stays as it is.
+    if (m_current >= 0 && id == m_current)
+        return;
     const Row row = DisplayRow(id);
     if (!row.known) {
         // A number without a built-in place: its scroll stands without arrow where it was asked for, so
@@ -402,6 +407,9 @@ void CTutorShow::SetShown(bool shown) { m_shown = shown; }
 
 void CTutorShow::MoveOffScreen()
 {
+    // Only what was hidden goes: a tutorial put up meanwhile stays where it is.
+    if (m_current >= 0)
+        return;
     if (m_scroll)
         m_scroll->SetPosition(kOffScreen, kOffScreen);
     if (m_arrow)
@@ -429,7 +437,7 @@ bool CTutorShow::HideTutorial(int id, bool clickToClose)
     if (m_arrow)
         m_arrow->PlayClip0();
     if (!m_urgentPending) {
-        QueueAction(Core::CWaitAction::Create(wait))
+        AddAction(Core::CWaitAction::Create(wait))
             ->Then(Core::Execute(Call0::Create(this, &Self::MoveOffScreen)))
             ->Then(Core::Execute(Call0::Create(this, &Self::ShowNext)));
     } else {

@@ -25,6 +25,8 @@
 #include "bonus/BonusScreen.h"
 #include "bonus/MusicPopup.h"
 #include "bonus/StatTrophyManager.h"
+#include "anims/extras/tutorial/NextPageButton.h"
+#include "anims/extras/tutorial/PrevPageButton.h"
 #include "anims/extras/tutorial/tutorialScrollAnim.h"
 #include "anims/menus/CloseHelpButton.h"
 #include "anims/menus/MoreInfoButton.h"
