@@ -157,6 +157,8 @@ protected:
 
 TEST_F(StrategiesVisit, TheHintButtonLeadsToAChosenCardsItemAndRefills)
 {
+    // A player who has had the hint tutorial: it does not cut in and hold the card choice back.
+    CProfileManager::Instance().GetCurrentProfile().shownTutorials.insert(6);
     const THolder<CGameScreen> game = Enter(L"Bazaar");
     ASSERT_TRUE(game);
     const THolder<CISpyBoard> board = game->GetBoard();
@@ -194,6 +196,8 @@ TEST_F(StrategiesVisit, TheHintButtonLeadsToAChosenCardsItemAndRefills)
 TEST_F(StrategiesVisit, TheRevolversBulletsAreCarriedAndPlacedUntilItsTokenPopsOut)
 {
     watch->translate = true;
+    // A player who has had the scene's opening tutorials: none comes up to take the first clicks.
+    CProfileManager::Instance().GetCurrentProfile().shownTutorials.insert({ 3, 4 });
     const THolder<CGameScreen> game = Enter(L"SuvenirShop");
     ASSERT_TRUE(game);
     const THolder<CISpyBoard> board = game->GetBoard();

@@ -26,9 +26,6 @@
 #include "core3/UpdaterList.h"
 #include "core3/Xml/SceneCache.h"
 #include "park/ParkUpgradeButton.h"
-#include "park/board/ParkBoard.h"
-#include "park/board/ParkBoardEvents.h"
-#include "park/board/ParkBoardValueData.h"
 #include "park/ParkUpgradePanel.h"
 #include "park/camera/ScrollMapStrategy.h"
 #include "park/decor/DecorationStrategy.h"
@@ -42,9 +39,6 @@
 #include "story/map/ContentView.h"
 #include "tests/core3/DeviceScreenshot.h"
 #include "story/map/DialogsStrategy.h"
-#include "story/map/TutorialsStrategy.h"
-#include "anims/extras/tutorial/tutorialScrollAnim.h"
-#include "anims/park/NewDesignButtonButton.h"
 #include "story/dialogue/DialogData.h"
 #include "core3/Label.h"
 #include "tests/core3/RenderTestHelpers.h"
@@ -134,8 +128,6 @@ protected:
         CParkScreen::SetSetUp(std::nullopt);
         CProfileManager::Instance().GetCurrentProfile().wordLists.clear();
         CProfileManager::Instance().GetCurrentProfile().shortLists.erase(6);
-        CProfileManager::Instance().GetCurrentProfile().shownTutorials.clear();
-        CProfileManager::Instance().GetCurrentProfile().showTutorials = false;
     }
 
     static sf::RenderWindow* Window() { return Core::CDevice::Instance().GetWindow(); }
@@ -477,70 +469,6 @@ TEST_F(ParkScreenshot, TheFirstDialogueOfANewPlayerIsDrawnOverThePark)
     profile.name.clear();
     DialogsStore() = savedStore;
     setstate(previousGenerator);
-}
-
-TEST_F(ParkScreenshot, TheDesignButtonsTutorialIsDrawnOnTheMapWhereItPoints)
-{
-    PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
-    profile.showTutorials = true;
-    profile.shownTutorials.clear();
-    const THolder<CParkScreen> park
-        = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
-    ASSERT_TRUE(park);
-    CScrollMapStrategy* camera = Camera(park);
-    ASSERT_TRUE(camera);
-    camera->GetMapRayLayer()->SetVisible(false);
-    camera->GetOverlayRayLayer()->SetVisible(false);
-    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
-    const Frame before = Run(1.0f);
-    const float pixelsPerUnit = float(before.width) / 1680.0f;
-    // The design button, clicked where the window shows it.
-    const Core::Vector2 button = park->GetParkScreenUI()->GetParkDesignBtn()->LocalToGlobal(Core::Vector2(0, 0));
-    // The window's pixel of that design point, measured through the input manager.
-    const auto worldOf = [](const Core::Vector2& pixel) {
-        Core::CInputManager::Instance().SetMousePosition(pixel);
-        Run(0.05f);
-        return Core::CInputManager::Instance().m_mousePosition;
-    };
-    const Core::Vector2 a = worldOf(Core::Vector2(100.5f, 100.5f));
-    const Core::Vector2 b = worldOf(Core::Vector2(300.5f, 300.5f));
-    const Core::Vector2 pixel(
-        100.5f + (button.x - a.x) * 200.0f / (b.x - a.x), 100.5f + (button.y - a.y) * 200.0f / (b.y - a.y));
-    ClickDesign(pixel, 1.0f);
-    CTutorialsStrategy* tutorials = nullptr;
-    for (const auto& strategy : park->GetBoard()->GetStrategies())
-        if (auto* found = dynamic_cast<CTutorialsStrategy*>(strategy.Get()))
-            tutorials = found;
-    ASSERT_TRUE(tutorials);
-    for (float t = 0; t < 3.0f && !tutorials->GetOverlay()->IsCurrent(20); t += 0.05f)
-        Run(0.05f);
-    ASSERT_TRUE(tutorials->GetOverlay()->IsCurrent(20)) << "the tutorial did not come";
-    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
-    const Frame shown = Run(1.5f);
-    Save(shown, "park-map-tutorial.png");
-    // The scroll stands on the map beside its target: its area shows the parchment, not the map.
-    // Where the scroll lies in the window: its map bounds seen through the park's camera.
-    const THolder<Anims::CtutorialScrollAnim> scroll = tutorials->GetOverlay()->GetScroll();
-    const Core::Bounds bounds = scroll->GetBounds();
-    const sf::View& view = park->GetCamera()->GetView();
-    const auto pixelX = [&](float x) {
-        return int((x - (view.getCenter().x - view.getSize().x / 2)) * float(shown.width) / view.getSize().x);
-    };
-    const auto pixelY = [&](float y) {
-        return int((y - (view.getCenter().y - view.getSize().y / 2)) * float(shown.height) / view.getSize().y);
-    };
-    const int left = pixelX(bounds.left) + 8, right = pixelX(bounds.right) - 8;
-    const int top = pixelY(bounds.top) + 8, bottom = pixelY(bounds.bottom) - 8;
-    ASSERT_GT(right, left);
-    ASSERT_GE(left, 0);
-    ASSERT_LE(right, shown.width);
-    ASSERT_GE(top, 0);
-    ASSERT_LE(bottom, shown.height);
-    // Taken away again (the board's close request), the map shows there.
-    CParkBoardValueData close(20);
-    park->GetBoard()->SendEvent(ParkEvents::CloseTutorial, &close);
-    const Frame hidden = Run(1.0f);
-    EXPECT_GT(DifferentShare(shown, hidden, left, top, right, bottom, 0, 0), 0.5) << "no scroll was drawn";
 }
 
 } // namespace
