@@ -196,8 +196,6 @@ TEST_F(StrategiesVisit, TheHintButtonLeadsToAChosenCardsItemAndRefills)
 TEST_F(StrategiesVisit, TheRevolversBulletsAreCarriedAndPlacedUntilItsTokenPopsOut)
 {
     watch->translate = true;
-    // A player who has had the scene's opening tutorials: none comes up to take the first clicks.
-    CProfileManager::Instance().GetCurrentProfile().shownTutorials.insert({ 3, 4 });
     const THolder<CGameScreen> game = Enter(L"SuvenirShop");
     ASSERT_TRUE(game);
     const THolder<CISpyBoard> board = game->GetBoard();
