@@ -18,17 +18,22 @@
 #include "anims/story/BonusWallpaperDown.h"
 #include "anims/story/BonusWallpaperUp.h"
 #include "anims/story/StatsFrame.h"
+#include "anims/menus/ControlPlace.h"
+#include "anims/menus/MoreInfoButton.h"
 #include "anims/menus/Place.h"
 #include "bonus/ScreenSaverPreview.h"
 #include "core3/Delegate.h"
 #include "core3/FlyActions.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/Scene.h"
+#include "core3/Sprite.h"
 #include "core3/StandardActions.h"
+#include "core3/Strategies.h"
 #include "core3/TransitionQueue.h"
 #include "core3/Transitions.h"
 #include "core3/UI/InputManager.h"
 #include "core3/UI/ScreenManager.h"
+#include "story/TutorialScreen.h"
 
 #include <algorithm>
 #include <functional>
@@ -199,7 +204,57 @@ void CBonusScreen::Setup()
     // 8. The two lists of the bonus-goals page.
     BuildAchievementList();
     BuildTrophyList();
-    // The in-screen tutorial overlay waits for the story's tutorials (story/TutorShow.h is a stand-in).
+    // 9. The in-screen tutorial overlay.
+    CreateTutorial();
+}
+
+void CBonusScreen::CreateTutorial()
+{
+    const Core::THolder<Anims::CControlPlace> place = Anims::CControlPlace::New();
+    AddChild(place);
+    AddChildControl(place);
+    m_tutorialPlace = place;
+    m_tutorShow = CTutorShow::Create();
+    m_tutorShow->SetBaseDepth(GetDepth() + 1600);
+    m_tutorShow->Init(place, GetSelfScreen(), place, place);
+    if (const auto scroll = m_tutorShow->GetScroll()) {
+        if (const auto openAll = scroll->GetOpenAll())
+            openAll->GetClickEvent().Add(ClickDelegate::Create(this, &CBonusScreen::OnTutorialOpenAll));
+    }
+}
+
+void CBonusScreen::OnMouseDown(const Core::Vector2& position, sf::Mouse::Button)
+{
+    if (m_tutorShow && m_tutorShow->IsClickBlocked(position))
+        m_tutorShow->HideCurrentTutorial(true);
+}
+
+void CBonusScreen::OnTutorialOpenAll(ControlHolder, const Core::Vector2&, sf::Mouse::Button)
+{
+    if (!m_tutorShow || m_tutorShow->GetCurrentId() < 0 || m_tutorialScreen)
+        return;
+    GetFader()->SetOpacity(0.5f);
+    m_tutorShow->SetSuspended(true);
+    SetEnabled(false);
+    const Core::THolder<CTutorialScreen> pages = CTutorialScreen::Show(GetSelfScreen());
+    pages->ShowPage(m_tutorShow->GetCurrentId());
+    pages->SetDepth(GetDepth() + 15000);
+    pages->GetClosedEvent().Add(ControlDelegate::Create(this, &CBonusScreen::OnChildScreenClosed));
+    m_tutorialScreen = pages;
+}
+
+void CBonusScreen::OnChildScreenClosed(ControlHolder child)
+{
+    if (!m_tutorialScreen || child != m_tutorialScreen)
+        return;
+    const Core::THolder<Core::CSprite> fader = GetFader();
+    AddAction(Core::CFlyAction::CreateFade(
+        fader, 0.5f, Core::DoLineStrategy<float>::Create(fader->GetOpacity(), 0.0f), false));
+    m_tutorialScreen->GetClosedEvent().Remove(ControlDelegate::Create(this, &CBonusScreen::OnChildScreenClosed));
+    m_tutorialScreen = {};
+    SetEnabled(true);
+    if (m_tutorShow)
+        m_tutorShow->SetSuspended(false);
 }
 
 void CBonusScreen::SelectTab(const ControlHolder& tabControl, bool selected, bool animated)
@@ -371,6 +426,10 @@ void CBonusScreen::OnUpdate(const float& dt)
     if (!m_setUp)
         return;
     RefreshPlayTime();
+    if (m_tutorShow) {
+        m_tutorShow->UpdateActions(dt);
+        m_tutorShow->Update(dt);
+    }
     m_wallpaperLayout.Update(dt);
     m_trophyLayout.Update(dt);
     const Core::THolder<Anims::CBonusGoalFrame> goals = GetBonusGoalFrame();
@@ -433,6 +492,8 @@ void CBonusScreen::OnClose(ControlHolder, const Core::Vector2&, sf::Mouse::Butto
 void CBonusScreen::OnClosed()
 {
     Anims::CBonusScreen::OnClosed();
+    // The tutorial overlay holds this screen.
+    m_tutorShow = {};
     for (const WallpaperEntry& entry : m_wallpapers) {
         if (entry.fullSize && entry.fullSize->GetSheet())
             entry.fullSize->GetSheet()->UnloadTexture();

@@ -14,6 +14,7 @@
 #include "bonus/ScreenSaverPreview.h"
 #include "core3/Layout1D.h"
 #include "core3/TextureResource.h"
+#include "story/TutorShow.h"
 
 #include <string>
 #include <utility>
@@ -58,6 +59,8 @@ public:
     void OnAttached() override;
     void OnUpdate(const float& dt) override;
     void OnClosed() override;
+    // Only the tutorial check: a press on the tutorial scroll hides its tutorial.
+    void OnMouseDown(const Core::Vector2& position, sf::Mouse::Button button) override;
 
     // ---- Handlers ----
     void OnTabClicked(ControlHolder tab, const Core::Vector2& position, sf::Mouse::Button button);
@@ -77,6 +80,8 @@ public:
     void OnInstallScreensaverClicked(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
     void OnMouseWheel(int delta, int x, int y);
     void EnableControl(ControlHolder control);
+    void OnTutorialOpenAll(ControlHolder sender, const Core::Vector2& position, sf::Mouse::Button button);
+    void OnChildScreenClosed(ControlHolder child);
 
     // ---- Pages ----
     void BuildWallpapersPage();
@@ -98,6 +103,8 @@ public:
     Core::CLayout1D<Core::LayoutAnimTrait>& GetTrophyLayout() { return m_trophyLayout; }
     Core::CLayout1D<Core::LayoutAnimTrait>& GetAchievementLayout() { return m_achievementLayout; }
     Core::CLayout1D<Core::LayoutAnimTrait>& GetWallpaperLayout() { return m_wallpaperLayout; }
+    Core::THolder<CTutorShow> GetTutorShow() const { return m_tutorShow; }
+    ControlHolder GetTutorialScreen() const { return m_tutorialScreen; }
 
 private:
     void OpenOn(ControlHolder tab, ControlHolder page);
@@ -128,4 +135,8 @@ private:
     ControlHolder m_heldAchievementArrow;
     float m_holdTime = 0.0f;
     bool m_setUp = false;
+    void CreateTutorial();
+    Core::THolder<CTutorShow> m_tutorShow;
+    Core::THolder<Core::UI::CControlBase> m_tutorialPlace;
+    ControlHolder m_tutorialScreen;
 };

@@ -48,6 +48,7 @@
 #include "screens/OptionsScreen.h"
 #include "screens/ParkHandOver.h"
 #include "story/map/ContentView.h"
+#include "story/TutorialScreen.h"
 #include "screens/RippleButton.h"
 #include "screens/promotion/FunHavenScreen.h"
 #include "screens/story/CreditsScreen.h"
@@ -560,10 +561,16 @@ void CMainMenuScreen::OnBonusClicked(ControlHolder, const Core::Vector2&, sf::Mo
 
 void CMainMenuScreen::OnHelpClicked(ControlHolder, const Core::Vector2&, sf::Mouse::Button)
 {
-    // The Fader dims the menu behind the help pages; with no pages to close it fades out again.
+    if (m_tutorialScreen)
+        return;
+    // The Fader dims the menu behind the help pages until they close.
     GetFader()->SetOpacity(0.5f);
-    OpenNotBuilt("help");
-    FadeOutFader();
+    const Core::THolder<CTutorialScreen> pages = CTutorialScreen::Show(GetSelfScreen());
+    pages->ShowPage(1);
+    pages->GetClosedEvent().Add(Core::CMethodDelegate1<CMainMenuScreen, void, ControlHolder>::Create(
+        this, &CMainMenuScreen::OnChildScreenClosed));
+    m_tutorialScreen = pages;
+    GetTransitionWorker().QueueTransition(GetSelfScreen(), pages, CAlphaEffect::Create(false, true), false, false);
 }
 
 void CMainMenuScreen::OnSprintClicked(ControlHolder, const Core::Vector2&, sf::Mouse::Button)

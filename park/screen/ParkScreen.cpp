@@ -60,6 +60,9 @@
 #include "screens/MenuMusicFlag.h"
 #include "story/map/ContentView.h"
 #include "story/map/DialogsStrategy.h"
+#include "story/map/TutorialsStrategy.h"
+#include "core3/Scene.h"
+#include "story/map/AfterOutroPopupWindow.h"
 
 #include <cmath>
 #include <optional>
@@ -227,9 +230,11 @@ void CParkScreen::SetUpBoard()
 void CParkScreen::AddGameStrategies()
 {
     const Core::THolder<CParkScreen> self(this);
-    // In board order. Minimal stand-ins, to be completed with the tutorials and the park puzzles: the
-    // strategies below that are only named are not there yet.
-    // 1 CTutorialsStrategy (also kept in m_tutorialStrategy), 3 CParkPuzzleStrategy.
+    // In board order. Minimal stand-in, to be completed with the park puzzles: the strategy below that
+    // is only named is not there yet.
+    // 3 CParkPuzzleStrategy.
+    m_tutorialStrategy = Core::THolder<CParkBoardStrategyBase>(new CTutorialsStrategy(self));
+    m_board->AddStrategy(m_tutorialStrategy);
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CDialogsStrategy(self)));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CUpgradeParkMapStrategy(self)));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CDecorationStrategy(self)));
@@ -283,6 +288,8 @@ void CParkScreen::OnAttached()
             m_questPanel->GetQuestSelectedEvent().Add(PanelCall::Create(this, &CParkScreen::OnQuestPanelEvent));
             m_questPanel->GetClosingEvent().Add(PanelCall::Create(this, &CParkScreen::OnQuestPanelClosed));
         }
+        if (m_afterOutroPending)
+            ShowAfterOutroPopup();
         if (!Core::CGameSound::Instance().IsPlaying(kGameMusic, 1)) {
             Core::StopAllMusic(1.0f);
             Core::PlayMusic(kGameMusic, true, 2.0f);
@@ -297,8 +304,10 @@ bool CParkScreen::IsOverInterface(const Core::Vector2& position)
     const Core::THolder<Anims::CParkScreenUI> ui = GetParkScreenUI();
     if (!ui || !ui->GetParent() || ui->GetOpacity() != 1.0f)
         return false;
-    // Minimal stand-in, to be completed with the tutorials: the area a tutorial step points at does not
-    // count as interface; there is no tutorial strategy yet.
+    // The tutorial scroll and arrow count as interface: the map does not take the pointer under them.
+    if (const Core::THolder<CTutorialsStrategy> tutorials = m_tutorialStrategy.Cast<CTutorialsStrategy>();
+        tutorials && tutorials->IsOverTutorial(position))
+        return true;
     return ui->HitTest(position);
 }
 
@@ -416,6 +425,31 @@ void CParkScreen::ShowArcadeZoneWindow()
     window->SetDepth(ui ? ui->GetDepth() : 0);
     window->SetPosition(window->GetPosition().x, window->GetPosition().y - 100.0f);
     OpenPopup(window);
+}
+
+void CParkScreen::ShowAfterOutroPopup()
+{
+    if (m_afterOutroPopup || !m_board)
+        return;
+    // The story asks while the board starts, before this screen is on the screen stack: the message
+    // opens once it is.
+    if (!GetScene()) {
+        m_afterOutroPending = true;
+        return;
+    }
+    m_afterOutroPending = false;
+    m_board->AddBlockFlag(ParkEvents::BlockMapInput);
+    const Core::THolder<Core::UI::CScreenBase> popup
+        = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CAfterOutroPopupWindow>(), GetSelfScreen());
+    if (!popup) {
+        m_board->RemoveBlockFlag(ParkEvents::BlockMapInput);
+        return;
+    }
+    m_afterOutroPopup = popup;
+    const Core::THolder<Anims::CParkScreenUI> ui = GetParkScreenUI();
+    popup->SetDepth(ui ? ui->GetDepth() : 0);
+    popup->SetPosition(840.0f, 525.0f);
+    OpenPopup(popup);
 }
 
 Core::THolder<CParkUpgradePanel> CParkScreen::GetUpgradePanel() const { return m_upgradePanel; }
@@ -629,6 +663,12 @@ void CParkScreen::OnChildScreenClosed(ControlHolder closed)
         }
         m_upgradePanel = {};
         CProfileManager::Instance().SaveSettings();
+    }
+    if (IsHeld(m_afterOutroPopup, closed)) {
+        m_afterOutroPopup = {};
+        SendSimpleEvent(ParkEvents::PopupClosed);
+        if (m_board)
+            m_board->RemoveBlockFlag(ParkEvents::BlockMapInput);
     }
     if (IsHeld(m_arcadeZoneWindow, closed)) {
         const Core::THolder<CArcadeZoneWindow> window = m_arcadeZoneWindow.Cast<CArcadeZoneWindow>();

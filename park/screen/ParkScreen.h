@@ -83,6 +83,9 @@ public:
     // Pop-ups. Each blocks map input (flag 4) until it closes; its closing becomes event 47. A second call
     // while the window is open does nothing.
     void ShowArcadeZoneWindow();
+    // The message after the outro, over the park; at most one at a time.
+    void ShowAfterOutroPopup();
+    Core::THolder<Core::UI::CScreenBase> GetAfterOutroPopup() const { return m_afterOutroPopup; }
     Core::THolder<Core::UI::CScreenBase> GetArcadeZoneWindow() const;
     // The upgrade panel of an attraction (events 40 with 20 and 110 first), placed by the control's panel
     // position, given the control and the clicked sign (empty when the attraction itself was clicked).
@@ -147,6 +150,8 @@ private:
     Core::Vector2 m_lastMouse;
     bool m_lastMouseSet = false;
     Core::THolder<Core::UI::CScreenBase> m_arcadeZoneWindow;
+    Core::THolder<Core::UI::CScreenBase> m_afterOutroPopup;
+    bool m_afterOutroPending = false; // asked for while the screen was being built
     Core::THolder<CParkUpgradePanel> m_upgradePanel;
     Core::THolder<CParkCastleUpgradePanel> m_castleUpgradePanel;
     Core::THolder<CNewAreaUnlockPopupWindow> m_newAreaPopup;

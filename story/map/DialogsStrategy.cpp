@@ -167,10 +167,12 @@ void CDialogsStrategy::OnAllStarted()
         wait->Then(Core::Execute(Delegate0::Create(this, &CDialogsStrategy::StartIntroPan)));
         AddAction(wait);
     }
-    // Minimal stand-in, to be completed with the after-outro pop-up: profile flag 14 (set by the outro)
-    // is cleared here, but the park screen has no pop-up to show for it yet.
-    if (CProfileManager::Instance().HasProfileFlag(14))
+    // The outro marked the profile (flag 14): cleared first, so the message shows once per outro.
+    if (CProfileManager::Instance().HasProfileFlag(14)) {
         CProfileManager::Instance().SetProfileFlag(14, false);
+        if (m_parkScreen)
+            m_parkScreen->ShowAfterOutroPopup();
+    }
 }
 
 void CDialogsStrategy::StartIntroPan()

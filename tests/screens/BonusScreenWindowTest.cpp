@@ -27,6 +27,14 @@
 #include "bonus/BonusScreen.h"
 #include "bonus/MusicPopup.h"
 #include "bonus/StatTrophyManager.h"
+#include "anims/extras/tutorial/NextPageButton.h"
+#include "anims/extras/tutorial/PrevPageButton.h"
+#include "anims/extras/tutorial/tutorialScrollAnim.h"
+#include "anims/menus/CloseHelpButton.h"
+#include "anims/menus/MoreInfoButton.h"
+#include "anims/menus/checkBox.h"
+#include "story/TutorShow.h"
+#include "story/TutorialScreen.h"
 #include "core3/DataStream.h"
 #include "core3/GameSound.h"
 #include "core3/Label.h"
@@ -547,6 +555,72 @@ TEST_F(BonusScreenWindow, ASaveOfTheSoundtracksThatFailsTellsThePlayerHowManyFil
         GetTransitionWorker().ClearActions();
         parent = Core::UI::CScreenBase::Create(Core::MakeFactory<Core::UI::CScreenBase>());
     }
+}
+
+TEST_F(BonusScreenWindow, TheTutorialScrollTakesItsClickAndOpensTheJournalWhosePagesTurn)
+{
+    Profile().showTutorials = true;
+    Profile().shownTutorials.clear();
+    const THolder<CBonusScreen> bonus = Open(true);
+    const THolder<CTutorShow> overlay = bonus->GetTutorShow();
+    ASSERT_TRUE(overlay);
+    ASSERT_TRUE(overlay->ShowTutorial(26, 0.0f, 0.0f, false, 0.0f));
+    const Frame before = Play(0.6f);
+    const THolder<Anims::CtutorialScrollAnim> scroll = overlay->GetScroll();
+    ASSERT_TRUE(scroll->GetParent());
+    EXPECT_EQ(scroll->GetParent()->GetParent(), THolder<Core::CContainer>(bonus)) << "on the screen's tutorial place";
+    const auto screenPoint = [](const Core::Vector2& world) { return Core::Vector2(world.x - 840.0f, world.y - 525.0f); };
+
+    // The scroll's button opens the journal at the page of tutorial 26, over the dimmed screen.
+    const Core::Vector2 button = screenPoint(scroll->GetOpenAll()->LocalToGlobal(Core::Vector2(0, 0)));
+    ClickAt(button.x, button.y);
+    ASSERT_EQ(ScreensOf<CTutorialScreen>(), 1u);
+    THolder<CTutorialScreen> journal = bonus->GetTutorialScreen().Cast<CTutorialScreen>();
+    ASSERT_TRUE(journal);
+    EXPECT_EQ(journal->GetPageNumber(), 2);
+    EXPECT_FALSE(bonus->IsEnabled());
+    const Frame page = Play(0.6f);
+    SaveShot(page, "tutorial-page.png");
+    EXPECT_GT(ChangedPixels(before, page, Area::Design(300, 200, 1400, 900)), 10000);
+
+    // Next, and a second click during the turn's fade is ignored; previous twice stops at page 1.
+    const Core::Vector2 next = screenPoint(journal->GetNextButton()->LocalToGlobal(Core::Vector2(0, 0)));
+    const Core::Vector2 previous = screenPoint(journal->GetPrevButton()->LocalToGlobal(Core::Vector2(0, 0)));
+    pointerWindow.pointer = sf::Vector2i(int((840.0f + next.x) / UiTest::CFakeWindow::kWorldPerPixel),
+        int((525.0f + next.y) / UiTest::CFakeWindow::kWorldPerPixel));
+    Play(0.05f);
+    Send(sf::Event::MouseButtonPressed);
+    Send(sf::Event::MouseButtonReleased);
+    Send(sf::Event::MouseButtonPressed);
+    Send(sf::Event::MouseButtonReleased);
+    Play(0.8f);
+    EXPECT_EQ(journal->GetPageNumber(), 3);
+    ASSERT_TRUE(journal->GetPage());
+    EXPECT_FLOAT_EQ(journal->GetPage()->GetOpacity(), 1.0f);
+    for (int i = 0; i < 3; ++i) {
+        ClickAt(previous.x, previous.y);
+        Play(0.7f);
+    }
+    EXPECT_EQ(journal->GetPageNumber(), 1);
+    EXPECT_FALSE(journal->GetPrevButton()->IsVisible());
+
+    // Its check box switches the tutorials off when the journal closes.
+    const Core::Vector2 box = screenPoint(journal->GetCheckBox()->LocalToGlobal(Core::Vector2(0, 0)));
+    ClickAt(box.x, box.y);
+    const Core::Vector2 close = screenPoint(journal->GetCloseButton()->LocalToGlobal(Core::Vector2(0, 0)));
+    ClickAt(close.x, close.y);
+    Play(0.6f);
+    EXPECT_EQ(ScreensOf<CTutorialScreen>(), 0u);
+    EXPECT_TRUE(bonus->IsEnabled());
+    EXPECT_FLOAT_EQ(bonus->GetFader()->GetOpacity(), 0.0f);
+    EXPECT_TRUE(journal->GetCheckBox()->IsChecked());
+    journal = {};
+    EXPECT_FALSE(Profile().showTutorials);
+
+    // A click on the scroll itself hides the tutorial.
+    const Core::Vector2 body = screenPoint(scroll->LocalToGlobal(Core::Vector2(60.0f, -40.0f)));
+    ClickAt(body.x, body.y);
+    EXPECT_EQ(overlay->GetCurrentId(), -1);
 }
 
 } // namespace

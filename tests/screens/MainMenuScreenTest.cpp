@@ -6,6 +6,7 @@
 #include "anims/images/ImageCatalogue.h"
 #include "anims/hidden_object/SprintToolTip.h"
 #include "anims/menus/ChangeUserButton.h"
+#include "anims/menus/CloseHelpButton.h"
 #include "anims/menus/FunhavenBtn.h"
 #include "anims/menus/Leona.h"
 #include "anims/menus/MainMenuLogo.h"
@@ -32,6 +33,7 @@
 #include "screens/NewPlayerScreen.h"
 #include "screens/OptionsScreen.h"
 #include "screens/RippleButton.h"
+#include "story/TutorialScreen.h"
 #include "tests/core3/UI/UiTestHelpers.h"
 
 #include <cstdio>
@@ -133,9 +135,25 @@ TEST_F(MainMenuTest, HelpDimsWithFaderAndNetbookQuestionReenables)
 {
     Open(L"Ann");
     Press(*menu->GetButtonHelp());
-    EXPECT_EQ(opened, std::vector<std::string> { "help" });
-    EXPECT_FLOAT_EQ(menu->GetFader()->GetOpacity(), 0.5f);
+    EXPECT_TRUE(opened.empty());
+    const auto pages = [] {
+        Core::THolder<CTutorialScreen> found;
+        for (const auto& screen : Screens().GetScreens())
+            if (const auto journal = screen.Cast<CTutorialScreen>())
+                found = journal;
+        return found;
+    };
+    ASSERT_TRUE(pages()) << "the help opens the tutorial pages over the menu";
+    Press(*menu->GetButtonHelp());
+    std::size_t journals = 0;
+    for (const auto& screen : Screens().GetScreens())
+        journals += screen.Cast<CTutorialScreen>() ? 1 : 0;
+    EXPECT_EQ(journals, 1u) << "a second click opens no second journal";
     Advance(0.6f);
+    EXPECT_FLOAT_EQ(menu->GetFader()->GetOpacity(), 0.5f) << "dimmed while the pages are open";
+    Press(*pages()->GetCloseButton());
+    Advance(0.6f);
+    EXPECT_FALSE(pages());
     EXPECT_FLOAT_EQ(menu->GetFader()->GetOpacity(), 0.0f);
 
     // The netbook-mode question closes without a transition; the menu enables itself again.

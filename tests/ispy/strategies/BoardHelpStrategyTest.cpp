@@ -19,6 +19,7 @@ protected:
     void SetUp() override
     {
         BoardFixture::SetUp();
+        Profile().showTutorials = true; // as for every new player
         screen = THolder<Core::UI::CScreenBase>(new Core::UI::CScreenBase());
         workers = { screen.Get() };
         help = THolder<CBoardHelpStrategy>(new CBoardHelpStrategy(THolder<CGameScreen>(), screen));
@@ -43,6 +44,15 @@ protected:
     }
 
     void Close(int id) { Send(BE_CloseTutorial, CBoardValueData(float(id))); }
+    // A tutorial takes clicks and can be hidden half a second after it came up; the next one comes
+    // half a second after a hide.
+    void AfterShown() { Run(0.55f); }
+    void CloseWhenShown(int id)
+    {
+        AfterShown();
+        Close(id);
+        Run(0.7f);
+    }
 
     THolder<Core::UI::CScreenBase> screen;
     THolder<CBoardHelpStrategy> help;
@@ -60,8 +70,11 @@ TEST_F(BoardHelpTest, TheStartTutorialsComeInTurnAndTheIdleTutorialFiresOnceAfte
     EXPECT_EQ(Shown(), (std::vector<int> { 3 }));
     EXPECT_EQ(board->GetHelpStep(), 3.0f);
     Close(3);
+    EXPECT_TRUE(recorder->Of(StrategyEvent::TutorialHidden).empty()) << "not in its first half second";
+    CloseWhenShown(3);
     EXPECT_EQ(recorder->Of(StrategyEvent::TutorialHidden).at(0).value, 3.0f);
     EXPECT_EQ(Shown(), (std::vector<int> { 3, 4 }));
+    AfterShown();
     Close(4);
     EXPECT_EQ(board->GetHelpStep(), -1.0f);
     Run(14.9f);
@@ -69,8 +82,11 @@ TEST_F(BoardHelpTest, TheStartTutorialsComeInTurnAndTheIdleTutorialFiresOnceAfte
     Run(0.2f);
     EXPECT_EQ(Shown(), (std::vector<int> { 3, 4, 5 }));
     // The hint button hides the idle tutorial and asks for the hint tutorial.
+    AfterShown();
     Send(BE_HintPressed);
     EXPECT_EQ(Shown().back(), 6);
+    AfterShown();
+    EXPECT_EQ(Shown().back(), 6) << "the idle tutorial's hide leaves the hint tutorial up";
     Send(BE_CardPicked);
     EXPECT_EQ(board->GetHelpStep(), -1.0f);
     Run(30.0f);
@@ -90,6 +106,7 @@ TEST_F(BoardHelpTest, AFoundItemRestartsTheIdleClockAndAClutterSceneAsksNoHintTu
     EXPECT_TRUE(Shown().empty());
     Run(1.5f);
     EXPECT_EQ(Shown(), (std::vector<int> { 5 }));
+    AfterShown();
     Send(BE_HintPressed);
     EXPECT_EQ(Shown(), (std::vector<int> { 5 })); // no tutorial 6 in a clutter scene
     EXPECT_EQ(board->GetHelpStep(), -1.0f);
@@ -113,6 +130,7 @@ TEST_F(BoardHelpTest, TheFishMayStartOnlyWhenTheShowIsIdle)
     Send(StrategyEvent::FishRequest, request);
     EXPECT_EQ(recorder->Of(BE_HelpStep).back().name, "sometutorials");
 
+    AfterShown();
     Close(7);
     CBoardValueData appeared;
     appeared.position = Core::Vector2(100.0f, 50.0f);
@@ -120,6 +138,7 @@ TEST_F(BoardHelpTest, TheFishMayStartOnlyWhenTheShowIsIdle)
     EXPECT_EQ(Shown().back(), 7);
     Run(0.6f);
     EXPECT_EQ(Shown().back(), 18);
+    AfterShown();
     SendObject(StrategyEvent::FishHit, AddItem("fish", 200, 200));
     EXPECT_EQ(recorder->Count(StrategyEvent::FishTutorialClosed), 1);
 }
@@ -135,6 +154,7 @@ TEST_F(BoardHelpTest, TutorialCommandsMovePlacesRequestTutorialsAndCloseAll)
 
     Send(BE_Tutorial, CBoardValueData(7.0f));
     EXPECT_EQ(Shown(), (std::vector<int> { 7 }));
+    AfterShown();
     CBoardValueData closeAll(std::string("CloseAll"));
     Send(BE_Tutorial, closeAll);
     EXPECT_EQ(board->GetHelpStep(), -1.0f);
@@ -170,11 +190,11 @@ TEST_F(BoardHelpTest, QuestTutorialsComeOnlyWhileAQuestIsActive)
         EXPECT_EQ(Shown(), c.shown);
         EXPECT_EQ(QuestReminderCounter(Profile()), c.reminderAfter);
         // The queue behind tutorial 3: 4, then 11 and 35 for an active quest.
-        Close(3);
-        Close(4);
+        CloseWhenShown(3);
+        CloseWhenShown(4);
         if (c.questActive) {
             EXPECT_EQ(Shown().back(), 11);
-            Close(11);
+            CloseWhenShown(11);
         }
         if (c.questActive && c.reminder >= 7)
             EXPECT_EQ(Shown().back(), 35);

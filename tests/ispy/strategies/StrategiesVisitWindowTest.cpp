@@ -157,6 +157,8 @@ protected:
 
 TEST_F(StrategiesVisit, TheHintButtonLeadsToAChosenCardsItemAndRefills)
 {
+    // A player who has had the hint tutorial: it does not cut in and hold the card choice back.
+    CProfileManager::Instance().GetCurrentProfile().shownTutorials.insert(6);
     const THolder<CGameScreen> game = Enter(L"Bazaar");
     ASSERT_TRUE(game);
     const THolder<CISpyBoard> board = game->GetBoard();

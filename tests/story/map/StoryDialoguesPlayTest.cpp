@@ -1,7 +1,8 @@
 // The story on the park map of the sample data, played through the input manager as a new player would:
 // the camera pans over the park while input waits, then the first story dialogue plays line by line with
 // its voice-overs as the player clicks, or is skipped; after a restart (the save written and read back)
-// it is not offered again.
+// it is not offered again. Also the map tutorials and the message after the outro, as a returning player
+// meets them.
 
 #include "story/map/DialogsStrategy.h"
 
@@ -9,6 +10,7 @@
 #include "anims/menus/ButtonBase1.h"
 #include "anims/menus/RedButton.h"
 #include "anims/menus/checkBox.h"
+#include "anims/park/NewDesignButtonButton.h"
 #include "anims/park/ParkScreenUI.h"
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
@@ -31,8 +33,12 @@
 #include "park/board/ParkBoardEvents.h"
 #include "park/screen/ParkScreen.h"
 #include "screens/ConfirmScreen.h"
+#include "story/TutorialScreen.h"
 #include "story/dialogue/DialogContainer.h"
 #include "story/dialogue/DialogData.h"
+#include "story/dialogue/DialogueProgress.h"
+#include "story/map/AfterOutroPopupWindow.h"
+#include "story/map/TutorialsStrategy.h"
 #include "tests/core3/UI/SampleFolderFixture.h"
 #include "tests/core3/UI/UiTestHelpers.h"
 
@@ -243,6 +249,102 @@ TEST_F(StoryDialoguesPlayTest, TheFirstDialogueCanBeSkipped)
     EXPECT_TRUE(WaitFor([&] { return !Story()->IsDialogueRunning(); }, 1.0f));
     EXPECT_TRUE(WasDialogueShown("StoryDialogue 1"));
     EXPECT_FALSE(CProfileManager::Instance().HasProfileFlag(10)) << "the player did not ask for no more questions";
+}
+
+// A returning player who has heard the first two dialogues: the map opens with its interface and no
+// dialogue.
+class MapTutorialsPlayTest : public StoryDialoguesPlayTest {
+protected:
+    void OpenAsReturningPlayer()
+    {
+        MarkDialogueShown("StoryDialogue 1");
+        MarkDialogueShown("StoryDialogue 2");
+        Open();
+        LoadPictures(THolder<Core::CComponent>(park->GetParkScreenUI()));
+        Wait(0.5f);
+    }
+    CTutorialsStrategy* Tutorials()
+    {
+        for (const auto& strategy : park->GetBoard()->GetStrategies())
+            if (auto* tutorials = dynamic_cast<CTutorialsStrategy*>(strategy.Get()))
+                return tutorials;
+        return nullptr;
+    }
+    void ClickDesignButton() { ClickAt(park->GetParkScreenUI()->GetParkDesignBtn()->LocalToGlobal(Vector2(0, 0))); }
+    bool TutorialShows(int id)
+    {
+        return WaitFor([&] { return Tutorials() && Tutorials()->GetOverlay()->IsCurrent(id); }, 3.0f);
+    }
+    void Restart()
+    {
+        ASSERT_TRUE(Manager().SaveSettings());
+        Screens().CloseAllScreens();
+        park = {};
+        Manager().GetCollection() = ProfileCollection();
+        Manager().LoadSettings();
+        ASSERT_EQ(Profile().name, L"Ann");
+    }
+};
+
+TEST_F(MapTutorialsPlayTest, TheDesignTutorialShowsOnTheMapOnceAndNeverAgainAfterARestart)
+{
+    OpenAsReturningPlayer();
+    ASSERT_TRUE(Tutorials());
+    ClickDesignButton();
+    ASSERT_TRUE(TutorialShows(20)) << "the design button's tutorial, after the map scrolled to its place";
+    const THolder<CTutorShow> overlay = Tutorials()->GetOverlay();
+    EXPECT_TRUE(overlay->IsMapMode());
+    const THolder<Core::CContainer> anchor = overlay->GetScroll()->GetParent();
+    ASSERT_TRUE(anchor);
+    EXPECT_EQ(anchor->GetParent(), THolder<Core::CContainer>(park->GetBoard()->GetScene())) << "it lies on the map";
+    EXPECT_EQ(overlay->GetArrow()->GetPosition(), Vector2(3380.0f, 2500.0f));
+    EXPECT_EQ(park->GetBoard()->GetTutorialStep(), 20);
+    EXPECT_TRUE(Profile().shownTutorials.contains(20));
+    Wait(0.6f);
+    ClickDesignButton();
+    EXPECT_FALSE(overlay->IsCurrent(20)) << "the design button takes it away again";
+
+    Restart();
+    MarkDialogueShown("StoryDialogue 1");
+    Open();
+    LoadPictures(THolder<Core::CComponent>(park->GetParkScreenUI()));
+    Wait(0.5f);
+    ClickDesignButton();
+    EXPECT_FALSE(TutorialShows(20)) << "seen before the restart";
+}
+
+TEST_F(MapTutorialsPlayTest, WithTutorialsOffNoMapTutorialShowsButItCountsAsSeen)
+{
+    Profile().showTutorials = false;
+    OpenAsReturningPlayer();
+    ClickDesignButton();
+    EXPECT_FALSE(TutorialShows(20));
+    EXPECT_TRUE(Profile().shownTutorials.contains(20)) << "switching tutorials on later does not bring it back";
+}
+
+TEST_F(MapTutorialsPlayTest, AfterTheOutroOneMessageShowsAndAnyClickClosesIt)
+{
+    Manager().SetProfileFlag(14, true);
+    OpenAsReturningPlayer();
+    EXPECT_FALSE(Manager().HasProfileFlag(14)) << "cleared before it shows: once per outro";
+    std::size_t onStack = 0;
+    for (const auto& screen : Screens().GetScreens())
+        onStack += screen.Cast<CAfterOutroPopupWindow>() ? 1 : 0;
+    EXPECT_EQ(onStack, 1u);
+    const THolder<Core::UI::CScreenBase> popup = park->GetAfterOutroPopup();
+    ASSERT_TRUE(popup.Cast<CAfterOutroPopupWindow>());
+    EXPECT_EQ(popup->GetPosition(), Vector2(840.0f, 525.0f));
+    EXPECT_TRUE(park->GetBoard()->HasBlockFlags(ParkEvents::BlockMapInput));
+    ClickAt(Vector2(100.0f, 100.0f)); // outside the message
+    EXPECT_FALSE(park->GetAfterOutroPopup());
+    EXPECT_FALSE(park->GetBoard()->HasBlockFlags(ParkEvents::BlockMapInput)) << "input is back on the map";
+    EXPECT_FALSE(popup->GetParent()) << "closed at once";
+
+    Screens().CloseAllScreens();
+    park = {};
+    Open();
+    Wait(0.5f);
+    EXPECT_FALSE(park->GetAfterOutroPopup()) << "the second visit after the same outro shows nothing";
 }
 
 } // namespace

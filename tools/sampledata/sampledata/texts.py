@@ -13,6 +13,7 @@ from . import decorations
 from . import sudoku
 from . import wire
 from . import two_match
+from . import tutorials
 
 LIST_PATH = "data/textlist.xml"
 DOCUMENT_PATH = "data/texts/English.xml"
@@ -139,6 +140,7 @@ TEXTS += quests.TEXTS
 TEXTS += sudoku.TEXTS
 TEXTS += wire.TEXTS
 TEXTS += two_match.TEXTS
+TEXTS += tutorials.TEXTS
 
 
 def all_texts():

@@ -7,6 +7,8 @@
 #include "tools/sampledata/writers/SampleTrainTracksLevels.h"
 #include "tools/sampledata/writers/SampleWireLevels.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -130,6 +132,18 @@ AD::MinigameLevelTables MakeSampleMinigameLevels()
     AddSampleWireLevels(tables);
     AddSampleSpaceSaverLevels(tables);
     AddSampleTrainTracksLevels(tables);
+    // The journal page of each tutorial number 0 to 122: the map's own tutorials on the first page, the
+    // quest board's on the second, the hidden-object scenes' on the third, the rest on the fourth.
+    for (int number = 0; number <= 122; ++number) {
+        const auto in = [number](std::initializer_list<int> numbers) {
+            return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
+        };
+        const int page = in({ 1, 20, 110, 111, 117, 118, 119, 120, 121, 122 }) ? 1
+            : in({ 11, 26, 27, 28, 35 })                                       ? 2
+            : (number >= 2 && number <= 18) || in({ 37, 38, 106, 107, 108 })  ? 3
+                                                                              : 4;
+        tables.tutorialPages.push_back(page);
+    }
     // Two Match: {goal, start score}; the cards are dealt at random.
     tables.twoMatch = { { 3, 0, {} }, { 8, 0, {} }, { 15, 2, {} } };
     return tables;

@@ -103,6 +103,7 @@ bool WriteSampleEffectSounds(const std::filesystem::path& output)
 {
     std::vector<std::string> names = { "HO_hint", "HO_Bonus", "bonus_goal_creak", "beep", "SS_start",
         "puzzle_token_sound", "Puzz_card", "gemnastic", "interactive_step" };
+    names.insert(names.end(), { "Newtutorial", "55_Journal pages turned" });
     for (int multiplier = 1; multiplier <= 13; ++multiplier)
         names.push_back("mult" + std::to_string(multiplier));
     double pitch = 440.0;
