@@ -580,7 +580,7 @@ TEST_F(BonusScreenWindow, TheTutorialScrollTakesItsClickAndOpensTheJournalWhoseP
     EXPECT_EQ(journal->GetPageNumber(), 2);
     EXPECT_FALSE(bonus->IsEnabled());
     const Frame page = Play(0.6f);
-    SaveShot(page, "tutorial-page.png");
+    SavePng(page, MD3_SCREENSHOT_DIR, "tutorial-page.png");
     EXPECT_GT(ChangedPixels(before, page, Area::Design(300, 200, 1400, 900)), 10000);
 
     // Next, and a second click during the turn's fade is ignored; previous twice stops at page 1.
