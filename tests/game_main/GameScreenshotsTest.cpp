@@ -281,7 +281,7 @@ TEST_F(GameScreenshots, ANewPlayerGoesThroughTheParkIntoASceneAndWinsIt)
     bool onPark = false;
     for (int attempt = 0; attempt < 20 && !onPark && !program.ExitStatus(); ++attempt) {
         settle(3);
-        player.Click(1561, 1001);
+        player.Click(1553, 45); // the skip button, top right over the letterbox
         onPark = player.WaitForLog("ScrollMap:", std::chrono::seconds(5));
     }
     ASSERT_TRUE(onPark) << "no park after the intro " << failure("play-park-failed.png");
