@@ -21,6 +21,7 @@
 #include "core3/UI/ScreenManager.h"
 #include "screens/ConfirmScreen.h"
 #include "screens/IngameMenuScreen.h"
+#include "screens/OptionsStatistics.h"
 #include "tests/screens/OpenerScreen.h"
 
 #include <cstdlib>
@@ -145,7 +146,7 @@ TEST_F(OptionsScreen, CountedCursorsAndMirrorModeAreKeptWithThePlayer)
     dialog->GetCursors()->Select("CustomCursor2");
     EXPECT_EQ(tried(), 1);
     EXPECT_EQ(Profile().secondFlagBits, (std::vector<bool> { true, true, false, false }));
-    dialog->GetMirrorMode()->SetChecked(true);
+    SetMirrorModeOption(true); // the check box shows only where the profile's option entry offers it
     EXPECT_TRUE(Profile().mirrorMode);
 
     ASSERT_TRUE(Profiles().SaveSettings());

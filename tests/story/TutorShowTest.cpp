@@ -3,6 +3,7 @@
 
 #include "story/TutorShow.h"
 
+#include "anims/images/ImageCatalogue.h"
 #include "anims/menus/MoreInfoButton.h"
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"
@@ -25,6 +26,8 @@ public:
     void OnInterrupted(int id) { interrupted.push_back(id); }
 
 protected:
+    // The scroll's pictures are hit by their rectangles, as the catalogue declares them.
+    static void SetUpTestSuite() { InitImageCatalogue(); }
     void SetUp() override
     {
         Profile() = PlayerProfile();

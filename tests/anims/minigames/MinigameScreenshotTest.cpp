@@ -7,6 +7,7 @@
 
 #include "anims/extras/puzzle_menu/folders/PuzzleMenuVec.h"
 #include "anims/images/ImageCatalogue.h"
+#include "anims/menus/GemGainAnim.h"
 #include "anims/minigames/box_stacking/Box0.h"
 #include "anims/minigames/box_stacking/BoxStackingBack.h"
 #include "anims/minigames/box_stacking/BoxStackingBarProgress.h"
@@ -285,6 +286,7 @@ TEST(SampleMinigameAnimationsTest, RestPosesAreTheBuildPoses)
             [] { return THolder<Core::CContainer>(Anims::CTriviaMarkerCorrect::New()); } },
         { "ForbiddenIslandBtn", [] { return THolder<Core::CContainer>(Anims::CForbiddenIslandBtn::New()); } },
         { "KeyBoardMessage", [] { return THolder<Core::CContainer>(Anims::CKeyBoardMessage::New()); } },
+        { "GemGainAnim", [] { return THolder<Core::CContainer>(Anims::CGemGainAnim::New()); } },
         { "Mach3TextAnim", [] { return THolder<Core::CContainer>(Anims::CMach3TextAnim::New()); } },
         { "CardBonusAnim", [] { return THolder<Core::CContainer>(Anims::CCardBonusAnim::New()); } },
         { "FE_NoResultAnim", [] { return THolder<Core::CContainer>(Anims::CFE_NoResultAnim::New()); } },
