@@ -40,7 +40,7 @@ struct PlayerProfile {
     std::map<std::string, NamedFloat> namedFloats; // keyed by name
     bool advanceDialogue = false; // dialogues advance by themselves
     bool autoHint = false; // the hint pop-up opens by itself
-    std::map<int32_t, float> numberedFloats; // by the kNumber... numbers below
+    std::map<int32_t, float> numberedFloats; // by the kNumber... numbers above
     std::vector<bool> firstFlagBits;
     std::map<int32_t, std::vector<int16_t>> bonusGoalShortLists;
     int32_t value19 = 0;

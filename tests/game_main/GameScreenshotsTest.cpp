@@ -23,8 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using GameTest::Child;
-using GameTest::GameSandbox;
-using GameTest::PrivateDisplay;
 using GameTest::ReadText;
 using GameTest::Screenshot;
 using ProgramPlay::Compare;
@@ -67,17 +65,13 @@ double Seconds(Clock::time_point since)
     return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
-class GameScreenshots : public ::testing::Test, protected GameSandbox {
+// A fresh save folder: no player yet.
+class GameScreenshots : public ProgramPlay::ProgramTest {
 protected:
-    void SetUp() override
+    GameScreenshots()
+        : ProgramTest("md3-shots")
     {
-        ASSERT_FALSE(xServer.PrivateName().empty()) << "Xvfb could not be started";
-        // A fresh save folder: no player yet.
-        const std::string error = Create(
-            "md3-shots", xServer.PrivateName(), MD3_GAME_DIR, MD3_GAME_BINARY, MD3_GAME_LSAN_SUPPRESSIONS);
-        ASSERT_TRUE(error.empty()) << error;
     }
-    void TearDown() override { Destroy(); }
 
     // Polls the game's window until a screenshot passes the check, the program ends or the time is up.
     template <class Check>
@@ -102,7 +96,6 @@ protected:
     // What the window showed when a wait ended without the screen looked for: saved for the report.
     std::string SaveLastShot(const std::string& name) { return ProgramPlay::SaveForReport(lastShot, name); }
 
-    PrivateDisplay xServer;
     Screenshot lastShot;
 };
 

@@ -32,8 +32,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using GameTest::Child;
-using GameTest::GameSandbox;
-using GameTest::PrivateDisplay;
 using GameTest::Screenshot;
 using ProgramPlay::Player;
 using ProgramPlay::SavePng;
@@ -88,17 +86,18 @@ private:
     fs::path m_old;
 };
 
-class MinigamesProgram : public ::testing::Test, protected GameSandbox {
+class MinigamesProgram : public ProgramPlay::ProgramTest {
 protected:
+    MinigamesProgram()
+        : ProgramTest("md3-minigames")
+    {
+    }
     void SetUp() override
     {
-        ASSERT_FALSE(xServer.PrivateName().empty()) << "Xvfb could not be started";
-        const std::string error = Create(
-            "md3-minigames", xServer.PrivateName(), MD3_GAME_DIR, MD3_GAME_BINARY, MD3_GAME_LSAN_SUPPRESSIONS);
-        ASSERT_TRUE(error.empty()) << error;
-        WriteReturningPlayer();
+        ProgramTest::SetUp();
+        if (!HasFatalFailure())
+            WriteReturningPlayer();
     }
-    void TearDown() override { Destroy(); }
 
     // "Ann", as the game writes a new player and as she stands after the park's opening: the intro seen,
     // the opening dialogues over, the arcade zone unlocked, these minigames open, puzzle tokens to spend
@@ -138,7 +137,6 @@ protected:
         ASSERT_TRUE(saved) << "the save could not be written";
     }
 
-    PrivateDisplay xServer;
     bool saved = false;
 };
 

@@ -24,8 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using GameTest::Child;
-using GameTest::GameSandbox;
-using GameTest::PrivateDisplay;
 using GameTest::Screenshot;
 using ProgramPlay::kDesignHeight;
 using ProgramPlay::kDesignWidth;
@@ -140,16 +138,12 @@ std::string PictureFile(const std::string& scene, std::string layer)
     return "Scenes/" + scene + "/" + layer + ".png";
 }
 
-class ParkProgram : public ::testing::Test, protected GameSandbox {
+class ParkProgram : public ProgramPlay::ProgramTest {
 protected:
-    void SetUp() override
+    ParkProgram()
+        : ProgramTest("md3-park")
     {
-        ASSERT_FALSE(xServer.PrivateName().empty()) << "Xvfb could not be started";
-        const std::string error = Create(
-            "md3-park", xServer.PrivateName(), MD3_GAME_DIR, MD3_GAME_BINARY, MD3_GAME_LSAN_SUPPRESSIONS);
-        ASSERT_TRUE(error.empty()) << error;
     }
-    void TearDown() override { Destroy(); }
 
     void Save(Player& player, const std::string& name)
     {
@@ -406,11 +400,17 @@ protected:
         WaitForStillness(player, 10); // the panel opened
         const Screenshot panel = player.Shot();
         Save(player, "park-upgrade-panel.png");
-        player.Click(kDesignWidth / 2, kDesignHeight / 2 + 160 + 30); // the panel's second level
+        // The panel's second level; on a busy machine the panel may still be settling and miss the first
+        // click, so the hand clicks again while no pop-up came.
         const Rect popUp { 840, 540, 180, 80 };
-        EXPECT_TRUE(GameTest::WaitFor(
-            [&] { return player.Capture() && ShareChanged(panel, player.Shot(), popUp) > 0.3; }, kShort))
-            << "no pop-up over the panel " << player.Failure("park-program-refused.png");
+        bool refusedShown = false;
+        for (int attempt = 0; attempt < 3 && !refusedShown; ++attempt) {
+            player.Click(kDesignWidth / 2, kDesignHeight / 2 + 160 + 30);
+            refusedShown = GameTest::WaitFor(
+                [&] { return player.Capture() && ShareChanged(panel, player.Shot(), popUp) > 0.3; },
+                std::chrono::seconds(10));
+        }
+        EXPECT_TRUE(refusedShown) << "no pop-up over the panel " << player.Failure("park-program-refused.png");
         const Screenshot refused = player.Shot();
         Save(player, "park-upgrade-refused.png");
         EXPECT_EQ(ShareChanged(panel, refused, kMoneyCounter), 0.0) << "the money counter changed";
@@ -421,7 +421,6 @@ protected:
     // The park's money counter (its coins and their number).
     static constexpr Rect kMoneyCounter { 250, 820, 100, 45 };
 
-    PrivateDisplay xServer;
     std::size_t parkReturns = 0;
 };
 

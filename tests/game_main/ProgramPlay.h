@@ -5,12 +5,15 @@
 
 #include "tests/game_main/ProgramUnderTest.h"
 #include "tests/game_main/X11Windows.h"
+#include "tests/support/TestPaths.h"
 
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ProgramPlay {
@@ -126,6 +129,29 @@ private:
     GameTest::WindowId m_window = 0;
     Screenshot m_shot;
     Screenshot m_lastShot; // the last non-empty one
+};
+
+// The game program on the sample data, in a sandbox of its own (prefix names its folder) with an X
+// server of its own.
+class ProgramTest : public ::testing::Test, protected GameTest::GameSandbox {
+protected:
+    explicit ProgramTest(std::string prefix)
+        : m_prefix(std::move(prefix))
+    {
+    }
+    void SetUp() override
+    {
+        ASSERT_FALSE(xServer.PrivateName().empty()) << "Xvfb could not be started";
+        const std::string error = Create(
+            m_prefix, xServer.PrivateName(), MD3_GAME_DIR, MD3_GAME_BINARY, MD3_GAME_LSAN_SUPPRESSIONS);
+        ASSERT_TRUE(error.empty()) << error;
+    }
+    void TearDown() override { Destroy(); }
+
+    GameTest::PrivateDisplay xServer;
+
+private:
+    std::string m_prefix;
 };
 
 } // namespace ProgramPlay
