@@ -159,10 +159,7 @@ TEST_F(CornerBlockTest, LevelOneIsCaughtInOneNetRewardedAndRecordedAcrossARestar
     EXPECT_EQ(MiniGameRecords::OpenLevelsOf(Profile(), kCornerBlock), 2);
     ASSERT_TRUE(RunUntil<CPuzzlesScreen>(3.0f));
 
-    Screens().CloseAllScreens();
-    Profile() = PlayerProfile();
-    CProfileManager::Instance().LoadSettings();
-    PlayerProfile& reloaded = CProfileManager::Instance().GetCurrentProfile();
+    PlayerProfile& reloaded = Restart();
     EXPECT_TRUE(reloaded.puzzleLevelStates[L"CornerBlock_0"].firstFlag);
     EXPECT_EQ(MiniGameRecords::OpenLevelsOf(reloaded, kCornerBlock), 2);
     EXPECT_FLOAT_EQ(reloaded.coins, coinsBefore + 50.0f);

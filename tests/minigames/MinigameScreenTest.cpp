@@ -194,10 +194,7 @@ TEST_F(MinigameFrameTest, KeyBoardLevelOneIsWonRewardedAndRecordedAcrossARestart
 
     // A restart reads the same records back from "Setting".
     const std::wstring name = Profile().name;
-    Screens().CloseAllScreens();
-    Profile() = PlayerProfile();
-    CProfileManager::Instance().LoadSettings();
-    PlayerProfile& reloaded = CProfileManager::Instance().GetCurrentProfile();
+    PlayerProfile& reloaded = Restart();
     EXPECT_TRUE(reloaded.puzzleLevelStates[L"KeyBoard_0"].firstFlag);
     EXPECT_EQ(MiniGameRecords::OpenLevelsOf(reloaded, kKeyBoard), 2);
     EXPECT_FLOAT_EQ(reloaded.coins, coinsBefore + 52.0f);

@@ -91,10 +91,7 @@ TEST_F(PowerGameTest, LevelOneIsWonWithOneWireRewardedAndRecordedAcrossARestart)
     EXPECT_EQ(MiniGameRecords::OpenLevelsOf(Profile(), kPower), 2);
     EXPECT_TRUE(RunUntil<CPuzzlesScreen>(3.0f));
 
-    Screens().CloseAllScreens();
-    Profile() = PlayerProfile();
-    CProfileManager::Instance().LoadSettings();
-    PlayerProfile& reloaded = CProfileManager::Instance().GetCurrentProfile();
+    PlayerProfile& reloaded = Restart();
     EXPECT_TRUE(reloaded.puzzleLevelStates[L"Power_0"].firstFlag);
     EXPECT_EQ(MiniGameRecords::OpenLevelsOf(reloaded, kPower), 2);
     EXPECT_FLOAT_EQ(reloaded.coins, coinsBefore + 50.0f);

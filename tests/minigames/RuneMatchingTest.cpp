@@ -140,10 +140,7 @@ TEST_F(RuneMatchingGameTest, LevelOneIsBuiltRuneByRuneWonAndRecordedAcrossAResta
     EXPECT_TRUE(Profile().puzzleLevelStates[L"RuneMatching_0"].firstFlag);
     EXPECT_TRUE(RunUntil<CPuzzlesScreen>(3.0f));
 
-    Screens().CloseAllScreens();
-    Profile() = PlayerProfile();
-    CProfileManager::Instance().LoadSettings();
-    PlayerProfile& reloaded = CProfileManager::Instance().GetCurrentProfile();
+    PlayerProfile& reloaded = Restart();
     EXPECT_TRUE(reloaded.puzzleLevelStates[L"RuneMatching_0"].firstFlag);
     EXPECT_EQ(MiniGameRecords::OpenLevelsOf(reloaded, kRunes), 2);
 }

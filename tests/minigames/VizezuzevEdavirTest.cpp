@@ -186,10 +186,7 @@ TEST_F(VizezuzevEdavirTest, LevelOneIsWonInFiveActionsRewardedAndRecordedAcrossA
     EXPECT_TRUE(Profile().puzzleLevelStates[L"ForbiddenIsland_0"].firstFlag);
     ASSERT_TRUE(RunUntil<CPuzzlesScreen>(3.0f));
 
-    Screens().CloseAllScreens();
-    Profile() = PlayerProfile();
-    CProfileManager::Instance().LoadSettings();
-    PlayerProfile& reloaded = CProfileManager::Instance().GetCurrentProfile();
+    PlayerProfile& reloaded = Restart();
     EXPECT_TRUE(reloaded.puzzleLevelStates[L"ForbiddenIsland_0"].firstFlag);
     EXPECT_EQ(MiniGameRecords::OpenLevelsOf(reloaded, kIsland), 2);
     EXPECT_FLOAT_EQ(reloaded.coins, coinsBefore + 50.0f);
