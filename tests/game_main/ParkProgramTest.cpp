@@ -401,11 +401,19 @@ protected:
         const Screenshot panel = player.Shot();
         Save(player, "park-upgrade-panel.png");
         // The panel's second level; on a busy machine the panel may still be settling and miss the first
-        // click, so the hand clicks again while no pop-up came.
+        // click or the hover (the hint shows on the pointer entering the button), so while no pop-up came
+        // the hand leaves the button and comes back to click again.
         const Rect popUp { 840, 540, 180, 80 };
+        const float buttonX = kDesignWidth / 2, buttonY = kDesignHeight / 2 + 160 + 30;
         bool refusedShown = false;
-        for (int attempt = 0; attempt < 3 && !refusedShown; ++attempt) {
-            player.Click(kDesignWidth / 2, kDesignHeight / 2 + 160 + 30);
+        for (int attempt = 0; attempt < 4 && !refusedShown; ++attempt) {
+            if (attempt > 0) {
+                player.Point(buttonX - 60, buttonY - 120);
+                Player::Settle(1);
+                player.Point(buttonX, buttonY);
+                Player::Settle(1);
+            }
+            player.Click(buttonX, buttonY);
             refusedShown = GameTest::WaitFor(
                 [&] { return player.Capture() && ShareChanged(panel, player.Shot(), popUp) > 0.3; },
                 std::chrono::seconds(10));
