@@ -60,6 +60,7 @@
 #include "screens/MenuMusicFlag.h"
 #include "story/map/ContentView.h"
 #include "story/map/DialogsStrategy.h"
+#include "story/map/ParkPuzzleStrategy.h"
 #include "story/map/TutorialsStrategy.h"
 #include "core3/Scene.h"
 #include "story/map/AfterOutroPopupWindow.h"
@@ -215,9 +216,6 @@ void CParkScreen::SetUpBoard()
     AddChildControl(root);
 
     m_board->StartStrategies();
-    // Minimal stand-in, to be completed with the park puzzles: their strategy ends its start with event
-    // 63 once no repair is pending, which lets the obstacles finish a clearing that is due.
-    SendSimpleEvent(ParkEvents::Puzzles63);
 
     if (!game && ui) {
         // Minimal stand-in, to be completed with the walking character: telling its strategy that no
@@ -230,12 +228,11 @@ void CParkScreen::SetUpBoard()
 void CParkScreen::AddGameStrategies()
 {
     const Core::THolder<CParkScreen> self(this);
-    // In board order. Minimal stand-in, to be completed with the park puzzles: the strategy below that
-    // is only named is not there yet.
-    // 3 CParkPuzzleStrategy.
+    // In board order.
     m_tutorialStrategy = Core::THolder<CParkBoardStrategyBase>(new CTutorialsStrategy(self));
     m_board->AddStrategy(m_tutorialStrategy);
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CDialogsStrategy(self)));
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CParkPuzzleStrategy(self)));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CUpgradeParkMapStrategy(self)));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CDecorationStrategy(self)));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CObstaclesStrategy(self)));
