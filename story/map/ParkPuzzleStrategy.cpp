@@ -64,8 +64,8 @@ constexpr float kLastPause = 1.5f;
 
 using PlaceCall = Core::CMethodDelegate1<CParkPuzzleStrategy, void, PlaceHolder>;
 using EndCall = Core::CMethodDelegate0<CParkPuzzleStrategy, void>;
-using ClickCall = Core::CMethodDelegate3<CParkPuzzleStrategy, void, THolder<Core::UI::CControlBase>, const Vector2&,
-    sf::Mouse::Button>;
+using ClickCall = Core::CMethodDelegate3<CParkPuzzleStrategy, void, THolder<Core::UI::CControlBase>,
+    const Vector2&, sf::Mouse::Button>;
 
 PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
 
@@ -138,14 +138,15 @@ CParkPuzzleStrategy::~CParkPuzzleStrategy()
 {
     ClearActions();
     if (m_playButton)
-        m_playButton->GetClickEvent().Remove(ClickCall::Create(this, &CParkPuzzleStrategy::OnPlayButtonClick));
+        m_playButton->GetClickEvent().Remove(
+            ClickCall::Create(this, &CParkPuzzleStrategy::OnPlayButtonClick));
 }
 
 std::list<int> CParkPuzzleStrategy::GetEvents()
 {
     return { ParkEvents::CameraMouseDown, ParkEvents::CameraMouseUp, ParkEvents::DialogueEnded,
-        ParkEvents::ObjectEnter, ParkEvents::ObjectLeave, ParkEvents::LeaveOverview, ParkEvents::EnterOverview,
-        ParkEvents::Dialogues35 };
+        ParkEvents::ObjectEnter, ParkEvents::ObjectLeave, ParkEvents::LeaveOverview,
+        ParkEvents::EnterOverview, ParkEvents::Dialogues35 };
 }
 
 int CParkPuzzleStrategy::GetQuestIndex(const PlaceHolder& place)
@@ -170,7 +171,10 @@ std::string CParkPuzzleStrategy::GetQuestKey(const PlaceHolder& place)
     return kQuestKeys[static_cast<std::size_t>(index)];
 }
 
-THolder<Anims::CObstacleTutorialArrow> CParkPuzzleStrategy::GetTutorialArrow() const { return m_tutorialArrow; }
+THolder<Anims::CObstacleTutorialArrow> CParkPuzzleStrategy::GetTutorialArrow() const
+{
+    return m_tutorialArrow;
+}
 
 CParkPuzzleStrategy::PlaceHolder CParkPuzzleStrategy::FindOpenPlace(int index) const
 {
@@ -180,7 +184,8 @@ CParkPuzzleStrategy::PlaceHolder CParkPuzzleStrategy::FindOpenPlace(int index) c
     return {};
 }
 
-CParkPuzzleStrategy::PlaceHolder CParkPuzzleStrategy::Prop(const PlaceHolder& place, const wchar_t* pattern) const
+CParkPuzzleStrategy::PlaceHolder CParkPuzzleStrategy::Prop(
+    const PlaceHolder& place, const wchar_t* pattern) const
 {
     const THolder<CParkMapScene> scene = GetBoard() ? GetBoard()->GetScene() : THolder<CParkMapScene>();
     if (!scene || !place)
@@ -259,7 +264,8 @@ bool CParkPuzzleStrategy::Init()
 void CParkPuzzleStrategy::OnRejected()
 {
     if (m_playButton)
-        m_playButton->GetClickEvent().Remove(ClickCall::Create(this, &CParkPuzzleStrategy::OnPlayButtonClick));
+        m_playButton->GetClickEvent().Remove(
+            ClickCall::Create(this, &CParkPuzzleStrategy::OnPlayButtonClick));
     m_playButton = {};
 }
 
@@ -479,10 +485,12 @@ void CParkPuzzleStrategy::ShowTrophyArrow()
     ui->AddChild(m_tutorialArrow);
 }
 
-void CParkPuzzleStrategy::OnPlayButtonClick(THolder<Core::UI::CControlBase>, const Vector2&, sf::Mouse::Button)
+void CParkPuzzleStrategy::OnPlayButtonClick(
+    THolder<Core::UI::CControlBase>, const Vector2&, sf::Mouse::Button)
 {
     const int won = ScenesWon();
-    const bool gate = (won == 1 && !DialogueDone(kThirdDialogue)) || (won == 0 && !DialogueDone(kSecondDialogue));
+    const bool gate
+        = (won == 1 && !DialogueDone(kThirdDialogue)) || (won == 0 && !DialogueDone(kSecondDialogue));
     if (!gate)
         return;
     if (m_tutorialArrow) {

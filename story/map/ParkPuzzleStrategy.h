@@ -63,8 +63,8 @@ private:
     void OnUnlockStep(PlaceHolder place);
     void RemovePlace(PlaceHolder place);
     void OnAllRepaired();
-    void OnPlayButtonClick(
-        Core::THolder<Core::UI::CControlBase> control, const Core::Vector2& position, sf::Mouse::Button button);
+    void OnPlayButtonClick(Core::THolder<Core::UI::CControlBase> control, const Core::Vector2& position,
+        sf::Mouse::Button button);
 
     PlaceHolder Prop(const PlaceHolder& place, const wchar_t* pattern) const;
     void Send(int id, CParkBoardValueData data);

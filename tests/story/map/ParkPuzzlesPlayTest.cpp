@@ -6,8 +6,6 @@
 // its own: two repairs one after the other with their timing and the fourth quest's unlocks, and which
 // presses and releases open a place.
 
-#include "story/map/ParkPuzzleStrategy.h"
-
 #include "anims/images/ImageCatalogue.h"
 #include "anims/park/ObstacleTutorialArrow.h"
 #include "anims/park/ParkPuzzleUnlockPopup.h"
@@ -18,12 +16,12 @@
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
 #include "app/ProfileCollection.h"
+#include "app/gamedata/GameDataLoader.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/Animator.h"
 #include "core3/DataStream.h"
 #include "core3/Registry/ContainerR.h"
-#include "app/gamedata/GameDataLoader.h"
 #include "core3/TransitionQueue.h"
 #include "core3/UpdaterList.h"
 #include "core3/Xml/SceneCache.h"
@@ -34,6 +32,7 @@
 #include "story/dialogue/DialogData.h"
 #include "story/dialogue/DialogueProgress.h"
 #include "story/map/DialogsStrategy.h"
+#include "story/map/ParkPuzzleStrategy.h"
 #include "story/quests/QuestListInfo.h"
 #include "story/quests/QuestScreen.h"
 #include "story/quests/QuestsData.h"
@@ -246,7 +245,8 @@ TEST_F(ParkPuzzlesPlayTest, AQuestPlaceOpensItsQuestAndIsRepairedOnceTheQuestIsD
     for (QuestEntry& entry : Profile().questEntries)
         if (entry.questNumber == CQuestsData::Instance().FindQuestByKey(L"windowshopping").index)
             entry.progress = entry.target;
-    CQuestsData::Instance().SetQuestCompleted(CQuestsData::Instance().FindQuestByKey(L"windowshopping").index);
+    CQuestsData::Instance().SetQuestCompleted(
+        CQuestsData::Instance().FindQuestByKey(L"windowshopping").index);
 
     // Back on the map: the repair plays, with the map's input held until the padlock has opened.
     ASSERT_NO_FATAL_FAILURE(Restart());
@@ -340,7 +340,11 @@ protected:
         }
         g_gameDatabase.parkMap.unlocks.clear();
         for (int i = 0; i < 8; ++i)
-            g_gameDatabase.parkMap.unlocks.push_back({ "E" + std::to_string(i), i == 6 ? "Bazaar,Library" : i == 4 ? "Carousel" : "", {} });
+            g_gameDatabase.parkMap.unlocks.push_back({ "E" + std::to_string(i),
+                i == 6       ? "Bazaar,Library"
+                    : i == 4 ? "Carousel"
+                             : "",
+                {} });
         Profile().shortLists[5].assign(10, 0);
         Profile().shortLists[7].assign(5, 0);
         first = AddObject("place_Quest_01", 100, 100, 40, 40, 40);
@@ -418,9 +422,10 @@ TEST_F(ParkPuzzleBoardTest, APlaceOpensOnAReleaseOverThePlacePressedWhileInputIs
         int id;
         float x;
     };
-    const Step pressPlace { ParkEvents::CameraMouseDown, 100 }, releasePlace { ParkEvents::CameraMouseUp, 100 },
-        pressTree { ParkEvents::CameraMouseDown, 250 }, releaseTree { ParkEvents::CameraMouseUp, 250 },
-        hold { ParkEvents::EnterOverview, 0 }, resume { ParkEvents::LeaveOverview, 0 };
+    const Step pressPlace { ParkEvents::CameraMouseDown, 100 },
+        releasePlace { ParkEvents::CameraMouseUp, 100 }, pressTree { ParkEvents::CameraMouseDown, 250 },
+        releaseTree { ParkEvents::CameraMouseUp, 250 }, hold { ParkEvents::EnterOverview, 0 },
+        resume { ParkEvents::LeaveOverview, 0 };
     const struct {
         const char* name;
         bool secondDialogue;
@@ -430,7 +435,8 @@ TEST_F(ParkPuzzleBoardTest, APlaceOpensOnAReleaseOverThePlacePressedWhileInputIs
     } cases[] = {
         { "press and release on the place", true, { pressPlace, releasePlace }, true },
         { "released elsewhere", true, { pressPlace, releaseTree }, false },
-        { "a press elsewhere keeps the place", true, { pressPlace, releaseTree, pressTree, releasePlace }, true },
+        { "a press elsewhere keeps the place", true, { pressPlace, releaseTree, pressTree, releasePlace },
+            true },
         { "input held", true, { hold, pressPlace, releasePlace }, false },
         { "input held, then resumed", true, { hold, resume, pressPlace, releasePlace }, true },
         { "before the second dialogue", false, { pressPlace, releasePlace }, false },
@@ -452,7 +458,8 @@ TEST_F(ParkPuzzleBoardTest, APlaceOpensOnAReleaseOverThePlacePressedWhileInputIs
         Start(puzzles);
         for (const Step& step : c.steps)
             SendAt(step.id, step.x, 100);
-        EXPECT_EQ(events->Take(), c.opens ? std::vector<std::string> { "34 StoryDialogue 3" } : std::vector<std::string> {});
+        EXPECT_EQ(events->Take(),
+            c.opens ? std::vector<std::string> { "34 StoryDialogue 3" } : std::vector<std::string> {});
         if (c.opens && !events->payloads.empty())
             EXPECT_TRUE(events->payloads.back().boolValue);
     }
