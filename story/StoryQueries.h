@@ -1,7 +1,8 @@
 #pragma once
-// Minimal stand-in of the story queries, to be completed (and taken over) with the story's park
-// puzzles: whether a park puzzle is solved in the current profile. Whether a story dialogue was played
-// is the story's own (story/dialogue/DialogueProgress.h).
+// The story's queries that the park's lock rules ask (the rail road, the walking character, the
+// waypoint points): whether a minigame puzzle is solved in the current profile. Whether a story dialogue
+// was played is the story's own (story/dialogue/DialogueProgress.h). Kept apart from the story's
+// screens so that the waypoint library can ask without them.
 
 #include "story/dialogue/DialogueProgress.h"
 

@@ -15,10 +15,13 @@
 #include "anims/menus/checkBox.h"
 #include "anims/minigames/screen/MinigameResetButton.h"
 #include "app/Application.h"
+#include "app/MinigameLevels.h"
 #include "app/Profile.h"
+#include "app/gamedata/MinigameTypes.h"
 #include "app/profiles/ProfileManager.h"
 #include "bonus/BonusScreen.h"
 #include "core3/FlyActions.h"
+#include "core3/Format.h"
 #include "core3/GameSound.h"
 #include "core3/Label.h"
 #include "core3/Log.h"
@@ -34,6 +37,7 @@
 #include "core3/UI/InputManager.h"
 #include "core3/Xml/SceneCache.h"
 #include "park/ParkUpgradePanel.h"
+#include "minigames/framework/MiniGameRecords.h"
 #include "minigames/framework/PuzzlesScreen.h"
 #include "park/camera/ScrollMapStrategy.h"
 #include "park/crests/CastleCrestsPopupWindow.h"
@@ -41,6 +45,7 @@
 #include "park/obstacles/NewAreaUnlockPopupWindow.h"
 #include "park/obstacles/ObstaclesStrategy.h"
 #include "park/upgrades/ParkCastleUpgradePanel.h"
+#include "park/upgrades/ParkUpgradeData.h"
 #include "park/upgrades/UpgradeParkMapStrategy.h"
 #include "park/decor/DecorationStrategy.h"
 #include "park/decor/ParkDecorObject.h"
@@ -60,6 +65,7 @@
 #include "screens/MenuMusicFlag.h"
 #include "story/map/ContentView.h"
 #include "story/map/DialogsStrategy.h"
+#include "story/map/ParkPuzzleStrategy.h"
 #include "story/map/TutorialsStrategy.h"
 #include "core3/Scene.h"
 #include "story/map/AfterOutroPopupWindow.h"
@@ -91,6 +97,26 @@ Core::THolder<Core::CActionBase> Fade(Core::THolder<Core::CComponent> target, fl
 template <class T> bool IsHeld(const Core::THolder<T>& held, const Core::THolder<Core::UI::CControlBase>& closed)
 {
     return held && closed && Core::THolder<Core::UI::CControlBase>(held) == closed;
+}
+
+// The map tutorial that sends the player to the puzzles.
+constexpr int kPuzzlesTutorial = 119;
+
+// Whether every minigame (types 0 to 19 but 1 and 14) is solved to its last level: its stored level is
+// 15 and the key of level 15 ("<minigame>_15") is among the player's level results.
+bool AreAllPuzzlesSolved(const PlayerProfile& profile)
+{
+    constexpr int kLastLevel = 15;
+    for (int type = 0; type < 20; ++type) {
+        if (type == 1 || type == 14)
+            continue;
+        if (MiniGameRecords::OpenLevelsOf(profile, type) != kLastLevel)
+            return false;
+        const std::wstring key = Core::Format(std::wstring(L"{0}_{1}"), FindMinigameEntry(type).name, kLastLevel);
+        if (!profile.puzzleLevelStates.contains(key))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -215,9 +241,6 @@ void CParkScreen::SetUpBoard()
     AddChildControl(root);
 
     m_board->StartStrategies();
-    // Minimal stand-in, to be completed with the park puzzles: their strategy ends its start with event
-    // 63 once no repair is pending, which lets the obstacles finish a clearing that is due.
-    SendSimpleEvent(ParkEvents::Puzzles63);
 
     if (!game && ui) {
         // Minimal stand-in, to be completed with the walking character: telling its strategy that no
@@ -230,12 +253,11 @@ void CParkScreen::SetUpBoard()
 void CParkScreen::AddGameStrategies()
 {
     const Core::THolder<CParkScreen> self(this);
-    // In board order. Minimal stand-in, to be completed with the park puzzles: the strategy below that
-    // is only named is not there yet.
-    // 3 CParkPuzzleStrategy.
+    // In board order.
     m_tutorialStrategy = Core::THolder<CParkBoardStrategyBase>(new CTutorialsStrategy(self));
     m_board->AddStrategy(m_tutorialStrategy);
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CDialogsStrategy(self)));
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CParkPuzzleStrategy(self)));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CUpgradeParkMapStrategy(self)));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CDecorationStrategy(self)));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CObstaclesStrategy(self)));
@@ -644,8 +666,22 @@ void CParkScreen::OnChildScreenClosed(ControlHolder closed)
             CParkBoardValueData data(true);
             m_board->SendEvent(ParkEvents::UpgradePanelClosed, &data);
         }
-        // Minimal stand-in, to be completed with the minigames and the quests: the check of every
-        // puzzle solved to its last level after the castle panel closes is not made yet.
+        // Once more than five castle levels stand: with every puzzle solved to its last level the
+        // puzzles' tutorial is done with for good; otherwise, unless the panel has just given the
+        // castle's first part, it points the player at them. Value 74 is the pending-reward marker.
+        PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
+        if (ParkUpgrades::CastleUpgradeCount() > 5) {
+            if (AreAllPuzzlesSolved(profile)) {
+                profile.value74 = -1;
+                profile.shownTutorials.insert(kPuzzlesTutorial);
+            } else if (!m_castleUpgradePanel->IsFirstCastleUpgradeBought()) {
+                profile.value74 = 0;
+                if (m_board) {
+                    CParkBoardValueData tutorial(kPuzzlesTutorial);
+                    m_board->SendEvent(ParkEvents::Trigger, &tutorial);
+                }
+            }
+        }
         m_castleUpgradePanel = {};
         // What the panel bought is kept at once.
         CProfileManager::Instance().SaveSettings();

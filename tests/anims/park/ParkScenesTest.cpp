@@ -672,8 +672,8 @@ TEST_F(ParkScenes, ParkButtonsTestTheMouseAgainstTheirHitBoxAndPlayFifths)
         CheckClips(make, ButtonStateClips());
     using Anims::CPuzzleSignButton;
     CheckClips(Make<CPuzzleSignButton>(),
-        { { "first half", Clip(&CPuzzleSignButton::PlayClip0), 0.0f, 0.5f, 0 },
-            { "second half", Clip(&CPuzzleSignButton::PlayClip1), 0.5f, 1.0f, 0 } });
+        { { "first half", Clip(&CPuzzleSignButton::PlayHoverIn), 0.0f, 0.5f, 0 },
+            { "second half", Clip(&CPuzzleSignButton::PlayHoverOut), 0.5f, 1.0f, 0 } });
     using Anims::CTheoDialogBubble;
     CheckClips(Make<CTheoDialogBubble>(),
         { { "show", Clip(&CTheoDialogBubble::PlayShowClip), 0.0f, 0.48f, 0 },

@@ -40,9 +40,12 @@
 #include "park/upgrades/ParkUpgradeData.h"
 #include "park/upgrades/UpgradeParkMapStrategy.h"
 #include "screens/NetbookModeScreen.h"
+#include "story/TutorShow.h"
+#include "story/map/TutorialsStrategy.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -475,6 +478,59 @@ TEST_F(ParkUpgradesPlayTest, CompletingACastlePartOpensTheNextOneInThePanel)
     ClickAt(items[4]->LocalToGlobal(Core::Vector2(0, 0)));
     EXPECT_EQ(Profile().coins, 0.0f);
     EXPECT_FALSE(ParkUpgrades::IsApplied(L"CastleUpgradePack2_2"));
+}
+
+TEST_F(ParkUpgradesPlayTest, ClosingTheCastlePanelLateInTheGameChecksEveryPuzzleSolvedToItsLastLevel)
+{
+    // Minigame types 0 to 19 (1 and 14 never count), each at its last level, 15.
+    for (int type = 0; type < 20; ++type)
+        g_gameDatabase.minigameLevels.miniGameEntries.push_back({ L"Game" + std::to_wstring(type), type, {} });
+    const auto solveAll = [] {
+        Profile().values58.assign(20, 15);
+        Profile().values58[1] = Profile().values58[14] = 2;
+        for (int type = 0; type < 20; ++type)
+            if (type != 1 && type != 14)
+                Profile().puzzleLevelStates[L"Game" + std::to_wstring(type) + L"_15"].levelKey = L"solved";
+    };
+    const struct {
+        const char* name;
+        int castleLevels;
+        std::function<void()> puzzles;
+        int marker;
+        bool reminder;
+    } cases[] = {
+        { "every puzzle solved", 6, solveAll, -1, false },
+        { "one level short", 6, [&] { solveAll(); Profile().values58[19] = 14; }, 0, true },
+        { "the last level's result missing", 6, [&] { solveAll(); Profile().puzzleLevelStates.erase(L"Game7_15"); }, 0, true },
+        { "early in the castle", 5, solveAll, 7, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Profile().puzzleLevelStates.clear();
+        Profile().shownTutorials.clear();
+        Profile().showTutorials = true;
+        Profile().shortLists[1][30] = -1;
+        Profile().shortLists[5][3] = 1; // the castle's sign is up
+        Profile().value74 = 7;
+        ParkUpgrades::CastleUpgradeCount() = c.castleLevels;
+        c.puzzles();
+        Reopen();
+        ClickAt(OnScreen(Upgrades()->GetControl("CastleUpgradePack1")->GetSign()));
+        Wait(2.0f);
+        ASSERT_TRUE(park->GetCastleUpgradePanel());
+        ClickAt(Core::Vector2(100, 100));
+        Wait(0.5f);
+        ASSERT_FALSE(park->GetCastleUpgradePanel()) << "a click outside closes it";
+        EXPECT_EQ(Profile().value74, c.marker) << "the pending-reward marker";
+        EXPECT_EQ(Profile().shownTutorials.contains(119), c.marker == -1) << "done with the puzzles' tutorial";
+        CTutorialsStrategy* tutorials = nullptr;
+        for (const auto& strategy : park->GetBoard()->GetStrategies())
+            if (auto* found = dynamic_cast<CTutorialsStrategy*>(strategy.Get()))
+                tutorials = found;
+        ASSERT_TRUE(tutorials);
+        Wait(1.0f);
+        EXPECT_EQ(tutorials->GetOverlay()->IsCurrent(119), c.reminder) << "the puzzles' tutorial";
+    }
 }
 
 TEST_F(ParkUpgradesPlayTest, TheObstaclePopupSaysWhyItCannotStartAndCountsDotsOverTheObstacleBeingCleared)

@@ -57,6 +57,9 @@ def _item_layers():
 # name, x, y, width, height, depth, opacity (1: hit-tested by its picture's alpha, 0: by its rectangle)
 HO_LAYERS = [("background", 0, 0, 1680, 855, 0, 1)] + _item_layers()
 
+# The top-left corners of the five story quests' places (quest 1 in sight where the park screen starts).
+QUEST_SPOTS = [(2780, 1180), (1300, 2300), (3900, 1100), (1100, 900), (4100, 2500)]
+
 # name, x, y, width, height, depth, columns, rows of its pieces
 MAP_LAYERS = [
     ("background", 0, 0, MAP_WIDTH, MAP_HEIGHT, 0, 4, 3),
@@ -72,10 +75,13 @@ MAP_LAYERS = [
      for part in range(1, 6) for level in range(1, 4)] + [
     ("Obstacle_01_glow", 2560, 1880, 180, 140, 34, 1, 1),
     ("Obstacle_01", 2570, 1890, 160, 120, 35, 1, 1),
-]
+] + [layer for n, (x, y) in enumerate(QUEST_SPOTS, 1) for layer in (
+    # each story quest's place: what blocks it, the broken attraction behind and its repaired look
+    ("Q%d_blocker" % n, x, y, 120, 90, 38, 1, 1),
+    ("Q%d_broken" % n, x + 20, y + 10, 80, 70, 36, 1, 1),
+    ("Q%d_fixed" % n, x + 20, y + 10, 80, 70, 36, 1, 1))]
 # Layers without a picture that only mark a place on the map: name, x, y, width, height, depth.
-MAP_PLACES = [
-    ("place_Quest", 2600, 1700, 40, 40, 40),
+MAP_PLACES = [("place_Quest_%02d" % n, x + 40, y + 25, 40, 40, 40) for n, (x, y) in enumerate(QUEST_SPOTS, 1)] + [
     ("place_train", 2000, 1800, 40, 40, 45),
     ("place_TrophyButton", 2740, 2820, 20, 20, 50),
     ("place_ArcadeZonePopup", 3000, 1850, 40, 40, 50),

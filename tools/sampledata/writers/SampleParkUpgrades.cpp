@@ -77,6 +77,7 @@ void AddSampleParkUpgrades(GameDatabase& db)
     obstacle.needsGloves = false;
     obstacle.markerPosition = { false, 0, -130 };
     db.parkMap.obstacles.assign(1, obstacle);
+    db.parkMap.puzzlePlaces = { { 1 }, { 2 }, { 3 }, { 4 }, { 1 } }; // the story quests' unlock entries
     db.castlePrices = { 100, 150, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650, 700, 750, 800 };
 }
 
