@@ -29,7 +29,7 @@ const wchar_t* const kNetbookScreenName = L"NotebookConfirm";
 const wchar_t* const kExitTextKey = L"UI.ExitGameConfirm";
 constexpr int kExitDepth = 300000000;
 constexpr int kQuestionDepth = 2000000;
-constexpr float kDesignWidth = 1680.0f;
+constexpr float kQuestionsDesignWidth = 1680.0f;
 constexpr float kDesignCentreX = 840.0f;
 constexpr float kDesignCentreY = 525.0f;
 
@@ -100,7 +100,7 @@ Application::ScreenHolder Application::ShowCheatScreen()
                 front->GetClosedEvent().Add(ClosedDelegate::Create(this, &Application::OnModalScreenClosed));
                 cheat->GetClosedEvent().Add(ClosedDelegate::Create(this, &Application::OnModalScreenClosed));
                 const Core::Bounds bounds = cheat->GetBounds();
-                cheat->SetPosition(kDesignWidth + (bounds.right - bounds.left) / 2, kDesignCentreY);
+                cheat->SetPosition(kQuestionsDesignWidth + (bounds.right - bounds.left) / 2, kDesignCentreY);
                 cheat->SetOpacity(0.0f);
                 cheat->SetDepth(kQuestionDepth);
                 GetTransitionWorker().QueueTransition(front, cheat, CNothingEffect::Create(), false, false);

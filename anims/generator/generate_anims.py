@@ -907,26 +907,11 @@ def write_class_source(cls, bases, classes):
     return out
 
 
-SOURCE_PRELUDE = """namespace {
-    // Plays start..end of the object's animation, forward, loop times (0 once, -1 without end).
-    [[maybe_unused]] void PlayTimeRange(Core::CContainer& object, float start, float end, int loop)
-    {
-        const Core::THolder<Core::CAnimator> animator = object.GetAnimator();
-        if (!animator)
-            return;
-        animator->SetStartTime(start);
-        animator->SetEndTime(end);
-        animator->SetLoopCount(loop);
-        animator->SetReversed(false);
-        animator->Play();
-    }
-} // namespace
-"""
 
 
 def write_source(group, bases, classes, header_comment):
     includes = {class_header_path(cls) for cls in group}
-    engine = {"core3/Animator.h"}
+    engine = {"core3/Animator.h", "anims/registry/ClipPlayback.h"}
     for cls in group:
         for child in cls.children:
             if child.kind == "sprite":
@@ -952,7 +937,7 @@ def write_source(group, bases, classes, header_comment):
         system.append("cstdlib")
     if system:
         lines += [""] + [f"#include <{name}>" for name in sorted(system)]
-    lines += ["", "namespace Anims {", "", SOURCE_PRELUDE]
+    lines += ["", "namespace Anims {", ""]
     for cls in group:
         lines += write_class_source(cls, bases, classes)
     lines += ["} // namespace Anims", ""]

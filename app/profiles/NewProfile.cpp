@@ -19,7 +19,7 @@ namespace {
 // The profile's numbered short lists and their lengths.
 constexpr int kUpgradeList = 1;
 constexpr int kOptionList = 3;
-constexpr int kRewardTotalsList = 4;
+constexpr int kNewRewardTotalsList = 4;
 constexpr int kUnlockList = 5;
 constexpr int kObstacleList = 6;
 constexpr int kPuzzlePlaceList = 7;
@@ -113,7 +113,7 @@ void CProfileManager::ApplyNewProfileDefaults(const std::wstring& name)
         if (i < kFirstFixedUpgrade || i > kLastFixedUpgrade)
             upgrades[i] = static_cast<int16_t>(std::rand() % 3 + 1);
     }
-    Resize(p.shortLists[kRewardTotalsList], 5);
+    Resize(p.shortLists[kNewRewardTotalsList], 5);
     Resize(p.shortLists[kObstacleList], 12);
     std::vector<int16_t>& unlocks = p.shortLists[kUnlockList];
     Resize(unlocks, 10);

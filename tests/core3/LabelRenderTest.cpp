@@ -11,7 +11,7 @@ using namespace RenderTest;
 
 namespace {
 
-const sf::Color kBackground(100, 100, 100);
+const sf::Color kLabelBackground(100, 100, 100);
 
 // Page 0 of "LabelFonts/Tiny.bin": 'A' an 8 x 8 white square at (0, 0); 'B' at (8, 0), white in its left
 // half and transparent in its right half.
@@ -61,7 +61,7 @@ protected:
         return label;
     }
 
-    BackBuffer Frame() { return DrawFrame(*scene, kBackground); }
+    BackBuffer Frame() { return DrawFrame(*scene, kLabelBackground); }
 
     std::vector<THolder<CLabel>> labels;
     inline static THolder<CFontBase> font;
@@ -76,9 +76,9 @@ TEST_F(LabelRenderTest, GlyphsInTheLabelColourAndColourCodes)
     const BackBuffer pixels = Frame();
     EXPECT_TRUE(Near(pixels.At(240, 240), sf::Color(255, 0, 0)));
     EXPECT_TRUE(Near(pixels.At(320, 240), sf::Color(0, 255, 0)));
-    EXPECT_TRUE(Near(pixels.At(400, 240), kBackground));
-    EXPECT_TRUE(Near(pixels.At(240, 300), kBackground));
-    EXPECT_TRUE(Near(pixels.At(190, 240), kBackground));
+    EXPECT_TRUE(Near(pixels.At(400, 240), kLabelBackground));
+    EXPECT_TRUE(Near(pixels.At(240, 300), kLabelBackground));
+    EXPECT_TRUE(Near(pixels.At(190, 240), kLabelBackground));
 }
 
 TEST_F(LabelRenderTest, GlyphRectangleIsCutFromThePage)
@@ -86,7 +86,7 @@ TEST_F(LabelRenderTest, GlyphRectangleIsCutFromThePage)
     Label(L"B", sf::Color(0, 0, 255), 200, 200);
     const BackBuffer pixels = Frame();
     EXPECT_TRUE(Near(pixels.At(215, 240), sf::Color(0, 0, 255)));
-    EXPECT_TRUE(Near(pixels.At(265, 240), kBackground));
+    EXPECT_TRUE(Near(pixels.At(265, 240), kLabelBackground));
 }
 
 TEST_F(LabelRenderTest, MissingCharacterShowsTheRedPlaceholder)
@@ -95,7 +95,7 @@ TEST_F(LabelRenderTest, MissingCharacterShowsTheRedPlaceholder)
     Label(L"Z", sf::Color(0, 0, 255), 200, 200);
     const BackBuffer pixels = Frame();
     EXPECT_TRUE(Near(pixels.At(270, 260), sf::Color(255, 0, 0)));
-    EXPECT_TRUE(Near(pixels.At(210, 260), kBackground));
+    EXPECT_TRUE(Near(pixels.At(210, 260), kLabelBackground));
 }
 
 TEST_F(LabelRenderTest, SetTextAndSetColorRedraw)

@@ -14,7 +14,7 @@ using namespace RenderTest;
 
 namespace {
 
-const sf::Color kBackground(100, 100, 100);
+const sf::Color kBarBackground(100, 100, 100);
 
 // A generated-style bar: a white fill image, 20 pixels high on y = 50, whose animation grows it to the
 // right from x = 100, to 300 pixels wide at progress 1.
@@ -60,7 +60,7 @@ protected:
         SceneWindowSuite::TearDown();
     }
 
-    BackBuffer Frame() { return DrawFrame(*scene, kBackground); }
+    BackBuffer Frame() { return DrawFrame(*scene, kBarBackground); }
 
     // The white pixels of the row y = 50 around the bar (edges may fall a pixel either way).
     static int FillWidth(const BackBuffer& b)
@@ -86,8 +86,8 @@ TEST_F(ProgressBarRenderTest, TheFillShowsTheValuesFractionOfTheRange)
     bar->SetValue(50);
     const BackBuffer full = Frame();
     EXPECT_NEAR(FillWidth(full), 300, 1);
-    EXPECT_TRUE(Near(full.At(98, 50), kBackground)) << "the fill starts at x = 100";
-    EXPECT_TRUE(Near(full.At(200, 35), kBackground)) << "20 pixels high";
+    EXPECT_TRUE(Near(full.At(98, 50), kBarBackground)) << "the fill starts at x = 100";
+    EXPECT_TRUE(Near(full.At(200, 35), kBarBackground)) << "20 pixels high";
 }
 
 } // namespace

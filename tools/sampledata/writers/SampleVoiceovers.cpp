@@ -18,7 +18,7 @@ namespace SampleData {
 
 namespace {
 
-    constexpr unsigned kRate = 22050;
+    constexpr unsigned kVoiceRate = 22050;
 
     // espeak-ng's words as a WAVE file, run without a shell; false when it is not installed or fails.
     bool Speak(const std::string& words, const std::filesystem::path& wave)
@@ -61,14 +61,14 @@ namespace {
     bool WriteTone(const std::filesystem::path& target, int line)
     {
         const double pitch = 330.0 * std::pow(2.0, line / 6.0);
-        std::vector<std::int16_t> samples(kRate / 2);
+        std::vector<std::int16_t> samples(kVoiceRate / 2);
         for (std::size_t i = 0; i < samples.size(); ++i) {
-            const double t = double(i) / kRate;
+            const double t = double(i) / kVoiceRate;
             const double note = i < samples.size() / 2 ? pitch : pitch * 0.75;
             const double envelope = std::min(1.0, t * 40.0) * std::exp(-4.0 * t);
             samples[i] = sf::Int16(5000.0 * envelope * std::sin(2.0 * std::numbers::pi * note * t));
         }
-        return WriteOgg(target, samples, kRate);
+        return WriteOgg(target, samples, kVoiceRate);
     }
 
 } // namespace
