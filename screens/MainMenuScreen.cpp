@@ -65,12 +65,6 @@ constexpr float kSprintToolTipDelay = 0.3f;
 constexpr float kSprintToolTipFade = 0.05f;
 constexpr int kSprintToolTipPlacement = 4;
 
-CMainMenuScreen::OpenHook& Hook()
-{
-    static CMainMenuScreen::OpenHook hook;
-    return hook;
-}
-
 std::string& PromotionFile()
 {
     static std::string path = std::string("images/funhaven/") + "screenData.xml";
@@ -117,8 +111,6 @@ Core::THolder<Core::CTextureResource> FigureImage(
 
 } // namespace
 
-void CMainMenuScreen::SetOpenHook(OpenHook hook) { Hook() = std::move(hook); }
-
 void CMainMenuScreen::SetPromotionFile(std::string path) { PromotionFile() = std::move(path); }
 
 Core::THolder<CMainMenuScreen> CMainMenuScreen::New()
@@ -147,13 +139,6 @@ std::vector<Core::THolder<CRippleButton>> CMainMenuScreen::GetRippleButtons()
             buttons.push_back(ripple);
     }
     return buttons;
-}
-
-void CMainMenuScreen::OpenNotBuilt(const std::string& what)
-{
-    Core::Log("MainMenu:\t" + what + " is not available yet");
-    if (Hook())
-        Hook()(*this, what);
 }
 
 void CMainMenuScreen::OnAttached()
@@ -589,10 +574,7 @@ void CMainMenuScreen::OnExitClicked(ControlHolder, const Core::Vector2&, sf::Mou
 {
     if (m_inputBlocked)
         return;
-    if (Hook())
-        Hook()(*this, "exit");
-    else
-        Application::Instance().RequestExit();
+    Application::Instance().RequestExit();
 }
 
 void CMainMenuScreen::OnChangePlayerClicked(ControlHolder, const Core::Vector2&, sf::Mouse::Button)

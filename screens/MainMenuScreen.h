@@ -10,7 +10,6 @@
 #include "sfgfx/Mouse.h"
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,16 +83,10 @@ public:
     const std::array<Core::THolder<CDeformGrid>, 4>& GetDeformGrids() const { return m_grids; }
     const std::array<Core::THolder<CWaveAnim>, 4>& GetWaves() const { return m_waves; }
 
-    // Minimal stand-in, to be completed as the screens it leads to are built: where the menu would open
-    // or switch to a screen that does not exist yet ("options", "park", "intro", ...), it logs one line
-    // and calls this hook (when set) with the screen's name.
-    using OpenHook = std::function<void(CMainMenuScreen&, const std::string&)>;
-    static void SetOpenHook(OpenHook hook);
     // The promotion data file; tests point it elsewhere.
     static void SetPromotionFile(std::string path);
 
 private:
-    void OpenNotBuilt(const std::string& what);
     // One figure grid: the part's picture shaped by the game database's deform animation of that name
     // (a still picture when there is none), looping once per period.
     void AttachDeformGrid(int index, Core::THolder<Core::CSprite> part,

@@ -2,6 +2,7 @@
 
 #include "app/ProfileCollection.h"
 #include "app/profiles/ProfileManager.h"
+#include "app/profiles/EarlierSaves.h"
 #include "story/quests/QuestsData.h"
 #include "app/profiles/ProfileServices.h"
 #include "app/profiles/SaveFolder.h"
@@ -67,6 +68,8 @@ SettingsReadResult CProfileManager::LoadSettings()
         }
         break;
     }
+    for (auto& [name, profile] : m_collection.profiles)
+        AdoptEarlierNamedNumbers(profile);
     ApplyOptions(1);
     CQuestsData(*this, m_database).LoadQuests();
     Services().ResetMarket();

@@ -1,6 +1,7 @@
 #include "minigames/framework/MiniGameScreen.h"
 
 #include "anims/menus/ControlPlace.h"
+#include "anims/menus/MoreInfoButton.h"
 #include "anims/menus/checkBox.h"
 #include "anims/minigames/screen/MinigameResetButton.h"
 #include "anims/minigames/screen/MinigameSkipButton.h"
@@ -34,6 +35,12 @@ namespace {
 constexpr int kScreenDepth = 20000;
 constexpr int kTwoMatchPopupDepth = 25000;
 constexpr float kRubberTime = 0.2f;
+// The tutorial overlay and the tutorial book stand that far above the screen.
+constexpr int kTutorialDepth = 1600;
+constexpr int kTutorialBookDepth = 35000;
+constexpr float kBookFaderOpacity = 0.5f;
+// Power's tutorials come without the book.
+constexpr int kPowerType = 16;
 // The profile flag of a puzzle token already taken for this visit of the puzzle selection.
 constexpr short kTokenHeldFlag = 12;
 // The design centre: the core's container has its origin there.
@@ -109,9 +116,14 @@ void CMiniGameScreen::OnAttached()
     AddChild(m_tutorialPlace);
     AddChildControl(m_tutorialPlace);
     m_tutorShow = CTutorShow::Create();
+    m_tutorShow->SetBaseDepth(GetDepth() + kTutorialDepth);
     m_tutorShow->Init(m_tutorialPlace, GetSelfScreen(), m_tutorialPlace, m_tutorialPlace);
-    // Minimal stand-in, to be completed with the story's tutorial book and quest panel: the scroll's
-    // "OpenAll" opens no book, and the "QuestList" panel is shown as built, without quests.
+    if (const Core::THolder<Anims::CtutorialScrollAnim> scroll = m_tutorShow->GetScroll())
+        if (const auto openAll = scroll->GetOpenAll())
+            openAll->GetClickEvent().Add(ClickDelegate::Create(this, &CMiniGameScreen::OnTutorialOpenAll));
+    // The quest list only lists the quests here: no board sends it a find.
+    m_questPanel = Core::THolder<ISpy::CQuestsStrategy>(new ISpy::CQuestsStrategy(GetQuestList()));
+    m_questPanel->Init();
 }
 
 bool CMiniGameScreen::StartGame(int type, int level)
@@ -130,6 +142,13 @@ bool CMiniGameScreen::StartGame(int type, int level)
     m_core->GetMessageEvent().Add(
         Core::CMethodDelegate2<CMiniGameScreen, void, std::string, Core::Vector2>::Create(this, &CMiniGameScreen::OnCoreMessage));
     m_core->StartLevel();
+    // Power explains itself without the tutorial book.
+    if (type == kPowerType && m_tutorShow) {
+        if (const Core::THolder<Anims::CtutorialScrollAnim> scroll = m_tutorShow->GetScroll())
+            if (const auto openAll = scroll->GetOpenAll())
+                openAll->GetClickEvent().Remove(ClickDelegate::Create(this, &CMiniGameScreen::OnTutorialOpenAll));
+        m_tutorShow->DisableOpenAll();
+    }
     if (const Core::THolder<Core::CLabel> help = GetHelpText())
         help->SetText(Core::GetTextByKey(Core::Format(L"minigame_{0}_help", type), L"Minigames"));
     m_core->GetLostEvent().Add(Core::CMethodDelegate1<CMiniGameScreen, void, bool>::Create(this, &CMiniGameScreen::OnLost));
@@ -159,6 +178,8 @@ std::wstring CMiniGameScreen::GetLevelKey() const
 void CMiniGameScreen::OnUpdate(const float& dt)
 {
     Anims::CMiniGameScreenParent::OnUpdate(dt);
+    if (m_questPanel)
+        m_questPanel->Update(dt);
     if (const Core::THolder<Anims::CMoneyCounterPanel> counter = GetMoneyCounter())
         counter->Update(dt);
     if (m_tutorShow) {
@@ -195,6 +216,9 @@ void CMiniGameScreen::OnMouseDown(const Core::Vector2& position, sf::Mouse::Butt
             Core::PlaySound("Puzz_card", false, 0.0f);
         return;
     }
+    // A press on the overlay's own scroll or pointer (its book button) is not the board's.
+    if (m_tutorShow && m_tutorShow->HitsOverlay(position))
+        return;
     if (m_core && !m_core->IsInputBlocked())
         m_core->OnMouseDown(ToContainer(position), button);
 }
@@ -254,6 +278,23 @@ void CMiniGameScreen::OnBackClicked(Core::THolder<Core::UI::CControlBase>, const
         m_exitConfirm->GetText()->SetText(Core::GetTextByKey(L"ConfirmExitMinigame", L"UI"));
 }
 
+void CMiniGameScreen::OnTutorialOpenAll(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, sf::Mouse::Button)
+{
+    if (!m_tutorShow || m_tutorShow->GetCurrentId() < 0 || m_tutorialScreen)
+        return;
+    // While the book is open the overlay takes no new tutorial and no click.
+    m_tutorShow->SetSuspended(true);
+    SetEnabled(false);
+    if (const Core::THolder<Core::CSprite> fader = GetFader())
+        fader->SetOpacity(kBookFaderOpacity);
+    m_tutorialScreen = CTutorialScreen::Show(GetSelfScreen());
+    m_tutorialScreen->ShowPage(m_tutorShow->GetCurrentId());
+    m_tutorialScreen->SetDepth(GetDepth() + kTutorialBookDepth);
+    m_tutorialScreen->GetClosedEvent().Add(ClosedDelegate::Create(this, &Core::UI::CScreenBase::OnChildScreenClosed));
+    GetTransitionWorker().QueueTransition(
+        GetSelfScreen(), m_tutorialScreen, CRubberEffect::Create(false, true, kRubberTime, true), false, false);
+}
+
 void CMiniGameScreen::OnResetClicked(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, sf::Mouse::Button)
 {
     if (!m_core || m_resetConfirm || m_leaving)
@@ -309,6 +350,14 @@ void CMiniGameScreen::OnChildScreenClosed(Core::THolder<Core::UI::CControlBase> 
             FadeOutFader();
             Leave();
         }
+    } else if (IsHeld(m_tutorialScreen, closed)) {
+        FadeOutFader();
+        m_tutorialScreen->GetClosedEvent().Remove(
+            ClosedDelegate::Create(this, &Core::UI::CScreenBase::OnChildScreenClosed));
+        m_tutorialScreen = {};
+        SetEnabled(true);
+        if (m_tutorShow)
+            m_tutorShow->SetSuspended(false);
     } else if (IsHeld(m_cardsPopup, closed)) {
         m_cardsPopup = {};
         if (m_core)

@@ -6,13 +6,16 @@
 // reward dialog and the records in the player's profile (MiniGameScreenEnd.cpp).
 
 #include "anims/minigames/common/MiniGameScreenParent.h"
+#include "anims/story/QuestList.h"
 #include "core3/RandomMusicPlayer.h"
 #include "minigames/core/MiniGameCoreBase.h"
 #include "minigames/framework/LooseScreen.h"
 #include "screens/CardsPopupScreen.h"
 #include "screens/ConfirmScreen.h"
+#include "ispy/strategies/QuestsStrategy.h"
 #include "story/RewardScreen.h"
 #include "story/TutorShow.h"
+#include "story/TutorialScreen.h"
 #include "anims/menus/ControlPlace.h"
 #include "sfgfx/Mouse.h"
 
@@ -51,6 +54,9 @@ public:
     void OnResetClicked(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& position,
         sf::Mouse::Button button);
     void OnCoreMessage(std::string name, Core::Vector2 position);
+    // The scroll's "OpenAll": the tutorial book over the screen at the page of the tutorial on show.
+    void OnTutorialOpenAll(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& position,
+        sf::Mouse::Button button);
 
     // "{0}_{1}": the name of the minigame entry of the core's type and the core's level.
     std::wstring GetLevelKey() const;
@@ -74,6 +80,9 @@ public:
     Core::THolder<CConfirmScreen> GetExitConfirm() const { return m_exitConfirm; }
     Core::THolder<CConfirmScreen> GetResetConfirm() const { return m_resetConfirm; }
     bool IsWinStarted() const { return m_winStarted; }
+    Core::THolder<CTutorShow> GetTutorShow() const { return m_tutorShow; }
+    Core::THolder<CTutorialScreen> GetTutorialScreen() const { return m_tutorialScreen; }
+    Core::THolder<ISpy::CQuestsStrategy> GetQuestPanel() const { return m_questPanel; }
     bool IsDialogueAfterWin() const { return m_dialogueAfterWin; }
     const std::string& GetDialogueKey() const { return m_dialogueKey; }
 
@@ -93,9 +102,12 @@ private:
     Core::THolder<CCardsPopupScreen> m_cardsPopup;
     bool m_solvedBefore = false;
     Core::THolder<CTutorShow> m_tutorShow;
+    Core::THolder<CTutorialScreen> m_tutorialScreen;
     Core::THolder<Anims::CControlPlace> m_tutorialPlace;
     bool m_dialogueAfterWin = false;
     std::string m_dialogueKey;
+    // The quest list of the left side: the quests strategy on "QuestList", without a board.
+    Core::THolder<ISpy::CQuestsStrategy> m_questPanel;
     CRandomMusicPlayer m_music;
     bool m_leaving = false;
     bool m_tokenTaken = false;

@@ -11,23 +11,6 @@
 
 namespace ParkScenes {
 
-namespace {
-
-    int32_t ReadNumber(const PlayerProfile& profile, const char* name)
-    {
-        const auto found = profile.namedNumbers.find(name);
-        return found == profile.namedNumbers.end() ? 0 : found->second.value;
-    }
-
-    int32_t& NamedNumber(PlayerProfile& profile, const char* name)
-    {
-        ::NamedNumber& entry = profile.namedNumbers[name];
-        entry.name = name;
-        return entry.value;
-    }
-
-} // namespace
-
 std::vector<std::wstring> OpenSceneNames(const PlayerProfile& profile)
 {
     std::vector<std::wstring> names;
@@ -69,14 +52,18 @@ bool SceneFileExists(const std::wstring& name)
     return Core::Xml::IsSafeDataPath(path) && Core::Xml::FileExists(path);
 }
 
-int GetStoryStage(PlayerProfile& profile) { return ReadNumber(profile, "StoryStage"); }
+int GetStoryStage(PlayerProfile& profile)
+{
+    const auto found = profile.namedNumbers.find("StoryStage");
+    return found == profile.namedNumbers.end() ? 0 : found->second.value;
+}
 
-int GetHintWins(PlayerProfile& profile) { return ReadNumber(profile, "HintWins"); }
+int GetHintWins(PlayerProfile& profile) { return profile.value76; }
 
-void SetHintWins(PlayerProfile& profile, int wins) { NamedNumber(profile, "HintWins") = wins; }
+void SetHintWins(PlayerProfile& profile, int wins) { profile.value76 = wins; }
 
-bool GetShowLockedScenes(PlayerProfile& profile) { return ReadNumber(profile, "ShowLockedScenes") != 0; }
+bool GetShowLockedScenes(PlayerProfile& profile) { return profile.flag82; }
 
-void SetShowLockedScenes(PlayerProfile& profile, bool show) { NamedNumber(profile, "ShowLockedScenes") = show ? 1 : 0; }
+void SetShowLockedScenes(PlayerProfile& profile, bool show) { profile.flag82 = show; }
 
 } // namespace ParkScenes

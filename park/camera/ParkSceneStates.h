@@ -19,10 +19,11 @@ bool Contains(const std::vector<std::wstring>& names, const std::wstring& name);
 // "Clutter", else the scene's own file. A name that could lead outside the data folder has none.
 bool SceneFileExists(const std::wstring& name);
 
-// Minimal stand-in, to be completed with the hidden-object catalogue and the profile model: the story
-// stage, the wins since the last obstacle hint and the show-locked-scenes option have no member of their
-// own in the profile yet; they are kept as named numbers ("StoryStage", "HintWins", "ShowLockedScenes"),
-// saved with the profile.
+// The wins since the last obstacle hint (-1 once the hints are over) and the show-locked-scenes option,
+// as the profile keeps them. Minimal stand-in, to be completed with the playthrough that follows the story
+// past its second scene: the story stage is kept as the named number "StoryStage" (saved with the
+// profile), which nothing raises yet; the profile's count of scenes won (value74) is the stage once the
+// park's stage rules (Play waits for an obstacle at stage 2) are played through.
 int GetStoryStage(PlayerProfile& profile);
 int GetHintWins(PlayerProfile& profile);
 void SetHintWins(PlayerProfile& profile, int wins);

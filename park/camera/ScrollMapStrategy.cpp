@@ -34,6 +34,8 @@
 #include "park/camera/ParkSceneStates.h"
 #include "park/screen/ParkQuestPanelParent.h"
 #include "park/screen/ParkScreen.h"
+#include "story/dialogue/DialogData.h"
+#include "story/dialogue/DialogueProgress.h"
 #include "story/map/ContentView.h"
 
 #include <algorithm>
@@ -125,6 +127,12 @@ std::wstring Wide(const std::string& text)
     } catch (const std::exception&) {
         return std::wstring();
     }
+}
+
+// Whether the story still waits for the dialogue: the dialogue file has it and it was not played yet.
+bool StoryDialogueAwaited(const std::string& id)
+{
+    return !WasDialogueShown(id) && FindDialog(ToUpperString(id));
 }
 
 } // namespace
@@ -516,9 +524,14 @@ void CScrollMapStrategy::OnPlayButtonClick(ControlHolder clicked)
         ParkScenes::SetHintWins(profile, -1);
         profile.numberSet.insert(120);
     }
-    // Minimal stand-in, to be completed with the story's dialogues: whether "StoryDialogue 2" and
-    // "StoryDialogue 3" were shown is not recorded yet, so the first two stages do not hold the player.
-    const bool ok = true;
+    // The story holds the player on the map until its second dialogue was played (a dialogue the game's
+    // dialogue file lacks never comes, so it holds nobody).
+    bool ok = true;
+    if (stage == 0)
+        ok = !StoryDialogueAwaited("StoryDialogue 2");
+    // Minimal stand-in, to be completed with the park puzzles: after the first scene won the story also
+    // waits for "StoryDialogue 3", which only a click on a quest place of the map starts; until those
+    // places exist the scene selection does not wait for it.
     if (ok && !(stage == 2 && profile.obstacleBeingCleared < 0))
         EnterOverview(clicked);
 }

@@ -36,6 +36,7 @@
 #include "core3/UI/DialogScreen.h"
 #include "core3/UI/InputManager.h"
 #include "core3/Xml/SceneCache.h"
+#include "ispy/GameProgress.h"
 #include "park/ParkUpgradePanel.h"
 #include "minigames/framework/MiniGameRecords.h"
 #include "minigames/framework/PuzzlesScreen.h"
@@ -155,8 +156,8 @@ void CParkScreen::Init()
     Core::UI::CScreenBase::Init();
     const bool game = GetSetUp() == SetUp::Game;
     if (game) {
-        // Minimal stand-in, to be completed with the hidden-object catalogue: the per-visit choice of
-        // scenes is not there yet.
+        // The scenes this visit of the map offers as new.
+        CGameProgress::Instance().ChooseNewScenes();
         m_profileFlag = false;
         if (CProfileManager::Instance().HasProfileFlag(2))
             m_profileFlag = CQuestsData::Instance().TryOfferNewQuest();

@@ -50,6 +50,8 @@ constexpr float kIntroPanFactor = 5.0f;
 constexpr int kLastCastleUpgrade = 15;
 const Vector2 kOpeningSpot(2103, 1185);
 const Vector2 kOpeningPanTarget(4274, 2458);
+// Where the map scrolls before a pending "StoryDialogue 13".
+const Vector2 kPendingThirteenSpot(993, 939);
 
 struct AreaDialogue {
     int area;
@@ -78,21 +80,11 @@ PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(
 
 int ScenesWon() { return ParkScenes::GetStoryStage(Profile()); }
 
-// Minimal stand-in, to be completed with the profile model: the flag of the final dialogue has no member
-// of its own in the profile yet; it is kept as the named number "FinalDialogueStarted", saved with it.
-bool FinalDialogueStarted()
-{
-    for (const auto& [key, number] : Profile().namedNumbers)
-        if (key == "FinalDialogueStarted")
-            return number.value != 0;
-    return false;
-}
-void SetFinalDialogueStarted()
-{
-    NamedNumber& number = Profile().namedNumbers["FinalDialogueStarted"];
-    number.name = "FinalDialogueStarted";
-    number.value = 1;
-}
+bool FinalDialogueStarted() { return Profile().flag38; }
+void SetFinalDialogueStarted() { Profile().flag38 = true; }
+
+// A story dialogue that a loaded profile keeps for the park; the park plays it and clears it.
+std::string& PendingStoryDialogue() { return Profile().text30; }
 
 bool CurrentObstacleReachedTarget()
 {
@@ -419,9 +411,17 @@ void CDialogsStrategy::RunStoryCheck()
             startIdle = false;
         else if (Profile().obstacleBeingCleared < 0 || !CurrentObstacleReachedTarget())
             PlayStoryDialogue("StoryDialogue 7", true);
+    } else if (!PendingStoryDialogue().empty()) {
+        if (m_dialogueRunning) {
+            startIdle = false;
+        } else {
+            const std::string pending = PendingStoryDialogue();
+            if (pending == "StoryDialogue 13")
+                Send(ParkEvents::ScrollTo, CParkBoardValueData(kPendingThirteenSpot));
+            PlayStoryDialogue(pending, true);
+            PendingStoryDialogue().clear();
+        }
     }
-    // Minimal stand-in, to be completed with the profile model: the profile keeps no pending story
-    // dialogue yet, so none is played from it here.
     if (startIdle && !m_dialogueRunning) {
         Send(ParkEvents::DialogueEnded, CParkBoardValueData(std::string("ignor")));
         Send(ParkEvents::Dialogues35, CParkBoardValueData());

@@ -133,6 +133,8 @@ void CQuestListInfo::SetQuest(AD::QuestData quest, bool withAccept, Core::THolde
                 label->SetBoxSize(longLabel->GetBoxWidth(), longLabel->GetBoxHeight());
                 label->SetPosition(longLabel->GetPosition());
             }
+            // Only its label's box was wanted: taken down, it leaves nothing behind.
+            longText->Remove(false);
         }
         const Core::THolder<Core::CContainer> icon = label ? RewardIcon(reward, *label) : Core::THolder<Core::CContainer>();
         if (icon)

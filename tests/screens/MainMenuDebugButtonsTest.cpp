@@ -58,8 +58,6 @@ protected:
         UiFixture::SetUp();
         saved = Profile();
         Application::Instance().SetParts(&parts);
-        CMainMenuScreen::SetOpenHook(
-            [this](CMainMenuScreen&, const std::string& what) { opened.push_back(what); });
         CMainMenuScreen::SetPromotionFile("md3-debug-no-such-file.xml");
         Profile().name = L"Ann";
         Profile().statisticCounters.assign(53, 0);
@@ -71,7 +69,6 @@ protected:
         GetTransitionWorker().ClearActions();
         UiFixture::TearDown();
         Application::Instance().SetParts(nullptr);
-        CMainMenuScreen::SetOpenHook({});
         Profile() = saved;
     }
     static PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
@@ -125,7 +122,6 @@ protected:
     PlayerProfile saved;
     THolder<CMainMenuScreen> menu;
     THolder<CCheatScreen> cheat;
-    std::vector<std::string> opened;
 };
 
 TEST_F(MainMenuDebugButtons, ListHoldsTheToolsAroundOneRowPerSceneRecord)
@@ -193,7 +189,6 @@ TEST_F(MainMenuDebugButtons, UnlockAllScenesOpensThemAndLeavesSprintWithOneHandl
             Profile().sceneTable[name].IsOpened = startOpen;
         }
         Open();
-        opened.clear();
         ClickRow(L"Unlock All HO Scenes");
         for (const auto& [name, scene] : Profile().sceneTable) {
             EXPECT_TRUE(scene.IsOpened);

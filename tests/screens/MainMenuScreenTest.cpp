@@ -51,15 +51,12 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
-        CMainMenuScreen::SetOpenHook(
-            [this](CMainMenuScreen&, const std::string& what) { opened.push_back(what); });
         CMainMenuScreen::SetPromotionFile("md3-mainmenu-no-such-file.xml");
     }
     void TearDown() override
     {
         menu = {};
         UiFixture::TearDown();
-        CMainMenuScreen::SetOpenHook({});
         Profile().name.clear();
     }
     static PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
@@ -84,7 +81,6 @@ protected:
     }
 
     Core::THolder<CMainMenuScreen> menu;
-    std::vector<std::string> opened;
 };
 
 TEST_F(MainMenuTest, FactoryMakesTheGameMenu)
@@ -127,7 +123,6 @@ TEST_F(MainMenuTest, ReturningPlayerGetsUnblockedMenuAndRunningLights)
         EXPECT_FALSE(menu->GetButtonPlay()->IsEnabled());
         EXPECT_EQ(queued(), 1u) << "intro seen: " << introShown;
     }
-    EXPECT_TRUE(opened.empty());
     GetTransitionWorker().ClearActions();
 }
 
@@ -135,7 +130,6 @@ TEST_F(MainMenuTest, HelpDimsWithFaderAndNetbookQuestionReenables)
 {
     Open(L"Ann");
     Press(*menu->GetButtonHelp());
-    EXPECT_TRUE(opened.empty());
     const auto pages = [] {
         Core::THolder<CTutorialScreen> found;
         for (const auto& screen : Screens().GetScreens())
@@ -171,7 +165,6 @@ TEST_F(MainMenuTest, SprintOpensOnlyWhenEveryScenePastTheFirstIsOpened)
     scenes[L"Lighthouse"].IsOpened = false;
     Open(L"Ann");
     Press(*menu->GetButtonSprint());
-    EXPECT_TRUE(opened.empty());
     // Its tool tip says why: the generated Sprint tool tip with the text of "UI.SeekAndSprintPopup".
     menu->GetButtonSprint()->ShowToolTip();
     const auto tip = menu->GetButtonSprint()->GetShownToolTip().Cast<Anims::CSprintToolTip>();
@@ -204,7 +197,7 @@ TEST_F(MainMenuTest, FirstShowHidesButtonsThenBringsThemInOneByOne)
     Press(*menu->GetButtonExit());
     Press(*menu->GetButtonPlay());
     Press(*menu->GetButtonOptions());
-    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(Screens().GetScreens().empty()) << "Exit did not end the game";
 
     Advance(3.76f);
     for (auto& button : buttons)
@@ -214,7 +207,6 @@ TEST_F(MainMenuTest, FirstShowHidesButtonsThenBringsThemInOneByOne)
     EXPECT_TRUE(buttons[0]->IsEnabled());
     EXPECT_FALSE(buttons[6]->IsEnabled());
     EXPECT_NEAR(buttons[0]->GetOpacity(), 0.5f, 0.01f);
-    EXPECT_TRUE(opened.empty());
 
     Advance(0.85f); // 5.2 s: the new-player dialog opens over the menu
     Core::THolder<CNewPlayerScreen> dialog;
@@ -230,7 +222,7 @@ TEST_F(MainMenuTest, FirstShowHidesButtonsThenBringsThemInOneByOne)
     EXPECT_FALSE(menu->IsInputBlocked());
     EXPECT_TRUE(menu->IsEnabled());
     Press(*menu->GetButtonExit());
-    EXPECT_EQ(opened, std::vector<std::string> { "exit" });
+    EXPECT_TRUE(Screens().GetScreens().empty()) << "Exit ends the game: no confirmation is asked";
 }
 
 TEST_F(MainMenuTest, ButtonsShiftWithDisplayAspect)
@@ -335,8 +327,10 @@ TEST_F(MainMenuTest, PromotionButtonFollowsDataFile)
     CMainMenuScreen::SetPromotionFile(path);
     Open(L"Ann");
     EXPECT_TRUE(menu->GetMoreGames()->IsVisible());
+    GetTransitionWorker().ClearActions();
     Press(*menu->GetMoreGames());
-    EXPECT_TRUE(opened.empty()) << "the cross-promotion screen replaces the menu";
+    EXPECT_EQ(GetTransitionWorker().GetActions().size(), 1u) << "the cross-promotion screen replaces the menu";
+    GetTransitionWorker().ClearActions();
     menu = {};
     Screens().CloseAllScreens();
 

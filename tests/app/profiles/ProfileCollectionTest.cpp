@@ -245,6 +245,31 @@ TEST_F(ProfileCollectionOps, TheMusicPlayerReadsAndWritesTheCurrentProfile)
     EXPECT_EQ(music.GetWonScenes(), 3);
 }
 
+TEST_F(ProfileCollectionOps, ValuesEarlierSavesKeptAsNamedNumbersAreReadIntoTheirMembers)
+{
+    collection.currentPlayerName = L"Ann";
+    PlayerProfile& ann = manager.GetCurrentProfile();
+    ann.name = L"Ann";
+    for (const auto& [name, value] : std::vector<std::pair<std::string, int32_t>> {
+             { "HintWins", -1 }, { "ShowLockedScenes", 1 }, { "FinalDialogueStarted", 1 }, { "WalkingTheo", 7 } })
+        ann.namedNumbers[name] = NamedNumber { name, value };
+    ASSERT_TRUE(manager.SaveSettings());
+
+    collection = ProfileCollection {};
+    manager.LoadSettings();
+    const PlayerProfile& read = collection.profiles.at(L"Ann");
+    EXPECT_EQ(read.value76, -1) << "the obstacle hints are over";
+    EXPECT_TRUE(read.flag82) << "locked scenes shown";
+    EXPECT_TRUE(read.flag38) << "the final dialogue started";
+    ASSERT_EQ(read.namedNumbers.size(), 1u) << "other named numbers stay";
+    EXPECT_EQ(read.namedNumbers.at("WalkingTheo").value, 7);
+
+    // Saved again, the members carry them.
+    ASSERT_TRUE(manager.SaveSettings());
+    EXPECT_EQ(Saved().profiles.at(L"Ann").value76, -1);
+    EXPECT_TRUE(Saved().profiles.at(L"Ann").namedNumbers.size() == 1u);
+}
+
 TEST(ProfileManagerInstance, IsOneObjectThatTheMusicPlayerReadsThrough)
 {
     CProfileManager& manager = CProfileManager::Instance();

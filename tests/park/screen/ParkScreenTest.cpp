@@ -19,6 +19,7 @@
 #include "core3/Registry/ContainerR.h"
 #include "core3/TransitionQueue.h"
 #include "core3/Xml/SceneCache.h"
+#include "ispy/GameProgress.h"
 #include "ispy/screens/GameScreen.h"
 #include "ispy/HOItemsData.h"
 #include "anims/menus/MenuButtonPlay.h"
@@ -37,6 +38,7 @@
 #include "story/quests/QuestListInfo.h"
 #include "story/quests/QuestScreen.h"
 #include "story/quests/QuestsData.h"
+#include "story/dialogue/DialogData.h"
 #include "story/map/ContentView.h"
 #include "tests/core3/UI/SampleFolderFixture.h"
 #include "tests/core3/UI/UiTestHelpers.h"
@@ -71,6 +73,7 @@ protected:
         CParkScreen::SetSetUp(CParkScreen::SetUp::Game);
         savedMap = Cache().FindScene("Map");
         Cache().FindScene("Map") = MapDescription();
+        savedProfile = Profile();
         Profile().sceneTable.clear();
         Profile().namedNumbers.clear();
         // A player past the story's opening: no camera pan, no opening dialogues, the interface shown.
@@ -87,6 +90,7 @@ protected:
         Profile().sceneTable.clear();
         Profile().namedNumbers.clear();
         Profile().wordLists.clear();
+        Profile() = savedProfile;
         CHOItemsData::Instance().CurrentScene().clear();
         LeaveSampleFolder();
     }
@@ -193,6 +197,7 @@ protected:
     std::size_t Transitions() const { return GetTransitionWorker().GetActions().size() - transitionsBefore; }
 
     Core::Xml::CSceneDescription savedMap;
+    PlayerProfile savedProfile;
     std::size_t transitionsBefore = 0;
     THolder<CParkScreen> park;
     bool clicked = false;
@@ -357,6 +362,39 @@ TEST_F(ParkScreenTest, PlayOpensTheSceneSelectionAndAClickOnAnOpenSceneEntersIt)
     EXPECT_FALSE(park->GetScenePanel()->IsEnabled()) << "one click enters one scene";
 }
 
+TEST_F(ParkScreenTest, BeforeAnySceneIsWonPlayWaitsForTheSecondStoryDialogueWhenTheGameHasIt)
+{
+    WriteScene("FerrisWheel");
+    OpenScene(L"FerrisWheel");
+    Open();
+    struct Case {
+        const char* what;
+        bool inFile, played, opens;
+    };
+    const Case cases[] = {
+        { "not in the dialogue file", false, false, true },
+        { "in the file, not played yet", true, false, false },
+        { "played", true, true, true },
+    };
+    const DialogStore savedStore = DialogsStore();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogsStore() = savedStore;
+        if (c.inFile)
+            DialogsStore()["STORYDIALOGUE 2"].id = "StoryDialogue 2";
+        Profile().wordLists[2] = c.played ? std::vector<std::wstring> { L"STORYDIALOGUE1", L"STORYDIALOGUE2" }
+                                          : std::vector<std::wstring> { L"STORYDIALOGUE1" };
+        ClickPlay();
+        EXPECT_EQ(Camera().IsSceneSelection(), c.opens);
+        Run(1.1f);
+        if (Camera().IsOverview()) {
+            ClickAt(Vector2(840, 525)); // back to the park
+            Run(1.1f);
+        }
+    }
+    DialogsStore() = savedStore;
+}
+
 TEST_F(ParkScreenTest, ANewlyOpenedSceneIsRevealedAtTheEndOfTheZoomOut)
 {
     WriteScene("FerrisWheel");
@@ -386,12 +424,35 @@ TEST_F(ParkScreenTest, ANewlyOpenedSceneIsRevealedAtTheEndOfTheZoomOut)
     Run(0.5f);
     EXPECT_FLOAT_EQ(mark->GetOpacity(), 1.0f);
 
-    // Opened once, revealed once: the next visit shows it at once.
+    // Revealed once: once played, the next visit does not offer it as new again and shows it at once.
     GetTransitionWorker().ClearActions();
     park->Remove(false);
+    CGameProgress::Instance().OnSceneCompleted(L"FerrisWheel");
     Open();
     EXPECT_TRUE(Camera().GetPendingReveals().empty());
     EXPECT_FALSE(Entrance(L"FerrisWheel")->FindChild(L"NewMark"));
+}
+
+TEST_F(ParkScreenTest, EachVisitOffersAnUnlockedSceneNotJustPlayedAsNew)
+{
+    for (const char* name : { "FerrisWheel", "Carousel" })
+        WriteScene(name);
+    OpenScene(L"FerrisWheel");
+    OpenScene(L"Carousel");
+    CGameProgress::Instance().OnSceneCompleted(L"FerrisWheel");
+    Open();
+    EXPECT_TRUE(Profile().sceneTable[L"Carousel"].IsNew) << "offered this visit";
+    EXPECT_FALSE(Profile().sceneTable[L"FerrisWheel"].IsNew) << "just played";
+    ASSERT_EQ(Camera().GetPendingReveals().size(), 1u);
+
+    // The scene selection reveals the offered scene with its new mark; the one just played stands as it was.
+    ClickPlay();
+    Run(3.0f);
+    EXPECT_TRUE(Camera().GetPendingReveals().empty());
+    ASSERT_TRUE(Entrance(L"Carousel"));
+    EXPECT_TRUE(Entrance(L"Carousel")->FindChild(L"NewMark"));
+    EXPECT_FALSE(Entrance(L"FerrisWheel")->FindChild(L"NewMark"));
+    EXPECT_FLOAT_EQ(Entrance(L"FerrisWheel")->GetOpacity(), 1.0f);
 }
 
 TEST_F(ParkScreenTest, BadSceneDataIsLoggedAndTheMapStillWorks)
@@ -536,8 +597,9 @@ TEST_F(ParkScreenTest, FromTheMainMenuThroughTheParkIntoAScene)
     LoadPictures(THolder<Core::CComponent>(park->GetParkScreenUI()));
     LoadPictures(THolder<Core::CComponent>(park->GetScenePanel()));
 
+    // The visit offers the scene as new: its reveal plays before the entrances take clicks.
     ClickPlay();
-    step(1.2f);
+    step(3.2f);
     const THolder<CParkScenePopupBase> ferris = Entrance(L"FerrisWheel");
     ClickAt(ScreenPoint(ferris->LocalToGlobal(Vector2(0, 0))));
     step(3.0f);

@@ -286,6 +286,23 @@ protected:
     }
 };
 
+TEST_F(MapTutorialsPlayTest, AStoryDialogueTheSaveKeepsForTheParkPlaysOnArrivalOnce)
+{
+    Profile().namedNumbers["StoryStage"] = NamedNumber { "StoryStage", 1 }; // no other story dialogue is due
+    Profile().text30 = "StoryDialogue 12";
+    OpenAsReturningPlayer();
+    ASSERT_TRUE(WaitFor([&] { return Panel() && Story()->IsDialogueRunning(); }, 3.0f));
+    EXPECT_EQ(Panel()->GetDialogId(), "StoryDialogue 12");
+    EXPECT_TRUE(Profile().text30.empty()) << "played once, the save keeps it no longer";
+    EXPECT_TRUE(WasDialogueShown("StoryDialogue 12"));
+
+    Restart();
+    EXPECT_TRUE(Profile().text30.empty());
+    Open();
+    Wait(3.0f);
+    EXPECT_FALSE(Panel()) << "not again after a restart";
+}
+
 TEST_F(MapTutorialsPlayTest, TheDesignTutorialShowsOnTheMapOnceAndNeverAgainAfterARestart)
 {
     OpenAsReturningPlayer();
