@@ -68,7 +68,7 @@ SettingsReadResult CProfileManager::LoadSettings()
         break;
     }
     ApplyOptions(1);
-    CQuestsData(*this, m_database).LoadQuests();
+    m_questsData.LoadQuests();
     Services().ResetMarket();
     return status.result;
 }
