@@ -11,7 +11,9 @@
 #include "minigames/framework/LooseScreen.h"
 #include "screens/CardsPopupScreen.h"
 #include "screens/ConfirmScreen.h"
-#include "story/RewardScreen.h"
+#include "story/quests/QuestScreen.h"
+#include "story/dialogue/DialogContainer.h"
+#include "story/rewards/RewardScreen.h"
 #include "story/TutorShow.h"
 #include "anims/menus/ControlPlace.h"
 #include "sfgfx/Mouse.h"
@@ -51,6 +53,8 @@ public:
     void OnResetClicked(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& position,
         sf::Mouse::Button button);
     void OnCoreMessage(std::string name, Core::Vector2 position);
+    // The quest window over the screen for a core's request: the quest of that key, near the position.
+    void ShowQuestWindow(const std::string& name, Core::Vector2 position);
 
     // "{0}_{1}": the name of the minigame entry of the core's type and the core's level.
     std::wstring GetLevelKey() const;
@@ -59,6 +63,10 @@ public:
     void OnLost(bool lost);
     void SkipLevel();
     void StartWin();
+    // The dialogue of a level's first win, when the story holds it and it has not been played yet; its
+    // end opens the reward.
+    void PlayWinDialogue();
+    void OnWinDialogueFinished(AD::Dialog dialog);
     void ScheduleRewardScreen();
     void ShowRewardScreen();
     void OnRewardContinue(std::string text, int amount);
@@ -71,10 +79,12 @@ public:
     Core::THolder<CMiniGameCoreBase> GetCore() const { return m_core; }
     Core::THolder<CLooseScreen> GetLostScreen() const { return m_lostScreen; }
     Core::THolder<CRewardScreen> GetRewardScreen() const { return m_rewardScreen; }
+    Core::THolder<CQuestScreen> GetQuestScreen() const { return m_questScreen; }
     Core::THolder<CConfirmScreen> GetExitConfirm() const { return m_exitConfirm; }
     Core::THolder<CConfirmScreen> GetResetConfirm() const { return m_resetConfirm; }
     bool IsWinStarted() const { return m_winStarted; }
     bool IsDialogueAfterWin() const { return m_dialogueAfterWin; }
+    Core::THolder<CDialogContainer> GetWinDialogue() const { return m_dialogue; }
     const std::string& GetDialogueKey() const { return m_dialogueKey; }
 
 private:
@@ -90,10 +100,14 @@ private:
     Core::THolder<CConfirmScreen> m_exitConfirm;
     Core::THolder<CLooseScreen> m_lostScreen;
     Core::THolder<CRewardScreen> m_rewardScreen;
+    Core::THolder<CQuestScreen> m_questScreen;
     Core::THolder<CCardsPopupScreen> m_cardsPopup;
     bool m_solvedBefore = false;
     Core::THolder<CTutorShow> m_tutorShow;
     Core::THolder<Anims::CControlPlace> m_tutorialPlace;
+    Core::THolder<CDialogContainer> m_dialogue;
+    bool m_dialoguePlaying = false;
+    bool m_savedInputBlocked = false;
     bool m_dialogueAfterWin = false;
     std::string m_dialogueKey;
     CRandomMusicPlayer m_music;
