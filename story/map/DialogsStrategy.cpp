@@ -534,10 +534,12 @@ void CDialogsStrategy::ShowQuestCompletedBanner()
         board.AddAction(Wait(0.275f))->Then(BannerFade(name, 0.0f, 1.0f, true));
         board.AddAction(BannerMove(completed, Vector2(0.0f, -130.0f)))->Then(BannerMove(reward, Vector2(x, -60.0f)));
         board.AddAction(Wait(0.275f))->Then(BannerMove(name, Vector2(0.0f, -95.0f)));
+        // The banner leaves with Remove: its parts hold their parents, so one only taken out of the place
+        // would never be freed.
         board.AddAction(Wait(3.55f))
             ->Then(Core::CFlyAction::CreateFade(THolder<Core::CComponent>(banner), 0.7f,
                 Core::DoLineStrategy<float>::Create(1.0f, 0.0f), false))
-            ->Then(Core::CRemoveComponentAction::Create(THolder<Core::CComponent>(banner), place, false));
+            ->Then(Core::CRemoveComponentAction::Create(THolder<Core::CComponent>(banner), place, true));
     }
     Profile().numberedFloats[kNumberCompletedQuests] += 1.0f;
     CStatTrophyManager& trophies = CStatTrophyManager::Instance();

@@ -4,12 +4,14 @@
 // and finds the quest completed when the game is started again. Needs a display (the hidden-object
 // screen's menu asks for the desktop's size).
 
+#include "anims/images/ImageCatalogue.h"
 #include "anims/menus/ButtonBase1.h"
 #include "anims/park/ParkQuestButton.h"
 #include "anims/park/ParkScreenUI.h"
 #include "anims/story/AcceptQuestButton.h"
 #include "anims/story/NewQuestAnim.h"
 #include "app/GameDatabase.h"
+#include "app/gamedata/StaticDefaults.h"
 #include "app/Profile.h"
 #include "app/ProfileCollection.h"
 #include "app/profiles/ProfileManager.h"
@@ -45,6 +47,7 @@ constexpr std::size_t kScenesWonStatistic = 20;
 
 class QuestChain : public UiTest::SampleFolderFixture {
 protected:
+    static void SetUpTestSuite() { InitImageCatalogue(); }
     void SetUp() override
     {
         UiFixture::SetUp();

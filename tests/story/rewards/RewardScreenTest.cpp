@@ -8,6 +8,7 @@
 #include "anims/menus/OrangeButton.h"
 #include "core3/Label.h"
 #include "core3/Sprite.h"
+#include "core3/TextTable.h"
 #include "story/rewards/RewardScreen.h"
 
 #include <array>
@@ -42,6 +43,18 @@ float Width(const THolder<Core::CComponent>& component)
 
 class RewardWindow : public Fixture {
 protected:
+    // The sample texts (the prize's name) and a player's statistics counters.
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        Core::LoadTextTable(std::string(MD3_GAME_DIR) + "/");
+        Profile().statisticCounters.assign(64, 0);
+    }
+    void TearDown() override
+    {
+        Core::LoadTextTable(std::string(MD3_GAME_DIR) + "/none/");
+        Fixture::TearDown();
+    }
     THolder<CRewardScreen> OpenWindow()
     {
         const THolder<CRewardScreen> window = CScreenBase::Create(Core::MakeFactory<CRewardScreen>()).Cast<CRewardScreen>();
