@@ -186,8 +186,9 @@ TEST_F(QuestChain, ALampQuestTakenOnTheParkIsFoundInTheBazaarPaidAndKeptComplete
     scene->SendEvent(ISpy::BE_LevelComplete);
     scene->SetBoardState(ISpy::BS_Win);
     ClickAt(Vector2(1000.0f, 60.0f));
-    for (int i = 0; i < 250 && OnStack<ISpy::CGameScreen>(); ++i)
+    for (int i = 0; i < 1000 && OnStack<ISpy::CGameScreen>(); ++i)
         Step();
+    ASSERT_FALSE(OnStack<ISpy::CGameScreen>()) << "the won scene is left";
     EXPECT_EQ(LampQuestState(Profile()), int(AD::QuestState::Completed));
     EXPECT_GE(Profile().coins, coinsBefore + 100.0f);
 

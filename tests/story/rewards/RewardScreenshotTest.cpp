@@ -3,6 +3,7 @@
 // screenshot, and a click on it takes the player back to the puzzle selection.
 
 #include "core3/Label.h"
+#include "core3/Sprite.h"
 #include "core3/UI/InputManager.h"
 #include "story/rewards/RewardScreen.h"
 
@@ -19,15 +20,16 @@ class RewardScreenshot : public MinigameShot::Fixture {
 protected:
     static void SetUpTestSuite() { OpenSuite("Reward window"); }
 
-    // One pass that carries a button event of the pointer.
-    static Frame Send(sf::Event::EventType type)
+    // One frame that carries a button event of the pointer.
+    static void Send(sf::Event::EventType type)
     {
         sf::Event event;
         event.type = type;
         event.mouseButton.button = sf::Mouse::Left;
         Core::CInputManager::Instance().BeginFrame();
         Core::CInputManager::Instance().HandleEvent(event);
-        return Pass();
+        Core::UI::CScreenManager::Instance().Update(0.02f);
+        GetTransitionWorker().UpdateActions(0.02f);
     }
 };
 
@@ -67,7 +69,7 @@ TEST_F(RewardScreenshot, TheRewardOfAWonLevelIsDrawnOverTheBoardAndAClickLeavesI
     // A click on the window: the coins are the player's and, with tokens left, the selection comes back.
     CProfileManager::Instance().GetCurrentProfile().puzzleTokens = 2;
     PointAtCentred(200.0f, -100.0f);
-    Pass();
+    Run(0.1f);
     Send(sf::Event::MouseButtonPressed);
     Send(sf::Event::MouseButtonReleased);
     EXPECT_FLOAT_EQ(CProfileManager::Instance().GetCurrentProfile().coins, coinsBefore + float(reward->GetReward().value8));
