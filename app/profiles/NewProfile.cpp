@@ -147,7 +147,7 @@ void CProfileManager::ApplyNewProfileDefaults(const std::wstring& name)
         p.decorations.owned.emplace(decor.name, std::move(entry));
     }
 
-    CQuestsData(*this, m_database).AddProgressEntries(p);
+    m_questsData.AddProgressEntries(p);
 
     p.value24 = 1;
     AppendZeros(p.values41, 10);

@@ -47,7 +47,8 @@ CProfileManager& CProfileManager::Instance()
 }
 
 CProfileManager::CProfileManager(ProfileCollection& collection, GameDatabase& database)
-    : m_collection(collection)
+    : m_questsData(*this, database)
+    , m_collection(collection)
     , m_database(database)
     , m_noServices(std::make_unique<IProfileServices>())
     , m_musicAccess(std::make_unique<CMusicAccess>(*this))

@@ -8,6 +8,7 @@
 
 #include "app/profiles/SettingsFile.h"
 #include "core3/MathTypes.h"
+#include "story/quests/QuestsData.h"
 
 #include <cstdint>
 #include <list>
@@ -42,6 +43,9 @@ public:
     ~CProfileManager();
     CProfileManager(const CProfileManager&) = delete;
     CProfileManager& operator=(const CProfileManager&) = delete;
+
+    // The quest data over this manager's profiles and database, for the manager's whole life.
+    CQuestsData& GetQuestsData() { return m_questsData; }
 
     // Wiring. services nullptr gives back the built-in one that does nothing; not owned.
     void SetServices(IProfileServices* services);
@@ -170,6 +174,7 @@ private:
 
     IProfileServices& Services();
 
+    CQuestsData m_questsData;
     ProfileCollection& m_collection;
     GameDatabase& m_database;
     std::map<int, Core::Vector2> m_positionCache;

@@ -71,7 +71,7 @@ SettingsReadResult CProfileManager::LoadSettings()
     for (auto& [name, profile] : m_collection.profiles)
         AdoptEarlierNamedNumbers(profile);
     ApplyOptions(1);
-    CQuestsData(*this, m_database).LoadQuests();
+    m_questsData.LoadQuests();
     Services().ResetMarket();
     return status.result;
 }

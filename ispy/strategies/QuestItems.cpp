@@ -10,9 +10,9 @@
 
 namespace ISpy {
 
-std::vector<std::wstring> GetActiveQuestItemIds() { return CQuestsData::Instance().GetActiveQuestItemIds(); }
+std::vector<std::wstring> GetActiveQuestItemIds() { return CProfileManager::Instance().GetQuestsData().GetActiveQuestItemIds(); }
 
-bool IsActiveQuestItemId(const std::wstring& itemId) { return CQuestsData::Instance().HasActiveQuestForItem(itemId); }
+bool IsActiveQuestItemId(const std::wstring& itemId) { return CProfileManager::Instance().GetQuestsData().HasActiveQuestForItem(itemId); }
 
 bool IsActiveQuestObject(const std::string& objectName) { return IsActiveQuestItemId(ItemIdOf(objectName)); }
 

@@ -181,7 +181,7 @@ Core::CActionWorker& CQuestsStrategy::BoardActions() { return GetBoard()->GetBoa
 
 bool CQuestsStrategy::Init()
 {
-    s_activeQuestItemIds = CQuestsData::Instance().GetActiveQuestItemIds();
+    s_activeQuestItemIds = CProfileManager::Instance().GetQuestsData().GetActiveQuestItemIds();
     const bool shown = SetupQuestPanel();
     return shown && !CProfileManager::Instance().IsSeekAndSprintMode();
 }
@@ -190,7 +190,7 @@ bool CQuestsStrategy::SetupQuestPanel()
 {
     if (!m_panel || !List())
         return false;
-    const std::vector<std::wstring> ids = CQuestsData::Instance().GetActiveQuestItemIds();
+    const std::vector<std::wstring> ids = CProfileManager::Instance().GetQuestsData().GetActiveQuestItemIds();
     if (CProfileManager::Instance().IsSeekAndSprintMode()) {
         ShowNoQuests(L"UI.QuestsDisabledSprint");
         return false;
@@ -248,7 +248,7 @@ void CQuestsStrategy::OnRowToolTip(ControlHolder, ControlHolder toolTip, std::ws
 {
     if (!toolTip)
         return;
-    const AD::QuestData quest = CQuestsData::Instance().FindActiveQuestByItem(text);
+    const AD::QuestData quest = CProfileManager::Instance().GetQuestsData().FindActiveQuestByItem(text);
     const Core::THolder<CQuestListInfo> card = CQuestListInfo::Create();
     card->SetQuest(quest, false, {}, {}, true);
     card->SetPosition(-195.0f, -195.0f);
@@ -273,12 +273,12 @@ void CQuestsStrategy::UpdateRow(const RowHolder& row)
     const auto itemText = row->GetLabel().Cast<Core::CLabel>();
     if (!itemText)
         return;
-    const AD::QuestData quest = CQuestsData::Instance().FindActiveQuestByItem(itemText->GetText());
+    const AD::QuestData quest = CProfileManager::Instance().GetQuestsData().FindActiveQuestByItem(itemText->GetText());
     if (quest.LocalizedQuestTitleTextId.empty())
         return;
     const Core::THolder<Core::CLabel> label = row->GetNameLabel();
     const Core::THolder<Core::CComponent> check(row->GetCheckMark());
-    label->SetTextById(CQuestsData::Instance().GetQuestProgressText(quest));
+    label->SetTextById(CProfileManager::Instance().GetQuestsData().GetQuestProgressText(quest));
     check->SetOpacity(0.0f);
     label->SetColor(sf::Color(255, 255, 255, 255));
     for (const QuestEntry& entry : Profile().questEntries) {
@@ -330,7 +330,7 @@ bool CQuestsStrategy::CountQuestItem(const std::wstring& itemId)
     if (list)
         list->SetEnabled(false);
     m_foundItems.push_back(itemId);
-    const AD::QuestData quest = CQuestsData::Instance().FindActiveQuestByItem(itemId);
+    const AD::QuestData quest = CProfileManager::Instance().GetQuestsData().FindActiveQuestByItem(itemId);
     if (quest.LocalizedQuestTitleTextId.empty())
         return false;
     bool completed = false;
@@ -373,7 +373,7 @@ void CQuestsStrategy::CrossQuest(std::wstring itemId)
     // Pop-ups of quests completed close together follow each other 3.5 s apart.
     const int64_t now = Now();
     const float diff = float(now - m_lastCompletion);
-    const AD::QuestData quest = CQuestsData::Instance().FindActiveQuestByItem(itemId);
+    const AD::QuestData quest = CProfileManager::Instance().GetQuestsData().FindActiveQuestByItem(itemId);
     if (!quest.LocalizedQuestTitleTextId.empty()) {
         if (m_lastCompletion == 0 || diff >= kPopupSpacing) {
             ShowRewardPopup(quest);
@@ -400,14 +400,14 @@ void CQuestsStrategy::FinishScene(int mode)
     PlayerProfile& profile = Profile();
     for (const std::wstring& itemId : m_foundItems) {
         profile.numberedFloats[kNumberCompletedQuests] += float(delta);
-        const AD::QuestData quest = CQuestsData::Instance().FindActiveQuestByItem(itemId);
+        const AD::QuestData quest = CProfileManager::Instance().GetQuestsData().FindActiveQuestByItem(itemId);
         if (quest.LocalizedQuestTitleTextId.empty())
             continue;
         for (QuestEntry& entry : profile.questEntries) {
             if (entry.questNumber != quest.index)
                 continue;
             if (mode > 0 && entry.progress >= entry.target) {
-                CQuestsData::Instance().SetQuestCompleted(quest.index);
+                CProfileManager::Instance().GetQuestsData().SetQuestCompleted(quest.index);
                 GrantRewards(quest, false);
             } else if (entry.progress >= entry.target) {
                 for (std::size_t statistic : { 4u, 5u, 6u })

@@ -27,13 +27,17 @@
 #include "minigames/framework/MiniGameCores.h"
 #include "screens/CardsPopupScreen.h"
 #include "screens/ConfirmScreen.h"
-#include "story/RewardScreen.h"
+#include "core3/StringUtils.h"
+#include "story/dialogue/DialogData.h"
+#include "story/quests/QuestScreen.h"
+#include "story/rewards/RewardScreen.h"
 #include "story/TutorShow.h"
 
 namespace {
 
 constexpr int kScreenDepth = 20000;
 constexpr int kTwoMatchPopupDepth = 25000;
+constexpr int kQuestWindowDepthAbove = 499;
 constexpr float kRubberTime = 0.2f;
 // The tutorial overlay and the tutorial book stand that far above the screen.
 constexpr int kTutorialDepth = 1600;
@@ -155,9 +159,8 @@ bool CMiniGameScreen::StartGame(int type, int level)
     m_dialogueKey.clear();
     if (const char* prefix = DialoguePrefix(type))
         m_dialogueKey = prefix + std::to_string(level + 1) + "-2";
-    // Minimal stand-in, to be completed with the story's dialogue data: no dialogue is known yet, so no
-    // dialogue follows a win.
-    m_dialogueAfterWin = false;
+    // A first win of a level whose dialogue the story holds is followed by that dialogue.
+    m_dialogueAfterWin = !m_dialogueKey.empty() && FindDialog(ToUpperString(m_dialogueKey)) && !m_solvedBefore;
     return true;
 }
 
@@ -182,6 +185,9 @@ void CMiniGameScreen::OnUpdate(const float& dt)
         m_questPanel->Update(dt);
     if (const Core::THolder<Anims::CMoneyCounterPanel> counter = GetMoneyCounter())
         counter->Update(dt);
+    // While the dialogue after a win plays, it alone runs (as a child control of the screen).
+    if (m_dialogue)
+        return;
     if (m_tutorShow) {
         m_tutorShow->UpdateActions(dt);
         m_tutorShow->Update(dt);
@@ -358,6 +364,10 @@ void CMiniGameScreen::OnChildScreenClosed(Core::THolder<Core::UI::CControlBase> 
         SetEnabled(true);
         if (m_tutorShow)
             m_tutorShow->SetSuspended(false);
+    } else if (IsHeld(m_questScreen, closed)) {
+        m_questScreen = {};
+        if (m_core)
+            m_core->OnQuestWindowClosed();
     } else if (IsHeld(m_cardsPopup, closed)) {
         m_cardsPopup = {};
         if (m_core)
@@ -396,11 +406,23 @@ void CMiniGameScreen::OnCoreMessage(std::string name, Core::Vector2 position)
         GetTransitionWorker().QueueTransition(GetSelfScreen(), m_cardsPopup, CAlphaEffect::Create(false, true), false, false);
         return;
     }
-    // Minimal stand-in, to be completed with the story's quest window: it does not exist yet, so the
-    // request is logged and answered at once as if the window had been closed.
-    Core::Log("MiniGameScreen:\tno quest window for \"" + name + "\" yet");
-    if (m_core)
-        m_core->OnQuestWindowClosed();
+    ShowQuestWindow(name, position);
+}
+
+void CMiniGameScreen::ShowQuestWindow(const std::string& name, Core::Vector2 position)
+{
+    if (m_questScreen)
+        return;
+    m_questScreen = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CQuestScreen>(), GetSelfScreen()).Cast<CQuestScreen>();
+    if (!m_questScreen)
+        return;
+    m_questScreen->SetDepth(GetDepth() + kQuestWindowDepthAbove);
+    m_questScreen->ShowQuest(name);
+    m_questScreen->SetPosition(position.x - 15.0f, position.y);
+    if (const Core::THolder<Anims::CControlPlace> panel = m_questScreen->GetQuestInfoPlace())
+        panel->SetX(panel->GetPosition().x + 10.0f);
+    m_questScreen->GetClosedEvent().Add(ClosedDelegate::Create(this, &Core::UI::CScreenBase::OnChildScreenClosed));
+    GetTransitionWorker().QueueTransition(GetSelfScreen(), m_questScreen, CAlphaEffect::Create(false, true), false, false);
 }
 
 void CMiniGameScreen::OnShown()

@@ -13,7 +13,9 @@
 #include "screens/CardsPopupScreen.h"
 #include "screens/ConfirmScreen.h"
 #include "ispy/strategies/QuestsStrategy.h"
-#include "story/RewardScreen.h"
+#include "story/quests/QuestScreen.h"
+#include "story/dialogue/DialogContainer.h"
+#include "story/rewards/RewardScreen.h"
 #include "story/TutorShow.h"
 #include "story/TutorialScreen.h"
 #include "anims/menus/ControlPlace.h"
@@ -57,6 +59,8 @@ public:
     // The scroll's "OpenAll": the tutorial book over the screen at the page of the tutorial on show.
     void OnTutorialOpenAll(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& position,
         sf::Mouse::Button button);
+    // The quest window over the screen for a core's request: the quest of that key, near the position.
+    void ShowQuestWindow(const std::string& name, Core::Vector2 position);
 
     // "{0}_{1}": the name of the minigame entry of the core's type and the core's level.
     std::wstring GetLevelKey() const;
@@ -65,6 +69,10 @@ public:
     void OnLost(bool lost);
     void SkipLevel();
     void StartWin();
+    // The dialogue of a level's first win, when the story holds it and it has not been played yet; its
+    // end opens the reward.
+    void PlayWinDialogue();
+    void OnWinDialogueFinished(AD::Dialog dialog);
     void ScheduleRewardScreen();
     void ShowRewardScreen();
     void OnRewardContinue(std::string text, int amount);
@@ -77,6 +85,7 @@ public:
     Core::THolder<CMiniGameCoreBase> GetCore() const { return m_core; }
     Core::THolder<CLooseScreen> GetLostScreen() const { return m_lostScreen; }
     Core::THolder<CRewardScreen> GetRewardScreen() const { return m_rewardScreen; }
+    Core::THolder<CQuestScreen> GetQuestScreen() const { return m_questScreen; }
     Core::THolder<CConfirmScreen> GetExitConfirm() const { return m_exitConfirm; }
     Core::THolder<CConfirmScreen> GetResetConfirm() const { return m_resetConfirm; }
     bool IsWinStarted() const { return m_winStarted; }
@@ -84,6 +93,7 @@ public:
     Core::THolder<CTutorialScreen> GetTutorialScreen() const { return m_tutorialScreen; }
     Core::THolder<ISpy::CQuestsStrategy> GetQuestPanel() const { return m_questPanel; }
     bool IsDialogueAfterWin() const { return m_dialogueAfterWin; }
+    Core::THolder<CDialogContainer> GetWinDialogue() const { return m_dialogue; }
     const std::string& GetDialogueKey() const { return m_dialogueKey; }
 
 private:
@@ -99,11 +109,15 @@ private:
     Core::THolder<CConfirmScreen> m_exitConfirm;
     Core::THolder<CLooseScreen> m_lostScreen;
     Core::THolder<CRewardScreen> m_rewardScreen;
+    Core::THolder<CQuestScreen> m_questScreen;
     Core::THolder<CCardsPopupScreen> m_cardsPopup;
     bool m_solvedBefore = false;
     Core::THolder<CTutorShow> m_tutorShow;
     Core::THolder<CTutorialScreen> m_tutorialScreen;
     Core::THolder<Anims::CControlPlace> m_tutorialPlace;
+    Core::THolder<CDialogContainer> m_dialogue;
+    bool m_dialoguePlaying = false;
+    bool m_savedInputBlocked = false;
     bool m_dialogueAfterWin = false;
     std::string m_dialogueKey;
     // The quest list of the left side: the quests strategy on "QuestList", without a board.

@@ -5,6 +5,7 @@
 
 #include "anims/minigames/screen/MinigameResetButton.h"
 #include "anims/minigames/screen/MinigameSkipButton.h"
+#include "anims/story/MapDialog.h"
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"
 #include "bonus/StatTrophyManager.h"
@@ -16,6 +17,7 @@
 #include "core3/SoundActions.h"
 #include "core3/Sprite.h"
 #include "core3/StandardActions.h"
+#include "core3/StringUtils.h"
 #include "core3/Strategies.h"
 #include "core3/TextTable.h"
 #include "core3/TransitionQueue.h"
@@ -27,12 +29,16 @@
 #include "screens/MainMenuScreen.h"
 #include "screens/MenuMusicFlag.h"
 #include "park/screen/ParkScreen.h"
-#include "story/RewardScreen.h"
+#include "story/dialogue/DialogData.h"
+#include "story/dialogue/DialogueProgress.h"
+#include "story/rewards/RewardScreen.h"
 
 namespace {
 
 constexpr float kRubberTime = 0.2f;
 constexpr float kRewardDelay = 0.5f;
+constexpr float kWinDialogueDelay = 0.5f;
+constexpr int kWinDialogueDepthBelowHelp = 22;
 constexpr int kRewardDepthAbove = 2800;
 // The profile's list of minigames won since the puzzle selection last cleared it.
 constexpr int kWonListId = 8;
@@ -74,9 +80,54 @@ void CMiniGameScreen::StartWin()
     m_winStarted = true;
     SetFrameButtonsEnabled(false);
     Core::PlaySound("MG_puzzlewin", false, 0.0f);
-    // A dialogue after the win needs the story's dialogue data (see StartGame); without it the reward
-    // follows at once.
+    if (!m_dialogueAfterWin) {
+        ScheduleRewardScreen();
+        return;
+    }
+    FadeOutFader();
+    QueueAction(Core::CWaitAction::Create(kWinDialogueDelay))
+        ->Then(Core::Execute(Core::CMethodDelegate0<CMiniGameScreen, void>::Create(this, &CMiniGameScreen::PlayWinDialogue)));
+}
+
+void CMiniGameScreen::PlayWinDialogue()
+{
+    if (WasDialogueShown(m_dialogueKey)) {
+        ScheduleRewardScreen();
+        return;
+    }
+    const std::string id = ToUpperString(m_dialogueKey);
+    if (m_dialogue)
+        RemoveChild(Core::THolder<Core::CComponent>(m_dialogue));
+    m_dialogue = Core::THolder<CDialogContainer>(Anims::CMapDialog::New());
+    m_dialogue->GetDialogClosedEvent().Add(
+        Core::CMethodDelegate1<CMiniGameScreen, void, AD::Dialog>::Create(this, &CMiniGameScreen::OnWinDialogueFinished));
+    if (!FindDialog(id))
+        return;
+    m_dialoguePlaying = true;
+    m_dialogue->StartDialog(id);
+    const Core::THolder<Core::CLabel> help = GetHelpText();
+    m_dialogue->SetDepth((help ? help->GetDepth() : 0) - kWinDialogueDepthBelowHelp);
+    AddChild(Core::THolder<Core::CComponent>(m_dialogue));
+    AddChildControl(Core::THolder<Core::UI::CControlBase>(m_dialogue));
+    if (m_core) {
+        m_savedInputBlocked = m_core->IsInputBlocked();
+        m_core->SetInputBlocked(false);
+    }
+}
+
+void CMiniGameScreen::OnWinDialogueFinished(AD::Dialog)
+{
+    if (m_core)
+        m_core->SetInputBlocked(m_savedInputBlocked);
+    if (m_dialogue) {
+        // The removal waits a moment: the panel is still raising this event.
+        QueueAction(Core::CWaitAction::Create(0.001f))
+            ->Then(Core::CRemoveComponentAction::Create(
+                Core::THolder<Core::CComponent>(m_dialogue), Core::THolder<Core::CContainer>(this), true));
+        m_dialogue = {};
+    }
     ScheduleRewardScreen();
+    m_dialoguePlaying = false;
 }
 
 void CMiniGameScreen::ScheduleRewardScreen()
@@ -91,7 +142,8 @@ void CMiniGameScreen::ShowRewardScreen()
 {
     if (!m_core || m_rewardScreen || m_leaving)
         return;
-    MiniGameRewardData record;
+    // A fresh record: the level's coins and the kind of a minigame reward, nothing else.
+    MinigameReward record;
     record.value8 = m_core->GetReward();
     record.value9 = 2;
     m_rewardScreen = OpenOver<CRewardScreen>();
@@ -99,21 +151,23 @@ void CMiniGameScreen::ShowRewardScreen()
         return;
     m_rewardScreen->GetText()->SetTextById(Core::Format(L"Minigames.wintext_{0}", m_core->GetType()));
     m_rewardScreen->SetDepth(GetDepth() + kRewardDepthAbove);
-    m_rewardScreen->Setup(record, m_solvedBefore, false);
-    m_rewardScreen->GetContinueEvent().Add(
+    m_rewardScreen->SetReward(record, m_solvedBefore, false);
+    m_rewardScreen->resultEvent.Add(
         Core::CMethodDelegate2<CMiniGameScreen, void, std::string, int>::Create(this, &CMiniGameScreen::OnRewardContinue));
 }
 
 void CMiniGameScreen::OnRewardContinue(std::string, int)
 {
+    // The window reports its click once; the win is recorded once.
+    const Core::THolder<CRewardScreen> reward = m_rewardScreen;
+    if (!reward)
+        return;
+    m_rewardScreen = {};
     RecordWin();
     FadeOutFader();
     Leave();
-    const Core::THolder<CRewardScreen> reward = m_rewardScreen;
-    m_rewardScreen = {};
-    if (reward)
-        GetTransitionWorker().QueueTransition(reward, GetSelfScreen(),
-            CRubberEffect::Create(true, false, kRubberTime, true), true, false);
+    GetTransitionWorker().QueueTransition(reward, GetSelfScreen(),
+        CRubberEffect::Create(true, false, kRubberTime, true), true, false);
 }
 
 void CMiniGameScreen::RecordWin()

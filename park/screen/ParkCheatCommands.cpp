@@ -103,7 +103,7 @@ bool CParkScreen::RunCheatCommand(const std::wstring& name)
             food.count += 1;
         break;
     case 6:
-        CQuestsData::Instance().TryOfferNewQuest();
+        CProfileManager::Instance().GetQuestsData().TryOfferNewQuest();
         break;
     case 7:
         g_decorationNames = !g_decorationNames;

@@ -216,7 +216,7 @@ void CParkQuestPanelParent::RebuildQuestList()
         item->Remove(false);
     }
     m_items.clear();
-    CQuestsData& quests = CQuestsData::Instance();
+    CQuestsData& quests = CProfileManager::Instance().GetQuestsData();
     AddQuestItems(quests.RefreshAvailableQuests(), true);
     AddQuestItems(quests.RefreshActiveQuests(), false);
     const std::size_t n = m_items.size();
@@ -261,7 +261,7 @@ void CParkQuestPanelParent::AddQuestItems(const std::vector<AD::QuestData>& ques
 void CParkQuestPanelParent::UpdateNewMark()
 {
     if (const auto mark = GetNewMark())
-        mark->SetOpacity(CQuestsData::Instance().RefreshAvailableQuests().empty() ? 0.0f : 1.0f);
+        mark->SetOpacity(CProfileManager::Instance().GetQuestsData().RefreshAvailableQuests().empty() ? 0.0f : 1.0f);
 }
 
 void CParkQuestPanelParent::SelectQuestItem(
@@ -298,7 +298,7 @@ void CParkQuestPanelParent::SelectQuestItem(
 
 AD::QuestData CParkQuestPanelParent::FindListedQuest(const std::wstring& text)
 {
-    CQuestsData& quests = CQuestsData::Instance();
+    CQuestsData& quests = CProfileManager::Instance().GetQuestsData();
     std::vector<AD::QuestData> listed = quests.RefreshAvailableQuests();
     const std::vector<AD::QuestData>& active = quests.RefreshActiveQuests();
     listed.insert(listed.end(), active.begin(), active.end());
@@ -320,7 +320,7 @@ void CParkQuestPanelParent::OnAcceptClicked(Core::THolder<Core::UI::CControlBase
     profile.shownTutorials.insert(kAcceptQuestTutorial);
     const auto titleLabel = m_infoPanel ? m_infoPanel->GetTitleLabel() : Core::THolder<Core::CLabel>();
     const std::wstring shown = titleLabel ? titleLabel->GetText() : std::wstring();
-    CQuestsData& quests = CQuestsData::Instance();
+    CQuestsData& quests = CProfileManager::Instance().GetQuestsData();
     const std::vector<AD::QuestData> offered = quests.RefreshAvailableQuests();
     for (std::size_t i = 0; i < offered.size(); ++i) {
         if (Core::GetText(offered[i].LocalizedQuestTitleTextId) != shown)
@@ -359,7 +359,7 @@ void CParkQuestPanelParent::OpenAndSelect(int questIndex)
 
 void CParkQuestPanelParent::SelectByQuestIndex(int questIndex)
 {
-    const std::wstring text = Core::GetText(CQuestsData::Instance().FindQuestById(questIndex).LocalizedQuestTitleTextId);
+    const std::wstring text = Core::GetText(CProfileManager::Instance().GetQuestsData().FindQuestById(questIndex).LocalizedQuestTitleTextId);
     const std::list<Core::THolder<Anims::CQuestListButton>> items = m_items;
     for (const auto& item : items) {
         const auto label = item->GetText();

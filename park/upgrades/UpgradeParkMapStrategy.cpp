@@ -4,6 +4,7 @@
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
 #include "app/gamedata/StaticDefaults.h"
+#include "app/profiles/ProfileManager.h"
 #include "app/profiles/ProfileRewards.h"
 #include "bonus/StatTrophyManager.h"
 #include "core3/FlyActions.h"
@@ -157,7 +158,7 @@ void CUpgradeParkMapStrategy::CreateUpgradeSign(const ControlHolder& control)
             lock->SetOpacity(1.0f);
         if (const auto picture = sign->GetPicture())
             picture->SetOpacity(0.0f);
-        sign->SetQuest(CQuestsData::Instance().FindQuestByUpgrade(control->GetUpgradeName()));
+        sign->SetQuest(CProfileManager::Instance().GetQuestsData().FindQuestByUpgrade(control->GetUpgradeName()));
         sign->GetClickedEvent().Add(SignCall::Create(this, &Strategy::OnSignClicked));
     }
     const Core::THolder<CParkObject> object(new CParkObject());

@@ -1,24 +1,36 @@
 #include "story/map/DialogsStrategy.h"
 
+#include "anims/menus/ControlPlace.h"
+#include "anims/menus/Place.h"
 #include "anims/park/ObstacleTutorialArrow.h"
 #include "anims/park/ParkPlayButton.h"
 #include "anims/park/ParkScreenUI.h"
 #include "anims/park/ParkTrophyButton.h"
+#include "anims/story/QuestCompleted.h"
+#include "anims/story/QuestCompletedName.h"
+#include "anims/story/QuestList.h"
+#include "anims/story/QuestReward.h"
 #include "anims/story/MapDialog.h"
 #include "app/Application.h"
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
+#include "bonus/StatTrophyManager.h"
 #include "core3/Delegate.h"
 #include "core3/FlyActions.h"
+#include "core3/Format.h"
+#include "core3/Label.h"
 #include "core3/Log.h"
 #include "core3/Registry/ContainerR.h"
+#include "core3/SoundActions.h"
 #include "core3/StandardActions.h"
 #include "core3/Strategies.h"
 #include "core3/StringUtils.h"
+#include "core3/TextTable.h"
 #include "core3/TransitionQueue.h"
 #include "core3/Transitions.h"
+#include "ispy/strategies/QuestsStrategy.h"
 #include "park/ObstacleQueries.h"
 #include "park/board/ParkBoard.h"
 #include "park/board/ParkBoardEvents.h"
@@ -31,9 +43,12 @@
 #include "story/dialogue/DialogContainer.h"
 #include "story/dialogue/DialogData.h"
 #include "story/dialogue/DialogLineParsing.h"
+#include "story/quests/QuestsData.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <sstream>
 #include <utility>
 
 namespace {
@@ -47,6 +62,7 @@ constexpr float kPollInterval = 0.5f;
 constexpr float kRetryInterval = 0.1f;
 constexpr float kIdleHintDelay = 10.0f;
 constexpr float kIntroPanFactor = 5.0f;
+constexpr float kQuestBannerDelay = 1.0f;
 constexpr int kLastCastleUpgrade = 15;
 const Vector2 kOpeningSpot(2103, 1185);
 const Vector2 kOpeningPanTarget(4274, 2458);
@@ -93,6 +109,25 @@ bool CurrentObstacleReachedTarget()
 }
 
 THolder<Core::CActionBase> Wait(float seconds) { return Core::CWaitAction::Create(seconds); }
+
+// The banner's parts fade and move in 0.55 s.
+THolder<Core::CActionBase> BannerFade(const THolder<Core::CComponent>& part, float from, float to, bool ease)
+{
+    return Core::CFlyAction::CreateFade(part, 0.55f, Core::DoLineStrategy<float>::Create(from, to), ease);
+}
+THolder<Core::CActionBase> BannerMove(const THolder<Core::CComponent>& part, Vector2 to)
+{
+    return Core::CFlyAction::CreateMove(part, 0.55f, Core::DoLineStrategy<Vector2>::Create(part->GetPosition(), to), true);
+}
+
+// Minimal stand-in, to be completed with the profile model: the profile has no member of its own for
+// the glove quest's presentation yet; it is kept as the named number "GloveQuestPresented", saved with it.
+void SetGloveQuestPresented()
+{
+    NamedNumber& number = Profile().namedNumbers["GloveQuestPresented"];
+    number.name = "GloveQuestPresented";
+    number.value = 1;
+}
 
 } // namespace
 
@@ -220,8 +255,9 @@ void CDialogsStrategy::OnEvent(int id, CParkBoardValueData* data)
         break;
     case ParkEvents::DialogueEnded:
         if (data->text == "StoryDialogue 6") {
-            // Minimal stand-in, to be completed with the story's quest data: the quest-complete banner
-            // and "StoryDialogue 6b" that follow this dialogue are not shown yet.
+            const THolder<Core::CActionBase> wait = Wait(kQuestBannerDelay);
+            wait->Then(Core::Execute(Delegate0::Create(this, &CDialogsStrategy::ShowQuestCompletedBanner)));
+            AddAction(wait);
         } else if (data->text == "StoryDialogue 11") {
             GetTransitionWorker().QueueTransitionToNew(THolder<Core::UI::CScreenBase>(m_parkScreen),
                 Core::MakeFactory<COutroScreen>(), CFadeEffect::Create(), true);
@@ -456,6 +492,62 @@ void CDialogsStrategy::OnPlayButtonClick(THolder<Core::UI::CControlBase>, const 
 }
 
 void CDialogsStrategy::PlayStoryDialogue5() { PlayStoryDialogue("StoryDialogue 5", true); }
+
+// The glove quest ends with "StoryDialogue 6": its banner rises in the quest panel's place while the
+// next dialogue plays, and fades away 4.25 s later.
+void CDialogsStrategy::ShowQuestCompletedBanner()
+{
+    PlayStoryDialogue("StoryDialogue 6b", true);
+    SetGloveQuestPresented();
+    Core::PlaySoundDelayed(0.5f, "quest_complete", false, 0.0f);
+    const THolder<Anims::CParkScreenUI> ui = m_parkScreen ? m_parkScreen->GetParkScreenUI() : THolder<Anims::CParkScreenUI>();
+    const THolder<Core::CContainer> place = ui ? THolder<Core::CContainer>(ui->GetQuestPanelPlace()) : THolder<Core::CContainer>();
+    CQuestsData& quests = CProfileManager::Instance().GetQuestsData();
+    const AD::QuestData quest = quests.FindQuestByKey(L"gloveatfirstsight");
+    quests.SetQuestCompleted(quest.index);
+    if (place && GetBoard()) {
+        const THolder<Core::CContainer> banner = Core::CContainer::Create();
+        place->AddChild(banner);
+        const THolder<Anims::CQuestCompleted> completed = Anims::CQuestCompleted::New();
+        completed->SetOpacity(0.0f);
+        const THolder<Anims::CQuestCompletedName> name = Anims::CQuestCompletedName::New();
+        name->GetLabel()->SetTextById(
+            Core::Format(std::wstring(L"\"{0}\""), Core::GetText(quest.LocalizedQuestTitleTextId)));
+        name->SetY(40.0f);
+        name->SetOpacity(0.0f);
+        const THolder<Anims::CQuestReward> reward = Anims::CQuestReward::New();
+        reward->GetGemPlace()->AddChild(ISpy::BuildRewardLine(quest));
+        reward->SetOpacity(0.0f);
+        const Core::Bounds bounds = reward->GetBounds();
+        const float w = std::fabs(bounds.right - bounds.left);
+        const float x = w > 140.0f ? -(w - 140.0f) / 2.0f : 0.0f;
+        reward->SetPosition(x, 80.0f);
+        std::ostringstream line;
+        line << "width = " << w << " new posX = " << x;
+        Core::Log(line.str());
+        banner->AddChild(completed);
+        banner->AddChild(name);
+        banner->AddChild(reward);
+
+        CParkBoard& board = *GetBoard();
+        board.AddAction(BannerFade(completed, 0.0f, 1.0f, true))->Then(BannerFade(reward, 0.0f, 1.0f, true));
+        board.AddAction(Wait(0.275f))->Then(BannerFade(name, 0.0f, 1.0f, true));
+        board.AddAction(BannerMove(completed, Vector2(0.0f, -130.0f)))->Then(BannerMove(reward, Vector2(x, -60.0f)));
+        board.AddAction(Wait(0.275f))->Then(BannerMove(name, Vector2(0.0f, -95.0f)));
+        // The banner leaves with Remove: its parts hold their parents, so one only taken out of the place
+        // would never be freed.
+        board.AddAction(Wait(3.55f))
+            ->Then(Core::CFlyAction::CreateFade(THolder<Core::CComponent>(banner), 0.7f,
+                Core::DoLineStrategy<float>::Create(1.0f, 0.0f), false))
+            ->Then(Core::CRemoveComponentAction::Create(THolder<Core::CComponent>(banner), place, true));
+    }
+    Profile().numberedFloats[kNumberCompletedQuests] += 1.0f;
+    CStatTrophyManager& trophies = CStatTrophyManager::Instance();
+    trophies.IncrementStat(4);
+    trophies.IncrementStat(5);
+    trophies.OnStatEvent(12);
+    trophies.IncrementStat(6);
+}
 
 void CDialogsStrategy::Update(const float& dt)
 {

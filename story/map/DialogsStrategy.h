@@ -42,6 +42,7 @@ private:
     void ShowIdleHint();
     void StartIntroPan();
     void PlayStoryDialogue5();
+    void ShowQuestCompletedBanner();
     void CreateNameEntryScreen();
 
     void OnDialogClosed(AD::Dialog dialog);

@@ -13,6 +13,7 @@
 #include "anims/story/QuestRewardScene.h"
 #include "anims/story/QuestRewardTextLong.h"
 #include "anims/story/QuestRewardUpgrade.h"
+#include "app/profiles/ProfileManager.h"
 #include "core3/BitmapFont.h"
 #include "core3/Format.h"
 #include "core3/Label.h"
@@ -152,7 +153,7 @@ void CQuestListInfo::SetQuest(AD::QuestData quest, bool withAccept, Core::THolde
         font->SetLineSpacing(spacing);
 
     if (const auto required = GetRequiredItemText())
-        required->SetText(CQuestsData::Instance().GetQuestProgressText(quest));
+        required->SetText(CProfileManager::Instance().GetQuestsData().GetQuestProgressText(quest));
 
     const auto accept = GetAcceptBtn();
     if (!accept)

@@ -56,7 +56,7 @@ void CQuestScreen::OnClickOutside(const Core::Vector2& position, sf::Mouse::Butt
 
 AD::QuestData CQuestScreen::FindQuestByUpperKey(const std::wstring& upperKey)
 {
-    for (const AD::QuestData& quest : CQuestsData::Instance().GetAllQuests())
+    for (const AD::QuestData& quest : CProfileManager::Instance().GetQuestsData().GetAllQuests())
         if (ToUpperWString(quest.QuestID) == upperKey)
             return quest;
     return {};
@@ -85,7 +85,7 @@ void CQuestScreen::ShowQuest(const std::string& questKey)
         place->AddChild(Core::THolder<Core::CComponent>(m_infoPanel));
 
     const std::wstring lowerKey = ToLowerWString(m_questKey);
-    for (const AD::QuestData& active : CQuestsData::Instance().RefreshActiveQuests())
+    for (const AD::QuestData& active : CProfileManager::Instance().GetQuestsData().RefreshActiveQuests())
         if (active.QuestID == lowerKey)
             if (const auto accept = m_infoPanel->GetAcceptButton())
                 accept->SetVisible(false);
@@ -96,7 +96,7 @@ void CQuestScreen::OnAcceptClicked(Core::THolder<Core::UI::CControlBase>, const 
     PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
     if (CQuestsData::ReminderCounter(profile) == kReminderOfNewProfile)
         CQuestsData::ReminderCounter(profile) = 0;
-    CQuestsData::Instance().AcceptQuestByKey(m_questKey);
+    CProfileManager::Instance().GetQuestsData().AcceptQuestByKey(m_questKey);
 
     const auto accept = m_infoPanel ? m_infoPanel->GetAcceptButton() : Core::THolder<Anims::CAcceptQuestButton>();
     if (accept)

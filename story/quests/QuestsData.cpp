@@ -68,11 +68,7 @@ CQuestsData::CQuestsData(CProfileManager& owner, GameDatabase& database)
 
 CQuestsData::~CQuestsData() = default;
 
-CQuestsData& CQuestsData::Instance()
-{
-    static CQuestsData data(CProfileManager::Instance(), g_gameDatabase);
-    return data;
-}
+CQuestsData& CQuestsData::Instance() { return CProfileManager::Instance().GetQuestsData(); }
 
 PlayerProfile& CQuestsData::Profile() { return m_owner.GetCurrentProfile(); }
 

@@ -4,8 +4,8 @@
 // by which new quests are offered, the reward text of a quest and the lists of offered and active quests
 // that the quest board, the hidden-object scenes and the dialogues ask for.
 //
-// The program's object is Instance(), over the program's profile manager and game database; a manager
-// of its own (tests, the manager's own start-up steps) takes an object made over it. Main thread only. Key matches compare both texts upper-cased; item matches ignore case.
+// Each profile manager holds one as its first member (CProfileManager::GetQuestsData); Instance() is the
+// one of the program's profile manager, over the program's game database. Main thread only. Key matches compare both texts upper-cased; item matches ignore case.
 
 #include "app/ParkRecords.h"
 #include "app/ProfileRecords.h"
@@ -60,7 +60,7 @@ public:
     CQuestsData& operator=(const CQuestsData&) = delete;
     virtual ~CQuestsData();
 
-    // The quest data of the program's profile manager and game database.
+    // The program's profile manager's quest data (CProfileManager::Instance().GetQuestsData()).
     static CQuestsData& Instance();
 
     // ---- Definitions ----

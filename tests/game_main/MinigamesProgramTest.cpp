@@ -290,11 +290,11 @@ TEST_F(MinigamesProgram, EveryMinigameIsPlayedToAWinFromThePuzzleSelection)
     const auto save = [&](const std::string& name) { EXPECT_TRUE(SavePng(player.Shot(), fs::path(folder) / name)); };
 
     // What the screen shows: the puzzle selection's background where no shell covers it (the lower
-    // left and the right edge), or the reward dialog's frame (a confirmation window in the middle).
+    // left and the right edge), or the reward window in the middle (its edges, clear of its rows).
     const std::optional<ProgramPlay::Picture> selectionBack
         = ProgramPlay::LoadPicture(game / "Images/Minigames/PuzzlesScreen/PuzzlesScreenBack.png");
-    const std::optional<ProgramPlay::Picture> confirmBack = ProgramPlay::LoadPicture(game / "Images/MainMenu/ConfirmWindowBack.png");
-    ASSERT_TRUE(selectionBack && confirmBack);
+    const std::optional<ProgramPlay::Picture> rewardBack = ProgramPlay::LoadPicture(game / "Images/ui/PuzzleMessagesBack.png");
+    ASSERT_TRUE(selectionBack && rewardBack);
     const auto shows = [&](const ProgramPlay::Picture& picture, ProgramPlay::Rect drawnAt,
                            std::initializer_list<ProgramPlay::Rect> parts) {
         for (const ProgramPlay::Rect& part : parts) {
@@ -311,8 +311,8 @@ TEST_F(MinigamesProgram, EveryMinigameIsPlayedToAWinFromThePuzzleSelection)
         return GameTest::WaitFor(
             [&] {
                 return player.Capture()
-                    && shows(*confirmBack, { 568, 411, 544, 228 },
-                        { { 580, 413, 520, 14 }, { 571, 420, 22, 120 }, { 1087, 420, 22, 120 } });
+                    && shows(*rewardBack, { 534, 397, 612, 256 },
+                        { { 550, 400, 580, 14 }, { 537, 420, 18, 100 }, { 1125, 420, 18, 100 } });
             },
             timeout);
     };

@@ -253,8 +253,8 @@ TEST_F(BoxStackingTest, LevelOneIsWonByStackingAndLiftingTheChestAndRecordedAcro
     EXPECT_EQ(Profile().value71, core->GetClearedCount()) << "the best cleared count of a won game";
     const THolder<CRewardScreen> reward = game->GetRewardScreen();
     ASSERT_TRUE(reward);
-    EXPECT_EQ(reward->GetShownReward(), 50);
-    Answer(reward->GetYesButton());
+    EXPECT_EQ(ShownCoins(reward), 50);
+    TakeReward(reward);
     EXPECT_FLOAT_EQ(Profile().coins, coinsBefore + 50.0f);
     EXPECT_TRUE(Profile().puzzleLevelStates[L"BoxStacking_0"].firstFlag);
     EXPECT_EQ(MiniGameRecords::OpenLevelsOf(Profile(), kBoxStacking), 2);

@@ -126,8 +126,8 @@ TEST_F(CardsTest, LevelOneIsWonWithTheFinishButtonAndRecordedAcrossARestart)
     EXPECT_EQ(Profile().value89, score) << "the best score of a won game";
     const THolder<CRewardScreen> reward = game->GetRewardScreen();
     ASSERT_TRUE(reward);
-    EXPECT_EQ(reward->GetShownReward(), 50);
-    Answer(reward->GetYesButton());
+    EXPECT_EQ(ShownCoins(reward), 50);
+    TakeReward(reward);
     EXPECT_FLOAT_EQ(Profile().coins, coinsBefore + 50.0f);
     EXPECT_TRUE(Profile().puzzleLevelStates[L"Cards_0"].firstFlag);
     EXPECT_TRUE(RunUntil<CPuzzlesScreen>(3.0f));

@@ -151,9 +151,9 @@ TEST_F(CornerBlockTest, LevelOneIsCaughtInOneNetRewardedAndRecordedAcrossARestar
     EXPECT_TRUE(game->IsWinStarted());
     const THolder<CRewardScreen> reward = game->GetRewardScreen();
     ASSERT_TRUE(reward);
-    EXPECT_EQ(reward->GetShownReward(), 50);
+    EXPECT_EQ(ShownCoins(reward), 50);
 
-    Answer(reward->GetYesButton());
+    TakeReward(reward);
     EXPECT_FLOAT_EQ(Profile().coins, coinsBefore + 50.0f);
     EXPECT_TRUE(Profile().puzzleLevelStates[L"CornerBlock_0"].firstFlag);
     EXPECT_EQ(MiniGameRecords::OpenLevelsOf(Profile(), kCornerBlock), 2);

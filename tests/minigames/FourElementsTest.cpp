@@ -10,6 +10,8 @@
 #include "anims/minigames/screen/MinigameSkipButton.h"
 #include "core3/Label.h"
 #include "minigames/framework/MiniGameRecords.h"
+#include "story/dialogue/DialogData.h"
+#include "story/dialogue/DialogueProgress.h"
 #include "tests/minigames/MinigamePlay.h"
 
 namespace {
@@ -103,7 +105,7 @@ TEST_F(FourElementsTest, LevelOneIsWonByMixingSteamAndRecordedAcrossARestart)
 
     Run(1.0f);
     ASSERT_TRUE(game->GetRewardScreen());
-    Answer(game->GetRewardScreen()->GetYesButton());
+    TakeReward(game->GetRewardScreen());
     EXPECT_TRUE(Profile().puzzleLevelStates[L"FourElements_0"].firstFlag);
     EXPECT_EQ(MiniGameRecords::OpenLevelsOf(Profile(), kFourElements), 2);
 
@@ -237,6 +239,50 @@ TEST_F(FourElementsTest, DataThatCannotPlayTheLevelIsRefused)
     const THolder<CMiniGameScreen> screen = CMiniGameScreen::Create();
     EXPECT_FALSE(screen->StartGame(kFourElements, static_cast<int>(good.levels.size()))) << "a level past the table";
     EXPECT_FALSE(screen->StartGame(kFourElements, -1));
+}
+
+} // namespace
+
+namespace {
+
+// A first win of a level whose dialogue the story holds: the dialogue plays before the reward, the
+// player clicks it through, the reward follows; a second win of the level has no dialogue.
+TEST_F(FourElementsTest, AFirstWinPlaysTheLevelsDialogueThenTheReward)
+{
+    // The sample data has no dialogue for the level: the store gets the opening dialogue under its id.
+    DialogStore sample;
+    ASSERT_TRUE(LoadDialogs((std::filesystem::path(MD3_GAME_DIR) / "data/dialogs.xml").string(), sample));
+    ASSERT_TRUE(sample.contains("STORYDIALOGUE 1"));
+    AD::Dialog dialogue = sample.at("STORYDIALOGUE 1");
+    dialogue.id = "ELEMENTS-1-2";
+    DialogsStore()["ELEMENTS-1-2"] = dialogue;
+    struct Forget {
+        ~Forget() { DialogsStore().erase("ELEMENTS-1-2"); }
+    } forget;
+
+    const THolder<CFourElementsCore> core = Open(0);
+    ASSERT_TRUE(core);
+    EXPECT_TRUE(game->IsDialogueAfterWin());
+    Mix(core, kFire, kWater);
+    for (float t = 0; t < 6.0f && !game->GetWinDialogue(); t += 0.02f)
+        Step();
+    ASSERT_TRUE(game->GetWinDialogue()) << "the dialogue follows the win";
+    EXPECT_FALSE(game->GetRewardScreen()) << "the reward waits for the dialogue";
+    EXPECT_TRUE(WasDialogueShown("ELEMENTS-1-2"));
+    for (int click = 0; click < 20 && game->GetWinDialogue(); ++click) {
+        Run(1.0f);
+        ClickAt(Vector2(840.0f, 700.0f));
+    }
+    EXPECT_FALSE(game->GetWinDialogue()) << "clicked through";
+    const THolder<CRewardScreen> reward = WaitForReward(game, 3.0f);
+    ASSERT_TRUE(reward);
+    TakeReward(reward);
+    EXPECT_TRUE(Profile().puzzleLevelStates[L"FourElements_0"].firstFlag);
+
+    // Solved before: the next win goes straight to the reward.
+    const THolder<CFourElementsCore> again = Open(0);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(game->IsDialogueAfterWin());
 }
 
 } // namespace

@@ -110,7 +110,7 @@ TEST_F(HexConnectTest, LevelOneIsWonBySwappingItsTwoPiecesAndRecordedAcrossARest
             EXPECT_TRUE(pipe->IsShownConnected(side));
     Run(1.5f);
     ASSERT_TRUE(game->GetRewardScreen());
-    Answer(game->GetRewardScreen()->GetYesButton());
+    TakeReward(game->GetRewardScreen());
     EXPECT_TRUE(Profile().puzzleLevelStates[L"HexConnect_0"].firstFlag);
     EXPECT_EQ(MiniGameRecords::OpenLevelsOf(Profile(), kHexConnect), 2);
 

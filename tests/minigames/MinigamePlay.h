@@ -275,6 +275,18 @@ protected:
         ClickOn(button);
         Run(0.5f);
     }
+    // The coins the reward window of a won level shows (its first row), 0 when that row is hidden.
+    static int ShownCoins(const THolder<CRewardScreen>& reward)
+    {
+        const THolder<Core::CLabel> coins = reward->GetText0();
+        return coins->GetOpacity() > 0.0f ? std::stoi(coins->GetText()) : 0;
+    }
+    // A click on the reward window takes the reward and leaves the level.
+    void TakeReward(const THolder<CRewardScreen>& reward)
+    {
+        ClickOn(reward.Cast<Core::CComponent>());
+        Run(0.5f);
+    }
     // Takes the reward of a won level (paid once, on top of the coins the test began with), checks the
     // record it writes and reads it back after a restart.
     void CollectAndCheckRecord(const THolder<CMiniGameScreen>& screen, const std::wstring& key)
@@ -286,9 +298,9 @@ protected:
         const THolder<CRewardScreen> reward = screen->GetRewardScreen();
         ASSERT_TRUE(reward);
         const float coinsBefore = startCoins;
-        const int shown = reward->GetShownReward();
+        const int shown = ShownCoins(reward);
         EXPECT_GT(shown, 0);
-        Answer(reward->GetYesButton());
+        TakeReward(reward);
         EXPECT_FLOAT_EQ(Profile().coins, coinsBefore + float(shown));
         EXPECT_TRUE(Profile().puzzleLevelStates[key].firstFlag);
         EXPECT_TRUE(RunUntil<CPuzzlesScreen>(3.0f)) << "a token is left: back to the selection";

@@ -30,6 +30,10 @@
 #include "minigames/key_board/KeyBoardCore.h"
 #include "minigames/menu/PuzzleScreenButton.h"
 #include "park/screen/ParkScreen.h"
+#include "anims/menus/ControlPlace.h"
+#include "anims/story/AcceptQuestButton.h"
+#include "story/quests/QuestListInfo.h"
+#include "story/quests/QuestsData.h"
 #include "tests/core3/UI/UiTestHelpers.h"
 #include "tests/minigames/MinigamePlay.h"
 #include "tests/support/TestPaths.h"
@@ -175,9 +179,9 @@ TEST_F(MinigameFrameTest, KeyBoardLevelOneIsWonRewardedAndRecordedAcrossARestart
     EXPECT_FALSE(game->GetResetButton()->IsEnabled());
     const THolder<CRewardScreen> reward = game->GetRewardScreen();
     ASSERT_TRUE(reward);
-    EXPECT_EQ(reward->GetShownReward(), 52);
+    EXPECT_EQ(ShownCoins(reward), 52);
 
-    Answer(reward->GetYesButton());
+    TakeReward(reward);
     EXPECT_FLOAT_EQ(Profile().coins, coinsBefore + 52.0f);
     const PuzzleLevelState& result = Profile().puzzleLevelStates[L"KeyBoard_0"];
     EXPECT_TRUE(result.firstFlag);
@@ -371,6 +375,44 @@ TEST(MinigameCoreBaseTest, RewardsFollowTheLevelAndWhetherItWasSolved)
     EXPECT_EQ(IntToString(0, -1), "0");
     EXPECT_EQ(IntToString(-7, -1), "-7");
     EXPECT_EQ(IntToString(12, -1), "12");
+}
+
+} // namespace
+
+namespace {
+
+// A core that asks for a quest gets the quest window over the minigame; its Accept takes the quest, the
+// window closes by itself and the core hears of it.
+TEST_F(MinigameFrameTest, ACoresQuestRequestOpensTheQuestWindowAndItsAcceptTakesTheQuest)
+{
+    const std::vector<AD::QuestData> savedQuests = g_gameDatabase.quests;
+    struct RestoreQuests {
+        const std::vector<AD::QuestData>& saved;
+        ~RestoreQuests() { g_gameDatabase.quests = saved; }
+    } restore { savedQuests };
+    g_gameDatabase.quests.clear();
+    CQuestsData& quests = CProfileManager::Instance().GetQuestsData();
+    quests.ReadQuestFile((std::filesystem::path(MD3_GAME_DIR) / "Data/quests.xml").string());
+    quests.AddProgressEntries(Profile());
+
+    const THolder<CMiniGameScreen> game = PickLevel(OpenSelection(), kKeyBoard, 0);
+    ASSERT_TRUE(game);
+    Run(1.0f);
+    game->GetCore()->GetMessageEvent().Invoke("WINDOWSHOPPING", Vector2(300.0f, 200.0f));
+    Run(0.5f);
+    const THolder<CQuestScreen> window = game->GetQuestScreen();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->GetQuestKey(), L"WINDOWSHOPPING");
+    EXPECT_EQ(window->GetPosition(), Vector2(285.0f, 200.0f));
+    EXPECT_EQ(window->GetQuestInfoPlace()->GetPosition().x, 10.0f) << "the card moved 10 to the right";
+    EXPECT_GT(window->GetDepth(), game->GetDepth());
+
+    ClickOn(THolder<Core::CComponent>(window->GetInfoPanel()->GetAcceptButton()->GetSelf()));
+    EXPECT_TRUE(quests.FindQuestByKey(L"windowshopping").index >= 0);
+    EXPECT_EQ(quests.RefreshActiveQuests().size(), 1u);
+    Run(2.0f);
+    EXPECT_FALSE(game->GetQuestScreen()) << "closed a second after the Accept";
+    EXPECT_TRUE(game->GetCore()) << "the minigame goes on";
 }
 
 } // namespace

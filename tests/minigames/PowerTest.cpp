@@ -84,8 +84,8 @@ TEST_F(PowerGameTest, LevelOneIsWonWithOneWireRewardedAndRecordedAcrossARestart)
     EXPECT_EQ(core->GetState(), 1);
     EXPECT_TRUE(game->IsWinStarted());
     ASSERT_TRUE(reward);
-    EXPECT_EQ(reward->GetShownReward(), 50);
-    Answer(reward->GetYesButton());
+    EXPECT_EQ(ShownCoins(reward), 50);
+    TakeReward(reward);
     EXPECT_FLOAT_EQ(Profile().coins, coinsBefore + 50.0f);
     EXPECT_TRUE(Profile().puzzleLevelStates[L"Power_0"].firstFlag);
     EXPECT_EQ(MiniGameRecords::OpenLevelsOf(Profile(), kPower), 2);
@@ -135,7 +135,7 @@ TEST_F(PowerGameTest, WindAndLightCarryThePowerInTheOtherSampleLevels)
                 core->GetLitCells().end());
         }
         ASSERT_TRUE(WaitForReward(game)) << level;
-        Answer(game->GetRewardScreen()->GetYesButton());
+        TakeReward(game->GetRewardScreen());
         RunUntil<CPuzzlesScreen>(3.0f);
         Screens().CloseAllScreens();
         GetTransitionWorker().ClearActions();

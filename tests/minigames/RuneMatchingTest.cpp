@@ -134,8 +134,8 @@ TEST_F(RuneMatchingGameTest, LevelOneIsBuiltRuneByRuneWonAndRecordedAcrossAResta
     EXPECT_EQ(core->GetState(), 1);
     EXPECT_TRUE(core->GetFeederSlots().empty()) << "the feeders go once the ring is full";
     ASSERT_TRUE(WaitForReward(game)) << log.str();
-    EXPECT_EQ(game->GetRewardScreen()->GetShownReward(), 50);
-    Answer(game->GetRewardScreen()->GetYesButton());
+    EXPECT_EQ(ShownCoins(game->GetRewardScreen()), 50);
+    TakeReward(game->GetRewardScreen());
     EXPECT_FLOAT_EQ(Profile().coins, coinsBefore + 50.0f);
     EXPECT_TRUE(Profile().puzzleLevelStates[L"RuneMatching_0"].firstFlag);
     EXPECT_TRUE(RunUntil<CPuzzlesScreen>(3.0f));

@@ -103,8 +103,8 @@ TEST_F(SudokuPlayTest, LevelOneIsWonRewardedAndRecordedAcrossARestart)
     EXPECT_FLOAT_EQ(board->GetHoverFrame()->GetOpacity(), 0.0f);
     const THolder<CRewardScreen> reward = WaitForReward(game, 5.0f);
     ASSERT_TRUE(reward);
-    EXPECT_EQ(reward->GetShownReward(), 50);
-    Answer(reward->GetYesButton());
+    EXPECT_EQ(ShownCoins(reward), 50);
+    TakeReward(reward);
     EXPECT_FLOAT_EQ(Profile().coins, coinsBefore + 50.0f);
     EXPECT_TRUE(Profile().puzzleLevelStates[L"Sudoku_0"].firstFlag);
     EXPECT_EQ(MiniGameRecords::OpenLevelsOf(Profile(), kSudoku), 2);

@@ -142,9 +142,9 @@ TEST_F(TwoMatchPlayTest, LevelOneIsWonByPairsAndTheBestScoreIsKeptAcrossARestart
     const THolder<CRewardScreen> reward = WaitForReward(game, 5.0f);
     ASSERT_TRUE(reward);
     EXPECT_EQ(board->GetState(), 1);
-    EXPECT_EQ(reward->GetShownReward(), 50);
+    EXPECT_EQ(ShownCoins(reward), 50);
     EXPECT_EQ(CTwoMatchCore::BestScore(), 3);
-    Answer(reward->GetYesButton());
+    TakeReward(reward);
     EXPECT_FLOAT_EQ(Profile().coins, coinsBefore + 50.0f);
 
     Restart();

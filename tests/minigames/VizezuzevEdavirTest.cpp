@@ -180,8 +180,8 @@ TEST_F(VizezuzevEdavirTest, LevelOneIsWonInFiveActionsRewardedAndRecordedAcrossA
     EXPECT_TRUE(game->IsWinStarted());
     const THolder<CRewardScreen> reward = game->GetRewardScreen();
     ASSERT_TRUE(reward);
-    EXPECT_EQ(reward->GetShownReward(), 50);
-    Answer(reward->GetYesButton());
+    EXPECT_EQ(ShownCoins(reward), 50);
+    TakeReward(reward);
     EXPECT_FLOAT_EQ(Profile().coins, coinsBefore + 50.0f);
     EXPECT_TRUE(Profile().puzzleLevelStates[L"ForbiddenIsland_0"].firstFlag);
     ASSERT_TRUE(RunUntil<CPuzzlesScreen>(3.0f));

@@ -127,9 +127,8 @@ TEST_F(WirePlayTest, LevelOneIsWonWithThePrizeCardAndRecordedAcrossARestart)
     EXPECT_EQ(board->GetState(), 1);
     const THolder<CRewardScreen> reward = WaitForReward(game, 5.0f);
     ASSERT_TRUE(reward);
-    EXPECT_EQ(reward->GetShownReward(), 50);
-    ClickOn(reward->GetYesButton());
-    Run(0.5f);
+    EXPECT_EQ(ShownCoins(reward), 50);
+    TakeReward(reward);
     EXPECT_FLOAT_EQ(Profile().coins, coinsBefore + 50.0f);
     EXPECT_TRUE(Profile().puzzleLevelStates[L"Wire_0"].firstFlag);
 

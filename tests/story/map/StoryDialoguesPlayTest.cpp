@@ -10,8 +10,11 @@
 #include "anims/menus/ButtonBase1.h"
 #include "anims/menus/RedButton.h"
 #include "anims/menus/checkBox.h"
+#include "anims/menus/ControlPlace.h"
 #include "anims/park/NewDesignButtonButton.h"
 #include "anims/park/ParkScreenUI.h"
+#include "anims/story/QuestCompleted.h"
+#include "anims/story/QuestCompletedName.h"
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
 #include "app/ProfileCollection.h"
@@ -27,6 +30,7 @@
 #include "core3/TextureResource.h"
 #include "core3/TransitionQueue.h"
 #include "core3/UI/CheckBox.h"
+#include "core3/StringUtils.h"
 #include "core3/UpdaterList.h"
 #include "core3/Xml/SceneCache.h"
 #include "park/board/ParkBoard.h"
@@ -39,6 +43,7 @@
 #include "story/dialogue/DialogueProgress.h"
 #include "story/map/AfterOutroPopupWindow.h"
 #include "story/map/TutorialsStrategy.h"
+#include "story/quests/QuestsData.h"
 #include "tests/core3/UI/SampleFolderFixture.h"
 #include "tests/core3/UI/UiTestHelpers.h"
 
@@ -301,6 +306,60 @@ TEST_F(MapTutorialsPlayTest, AStoryDialogueTheSaveKeepsForTheParkPlaysOnArrivalO
     Open();
     Wait(3.0f);
     EXPECT_FALSE(Panel()) << "not again after a restart";
+}
+
+// The sixth story dialogue ends the glove quest: a second after it the quest's banner rises in the quest
+// panel's place, the quest is completed and counted, and the next dialogue plays; the banner goes again.
+TEST_F(MapTutorialsPlayTest, TheGloveQuestsBannerAndNextDialogueFollowTheSixthDialogue)
+    const std::vector<AD::QuestData> savedQuests = g_gameDatabase.quests;
+    struct RestoreQuests {
+        const std::vector<AD::QuestData>& saved;
+        ~RestoreQuests() { g_gameDatabase.quests = saved; }
+    } restore { savedQuests };
+    g_gameDatabase.quests.clear();
+    CQuestsData& quests = Manager().GetQuestsData();
+    ASSERT_TRUE(quests.LoadQuests());
+    Profile().questEntries.clear();
+    quests.AddProgressEntries(Profile());
+    // The sample data has neither dialogue: both are copies of the opening one.
+    for (const char* id : { "StoryDialogue 6", "StoryDialogue 6b" }) {
+        AD::Dialog copy = DialogsStore().at("STORYDIALOGUE 1");
+        copy.id = id;
+        DialogsStore()[ToUpperString(id)] = copy;
+    }
+    const THolder<Core::CContainer> place(park->GetParkScreenUI()->GetQuestPanelPlace());
+    const auto banner = [&]() -> THolder<Core::CContainer> {
+        for (const THolder<Core::CComponent>& child : place->GetChildren())
+            if (const THolder<Core::CContainer> container = child.Cast<Core::CContainer>())
+                if (!container->GetChildren().empty() && container->GetChildren().front().Cast<Anims::CQuestCompleted>())
+                    return container;
+        return {};
+    };
+    const float completedBefore = Profile().numberedFloats[kNumberCompletedQuests];
+
+    // The story asks for the sixth dialogue (as its check does at three won scenes); the player clicks it through.
+    CParkBoardValueData request(std::string("StoryDialogue 6"));
+    park->GetBoard()->SendEvent(ParkEvents::StartDialogue, &request);
+    ASSERT_TRUE(FirstPageShows());
+    for (int click = 0; click < 6 && Story()->IsDialogueRunning(); ++click)
+        ClickOnPark();
+    ASSERT_FALSE(Story()->IsDialogueRunning());
+    Wait(0.5f);
+    EXPECT_FALSE(banner()) << "a second after the dialogue";
+    EXPECT_FALSE(quests.IsQuestCompletedByKey(L"gloveatfirstsight"));
+
+    Wait(0.6f);
+    ASSERT_TRUE(banner());
+    EXPECT_TRUE(quests.IsQuestCompletedByKey(L"gloveatfirstsight"));
+    EXPECT_EQ(Profile().numberedFloats[kNumberCompletedQuests], completedBefore + 1.0f);
+    EXPECT_TRUE(WasDialogueShown("StoryDialogue 6b")) << "the next dialogue starts with the banner";
+    EXPECT_TRUE(FirstPageShows());
+    const auto name = std::next(banner()->GetChildren().begin())->Cast<Anims::CQuestCompletedName>();
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->GetLabel()->GetText(), L"\"Glove at first sight\"");
+
+    Wait(5.0f);
+    EXPECT_FALSE(banner()) << "the banner is gone after about 4.25 s";
 }
 
 TEST_F(MapTutorialsPlayTest, TheDesignTutorialShowsOnTheMapOnceAndNeverAgainAfterARestart)

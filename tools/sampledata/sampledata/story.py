@@ -116,6 +116,7 @@ TEXTS = [
     # the reward window
     ("UI.clicktocontinue", "Click to continue"),
     ("Minigames.didntcollect", "You did not collect anything this time."),
+    ("Minigames.chestprize", "The forbidden chest"),
 ] + [("Achievements.%s" % name, name) for name in ACHIEVEMENTS] + [
     ("Bonus.%s" % key, text) for key, text in STATISTICS] + [
     # Trophy 45 (five decorations placed) has its own text with the decorations' texts.
