@@ -55,6 +55,7 @@ inline constexpr const char* kSoundEffects[] = {
     "Puzz_card_tone",
     "Puzz_keyboard",
     "M_new sale",
+    "Puzz_reward",
     "Puzz_skip", "MG_puzzlewin", "MG_puzzlereset",
     "menu_sign",
     "design_opened", "design_closed", "UP_applied", "II_padlock", "upgrade_unlocked",
