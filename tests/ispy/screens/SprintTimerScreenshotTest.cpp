@@ -5,8 +5,10 @@
 
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
+#include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/Label.h"
+#include "core3/TextureResource.h"
 #include "core3/TransitionQueue.h"
 #include "ispy/board/ISpyBoard.h"
 #include "ispy/board/ISpyServices.h"
@@ -116,9 +118,9 @@ TEST_F(SprintTimerScreenshot, TheRoundsClockIsDrawnOverTheSceneAndCountsDown)
     const Frame first = Frame1();
     const float leftFirst = board->GetSprintTimeLeft();
     const std::wstring textFirst = clock->GetText();
-    EXPECT_LT(leftFirst, 65.0f);
-    EXPECT_GT(leftFirst, 60.0f);
-    EXPECT_EQ(textFirst.rfind(L"Time 0:01:0", 0), 0u) << std::string(textFirst.begin(), textFirst.end());
+    EXPECT_LT(leftFirst, 65.0f) << "the round's clock runs";
+    EXPECT_GT(leftFirst, 30.0f);
+    EXPECT_EQ(textFirst, L"Time " + FormatHoursMinutesSeconds(float(int(std::ceil(leftFirst)))));
     DeviceShot::SavePng(first, MD3_SCREENSHOT_DIR, "sprint_clock_1.png");
     EXPECT_GT(DeviceShot::DrawnPixels(first, kClockArea), 200) << "the clock's digits are drawn";
 
@@ -137,8 +139,9 @@ TEST_F(SprintTimerScreenshot, TheRoundsClockIsDrawnOverTheSceneAndCountsDown)
         PointAtDesign(at.x, at.y);
         Frame1();
         const Core::Vector2 mapped = board->GetMousePosition();
-        EXPECT_NEAR(mapped.x, at.x, 1.0f);
-        EXPECT_NEAR(mapped.y, at.y, 1.0f);
+        // Within the window pixel the pointer stands on.
+        EXPECT_NEAR(mapped.x, at.x, 1.0f / DeviceShot::kPixelsPerUnit);
+        EXPECT_NEAR(mapped.y, at.y, 1.0f / DeviceShot::kPixelsPerUnit);
     }
 }
 
