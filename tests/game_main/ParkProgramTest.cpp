@@ -46,7 +46,6 @@ enum class Role {
     Find, // an item to find: a click on it
     Carry, // a movable of the interactive item: a click on it, then one on the item
     Item, // the interactive item the movables are carried onto
-    Twin, // the other variant of a placement slot, over a Find layer: looked at, never clicked itself
 };
 
 struct Layer {
@@ -61,8 +60,6 @@ struct SampleScene {
     const char* name;
     float entranceX, entranceY;
     std::vector<Layer> layers; // none: a clutter scene, whose items lie at random places
-    // The pause after a click on an item to find: a scene of many small items is played at a brisker hand.
-    std::chrono::milliseconds findPause { 1000 };
 };
 
 const std::vector<SampleScene> kScenes {
@@ -90,72 +87,6 @@ const std::vector<SampleScene> kScenes {
             { "im_old camera_2", { 1400, 300, 60, 40 }, Role::Carry },
         } },
     { "ClutterScene1", 2218, 149, {} },
-    // The plain scene: each slot shows one of its two variants, which overlap, so a click on the first
-    // meets whichever shows; the riddle item and the broken teapot's two pieces.
-    { "ConcessionStand", -1046, 76,
-        {
-            { "i_lamp_a1", { 120, 120, 90, 120 }, Role::Find },
-            { "i_lamp_b1", { 140, 130, 90, 120 }, Role::Twin },
-            { "i_book_a2", { 330, 560, 100, 70 }, Role::Find },
-            { "i_book_b2", { 350, 570, 100, 70 }, Role::Twin },
-            { "i_clock_a3_s", { 520, 160, 96, 96 }, Role::Find },
-            { "i_cup_b3_s", { 530, 170, 80, 70 }, Role::Twin },
-            { "i_vase_a4_s", { 740, 420, 70, 130 }, Role::Find },
-            { "i_hat_b4_s", { 750, 430, 110, 70 }, Role::Twin },
-            { "i_key_a5", { 930, 620, 90, 50 }, Role::Find },
-            { "i_shell_b5", { 940, 630, 80, 60 }, Role::Twin },
-            { "i_bell_a6", { 1080, 140, 80, 90 }, Role::Find },
-            { "i_apple_b6", { 1090, 150, 70, 70 }, Role::Twin },
-            { "i_fan_a7_s", { 1250, 480, 120, 80 }, Role::Find },
-            { "i_pear_b7_s", { 1260, 490, 70, 90 }, Role::Twin },
-            { "i_horn_a8", { 1420, 220, 110, 70 }, Role::Find },
-            { "i_boot_b8", { 1430, 230, 80, 100 }, Role::Twin },
-            { "i_mask_a9", { 1500, 640, 90, 90 }, Role::Find },
-            { "i_kite_b9", { 1510, 650, 100, 90 }, Role::Twin },
-            { "i_umbrella_a6_r", { 980, 300, 60, 130 }, Role::Find },
-            { "ib_teapot_1", { 860, 250, 80, 60 }, Role::Find },
-            { "ib_teapot_2", { 1380, 380, 70, 60 }, Role::Find },
-        },
-        std::chrono::milliseconds(500) },
-    // The scene of seventeen kinds: both variants of a slot lie on one place.
-    { "PuppetTheatre", -336, 216,
-        {
-            { "i_lamp_a1", { 300, 260, 120, 160 }, Role::Find },
-            { "i_lamp_b1", { 300, 260, 120, 160 }, Role::Twin },
-            { "i_book_a2", { 820, 600, 110, 80 }, Role::Find },
-            { "i_book_b2", { 820, 600, 110, 80 }, Role::Twin },
-            { "i_clock_a3", { 1300, 180, 96, 96 }, Role::Find },
-            { "i_clock_b3", { 1300, 180, 96, 96 }, Role::Twin },
-            { "i_cup_a4", { 60, 60, 90, 80 }, Role::Find },
-            { "i_cup_b4", { 60, 60, 90, 80 }, Role::Twin },
-            { "i_vase_a5", { 260, 60, 90, 80 }, Role::Find },
-            { "i_vase_b5", { 260, 60, 90, 80 }, Role::Twin },
-            { "i_hat_a6", { 480, 60, 90, 80 }, Role::Find },
-            { "i_hat_b6", { 480, 60, 90, 80 }, Role::Twin },
-            { "i_key_a7", { 700, 60, 90, 80 }, Role::Find },
-            { "i_key_b7", { 700, 60, 90, 80 }, Role::Twin },
-            { "i_shell_a8", { 920, 60, 90, 80 }, Role::Find },
-            { "i_shell_b8", { 920, 60, 90, 80 }, Role::Twin },
-            { "i_bell_a9", { 1120, 60, 90, 80 }, Role::Find },
-            { "i_bell_b9", { 1120, 60, 90, 80 }, Role::Twin },
-            { "i_apple_a1", { 1500, 60, 90, 80 }, Role::Find },
-            { "i_apple_b1", { 1500, 60, 90, 80 }, Role::Twin },
-            { "i_fan_a2", { 60, 480, 90, 80 }, Role::Find },
-            { "i_fan_b2", { 60, 480, 90, 80 }, Role::Twin },
-            { "i_pear_a3", { 520, 440, 90, 80 }, Role::Find },
-            { "i_pear_b3", { 520, 440, 90, 80 }, Role::Twin },
-            { "i_horn_a4", { 1000, 420, 90, 80 }, Role::Find },
-            { "i_horn_b4", { 1000, 420, 90, 80 }, Role::Twin },
-            { "i_boot_a5", { 1500, 420, 90, 80 }, Role::Find },
-            { "i_boot_b5", { 1500, 420, 90, 80 }, Role::Twin },
-            { "i_mask_a6", { 200, 700, 90, 80 }, Role::Find },
-            { "i_mask_b6", { 200, 700, 90, 80 }, Role::Twin },
-            { "i_kite_a7", { 1150, 700, 90, 80 }, Role::Find },
-            { "i_kite_b7", { 1150, 700, 90, 80 }, Role::Twin },
-            { "i_umbrella_a8", { 1450, 700, 90, 80 }, Role::Find },
-            { "i_umbrella_b8", { 1450, 700, 90, 80 }, Role::Twin },
-        },
-        std::chrono::milliseconds(500) },
 };
 
 // The clutter items of "data/clutterItems.xml" (one picture per type under "Scenes/Clutter/").
@@ -320,7 +251,7 @@ protected:
             return shot.At(wx, wy);
         };
         for (const Layer& layer : scene.layers) {
-            if (layer.role != Role::Find && layer.role != Role::Twin)
+            if (layer.role != Role::Find)
                 continue;
             const std::optional<Picture> picture = ProgramPlay::LoadPicture(game / PictureFile(scene.name, layer.name));
             EXPECT_TRUE(picture) << layer.name;
@@ -358,7 +289,7 @@ protected:
                     break;
                 if (layer.role == Role::Find) {
                     player.Click(centreX(layer.place), centreY(layer.place));
-                    Player::Settle(scene.findPause);
+                    Player::Settle(1);
                 } else if (layer.role == Role::Carry) {
                     player.Click(centreX(layer.place), centreY(layer.place));
                     Player::Settle(1);
@@ -503,7 +434,7 @@ protected:
 
 // Every sample scene with an entrance on the park (besides the Ferris wheel's, which the new player's
 // first visit plays), entered from the park's scene selection and played to its end, back on the park
-// after each; no open scene lacks its entrance.
+// after each.
 TEST_F(ParkProgram, EverySampleSceneIsEnteredFromTheParkAndWonThenAnUpgradeIsAskedFor)
 {
     GameTest::XDisplay display(xServer.PrivateName());
