@@ -172,7 +172,7 @@ void CISpyBoard::SetScene(Core::THolder<CISpyScene> scene)
 
 void CISpyBoard::SetHudFilter(Core::THolder<Core::CComponent> filter) { m_hudFilter = std::move(filter); }
 
-void CISpyBoard::SetGameField(Core::THolder<Core::CContainer> field) { m_gameField = std::move(field); }
+void CISpyBoard::SetGameField(Core::THolder<CContentView> field) { m_gameField = std::move(field); }
 
 void CISpyBoard::AddStrategy(StrategyHolder strategy)
 {
@@ -319,7 +319,7 @@ void CISpyBoard::Shutdown()
     // any more, and the screen's panel and view are let go.
     m_subscriptions.clear();
     m_hudFilter = Core::THolder<Core::CComponent>();
-    m_gameField = Core::THolder<Core::CContainer>();
+    m_gameField = Core::THolder<CContentView>();
 }
 
 Core::Vector2 CISpyBoard::GetMousePosition()
@@ -327,7 +327,7 @@ Core::Vector2 CISpyBoard::GetMousePosition()
     const Core::Vector2 mouse = Core::CInputManager::Instance().m_mousePosition;
     if (!m_gameField)
         return mouse;
-    return m_gameField->GlobalToLocal(mouse);
+    return m_gameField->MapFromDeviceView(mouse);
 }
 
 void CISpyBoard::OnMouseDown(const Core::Vector2& position)

@@ -19,6 +19,7 @@
 #include "ispy/board/BoardStrategyBase.h"
 #include "ispy/board/BoardValueData.h"
 #include "ispy/board/ISpyGameObject.h"
+#include "story/map/ContentView.h"
 
 #include <SFML/Graphics/Color.hpp>
 #include <array>
@@ -58,8 +59,8 @@ public:
     Core::THolder<CISpyScene> GetScene() const { return m_scene; }
     // The component whose hit test claims mouse presses over the HUD.
     void SetHudFilter(Core::THolder<Core::CComponent> filter);
-    // The container whose transform maps the window's mouse position into scene coordinates.
-    void SetGameField(Core::THolder<Core::CContainer> field);
+    // The camera over the scene, through which the window's mouse position maps into scene coordinates.
+    void SetGameField(Core::THolder<CContentView> field);
     // Appends to the strategy list; the strategy is subscribed when InitNextStrategy reaches it.
     void AddStrategy(StrategyHolder strategy);
     // Initialises the next strategy; true once the last one is done (at once for an empty list).
@@ -203,7 +204,7 @@ private:
     Core::THolder<Core::CComponent> m_hudFilter;
     std::wstring m_sceneName;
     float m_helpStep = -1.0f;
-    Core::THolder<Core::CContainer> m_gameField;
+    Core::THolder<CContentView> m_gameField;
     int m_dispatchFilter = BF_All;
     VisitRewards m_visitRewards {};
     int m_strategiesInitialised = 0;

@@ -15,9 +15,11 @@
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/Animator.h"
+#include "core3/BitmapFont.h"
 #include "core3/Delegate.h"
 #include "core3/Device.h"
 #include "core3/FlyActions.h"
+#include "core3/Format.h"
 #include "core3/Label.h"
 #include "core3/Log.h"
 #include "core3/Registry/ContainerR.h"
@@ -26,6 +28,7 @@
 #include "core3/StandardActions.h"
 #include "core3/Strategies.h"
 #include "core3/StringUtils.h"
+#include "core3/TextTable.h"
 #include "core3/TransitionQueue.h"
 #include "core3/Transitions.h"
 #include "core3/Xml/SceneCache.h"
@@ -56,6 +59,7 @@
 #include "screens/ParkHandOver.h"
 #include "screens/SceneLoadingScreen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <list>
@@ -67,6 +71,12 @@ namespace {
     constexpr float kDesignWidth = 1680.0f;
     constexpr float kDesignHeight = 1050.0f;
     constexpr int kSceneViewDepth = -10;
+    constexpr int kInterfaceViewDepth = 3000;
+    // The seek-and-sprint clock: over the scene's top edge, above the interface view and under the Fader.
+    constexpr int kSprintTimerDepth = 3100;
+    constexpr float kSprintTimerY = -490.0f;
+    constexpr float kSprintTimerWidth = 420.0f;
+    const sf::Color kSprintTimerColour(253, 187, 29, 255);
     constexpr float kLevelStartDelay = 0.2f;
     constexpr float kEndDelay = 3.0f;
     constexpr float kFastSprintEndDelay = 0.25f;
@@ -150,14 +160,20 @@ Core::THolder<CIngameMenuScreen> CGameScreen::GetIngameMenu() const { return m_i
 
 void CGameScreen::CreateViewsAndBoard()
 {
-    // The camera over the scene: the scene is shown 1:1, so the view is a plain container whose origin
-    // is the design area's top-left corner (its local coordinates are the scene's).
-    // Minimal stand-in for the park's scrolling content view, to be completed with the park map.
-    m_sceneView = Core::CContainer::Create();
-    m_sceneView->SetName(L"SceneView");
-    m_sceneView->SetPosition(-kDesignWidth * 0.5f, -kDesignHeight * 0.5f);
+    // The camera over the scene, which is shown 1:1 and unclamped around the design area's centre, and
+    // a second view left in its default mode: everything drawn above it (the interface) is seen through
+    // the device's own view again.
+    m_sceneView = CContentView::Create();
+    m_sceneView->SetContentSize(Core::Vector2(kDesignWidth, kDesignHeight));
+    m_sceneView->SetZoom(1.0f);
+    m_sceneView->SetCenter(Core::Vector2(kDesignWidth * 0.5f, kDesignHeight * 0.5f));
+    m_sceneView->SetClamp(false);
+    m_sceneView->UpdateView();
     m_sceneView->SetDepth(kSceneViewDepth);
+    m_interfaceView = CContentView::Create();
+    m_interfaceView->SetDepth(kInterfaceViewDepth);
     AddChild(m_sceneView);
+    AddChild(m_interfaceView);
 
     if (m_sceneName == L"MagicShow")
         Profile().numberSet.insert(13);
@@ -238,10 +254,32 @@ void CGameScreen::AddStrategies(bool)
 
 void CGameScreen::ShowSprintTimer()
 {
-    // Minimal stand-in, to be completed with the seek-and-sprint screens: the clock is marked shown; the
-    // level statistic strategy keeps the time on the board.
-    if (CProfileManager::Instance().IsSeekAndSprintMode())
-        m_sprintTimerShown = true;
+    if (!CProfileManager::Instance().IsSeekAndSprintMode() || m_sprintTimer)
+        return;
+    m_sprintTimer = Core::CLabel::Create(Core::GetFont("Fonts/Tahoma_25.bin"), L"", 0, kSprintTimerColour,
+        Core::CLabel::AlignCenter, Core::CLabel::AlignMiddle, kSprintTimerWidth, false, false);
+    m_sprintTimer->SetName(L"SprintTimer");
+    m_sprintTimer->SetPosition(0.0f, kSprintTimerY);
+    m_sprintTimer->SetDepth(kSprintTimerDepth);
+    AddChild(m_sprintTimer);
+    UpdateSprintTimer();
+}
+
+Core::THolder<Core::CLabel> CGameScreen::GetSprintTimer() const { return m_sprintTimer; }
+
+void CGameScreen::UpdateSprintTimer()
+{
+    if (!m_sprintTimer || !m_board)
+        return;
+    // Whole seconds, rounded up: the clock reads 0 only once the time has run out.
+    const float left = std::clamp(m_board->GetSprintTimeLeft(), 0.0f, 1.0e8f);
+    const int seconds = std::isfinite(left) ? static_cast<int>(std::ceil(left)) : 0;
+    if (seconds == m_sprintTimerSeconds)
+        return;
+    m_sprintTimerSeconds = seconds;
+    const std::wstring time = FormatHoursMinutesSeconds(static_cast<float>(seconds));
+    const std::wstring text = Core::GetTextByKey(L"SprintTimer", L"UI");
+    m_sprintTimer->SetText(text.find(L"{0}") != std::wstring::npos ? Core::Format(text, time) : text + L" " + time);
 }
 
 void CGameScreen::StartLevel()
@@ -305,6 +343,7 @@ void CGameScreen::Update(const float& dt)
     }
     if (m_board)
         m_board->Update(dt);
+    UpdateSprintTimer();
     m_musicPlayer.Update(dt);
 }
 
@@ -392,8 +431,9 @@ void CGameScreen::OnClosed()
         Core::Xml::CSceneCache::Instance().CollectSceneImages(name, images);
     if (!images.empty())
         Core::CDevice::Instance().UnloadSheets(images, true);
-    if (m_sceneView && !m_sceneView->GetParent())
-        m_sceneView->Remove(false);
+    for (const Core::THolder<CContentView>& view : { m_sceneView, m_interfaceView })
+        if (view && !view->GetParent())
+            view->Remove(false);
     CISpyScreen::OnClosed();
 }
 

@@ -6,8 +6,10 @@
 // of a seek-and-sprint level and a clutter scene; the mode is read where needed.
 
 #include "anims/hidden_object/ISpyScreen.h"
+#include "core3/Label.h"
 #include "core3/RandomMusicPlayer.h"
 #include "ispy/board/ISpyBoard.h"
+#include "story/map/ContentView.h"
 
 #include <string>
 
@@ -22,23 +24,27 @@ public:
     ~CGameScreen() override;
 
     // --- set-up, in this order, by the scene loading screen ---
-    // The scene view (the camera over the scene) and the board for the scene.
+    // The scene view (the camera over the scene), the view that gives the interface the screen's own
+    // view back, and the board for the scene.
     void CreateViewsAndBoard();
     // Reads the scene file (a clutter scene "data/clutterItems.xml"), builds its objects, adds the
     // strategies to the board and hands it the scene.
     void LoadScene();
-    // Shows the sprint clock in seek-and-sprint mode.
+    // In seek-and-sprint mode, shows the "UI.SprintTimer" text with the board's time left, which then
+    // counts down with the board's clock.
     void ShowSprintTimer();
     // Puts the board's root control on the screen, sets BS_Play, listens to the board and 0.2 s later
     // starts the level (BE_LevelStarted, the debug buttons).
     void StartLevel();
 
     Core::THolder<CISpyBoard> GetBoard() const { return m_board; }
-    Core::THolder<Core::CContainer> GetSceneView() const { return m_sceneView; }
+    Core::THolder<CContentView> GetSceneView() const { return m_sceneView; }
+    Core::THolder<CContentView> GetInterfaceView() const { return m_interfaceView; }
     const std::wstring& GetSceneName() const { return m_sceneName; }
     Core::THolder<CIngameMenuScreen> GetIngameMenu() const;
     bool IsLevelEnded() const { return m_levelEnded; }
-    bool IsSprintTimerShown() const { return m_sprintTimerShown; }
+    bool IsSprintTimerShown() const { return bool(m_sprintTimer); }
+    Core::THolder<Core::CLabel> GetSprintTimer() const;
 
     // The Fader at half opacity at once / faded to transparent in 0.5 s.
     void DarkenScene();
@@ -89,17 +95,21 @@ private:
     void OnDebugButton(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& position,
         sf::Mouse::Button button);
     void LeaveTo(Core::THolder<Core::IContainerR> factory);
+    // The clock's text for the board's time left, when its whole seconds changed.
+    void UpdateSprintTimer();
 
     bool m_levelEnded = false;
     bool m_netbookModeSeen = false;
-    bool m_sprintTimerShown = false;
     bool m_leaving = false;
     bool m_attached = false;
     std::wstring m_sceneName;
     Core::Vector2 m_lastMouse;
     Core::Vector2 m_currentMouse;
     Core::THolder<CISpyBoard> m_board;
-    Core::THolder<Core::CContainer> m_sceneView;
+    Core::THolder<CContentView> m_sceneView;
+    Core::THolder<CContentView> m_interfaceView;
+    Core::THolder<Core::CLabel> m_sprintTimer;
+    int m_sprintTimerSeconds = -1;
     CRandomMusicPlayer m_musicPlayer;
     Core::THolder<CIngameMenuScreen> m_ingameMenu;
 };

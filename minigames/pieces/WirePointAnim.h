@@ -1,6 +1,7 @@
 #pragma once
-// Base of the generated Wire minigame points; a point without one of the two looks keeps the empty
-// default.
+// Base of the generated Wire minigame points: their active and inactive parts are the two looks of a
+// point; a point without one of them keeps the empty default. The parts are sprites, so they are handed
+// out as components.
 
 #include "core3/Container.h"
 
@@ -9,6 +10,6 @@ public:
     CWirePointAnim() = default;
     ~CWirePointAnim() override;
 
-    virtual Core::THolder<Core::CComponent> GetActive() { return {}; }
-    virtual Core::THolder<Core::CComponent> GetInactive() { return {}; }
+    virtual Core::THolder<Core::CComponent> GetActivePart() { return {}; }
+    virtual Core::THolder<Core::CComponent> GetInactivePart() { return {}; }
 };

@@ -138,7 +138,7 @@ void CTrainTracksPipe::SetGlow(bool on, int track)
 {
     if (!m_picture)
         return;
-    const Core::THolder<Core::CComponent> glows[] = { m_picture->GetGlow1(), m_picture->GetGlow2() };
+    const Core::THolder<Core::CComponent> glows[] = { m_picture->GetFirstPart(), m_picture->GetSecondPart() };
     if (on) {
         if (track >= 1 && track <= 2 && glows[track - 1])
             glows[track - 1]->SetOpacity(1.0f);

@@ -22,9 +22,9 @@ void CWirePoint::Show(bool active)
 {
     if (!m_picture)
         return;
-    if (const Core::THolder<Core::CComponent> on = m_picture->GetActive())
+    if (const Core::THolder<Core::CComponent> on = m_picture->GetActivePart())
         on->SetOpacity(active ? 1.0f : 0.0f);
-    if (const Core::THolder<Core::CComponent> off = m_picture->GetInactive())
+    if (const Core::THolder<Core::CComponent> off = m_picture->GetInactivePart())
         off->SetOpacity(active ? 0.0f : 1.0f);
 }
 

@@ -249,6 +249,7 @@ void CScrollMapStrategy::InitEntrances()
         m_scenePanel->GetChildControls().begin(), m_scenePanel->GetChildControls().end());
     m_scenePanel->SetEnabled(false);
     m_playable = PlayableOpenScenes();
+    Core::Log("ScrollMap:\tscene selection set up: " + std::to_string(m_playable.size()) + " open scenes to play");
     const std::vector<std::wstring>& open = m_playable;
     const std::vector<std::wstring> unlocked = ParkScenes::UnlockedSceneNames(profile);
 

@@ -75,6 +75,19 @@ void CContentView::UpdateView()
 
 void CContentView::ClampCenter(Core::Vector2& point) const { Clamp(point, ViewSize()); }
 
+Core::Vector2 CContentView::MapFromDeviceView(const Core::Vector2& point) const
+{
+    const Core::CDevice& device = Core::CDevice::Instance();
+    const sf::Vector2f deviceSize = device.GetView().getSize();
+    const sf::Vector2f size = m_view.getSize();
+    if (!device.GetWindow() || deviceSize.x == 0.0f || deviceSize.y == 0.0f || size.x == 0.0f || size.y == 0.0f)
+        return point;
+    // Both views fill the same viewport: the point keeps its place on the window.
+    const sf::Vector2f deviceCentre = device.GetView().getCenter();
+    return Core::Vector2(m_view.getCenter().x + (point.x - deviceCentre.x) * size.x / deviceSize.x,
+        m_view.getCenter().y + (point.y - deviceCentre.y) * size.y / deviceSize.y);
+}
+
 bool CContentView::HitTest(const Core::Vector2& /*point*/) { return true; }
 
 void CContentView::ExpandBounds(Core::Bounds& /*r*/) {}

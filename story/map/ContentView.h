@@ -29,6 +29,10 @@ public:
     // Clamps point as UpdateView clamps the centre, at the present zoom, whatever the mode and the clamp
     // switch say.
     void ClampCenter(Core::Vector2& point) const;
+    // The point of the content seen under a point given in the device's view (the input manager's
+    // pointer), through the view as last recomputed. Without a device window the point is returned as
+    // it is: there is no window whose views could differ.
+    Core::Vector2 MapFromDeviceView(const Core::Vector2& point) const;
 
     // Every point hits; the camera adds nothing to its parent's bounds and cannot be cloned.
     bool HitTest(const Core::Vector2& point) override;

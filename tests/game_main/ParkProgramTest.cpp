@@ -464,6 +464,7 @@ TEST_F(ParkProgram, EverySampleSceneIsEnteredFromTheParkAndWonThenAnUpgradeIsAsk
         std::cout << scene.name << " won and back on the park at "
                   << std::chrono::duration<double>(Clock::now() - started).count() << " s\n";
     }
+    EXPECT_FALSE(player.Logged("has no entrance on the map")) << "a sample scene the park cannot reach";
     AskForTheCarouselsNextLook(player);
 }
 

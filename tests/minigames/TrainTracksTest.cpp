@@ -87,8 +87,8 @@ TEST_F(TrainTracksPlayTest, LevelOneIsWonByTurningThePieceAcrossTheTrack)
     EXPECT_EQ(board->TracePath(), 7) << "a ring of eight cells through the locomotive";
     // The crossing is passed left to right: only that track of it is lit.
     const THolder<CTrainPipeAnim> crossing = board->GetSlot(kCrossing.x, kCrossing.y)->GetPipe()->GetPicture();
-    EXPECT_FLOAT_EQ(crossing->GetGlow1()->GetOpacity(), 1.0f);
-    EXPECT_FLOAT_EQ(crossing->GetGlow2()->GetOpacity(), 0.0f);
+    EXPECT_FLOAT_EQ(crossing->GetFirstPart()->GetOpacity(), 1.0f);
+    EXPECT_FLOAT_EQ(crossing->GetSecondPart()->GetOpacity(), 0.0f);
 
     // The train runs round; the player turns the crossing now and then (it keeps its tracks) so that
     // stones keep coming, until both quotas are in.

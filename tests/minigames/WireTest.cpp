@@ -171,10 +171,10 @@ TEST_F(WirePlayTest, OnlyAMovableNodeIsDraggedAndItStaysInThePlayArea)
     // Hovering lights a movable node up.
     MoveTo(OnScreen(start).x, OnScreen(start).y);
     Step();
-    EXPECT_FLOAT_EQ(movable->GetVisual()->GetActive()->GetOpacity(), 1.0f);
+    EXPECT_FLOAT_EQ(movable->GetVisual()->GetActivePart()->GetOpacity(), 1.0f);
     MoveTo(0, 0);
     Step();
-    EXPECT_FLOAT_EQ(movable->GetVisual()->GetActive()->GetOpacity(), 0.0f);
+    EXPECT_FLOAT_EQ(movable->GetVisual()->GetActivePart()->GetOpacity(), 0.0f);
 
     // Grabbed off its centre, the node keeps that offset from the mouse; the wire follows.
     const Vector2 grab(OnScreen(start).x + 6, OnScreen(start).y + 4);
@@ -226,8 +226,8 @@ TEST(WirePoint, ATargetIsOnAWireWithinFivePixelsAndBetweenItsEnds)
         const THolder<CWirePoint> target = CWirePoint::Create(picture, false);
         EXPECT_EQ(target->TestOnSegment(a, b), c.on) << c.target.x << "," << c.target.y;
         EXPECT_EQ(target->IsOnWire(), c.on);
-        EXPECT_FLOAT_EQ(picture->GetActive()->GetOpacity(), c.on ? 1.0f : 0.0f);
-        EXPECT_FLOAT_EQ(picture->GetInactive()->GetOpacity(), c.on ? 0.0f : 1.0f);
+        EXPECT_FLOAT_EQ(picture->GetActivePart()->GetOpacity(), c.on ? 1.0f : 0.0f);
+        EXPECT_FLOAT_EQ(picture->GetInactivePart()->GetOpacity(), c.on ? 0.0f : 1.0f);
         picture->Remove(false);
     }
 }

@@ -90,8 +90,8 @@ TEST_F(SampleScenesTest, ProjectScenesAndMapParseIntoTheSceneCacheWithEveryPictu
 
 TEST_F(SampleScenesTest, HiddenObjectPicturesCarryTheirBorder)
 {
-    ASSERT_TRUE(CSceneCache::Instance().LoadSceneByName("Library"));
-    for (const Core::Xml::CLayerData& layer : CSceneCache::Instance().FindScene("Library").layers) {
+    ASSERT_TRUE(CSceneCache::Instance().LoadSceneByName("PuppetTheatre"));
+    for (const Core::Xml::CLayerData& layer : CSceneCache::Instance().FindScene("PuppetTheatre").layers) {
         sf::Image picture;
         ASSERT_TRUE(Core::ReadPicture(layer.folder + layer.pieces.front().name, picture));
         EXPECT_EQ(picture.getSize().x, unsigned(layer.layerwidth) + 8) << layer.name;

@@ -128,8 +128,8 @@ TEST(SampleDefinitionsTest, NewProfileFilesFillTheSceneTableAndMinigameList)
     EXPECT_TRUE(LoadHOLocations(folder + "data/SceneData.xml", profile));
     EXPECT_TRUE(LoadMiniGames(folder + "data/minigames.xml", profile));
     EXPECT_EQ(log.Text(), "");
-    ASSERT_TRUE(profile.sceneTable.contains(L"Library"));
-    EXPECT_TRUE(profile.sceneTable.at(L"Library").IsOpened);
+    ASSERT_TRUE(profile.sceneTable.contains(L"PuppetTheatre"));
+    EXPECT_TRUE(profile.sceneTable.at(L"PuppetTheatre").IsOpened);
     // One entry per "Minigame" element of the file.
     std::ifstream file(folder + "data/minigames.xml");
     const std::string xml((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

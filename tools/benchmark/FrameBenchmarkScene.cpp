@@ -1,4 +1,4 @@
-// Frame benchmark of a hidden-object scene: the sample data's plain scene "Bazaar" set up as the scene
+// Frame benchmark of a hidden-object scene: the sample data's plain scene "ConcessionStand" set up as the scene
 // loading screen sets it up (views, board, scene, strategies one per frame, level start), on the screen
 // stack, and drawn by the game's frame (input, updaters, screens, the device's frame) in the device's own
 // window for a fixed number of frames. Prints frames per second, frame time and draw calls per frame.
@@ -30,14 +30,14 @@ int main(int argc, char** argv)
     CProfileManager::Instance().ApplyNewProfileDefaults(L"Benchmark");
     {
         // The set-up of the scene loading screen, then the scene on the screen stack.
-        SetRequestedScene(L"Bazaar");
+        SetRequestedScene(L"ConcessionStand");
         const Core::THolder<ISpy::CGameScreen> game(new ISpy::CGameScreen());
         game->SetScene(Core::CScene::Create());
         game->Init();
         game->CreateViewsAndBoard();
         game->LoadScene();
         std::list<std::string> images;
-        Core::Xml::CSceneCache::Instance().CollectSceneImages("Bazaar", images);
+        Core::Xml::CSceneCache::Instance().CollectSceneImages("ConcessionStand", images);
         const std::size_t layers = game->GetBoard()->GetScene()->GetObjects().size();
         while (!game->GetBoard()->InitNextStrategy()) { }
         game->StartLevel();

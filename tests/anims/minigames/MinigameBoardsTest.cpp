@@ -192,8 +192,8 @@ TEST_F(MinigameBoards, AFixedWirePointHasAPictureAndAnInvisibleAnchor)
     ExpectSprite(*point, 0, { L"Inactive", -5, 1, 56, 54 }, Img_Minigames_Wire_WirePointImmuvable_png());
     ExpectRow(*point, 1, { L"Active", 0, 0, 0.3f, 0.3f });
     CWirePointAnim& base = *point;
-    EXPECT_EQ(base.GetInactive(), ChildAt(*point, 0));
-    EXPECT_TRUE(dynamic_cast<Anims::CPlace*>(base.GetActive().Get()));
+    EXPECT_EQ(base.GetInactivePart(), ChildAt(*point, 0));
+    EXPECT_TRUE(dynamic_cast<Anims::CPlace*>(base.GetActivePart().Get()));
     const Core::Bounds bounds = point->GetBounds();
     EXPECT_FLOAT_EQ(bounds.left, -33.0f);
     EXPECT_FLOAT_EQ(bounds.right, 23.0f);

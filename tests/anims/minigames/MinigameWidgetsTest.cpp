@@ -87,8 +87,8 @@ TEST_F(MinigameWidgets, WirePointsHandTheirFacesToTheirBase)
     ExpectSprite(*point, 0, { L"Inactive", -4, 0, 42, 42 }, Img_Minigames_Wire_WirePoint_png());
     ExpectSprite(*point, 1, { L"Active", -1, -1, 48, 48 }, Img_Minigames_Wire_WirePointHighlitgh_png());
     CWirePointAnim& base = *point;
-    EXPECT_EQ(base.GetActive(), point->FindChild(L"Active"));
-    EXPECT_EQ(base.GetInactive(), point->FindChild(L"Inactive"));
+    EXPECT_EQ(base.GetActivePart(), point->FindChild(L"Active"));
+    EXPECT_EQ(base.GetInactivePart(), point->FindChild(L"Inactive"));
     EXPECT_FALSE(point->GetAnimator());
 
     const Built<Anims::CWireCPoint> connection(Anims::CWireCPoint::New());
@@ -199,20 +199,20 @@ TEST_F(MinigameWidgets, TrainPiecesHandOutOnlyTheGlowsTheyHave)
     const Built<Anims::CTrainPipe3> cross(Anims::CTrainPipe3::New());
     EXPECT_EQ(ChildNames(*cross), (std::vector<std::wstring> { L"tempComponent0", L"Glow2", L"Glow1" }));
     CTrainPipeAnim& crossBase = *cross;
-    EXPECT_EQ(crossBase.GetGlow1(), cross->FindChild(L"Glow1"));
-    EXPECT_EQ(crossBase.GetGlow2(), cross->FindChild(L"Glow2"));
+    EXPECT_EQ(crossBase.GetFirstPart(), cross->FindChild(L"Glow1"));
+    EXPECT_EQ(crossBase.GetSecondPart(), cross->FindChild(L"Glow2"));
     ExpectSprite(*cross, 2, { L"Glow1", 0, 0, 48, 96, 1.570796f, 1, 1 },
         Img_Minigames_TrainTracks_TrainTracksPipes_TrainPipe_glow1_png());
 
     const Built<Anims::CTrainPipe0> straight(Anims::CTrainPipe0::New());
     CTrainPipeAnim& straightBase = *straight;
-    EXPECT_EQ(straightBase.GetGlow1(), straight->FindChild(L"Glow1"));
-    EXPECT_FALSE(straightBase.GetGlow2());
+    EXPECT_EQ(straightBase.GetFirstPart(), straight->FindChild(L"Glow1"));
+    EXPECT_FALSE(straightBase.GetSecondPart());
 
     const Built<Anims::CTrainRock1> rock(Anims::CTrainRock1::New());
     CTrainPipeAnim& rockBase = *rock;
-    EXPECT_FALSE(rockBase.GetGlow1());
-    EXPECT_FALSE(rockBase.GetGlow2());
+    EXPECT_FALSE(rockBase.GetFirstPart());
+    EXPECT_FALSE(rockBase.GetSecondPart());
     ExpectSprite(*rock, 0, { L"tempComponent0", 0, 0, 96, 96 },
         Img_Minigames_TrainTracks_TrainTracksPipes_TrainRock1_png());
 

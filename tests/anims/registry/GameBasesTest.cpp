@@ -44,8 +44,8 @@ private:
 TEST(GameBases, EmptyByDefaultAccessorsReturnEmptyHolders)
 {
     const THolder<CTrainPipeAnim> piece(new CTrainPipeAnim());
-    EXPECT_FALSE(piece->GetGlow1());
-    EXPECT_FALSE(piece->GetGlow2());
+    EXPECT_FALSE(piece->GetFirstPart());
+    EXPECT_FALSE(piece->GetSecondPart());
     EXPECT_TRUE(piece->GetChildren().empty());
 }
 

@@ -141,8 +141,8 @@ TEST_F(GeneratedClass, AccessorsOverrideWhatTheBaseDeclares)
     CTrainPipeAnim& base = *pipe;
     EXPECT_EQ(pipe->GetRefCount(), 1); // nothing links to a childless object
     // No child rows yet: the member stays empty, and the base's other accessor keeps its default.
-    EXPECT_FALSE(base.GetGlow1());
-    EXPECT_FALSE(base.GetGlow2());
+    EXPECT_FALSE(base.GetFirstPart());
+    EXPECT_FALSE(base.GetSecondPart());
     EXPECT_TRUE(pipe->GetChildren().empty());
 
     // State clips without an animator do nothing.

@@ -44,7 +44,7 @@ using Core::THolder;
 using Core::Vector2;
 using namespace ISpy;
 
-// Positions in the scene "Bazaar": the lamp i_lamp_a1 (the middle of its layer) and a spot with no item.
+// Positions in the scene "ConcessionStand": the lamp i_lamp_a1 (the middle of its layer) and a spot with no item.
 const Vector2 kLamp(164.0f, 180.0f);
 const Vector2 kEmptyFloor(1000.0f, 60.0f);
 
@@ -57,7 +57,7 @@ protected:
         ASSERT_TRUE(mkdtemp(pattern.data()));
         root = pattern;
         previous = fs::current_path();
-        // The sample data folder: the plain scene "Bazaar" and the pictures of the interface.
+        // The sample data folder: the plain scene "ConcessionStand" and the pictures of the interface.
         fs::current_path(MD3_GAME_DIR);
         Core::SetLogStream(&log);
         CProfileManager& profiles = Profiles();
@@ -65,7 +65,7 @@ protected:
         profiles.GetCollection().currentPlayerName = L"Tester";
         profiles.ApplyNewProfileDefaults(L"Tester");
         // The scene has been visited before: it is shown unmirrored.
-        Profile().puzzleLevelStates[L"Bazaar"].value3 = 1;
+        Profile().puzzleLevelStates[L"ConcessionStand"].value3 = 1;
     }
     void TearDown() override
     {
@@ -126,10 +126,10 @@ protected:
 
 TEST_F(GameScreenVisit, EnteredClickedLeftThroughTheMenuAndEnteredAgainWithTheProgressKept)
 {
-    const THolder<CGameScreen> game = Enter(L"Bazaar",
+    const THolder<CGameScreen> game = Enter(L"ConcessionStand",
         Recorder({ BE_LevelStarted, BE_SceneClick, BE_HudClick, BE_HintPressed, BE_MenuOpened, BE_MenuClosed }));
     ASSERT_TRUE(game);
-    EXPECT_NE(log.str().find("Ispy start:\t'Bazaar'\n"), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("Ispy start:\t'ConcessionStand'\n"), std::string::npos) << log.str();
     THolder<CISpyBoard> board = game->GetBoard();
     EXPECT_EQ(board->GetBoardState(), BS_Play);
     EXPECT_FALSE(board->IsMirrored());
@@ -205,24 +205,24 @@ TEST_F(GameScreenVisit, EnteredClickedLeftThroughTheMenuAndEnteredAgainWithThePr
         << "the menu closed once, for the confirmation; the board shut down with the screen";
     EXPECT_NE(log.str().find("To parkScreen from ISPY"), std::string::npos);
     EXPECT_EQ(Profile().puzzleTokens, tokensBefore) << "a visit left unfinished takes its tokens back";
-    EXPECT_EQ(Profile().boardStates.at(L"Bazaar").GoldOfScene(), 5) << "its gold waits for a won visit";
+    EXPECT_EQ(Profile().boardStates.at(L"ConcessionStand").GoldOfScene(), 5) << "its gold waits for a won visit";
 
     // Entered again: the scene's records are those of the last visit.
     events.clear();
     Screens().CloseAllScreens();
-    const THolder<CGameScreen> next = Enter(L"Bazaar");
+    const THolder<CGameScreen> next = Enter(L"ConcessionStand");
     ASSERT_TRUE(next);
     EXPECT_NE(next, game);
     EXPECT_EQ(next->GetBoard()->GetSceneProgress().GoldOfScene(), 5);
     // A new placement of the visit: one variant of each slot, the card pictures of the broken item gone.
     EXPECT_LT(next->GetBoard()->GetScene()->GetObjects().size(),
-        Core::Xml::CSceneCache::Instance().FindScene("Bazaar").layers.size());
+        Core::Xml::CSceneCache::Instance().FindScene("ConcessionStand").layers.size());
     EXPECT_FALSE(next->GetBoard()->GetScene()->GetObjects().empty());
 }
 
 TEST_F(GameScreenVisit, AWonSceneIsPaidSavedAndReadBackByTheNextStart)
 {
-    const THolder<CGameScreen> game = Enter(L"Bazaar", Recorder({ BE_LevelFinished, BE_Tutorial }));
+    const THolder<CGameScreen> game = Enter(L"ConcessionStand", Recorder({ BE_LevelFinished, BE_Tutorial }));
     ASSERT_TRUE(game);
     const THolder<CISpyBoard> board = game->GetBoard();
     board->SendEvent(BE_GoldEarned, CBoardValueData(15.0f));
@@ -248,8 +248,8 @@ TEST_F(GameScreenVisit, AWonSceneIsPaidSavedAndReadBackByTheNextStart)
     EXPECT_FALSE(OnStack<CGameScreen>());
     EXPECT_TRUE(OnStack<CParkScreen>());
     EXPECT_FLOAT_EQ(Profile().coins, coinsBefore + 15.0f + 3.0f) << "the scene's gold is paid, and the no-hints goal's";
-    EXPECT_EQ(Profile().boardStates.at(L"Bazaar").GoldOfScene(), 0) << "and not paid again";
-    EXPECT_EQ(Profile().sceneProgress.at(L"Bazaar").VisitCycle(), (visitBefore + 1) % 5);
+    EXPECT_EQ(Profile().boardStates.at(L"ConcessionStand").GoldOfScene(), 0) << "and not paid again";
+    EXPECT_EQ(Profile().sceneProgress.at(L"ConcessionStand").VisitCycle(), (visitBefore + 1) % 5);
 
     // The next start of the game reads it all back from "Setting".
     const PlayerProfile before = Profile();
@@ -258,14 +258,14 @@ TEST_F(GameScreenVisit, AWonSceneIsPaidSavedAndReadBackByTheNextStart)
     PlayerProfile& read = Profiles().GetCurrentProfile();
     EXPECT_FLOAT_EQ(read.coins, before.coins);
     EXPECT_EQ(read.statistics.values, before.statistics.values);
-    EXPECT_EQ(read.sceneProgress.at(L"Bazaar").VisitCycle(), (visitBefore + 1) % 5);
-    EXPECT_EQ(read.boardStates.at(L"Bazaar").GoldOfScene(), 0);
-    EXPECT_EQ(read.wideTexts51, (std::vector<std::wstring> { L"Bazaar" })) << "the scene completed last";
+    EXPECT_EQ(read.sceneProgress.at(L"ConcessionStand").VisitCycle(), (visitBefore + 1) % 5);
+    EXPECT_EQ(read.boardStates.at(L"ConcessionStand").GoldOfScene(), 0);
+    EXPECT_EQ(read.wideTexts51, (std::vector<std::wstring> { L"ConcessionStand" })) << "the scene completed last";
 }
 
 TEST_F(GameScreenVisit, HeldInputBecomesHelpClicksAndTheHintAndMenuWaitForTheHintPause)
 {
-    const THolder<CGameScreen> game = Enter(L"Bazaar", Recorder({ BE_SceneClick, BE_HelpClick, BE_HintPressed, BE_MenuOpened }));
+    const THolder<CGameScreen> game = Enter(L"ConcessionStand", Recorder({ BE_SceneClick, BE_HelpClick, BE_HintPressed, BE_MenuOpened }));
     ASSERT_TRUE(game);
     const THolder<CISpyBoard> board = game->GetBoard();
     const THolder<Anims::CISpyScreenUI> ui = game->GetUI();
@@ -302,7 +302,7 @@ TEST_F(GameScreenVisit, ScenesWithoutObjectsOrFilesStillPlay)
         const char* what;
         std::wstring scene;
     };
-    for (const Case& c : { Case { "no file", L"Nowhere" }, Case { "a name leading outside", L"../Bazaar" } }) {
+    for (const Case& c : { Case { "no file", L"Nowhere" }, Case { "a name leading outside", L"../ConcessionStand" } }) {
         SCOPED_TRACE(c.what);
         const THolder<CGameScreen> game = Enter(c.scene);
         ASSERT_TRUE(game);

@@ -62,7 +62,7 @@ protected:
         Profile().sprintRounds.rounds.assign(6, SprintRound());
         Profile().sprintRounds.activeRound = -1;
         Profile().wordLists[4].assign(5, L"SSOpen");
-        for (const wchar_t* scene : { L"Library", L"Bazaar", L"FerrisWheel" })
+        for (const wchar_t* scene : { L"PuppetTheatre", L"ConcessionStand", L"FerrisWheel" })
             Profile().sceneTable[scene].SceneName = scene;
         IspyTest::LoadAnimations({ L"LockFall", L"UnlockLockBigAnim", L"KeyBoardMessage", L"SprintStatScreen" });
         menu = CScreenBase::Create(Core::MakeFactory<OpenerScreen>()).Cast<OpenerScreen>();
@@ -251,7 +251,7 @@ TEST_F(SeekScreensTest, RoundsInProgressAreResumedOrOverwrittenAfterAQuestion)
     for (const Case& c : cases) {
         // Level 0 in progress without a best time; level 1 has a best time.
         Profile().sprintRounds.activeRound = 0;
-        Profile().sprintRounds.rounds[0] = SprintRound { { L"Library" }, 0, 500 };
+        Profile().sprintRounds.rounds[0] = SprintRound { { L"PuppetTheatre" }, 0, 500 };
         Profile().sprintRounds.rounds[1].storedTime = 0;
         Profile().sprintRounds.rounds[1].value3 = 0;
         Profile().sprintRounds.rounds[0].storedTime = 0;
@@ -345,9 +345,9 @@ TEST_F(SeekScreensTest, TheResultDialogSettlesTheBestTime)
 
 TEST_F(SeekScreensTest, ARoundPickedOnItsScreenIsWonAndItsResultShown)
 {
-    const THolder<ISpy::CGameScreen> game = StartRound({ L"Library" }, 500);
+    const THolder<ISpy::CGameScreen> game = StartRound({ L"PuppetTheatre" }, 500);
     ASSERT_TRUE(game) << "the round's last scene is entered";
-    EXPECT_EQ(game->GetSceneName(), L"Library");
+    EXPECT_EQ(game->GetSceneName(), L"PuppetTheatre");
     Run(2.0f);
     const THolder<ISpy::CISpyBoard> board = game->GetBoard();
     EXPECT_NEAR(board->GetSprintTimeLeft(), 498.0f, 0.05f) << "a resumed round's clock runs at once";
@@ -378,7 +378,7 @@ TEST_F(SeekScreensTest, ARoundPickedOnItsScreenIsWonAndItsResultShown)
 
 TEST_F(SeekScreensTest, ARoundWhoseTimeRunsOutIsLost)
 {
-    const THolder<ISpy::CGameScreen> game = StartRound({ L"Library", L"Bazaar" }, 3);
+    const THolder<ISpy::CGameScreen> game = StartRound({ L"PuppetTheatre", L"ConcessionStand" }, 3);
     ASSERT_TRUE(game);
     const THolder<ISpy::CISpyBoard> board = game->GetBoard();
     EXPECT_EQ(board->GetBoardState(), ISpy::BS_Play);

@@ -111,7 +111,7 @@ protected:
         profiles.SetSaveFolder(root.wstring() + L"/");
         profiles.GetCollection().currentPlayerName = L"Tester";
         profiles.ApplyNewProfileDefaults(L"Tester");
-        for (const wchar_t* scene : { L"Bazaar", L"SuvenirShop" })
+        for (const wchar_t* scene : { L"ConcessionStand", L"SuvenirShop" })
             Profile().puzzleLevelStates[scene].value3 = 1; // visited before: not mirrored
     }
     void TearDown() override
@@ -159,7 +159,7 @@ TEST_F(StrategiesVisit, TheHintButtonLeadsToAChosenCardsItemAndRefills)
 {
     // A player who has had the hint tutorial: it does not cut in and hold the card choice back.
     CProfileManager::Instance().GetCurrentProfile().shownTutorials.insert(6);
-    const THolder<CGameScreen> game = Enter(L"Bazaar");
+    const THolder<CGameScreen> game = Enter(L"ConcessionStand");
     ASSERT_TRUE(game);
     const THolder<CISpyBoard> board = game->GetBoard();
     const THolder<CHintStrategy> hint = Strategy<CHintStrategy>(board);
@@ -242,7 +242,7 @@ TEST_F(StrategiesVisit, TheRevolversBulletsAreCarriedAndPlacedUntilItsTokenPopsO
 
 TEST_F(StrategiesVisit, TheBonusGoalShowsOnThePanelAndItsHelpDropsAtAClick)
 {
-    const THolder<CGameScreen> game = Enter(L"Bazaar");
+    const THolder<CGameScreen> game = Enter(L"ConcessionStand");
     ASSERT_TRUE(game);
     const THolder<CISpyBoard> board = game->GetBoard();
     const THolder<CBonusGoalsPanelStrategy> goals = Strategy<CBonusGoalsPanelStrategy>(board);

@@ -3,7 +3,7 @@ the hidden-object scene table, decorations, dialogues, game parameters, map poin
 prices and quests. The sample content is small; texts it names are in texts.py.
 """
 
-from . import scenes, xmlfile, park_walk, story
+from . import plain_scene, scenes, xmlfile, park_walk, story
 from . import decorations as decoration_spots
 from .xmlfile import element
 from . import quests as quest_file
@@ -40,7 +40,7 @@ def scene_data():
         element("HOLocation", [("SceneName", scenes.HO_SCENE), ("Type", "HO"), ("IsOpened", "true"),
                                ("IsActive", "true"), ("CorespondingPuzzle", "MGT_TwoMatch"),
                                ("PartsNeed", "0"), ("SequenceNumber", "1"), ("MirrorChance", 10)]),
-        element("HOLocation", [("SceneName", "Bazaar"), ("Type", "HO"), ("IsOpened", "true"), ("IsActive", "true"), ("CorespondingPuzzle", "MGT_Card"), ("PartsNeed", "0"), ("SequenceNumber", "2"), ("MirrorChance", 10)]),
+        element("HOLocation", [("SceneName", plain_scene.SCENE), ("Type", "HO"), ("IsOpened", "true"), ("IsActive", "true"), ("CorespondingPuzzle", "MGT_Card"), ("PartsNeed", "0"), ("SequenceNumber", "2"), ("MirrorChance", 10)]),
         element("HOLocation", [("SceneName", "ClutterScene1"), ("Type", "clutter"), ("IsOpened", "true"), ("IsActive", "true"), ("CorespondingPuzzle", "MGT_Card"), ("PartsNeed", "0"), ("SequenceNumber", "3"), ("MirrorChance", 0)]),
         # The park map's sample entrance (a copy of the plain scene).
         element("HOLocation", [("SceneName", "FerrisWheel"), ("Type", "HO"), ("IsOpened", "true"), ("IsActive", "true"),
@@ -80,7 +80,7 @@ def points():
     ] + park_walk.point_elements())
 
 
-# The items of the plain scene "Bazaar" (plain_scene.py) that the first lines do not name.
+# The items of the plain scene "ConcessionStand" (plain_scene.py) that the first lines do not name.
 BAZAAR_ITEMS = [("clock", 12, 1), ("cup", 3, 1), ("vase", 15, 2), ("hat", 8, 1), ("key", 6, 1), ("shell", 4, 1),
                 ("bell", 9, 1), ("apple", 2, 1), ("fan", 7, 1), ("pear", 2, 1), ("horn", 11, 1), ("boot", 6, 1),
                 ("mask", 14, 1), ("kite", 10, 2), ("umbrella", 9, 2), ("teapot", 20, 2)]

@@ -97,7 +97,7 @@ PREVIEW_PICTURE = "Images/Bonus/ScreenSaverPreviewUp.png"
 # The wallpapers of the bonus screen: the seven that every player has and the sample scene's. Each has its
 # picture and preview (PNG) and the file that goes to the desktop (".jpg", as the README says of JPEG paths).
 WALLPAPERS = ["MainMenuWallpaper", "CharacterWallpaper", "MapWallpaper1", "MapWallpaper2", "MapWallpaper3",
-              "TicketBooth", "ClutterScene5", "Library"]
+              "TicketBooth", "ClutterScene5", "PuppetTheatre"]
 
 
 def write_all(out_dir, log=print):

@@ -1,4 +1,4 @@
-"""The plain hidden-object scene "Bazaar" ("Scenes/Bazaar/Bazaar_1.xml") with its layer pictures: items in
+"""The plain hidden-object scene "ConcessionStand" ("Scenes/ConcessionStand/ConcessionStand_1.xml") with its layer pictures: items in
 nine placement slots, each in two variants a and b (the third "_" part of a name, such as i_lamp_a1),
 shadows of two items, gold, a gem, a puzzle token, the broken teapot in two pieces, a riddle item and
 one shopper card per findable item. The lamp is also the item of the sample quest "FindLamp".
@@ -14,7 +14,8 @@ Layer pictures carry the 4-pixel border of hidden-object pictures (see scenes.py
 from . import pictures, scenes, xmlfile
 from .xmlfile import element
 
-SCENE = "Bazaar"
+# Named after its entrance on the park map (the entrance of that class name enters it).
+SCENE = "ConcessionStand"
 
 FIND = ("ClickableObject", "GameObject", "FoodItem")
 

@@ -10,7 +10,7 @@ from .xmlfile import element
 QUESTS = [
     ("FindLamp", 1, 1, "lamp", 1, "Gold:100",
      "A light in the library", "The caretaker", "Lamp", "Find the lamp in the library."),
-    ("TeaForTwo", 1, 0, "teapot", 1, "Gold:150;PuzToken:2;Scene:Bazaar,newpath",
+    ("TeaForTwo", 1, 0, "teapot", 1, "Gold:150;PuzToken:2;Scene:ConcessionStand,newpath",
      "Tea for two", "The baker", "Teapot", "The baker lost her teapot at the bazaar."),
     ("PocketWatch", 1, 0, "clock", 3, "Diamonds:2;Rubies:3;Emeralds:1",
      "Time to spare", "The clockmaker", "Clock", "Bring three clocks for the clock tower."),
@@ -52,6 +52,5 @@ TEXTS = [pair for key, _gr, _l, _it, _c, _r, title, giver, item, description in 
                       ("Quests.%s_Item" % key, item), ("Quests.%s_Description" % key, description))] + [
     ("QuestReward.lamp", "An old lamp"),
     ("QuestReward.book", "A book of tales"),
-    ("Scenes.Bazaar", "The bazaar"),
     ("UI.QuestAcceptPopUp", "Quest accepted!"),
 ]

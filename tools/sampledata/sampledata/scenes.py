@@ -11,7 +11,8 @@ from .xmlfile import element
 
 PROJECT_PATH = "Scenes/Mdp3Project.xml"
 MAP_PATH = "Scenes/Map/Map.xml"
-HO_SCENE = "Library"
+# Named after its entrance on the park map (the entrance of that class name enters it).
+HO_SCENE = "PuppetTheatre"
 # Hidden-object scenes the park map has an entrance for (an entrance enters the scene of its own class
 # name); each is written like the sample scene.
 ENTRANCE_SCENES = ["FerrisWheel"]
@@ -63,7 +64,7 @@ QUEST_SPOTS = [(2780, 1180), (1300, 2300), (3900, 1100), (1100, 900), (4100, 250
 # name, x, y, width, height, depth, columns, rows of its pieces
 MAP_LAYERS = [
     ("background", 0, 0, MAP_WIDTH, MAP_HEIGHT, 0, 4, 3),
-    (HO_SCENE, 2300, 1300, 420, 300, 10, 1, 1),
+    ("Library", 2300, 1300, 420, 300, 10, 1, 1),
     ("Gate", 2400, 1900, 240, 200, 20, 1, 1),
     ("Fountain", 1800, 1500, 300, 300, 15, 2, 2),
     # the carousel's three looks (the third plays a clip over its picture), the castle's five parts of

@@ -125,21 +125,21 @@ GameDatabase MakeSampleGameDatabase()
     food.effect = 0;
     Add(db.foodList, food.name, food);
 
-    // The plain scene "Bazaar": no interactive puzzle (first list), its broken teapot on each of the five
+    // The plain scene "ConcessionStand": no interactive puzzle (first list), its broken teapot on each of the five
     // visits of the visit cycle (second list).
-    AD::PlacementGroupData bazaar;
-    bazaar.name = "Bazaar";
-    bazaar.second = { "teapot", "teapot", "teapot", "teapot", "teapot" };
-    Add(db.placementGroups, bazaar.name, bazaar);
+    AD::PlacementGroupData concession;
+    concession.name = "ConcessionStand";
+    concession.second = { "teapot", "teapot", "teapot", "teapot", "teapot" };
+    Add(db.placementGroups, concession.name, concession);
 
     // The curves of flights in hidden-object scenes: collected coins and gems arc up on their way to the
     // counters; the rainbow fish swims in a gentle wave. Points along the line (x) and across it (y).
     Add(db.motionPaths, "DiamondMove", AD::MotionPathData { { { 0.0f, 0.0f }, { 0.3f, -0.25f }, { 0.7f, -0.2f }, { 1.0f, 0.0f } }, "DiamondMove" });
     Add(db.motionPaths, "RainbowFishMove", AD::MotionPathData { { { 0.0f, 0.0f }, { 0.25f, 0.05f }, { 0.5f, -0.05f }, { 0.75f, 0.05f }, { 1.0f, 0.0f } }, "RainbowFishMove" });
 
-    // The rainbow fish's places: one across the plain scene Bazaar, and the place of scenes without one.
+    // The rainbow fish's places: one across the plain scene ConcessionStand, and the place of scenes without one.
     // (Animation file, scale, end point, spread, name, default depth, start point.)
-    Add(db.rainbowFish, "Bazaar_Rainbow1", AD::RainbowFishData { "Images/FramedAnimations/RainbowFish/RainbowFish.xml", 0.8f, { false, 1760, 380 }, 0, "Bazaar_Rainbow1", 300, { false, 0, 120 }, 0.0f, 0.0f, { false, -80, 420 } });
+    Add(db.rainbowFish, "ConcessionStand_Rainbow1", AD::RainbowFishData { "Images/FramedAnimations/RainbowFish/RainbowFish.xml", 0.8f, { false, 1760, 380 }, 0, "ConcessionStand_Rainbow1", 300, { false, 0, 120 }, 0.0f, 0.0f, { false, -80, 420 } });
     Add(db.rainbowFish, "FullScreen_Rainbow1", AD::RainbowFishData { "Images/FramedAnimations/RainbowFish/RainbowFish.xml", 1.0f, { false, 1800, 500 }, 0, "FullScreen_Rainbow1", 300, { false, 0, 200 }, 0.0f, 0.0f, { false, -120, 500 } });
 
     // A decoration that waits for a trophy: "flower13" opens once statistic 45 reaches 5.

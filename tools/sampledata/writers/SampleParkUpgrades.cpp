@@ -68,7 +68,7 @@ void AddSampleParkUpgrades(GameDatabase& db)
         Unlock("Start", "TicketBooth", { 0 }),
         Unlock("FerrisWheelArea", "FerrisWheel", { 30 }),
         Unlock("CastleArea", "MysteryCastle", {}),
-        Unlock("CastleSign", "Library", {}),
+        Unlock("CastleSign", "PuppetTheatre", {}),
     };
     AD::ObstacleData obstacle;
     obstacle.unlockEntries = { 1, 2, 4 };

@@ -1,0 +1,148 @@
+// A seek-and-sprint round of the sample scene "ConcessionStand" on the device's window (needs an X display and
+// the sample data folder): the round's clock is drawn over the scene and counts down frame by frame,
+// and the pointer reaches the board through the scene's camera at the scene position under it. The
+// frames are kept as PNG files in the build's screenshot folder.
+
+#include "app/GameDatabase.h"
+#include "app/Profile.h"
+#include "app/gamedata/StaticDefaults.h"
+#include "app/profiles/ProfileManager.h"
+#include "core3/Label.h"
+#include "core3/TextureResource.h"
+#include "core3/TransitionQueue.h"
+#include "ispy/board/ISpyBoard.h"
+#include "ispy/board/ISpyServices.h"
+#include "ispy/screens/GameScreen.h"
+#include "tests/core3/DeviceScreenshot.h"
+#include "tests/ispy/VisitFixture.h"
+
+#include <cmath>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using Core::THolder;
+using DeviceShot::Area;
+using DeviceShot::Frame;
+
+// Where the clock stands: over the top edge of the scene, centred (a design rectangle around it).
+const Area kClockArea = Area::Centred(0.0f, -490.0f, 420.0f, 50.0f);
+
+class SprintTimerScreenshot : public DeviceShot::Fixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        OpenOnSampleData("Seek and sprint");
+        Core::CInputManager::Instance().SetWindow(&s_pointer);
+    }
+    static void TearDownTestSuite()
+    {
+        Core::CInputManager::Instance().SetWindow(nullptr);
+        CloseSampleData();
+    }
+
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        PointAtDesign(2.0f, 2.0f);
+        saved = Profile();
+        savedLimits = g_gameDatabase.sprintTimeLimits;
+        std::string pattern = (std::filesystem::temp_directory_path() / "md3-sprintshot-XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        saveFolder = pattern;
+        CProfileManager::Instance().SetSaveFolder(saveFolder.wstring() + L"/");
+        // A round of ten minutes, resumed with 65 seconds left in its last scene: its clock runs at once.
+        g_gameDatabase.sprintTimeLimits = { 600, 500, 400, 300, 200, 100 };
+        Profile().sprintRounds.rounds.assign(6, SprintRound());
+        Profile().sprintRounds.activeRound = -1;
+        Profile().sceneTable[L"ConcessionStand"].SceneName = L"ConcessionStand";
+        Profile().puzzleLevelStates[L"ConcessionStand"].value3 = 1;
+        CProfileManager::Instance().StartSprintRound(0, false);
+        SprintRound& round = Profile().sprintRounds.rounds[0];
+        round.scenes = { L"ConcessionStand" };
+        round.value3 = 65;
+    }
+    void TearDown() override
+    {
+        GetTransitionWorker().ClearActions();
+        Fixture::TearDown();
+        CProfileManager::Instance().ClearSeekAndSprintMode();
+        CProfileManager::Instance().SetSaveFolder(L"");
+        std::filesystem::remove_all(saveFolder);
+        g_gameDatabase.sprintTimeLimits = savedLimits;
+        Profile() = saved;
+    }
+    static PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
+
+    // One pass of the game loop with the screen transitions, then the frame drawn and read back.
+    static Frame Frame1(float dt = 0.05f)
+    {
+        GetTransitionWorker().UpdateActions(dt);
+        return Step(dt);
+    }
+    static Frame For(float seconds)
+    {
+        Frame f = Frame1();
+        for (float t = 0.05f; t < seconds - 1e-4f; t += 0.05f)
+            f = Frame1();
+        return f;
+    }
+
+    PlayerProfile saved;
+    std::vector<int32_t> savedLimits;
+    std::filesystem::path saveFolder;
+    inline static DeviceShot::OwnPointerWindow s_pointer;
+};
+
+TEST_F(SprintTimerScreenshot, TheRoundsClockIsDrawnOverTheSceneAndCountsDown)
+{
+    const THolder<CSceneLoadingScreen> loading
+        = Core::UI::CScreenBase::Create(Core::MakeFactory<IspyVisit::CQuickSceneLoading>()).Cast<CSceneLoadingScreen>();
+    ASSERT_TRUE(loading);
+    const THolder<ISpy::CGameScreen> game = loading->GetGameScreen();
+    ASSERT_TRUE(game);
+    for (int i = 0; i < 200 && !game->GetParent(); ++i)
+        Frame1();
+    // The loading screen's fade over to the scene.
+    For(1.0f);
+    ASSERT_EQ(game->GetSceneName(), L"ConcessionStand");
+    ASSERT_TRUE(game->IsSprintTimerShown());
+    const THolder<ISpy::CISpyBoard> board = game->GetBoard();
+    const THolder<Core::CLabel> clock = game->GetSprintTimer();
+    ASSERT_TRUE(clock && clock->GetParent());
+
+    const Frame first = Frame1();
+    const float leftFirst = board->GetSprintTimeLeft();
+    const std::wstring textFirst = clock->GetText();
+    EXPECT_LT(leftFirst, 65.0f) << "the round's clock runs";
+    EXPECT_GT(leftFirst, 30.0f);
+    EXPECT_EQ(textFirst, L"Time " + FormatHoursMinutesSeconds(float(int(std::ceil(leftFirst)))));
+    DeviceShot::SavePng(first, MD3_SCREENSHOT_DIR, "sprint_clock_1.png");
+    EXPECT_GT(DeviceShot::DrawnPixels(first, kClockArea), 200) << "the clock's digits are drawn";
+
+    // Three seconds later the clock reads three seconds less, on the window too.
+    const Frame later = For(3.0f);
+    DeviceShot::SavePng(later, MD3_SCREENSHOT_DIR, "sprint_clock_2.png");
+    const float leftLater = board->GetSprintTimeLeft();
+    EXPECT_NEAR(leftFirst - leftLater, 3.0f, 0.1f);
+    EXPECT_EQ(clock->GetText(),
+        L"Time " + FormatHoursMinutesSeconds(float(int(std::ceil(leftLater)))));
+    EXPECT_NE(clock->GetText(), textFirst);
+    EXPECT_GT(DeviceShot::ChangedPixels(first, later, kClockArea), 20) << "the digits changed on the window";
+
+    // The pointer over the scene reaches the board at the scene position under it, through the camera.
+    for (const Core::Vector2 at : { Core::Vector2(164.0f, 180.0f), Core::Vector2(1200.0f, 600.0f) }) {
+        PointAtDesign(at.x, at.y);
+        Frame1();
+        const Core::Vector2 mapped = board->GetMousePosition();
+        // Within the window pixel the pointer stands on.
+        EXPECT_NEAR(mapped.x, at.x, 1.0f / DeviceShot::kPixelsPerUnit);
+        EXPECT_NEAR(mapped.y, at.y, 1.0f / DeviceShot::kPixelsPerUnit);
+    }
+}
+
+} // namespace
