@@ -104,7 +104,7 @@ if [[ -x "$build/bin/frame_benchmark_scene" ]]; then
     scene+=("$(sed -n 's/.*: \([0-9.]*\) frames per second.*/\1/p' <<<"$line")")
   done
   m=$(median "${scene[@]}")
-  awk -v m="$m" -v w="$window" 'BEGIN { printf("| hidden-object scene Bazaar (game screen, %s window) | %.1f (%.2f) | | | | |\n", w, m, 1000 / m) }'
+  awk -v m="$m" -v w="$window" 'BEGIN { printf("| hidden-object scene ConcessionStand (game screen, %s window) | %.1f (%.2f) | | | | |\n", w, m, 1000 / m) }'
 fi
 
 # The park map scrolling: the sample data's park screen, its camera sweeping across the map.

@@ -40,7 +40,7 @@ namespace fs = std::filesystem;
 using Core::THolder;
 using Core::Vector2;
 
-// The lamp of the scene "Bazaar" (the middle of its slot, either variant).
+// The lamp of the scene "ConcessionStand" (the middle of its slot, either variant).
 const Vector2 kLamp(164.0f, 180.0f);
 // The profile's statistic of won hidden-object scenes.
 constexpr std::size_t kScenesWonStatistic = 20;
@@ -66,7 +66,7 @@ protected:
         Profiles().ApplyNewProfileDefaults(L"Tester");
         // A player past the story's opening, with one scene won and back on the park.
         Profile().wordLists[2] = { L"STORYDIALOGUE1", L"STORYDIALOGUE2" };
-        Profile().puzzleLevelStates[L"Bazaar"].value3 = 1;
+        Profile().puzzleLevelStates[L"ConcessionStand"].value3 = 1;
         Profile().statistics.values[kScenesWonStatistic] = 1;
         ASSERT_EQ(GetCompletedSceneCount(), 1);
         Profiles().SetProfileFlag(2, true);
@@ -135,7 +135,7 @@ protected:
     std::vector<AD::QuestData> savedQuests;
 };
 
-TEST_F(QuestChain, ALampQuestTakenOnTheParkIsFoundInTheBazaarPaidAndKeptCompleted)
+TEST_F(QuestChain, ALampQuestTakenOnTheParkIsFoundInTheConcessionStandPaidAndKeptCompleted)
 {
     // On the park the quest bound to one won scene is offered: the board's mark shows it.
     const THolder<CParkScreen> park = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
@@ -163,7 +163,7 @@ TEST_F(QuestChain, ALampQuestTakenOnTheParkIsFoundInTheBazaarPaidAndKeptComplete
     // Into the bazaar (the scene loading screen, as the park's entrance leads there).
     Screens().CloseAllScreens();
     GetTransitionWorker().ClearActions();
-    SetRequestedScene(L"Bazaar");
+    SetRequestedScene(L"ConcessionStand");
     const THolder<CSceneLoadingScreen> loading
         = Core::UI::CScreenBase::Create(Core::MakeFactory<IspyVisit::CQuickSceneLoading>()).Cast<CSceneLoadingScreen>();
     ASSERT_TRUE(loading);
