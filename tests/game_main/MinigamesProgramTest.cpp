@@ -24,6 +24,9 @@
 #include <optional>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <map>
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -86,6 +89,19 @@ private:
     fs::path m_old;
 };
 
+// Whether the screen shows the reward of a won level, waiting for it up to the time given.
+using RewardShown = std::function<bool(std::chrono::seconds)>;
+
+// How a minigame's first level is won by hand: its type, its name (for the screenshots) and the clicks
+// and drags, on the board as the game shows it.
+struct Game {
+    int type;
+    const char* name;
+    std::function<void(Player&, const RewardShown&)> play;
+};
+
+void Wait(int milliseconds) { Player::Settle(std::chrono::milliseconds(milliseconds)); }
+
 class MinigamesProgram : public ProgramPlay::ProgramTest {
 protected:
     MinigamesProgram()
@@ -127,7 +143,7 @@ protected:
             ann.showTutorials = false;
             ann.puzzleTokens = 40;
             ann.minigames.clear();
-            for (const int type : { 0, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 16, 17, 18, 19 })
+            for (const int type : { 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19 })
                 ann.minigames.push_back({ type, 0 });
             saved = manager.SaveSettings();
         }
@@ -137,21 +153,13 @@ protected:
         ASSERT_TRUE(saved) << "the save could not be written";
     }
 
+    // Starts the program on that save, goes from the main menu to the puzzle selection, and wins the
+    // first level of each game there in turn.
+    void PlayFromSelection(const std::vector<Game>& games);
+
     bool saved = false;
 };
 
-// Whether the screen shows the reward of a won level, waiting for it up to the time given.
-using RewardShown = std::function<bool(std::chrono::seconds)>;
-
-// How a minigame's first level is won by hand: its type, its name (for the screenshots) and the clicks
-// and drags, on the board as the game shows it.
-struct Game {
-    int type;
-    const char* name;
-    std::function<void(Player&, const RewardShown&)> play;
-};
-
-void Wait(int milliseconds) { Player::Settle(std::chrono::milliseconds(milliseconds)); }
 
 // Key Board: cells 74 apart, the first one's middle at (320, 199). Level 1 joins its two plain signs
 // (1,0) and (1,1) side by side, then the golden keys (0,0) and (3,0) along the top row, which the
@@ -267,7 +275,7 @@ void PlayMagicPainting(Player& player, const RewardShown&)
     }
 }
 
-const Game kGames[] = {
+const std::vector<Game> kGames = {
     { 9, "KeyBoard", PlayKeyBoard },
     { 16, "Power", PlayPower },
     { 0, "Sudoku", PlaySudoku },
@@ -279,7 +287,203 @@ const Game kGames[] = {
     { 3, "MagicPainting", PlayMagicPainting },
 };
 
-TEST_F(MinigamesProgram, EveryMinigameIsPlayedToAWinFromThePuzzleSelection)
+// A colour as the eye tells colours apart.
+struct Colour {
+    int r = 0, g = 0, b = 0;
+
+    int DistanceTo(const Colour& other) const
+    {
+        return std::abs(r - other.r) + std::abs(g - other.g) + std::abs(b - other.b);
+    }
+};
+
+// The colours of a picture, commonest first (to within a few steps): a placeholder picture's flat
+// ground, then the shape drawn on it.
+std::vector<Colour> ColoursOf(const std::vector<Colour>& pixels)
+{
+    std::map<int, std::pair<int, Colour>> counts;
+    for (const Colour& c : pixels) {
+        auto& [n, sum] = counts[(c.r / 16) << 16 | (c.g / 16) << 8 | (c.b / 16)];
+        ++n;
+        sum.r += c.r;
+        sum.g += c.g;
+        sum.b += c.b;
+    }
+    std::vector<std::pair<int, Colour>> found;
+    for (const auto& [key, entry] : counts)
+        found.push_back({ entry.first, { entry.second.r / entry.first, entry.second.g / entry.first, entry.second.b / entry.first } });
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<Colour> colours;
+    for (const auto& [n, colour] : found)
+        colours.push_back(colour);
+    return colours;
+}
+
+// The pixels the screen shows in a square of the design area around a point.
+std::vector<Colour> SeenAt(const Screenshot& shot, At at, float half)
+{
+    std::vector<Colour> pixels;
+    const float sx = float(shot.width) / ProgramPlay::kDesignWidth, sy = float(shot.height) / ProgramPlay::kDesignHeight;
+    for (int y = int((at.y - half) * sy); y <= int((at.y + half) * sy); ++y)
+        for (int x = int((at.x - half) * sx); x <= int((at.x + half) * sx); ++x)
+            if (x >= 0 && y >= 0 && x < shot.width && y < shot.height) {
+                const unsigned char* p = shot.At(x, y);
+                pixels.push_back({ p[0], p[1], p[2] });
+            }
+    return pixels;
+}
+
+// A kind of piece as its picture shows it: the picture's two main colours (its ground and its shape).
+std::vector<Colour> LookOf(const fs::path& file)
+{
+    std::vector<Colour> pixels;
+    if (const std::optional<ProgramPlay::Picture> picture = ProgramPlay::LoadPicture(file))
+        for (int y = 0; y < picture->height; y += 2)
+            for (int x = 0; x < picture->width; x += 2)
+                if (const unsigned char* p = picture->At(x, y); p[3] > 200)
+                    pixels.push_back({ p[0], p[1], p[2] });
+    std::vector<Colour> colours = ColoursOf(pixels);
+    colours.resize(std::min<std::size_t>(colours.size(), 2));
+    return colours;
+}
+
+// Which kind the pixels show: each pixel close to one of a kind's colours votes for it; -1 when none
+// is seen.
+int KindSeen(const std::vector<Colour>& pixels, const std::vector<std::vector<Colour>>& kinds)
+{
+    std::vector<int> votes(kinds.size(), 0);
+    for (const Colour& pixel : pixels) {
+        int best = -1, distance = 48;
+        for (std::size_t k = 0; k < kinds.size(); ++k)
+            for (const Colour& colour : kinds[k])
+                if (pixel.DistanceTo(colour) < distance) {
+                    distance = pixel.DistanceTo(colour);
+                    best = int(k);
+                }
+        if (best >= 0)
+            ++votes[std::size_t(best)];
+    }
+    const auto most = std::max_element(votes.begin(), votes.end());
+    return most == votes.end() || *most == 0 ? -1 : int(most - votes.begin());
+}
+
+// Cards: the four piles' top cards stand 200 apart from (515, 245). Cashing in a pile of one card scores
+// a point and deals the next card onto it, so ten cash-ins reach level 1's target of ten without
+// reading a card; the first target reached shows the cards pop-up (a click closes it), then Finish ends
+// the game.
+void PlayCards(Player& player, const RewardShown&)
+{
+    for (int cash = 0; cash < 12; ++cash) {
+        player.Click(515.0f + 200.0f * float(cash % 4), 245.0f);
+        Wait(900);
+    }
+    Wait(1500);
+    player.Click(840, 525);
+    Wait(1000);
+    player.Click(1417, 289);
+}
+
+// Space Saver: cells 100 apart, the first one's middle at (362, 111). Level 1's square at (3,1) and its
+// single cell at (4,4) each go three cells right, into the columns where everything must end.
+void PlaySpaceSaver(Player& player, const RewardShown&)
+{
+    const auto cell = [](int column, int row) { return At { 362.0f + 100.0f * float(column), 111.0f + 100.0f * float(row) }; };
+    const At square = cell(4, 2), single = cell(4, 4);
+    player.Drag(square.x, square.y, square.x + 300.0f, square.y);
+    Wait(1200);
+    player.Drag(single.x, single.y, single.x + 300.0f, single.y);
+}
+
+// Vizezuzev Edavir: island cards 196 apart across and 216 down from (440, 115). Pointing at a card
+// offers its actions over it: a single button in the card's middle, or grab above repair once cards
+// around the chip have cracked, so the grab is clicked a little above the middle. Level 1: the chest
+// under the chip at (1,1), a step right, its chest, a step right, the last chest; after every second
+// action the turn cards flood the island for a while.
+void PlayVizezuzevEdavir(Player& player, const RewardShown&)
+{
+    const auto card = [](int column, int row) { return At { 440.0f + 196.0f * float(column), 115.0f + 216.0f * float(row) }; };
+    const auto act = [&](At at, float above, int settle) {
+        player.Point(at.x, at.y);
+        Wait(500);
+        player.Click(at.x, at.y - above);
+        Wait(settle);
+    };
+    act(card(1, 1), 25.0f, 1500); // grab
+    act(card(2, 1), 0.0f, 8000); // move; the flood
+    act(card(2, 1), 25.0f, 1500); // grab
+    act(card(3, 1), 0.0f, 8000); // move; the flood
+    act(card(3, 1), 25.0f, 0); // grab: the last chest
+}
+
+// Train Tracks: cells 96 apart from (402, 75), Start at (594, 106). Level 1's ring runs through the
+// locomotive at (2,1); the straight at (3,2) lies across it and is turned once the train runs (a
+// train step takes two seconds at first). The train then runs round collecting the stones that come;
+// the crossing at (2,3), turned now and then, keeps them coming.
+void PlayTrainTracks(Player& player, const RewardShown& rewardShown)
+{
+    const auto cell = [](int column, int row) { return At { 402.0f + 96.0f * float(column), 75.0f + 96.0f * float(row) }; };
+    player.Click(594, 106);
+    Wait(500);
+    const At across = cell(3, 2), crossing = cell(2, 3);
+    player.Click(across.x, across.y);
+    for (int round = 0; round < 15; ++round) {
+        if (rewardShown(std::chrono::seconds(5)))
+            return;
+        player.Click(crossing.x, crossing.y);
+    }
+}
+
+// Two Match: a board of 5 x 7 chips 100 apart from (638, 166), the two wanted chips on the right (the
+// board's frame hides their left halves) at (1206, 430) and (1206, 520). The three kinds of chip are
+// told apart by their pictures' colours. Level
+// 1 wants three pairs of touching chips that show the wanted two: clicked one after the other, the
+// lowest pair first; the board falls and the wanted chips change after each.
+void PlayTwoMatch(Player& player, const RewardShown& rewardShown)
+{
+    const fs::path folder = fs::path(MD3_GAME_DIR) / "Images/Minigames/TwoMatch";
+    const std::vector<std::vector<Colour>> kinds
+        = { LookOf(folder / "chip_1.png"), LookOf(folder / "chip_2.png"), LookOf(folder / "chip_3.png") };
+    const auto cell = [](int column, int line) { return At { 638.0f + 100.0f * float(column), 166.0f + 100.0f * float(line) }; };
+    for (int pair = 0; pair < 6; ++pair) {
+        if (!player.Capture())
+            return;
+        const int wanted[] = { KindSeen(SeenAt(player.Shot(), { 1206, 430 }, 12), kinds),
+            KindSeen(SeenAt(player.Shot(), { 1206, 520 }, 12), kinds) };
+        int board[5][7];
+        for (int c = 0; c < 5; ++c)
+            for (int l = 0; l < 7; ++l)
+                board[c][l] = KindSeen(SeenAt(player.Shot(), cell(c, l), 25), kinds);
+        const auto fits = [&](int a, int b) { return a >= 0 && b >= 0 && ((a == wanted[0] && b == wanted[1]) || (a == wanted[1] && b == wanted[0])); };
+        std::optional<std::pair<At, At>> found;
+        for (int l = 6; l >= 0 && !found; --l)
+            for (int c = 0; c < 5 && !found; ++c) {
+                if (c + 1 < 5 && fits(board[c][l], board[c + 1][l]))
+                    found = std::pair(cell(c, l), cell(c + 1, l));
+                else if (l + 1 < 7 && fits(board[c][l], board[c][l + 1]))
+                    found = std::pair(cell(c, l), cell(c, l + 1));
+            }
+        if (!found)
+            return;
+        player.Click(found->first.x, found->first.y);
+        Wait(400);
+        player.Click(found->second.x, found->second.y);
+        if (rewardShown(std::chrono::seconds(3)))
+            return;
+    }
+}
+
+const std::vector<Game> kMoreGames = {
+    { 5, "Cards", PlayCards },
+    { 10, "SpaceSaver", PlaySpaceSaver },
+    { 19, "VizezuzevEdavir", PlayVizezuzevEdavir },
+    { 2, "TrainTracks", PlayTrainTracks },
+};
+
+const std::vector<Game> kDealtGames = {
+    { 4, "TwoMatch", PlayTwoMatch },
+};
+
+void MinigamesProgram::PlayFromSelection(const std::vector<Game>& games)
 {
     GameTest::XDisplay display(xServer.PrivateName());
     ASSERT_TRUE(display.IsOpen());
@@ -348,7 +552,7 @@ TEST_F(MinigamesProgram, EveryMinigameIsPlayedToAWinFromThePuzzleSelection)
     Player::Settle(2);
 
     std::vector<std::string> won, lost;
-    for (const Game& each : kGames) {
+    for (const Game& each : games) {
         const auto started = Clock::now();
         // The pointer on the shell opens its ring of levels; the first level's pearl starts the game.
         const At shell = ShellOf(each.type), level = FirstLevelOf(each.type);
@@ -377,7 +581,28 @@ TEST_F(MinigamesProgram, EveryMinigameIsPlayedToAWinFromThePuzzleSelection)
         Player::Settle(2);
         std::cout << each.name << " won in " << std::chrono::duration<double>(Clock::now() - started).count() << " s\n";
     }
-    EXPECT_EQ(won.size(), std::size(kGames));
+    EXPECT_EQ(won.size(), games.size());
+}
+
+TEST_F(MinigamesProgram, EveryMinigameIsPlayedToAWinFromThePuzzleSelection)
+{
+    PlayFromSelection(kGames);
+}
+
+// The minigames whose first levels want longer play, and those whose random deals the player reads off
+// the screen, each group in a run of its own beside the first.
+class MinigamesProgramMore : public MinigamesProgram { };
+
+TEST_F(MinigamesProgramMore, TheOtherMinigamesArePlayedToAWinFromThePuzzleSelection)
+{
+    PlayFromSelection(kMoreGames);
+}
+
+class MinigamesProgramDealt : public MinigamesProgram { };
+
+TEST_F(MinigamesProgramDealt, MinigamesDealtAtRandomArePlayedToAWinByReadingTheScreen)
+{
+    PlayFromSelection(kDealtGames);
 }
 
 } // namespace
