@@ -347,8 +347,8 @@ std::vector<Colour> LookOf(const fs::path& file)
     return colours;
 }
 
-// Which kind the pixels show: each pixel close to one of a kind's colours votes for it; -1 when none
-// is seen.
+// Which kind the pixels show: each pixel close to one of a kind's colours votes for it; -1 when no kind
+// has a quarter of the votes (the ground shows, or the edges of something else).
 int KindSeen(const std::vector<Colour>& pixels, const std::vector<std::vector<Colour>>& kinds)
 {
     std::vector<int> votes(kinds.size(), 0);
@@ -364,7 +364,7 @@ int KindSeen(const std::vector<Colour>& pixels, const std::vector<std::vector<Co
             ++votes[std::size_t(best)];
     }
     const auto most = std::max_element(votes.begin(), votes.end());
-    return most == votes.end() || *most == 0 ? -1 : int(most - votes.begin());
+    return most == votes.end() || std::size_t(*most) * 4 < pixels.size() ? -1 : int(most - votes.begin());
 }
 
 // Cards: the four piles' top cards stand 200 apart from (515, 245). Cashing in a pile of one card scores
@@ -472,6 +472,171 @@ void PlayTwoMatch(Player& player, const RewardShown& rewardShown)
     }
 }
 
+// Box Stacking: a well of 9 columns 80 apart from x 520, its rows 80 apart (row 15, the bottom one,
+// at y 780; rows above 6 are out of sight). Five kinds of box and the chest are told apart by their
+// pictures' colours. The player lifts a box with everything above it (a click on it) and lowers the
+// load onto another column (a click above that column); five touching boxes of a kind burst. Level 1
+// wants five burst boxes, then the chest lifted alone.
+namespace Stacking {
+
+constexpr int kColumns = 9, kRows = 16, kFirstSeen = 6, kChest = 5;
+using Kinds = std::vector<std::vector<int>>;
+
+At Cell(int column, int row) { return { 520.0f + 80.0f * float(column), -420.0f + 80.0f * float(row) }; }
+
+int Height(const Kinds& kinds, int column)
+{
+    return int(std::count_if(kinds[std::size_t(column)].begin(), kinds[std::size_t(column)].end(), [](int k) { return k >= 0; }));
+}
+
+std::vector<std::vector<std::pair<int, int>>> Groups(const Kinds& kinds)
+{
+    std::vector<std::vector<bool>> seen(kColumns, std::vector<bool>(kRows, false));
+    std::vector<std::vector<std::pair<int, int>>> groups;
+    for (int c = 0; c < kColumns; ++c)
+        for (int r = 0; r < kRows; ++r) {
+            if (kinds[c][r] < 0 || kinds[c][r] == kChest || seen[c][r])
+                continue;
+            std::vector<std::pair<int, int>> group, open { { c, r } };
+            seen[c][r] = true;
+            while (!open.empty()) {
+                const auto [x, y] = open.back();
+                open.pop_back();
+                group.emplace_back(x, y);
+                const int around[4][2] = { { x - 1, y }, { x + 1, y }, { x, y - 1 }, { x, y + 1 } };
+                for (const auto& n : around)
+                    if (n[0] >= 0 && n[0] < kColumns && n[1] >= 0 && n[1] < kRows && !seen[n[0]][n[1]]
+                        && kinds[n[0]][n[1]] == kinds[c][r]) {
+                        seen[n[0]][n[1]] = true;
+                        open.emplace_back(n[0], n[1]);
+                    }
+            }
+            groups.push_back(group);
+        }
+    return groups;
+}
+
+void Fall(Kinds& kinds)
+{
+    for (auto& column : kinds) {
+        std::vector<int> boxes;
+        for (int k : column)
+            if (k >= 0)
+                boxes.push_back(k);
+        std::fill(column.begin(), column.end(), -1);
+        std::copy(boxes.rbegin(), boxes.rend(), column.rbegin());
+    }
+}
+
+// The boxes a move clears: the box at (column, row) and all above it onto the column to.
+int Play(Kinds& kinds, int column, int row, int to)
+{
+    std::vector<int> load;
+    for (int r = row; r >= 0; --r)
+        if (kinds[column][r] >= 0) {
+            load.push_back(kinds[column][r]);
+            kinds[column][r] = -1;
+        }
+    int top = kRows - 1;
+    while (top >= 0 && kinds[to][top] >= 0)
+        --top;
+    for (int kind : load)
+        kinds[to][top--] = kind;
+    int cleared = 0;
+    for (bool again = true; again;) {
+        again = false;
+        for (const auto& group : Groups(kinds))
+            if (group.size() >= 5) {
+                for (const auto& [c, r] : group)
+                    kinds[c][r] = -1;
+                cleared += int(group.size());
+                again = true;
+            }
+        Fall(kinds);
+    }
+    return cleared;
+}
+
+struct Move {
+    int column = -1, row = -1, to = -1;
+};
+
+// The move that clears most; else the one that leaves the largest groups and the lowest stacks.
+Move Choose(const Kinds& kinds, int onlyColumn = -1, int onlyRow = -1)
+{
+    Move best;
+    double bestScore = -1e9;
+    for (int c = 0; c < kColumns; ++c)
+        for (int r = kFirstSeen; r < kRows; ++r) {
+            if (kinds[c][r] < 0 || (onlyColumn >= 0 && (c != onlyColumn || r != onlyRow)))
+                continue;
+            int load = 0;
+            for (int above = r; above >= 0; --above)
+                load += kinds[c][above] >= 0 ? 1 : 0;
+            for (int to = 0; to < kColumns; ++to) {
+                if (to == c || Height(kinds, to) > 7 || Height(kinds, to) + load > 9)
+                    continue;
+                Kinds after = kinds;
+                const int cleared = Play(after, c, r, to);
+                int tallest = 0;
+                for (int column = 0; column < kColumns; ++column)
+                    tallest = std::max(tallest, Height(after, column));
+                if (cleared == 0 && tallest > 7)
+                    continue;
+                double score = 1000.0 * cleared - 3.0 * tallest;
+                for (const auto& group : Groups(after))
+                    score += double(group.size() * group.size());
+                if (score > bestScore) {
+                    bestScore = score;
+                    best = { c, r, to };
+                }
+            }
+        }
+    return best;
+}
+
+} // namespace Stacking
+
+void PlayBoxStacking(Player& player, const RewardShown& rewardShown)
+{
+    using namespace Stacking;
+    const fs::path folder = fs::path(MD3_GAME_DIR) / "Images/Minigames/BoxStacking/Boxes";
+    std::vector<std::vector<Colour>> looks;
+    for (const char* file : { "StackingBox0.png", "StackingBox1.png", "StackingBox2.png", "StackingBox3.png", "StackingBox4.png", "StackingChest.png" })
+        looks.push_back(LookOf(folder / file));
+    for (int move = 0; move < 30; ++move) {
+        if (!player.Capture())
+            return;
+        Kinds kinds(kColumns, std::vector<int>(kRows, -1));
+        int chestColumn = -1, chestRow = -1;
+        for (int c = 0; c < kColumns; ++c)
+            for (int r = kFirstSeen; r < kRows; ++r) {
+                kinds[c][r] = KindSeen(SeenAt(player.Shot(), Cell(c, r), 22), looks);
+                if (kinds[c][r] == kChest) {
+                    chestColumn = c;
+                    chestRow = r;
+                }
+            }
+        Fall(kinds); // what the eye took for a box in mid-air is one resting below
+        if (chestColumn >= 0 && (chestRow == kFirstSeen || kinds[chestColumn][chestRow - 1] < 0)) {
+            const At chest = Cell(chestColumn, chestRow);
+            player.Click(chest.x, chest.y);
+            return;
+        }
+        const Move next = chestColumn >= 0 ? Choose(kinds, chestColumn, chestRow - 1) : Choose(kinds);
+        if (next.column < 0)
+            return;
+        const At box = Cell(next.column, next.row), over = { Cell(next.to, 0).x, 400.0f };
+        player.Click(box.x, box.y);
+        Wait(400);
+        player.Point(over.x, over.y);
+        Wait(400);
+        player.Click(over.x, over.y);
+        if (rewardShown(std::chrono::seconds(4)))
+            return;
+    }
+}
+
 const std::vector<Game> kMoreGames = {
     { 5, "Cards", PlayCards },
     { 10, "SpaceSaver", PlaySpaceSaver },
@@ -481,6 +646,7 @@ const std::vector<Game> kMoreGames = {
 
 const std::vector<Game> kDealtGames = {
     { 4, "TwoMatch", PlayTwoMatch },
+    { 8, "BoxStacking", PlayBoxStacking },
 };
 
 void MinigamesProgram::PlayFromSelection(const std::vector<Game>& games)
