@@ -24,6 +24,9 @@
 #include <optional>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <map>
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -86,6 +89,19 @@ private:
     fs::path m_old;
 };
 
+// Whether the screen shows the reward of a won level, waiting for it up to the time given.
+using RewardShown = std::function<bool(std::chrono::seconds)>;
+
+// How a minigame's first level is won by hand: its type, its name (for the screenshots) and the clicks
+// and drags, on the board as the game shows it.
+struct Game {
+    int type;
+    const char* name;
+    std::function<void(Player&, const RewardShown&)> play;
+};
+
+void Wait(int milliseconds) { Player::Settle(std::chrono::milliseconds(milliseconds)); }
+
 class MinigamesProgram : public ProgramPlay::ProgramTest {
 protected:
     MinigamesProgram()
@@ -127,7 +143,7 @@ protected:
             ann.showTutorials = false;
             ann.puzzleTokens = 40;
             ann.minigames.clear();
-            for (const int type : { 0, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 16, 17, 18, 19 })
+            for (const int type : { 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19 })
                 ann.minigames.push_back({ type, 0 });
             saved = manager.SaveSettings();
         }
@@ -137,21 +153,13 @@ protected:
         ASSERT_TRUE(saved) << "the save could not be written";
     }
 
+    // Starts the program on that save, goes from the main menu to the puzzle selection, and wins the
+    // first level of each game there in turn.
+    void PlayFromSelection(const std::vector<Game>& games);
+
     bool saved = false;
 };
 
-// Whether the screen shows the reward of a won level, waiting for it up to the time given.
-using RewardShown = std::function<bool(std::chrono::seconds)>;
-
-// How a minigame's first level is won by hand: its type, its name (for the screenshots) and the clicks
-// and drags, on the board as the game shows it.
-struct Game {
-    int type;
-    const char* name;
-    std::function<void(Player&, const RewardShown&)> play;
-};
-
-void Wait(int milliseconds) { Player::Settle(std::chrono::milliseconds(milliseconds)); }
 
 // Key Board: cells 74 apart, the first one's middle at (320, 199). Level 1 joins its two plain signs
 // (1,0) and (1,1) side by side, then the golden keys (0,0) and (3,0) along the top row, which the
@@ -267,7 +275,7 @@ void PlayMagicPainting(Player& player, const RewardShown&)
     }
 }
 
-const Game kGames[] = {
+const std::vector<Game> kGames = {
     { 9, "KeyBoard", PlayKeyBoard },
     { 16, "Power", PlayPower },
     { 0, "Sudoku", PlaySudoku },
@@ -279,7 +287,449 @@ const Game kGames[] = {
     { 3, "MagicPainting", PlayMagicPainting },
 };
 
-TEST_F(MinigamesProgram, EveryMinigameIsPlayedToAWinFromThePuzzleSelection)
+// A colour as the eye tells colours apart.
+struct Colour {
+    int r = 0, g = 0, b = 0;
+
+    int DistanceTo(const Colour& other) const
+    {
+        return std::abs(r - other.r) + std::abs(g - other.g) + std::abs(b - other.b);
+    }
+};
+
+// The colours of a picture, commonest first (to within a few steps): a placeholder picture's flat
+// ground, then the shape drawn on it.
+std::vector<Colour> ColoursOf(const std::vector<Colour>& pixels)
+{
+    std::map<int, std::pair<int, Colour>> counts;
+    for (const Colour& c : pixels) {
+        auto& [n, sum] = counts[(c.r / 16) << 16 | (c.g / 16) << 8 | (c.b / 16)];
+        ++n;
+        sum.r += c.r;
+        sum.g += c.g;
+        sum.b += c.b;
+    }
+    std::vector<std::pair<int, Colour>> found;
+    for (const auto& [key, entry] : counts)
+        found.push_back({ entry.first, { entry.second.r / entry.first, entry.second.g / entry.first, entry.second.b / entry.first } });
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<Colour> colours;
+    for (const auto& [n, colour] : found)
+        colours.push_back(colour);
+    return colours;
+}
+
+// The pixels the screen shows in a square of the design area around a point.
+std::vector<Colour> SeenAt(const Screenshot& shot, At at, float half)
+{
+    std::vector<Colour> pixels;
+    const float sx = float(shot.width) / ProgramPlay::kDesignWidth, sy = float(shot.height) / ProgramPlay::kDesignHeight;
+    for (int y = int((at.y - half) * sy); y <= int((at.y + half) * sy); ++y)
+        for (int x = int((at.x - half) * sx); x <= int((at.x + half) * sx); ++x)
+            if (x >= 0 && y >= 0 && x < shot.width && y < shot.height) {
+                const unsigned char* p = shot.At(x, y);
+                pixels.push_back({ p[0], p[1], p[2] });
+            }
+    return pixels;
+}
+
+// A kind of piece as its picture shows it: the picture's two main colours (its ground and its shape).
+std::vector<Colour> LookOf(const fs::path& file)
+{
+    std::vector<Colour> pixels;
+    if (const std::optional<ProgramPlay::Picture> picture = ProgramPlay::LoadPicture(file))
+        for (int y = 0; y < picture->height; y += 2)
+            for (int x = 0; x < picture->width; x += 2)
+                if (const unsigned char* p = picture->At(x, y); p[3] > 200)
+                    pixels.push_back({ p[0], p[1], p[2] });
+    std::vector<Colour> colours = ColoursOf(pixels);
+    colours.resize(std::min<std::size_t>(colours.size(), 2));
+    return colours;
+}
+
+// Which kind the pixels show: each pixel close to one of a kind's colours votes for it; -1 when no kind
+// has a quarter of the votes (the ground shows, or the edges of something else).
+int KindSeen(const std::vector<Colour>& pixels, const std::vector<std::vector<Colour>>& kinds)
+{
+    std::vector<int> votes(kinds.size(), 0);
+    for (const Colour& pixel : pixels) {
+        int best = -1, distance = 48;
+        for (std::size_t k = 0; k < kinds.size(); ++k)
+            for (const Colour& colour : kinds[k])
+                if (pixel.DistanceTo(colour) < distance) {
+                    distance = pixel.DistanceTo(colour);
+                    best = int(k);
+                }
+        if (best >= 0)
+            ++votes[std::size_t(best)];
+    }
+    const auto most = std::max_element(votes.begin(), votes.end());
+    return most == votes.end() || std::size_t(*most) * 4 < pixels.size() ? -1 : int(most - votes.begin());
+}
+
+// Cards: the four piles' top cards stand 200 apart from (515, 245). Cashing in a pile of one card scores
+// a point and deals the next card onto it, so ten cash-ins reach level 1's target of ten without
+// reading a card; the first target reached shows the cards pop-up (a click closes it), then Finish ends
+// the game.
+void PlayCards(Player& player, const RewardShown&)
+{
+    for (int cash = 0; cash < 12; ++cash) {
+        player.Click(515.0f + 200.0f * float(cash % 4), 245.0f);
+        Wait(900);
+    }
+    Wait(1500);
+    player.Click(840, 525);
+    Wait(1000);
+    player.Click(1417, 289);
+}
+
+// Space Saver: cells 100 apart, the first one's middle at (362, 111). Level 1's square at (3,1) and its
+// single cell at (4,4) each go three cells right, into the columns where everything must end.
+void PlaySpaceSaver(Player& player, const RewardShown&)
+{
+    const auto cell = [](int column, int row) { return At { 362.0f + 100.0f * float(column), 111.0f + 100.0f * float(row) }; };
+    const At square = cell(4, 2), single = cell(4, 4);
+    player.Drag(square.x, square.y, square.x + 300.0f, square.y);
+    Wait(1200);
+    player.Drag(single.x, single.y, single.x + 300.0f, single.y);
+}
+
+// Vizezuzev Edavir: island cards 196 apart across and 216 down from (440, 115). Pointing at a card
+// offers its actions over it: a single button in the card's middle, or grab above repair once cards
+// around the chip have cracked, so the grab is clicked a little above the middle. Level 1: the chest
+// under the chip at (1,1), a step right, its chest, a step right, the last chest; after every second
+// action the turn cards flood the island for a while.
+void PlayVizezuzevEdavir(Player& player, const RewardShown&)
+{
+    const auto card = [](int column, int row) { return At { 440.0f + 196.0f * float(column), 115.0f + 216.0f * float(row) }; };
+    const auto act = [&](At at, float above, int settle) {
+        player.Point(at.x, at.y);
+        Wait(500);
+        player.Click(at.x, at.y - above);
+        Wait(settle);
+    };
+    act(card(1, 1), 25.0f, 1500); // grab
+    act(card(2, 1), 0.0f, 8000); // move; the flood
+    act(card(2, 1), 25.0f, 1500); // grab
+    act(card(3, 1), 0.0f, 8000); // move; the flood
+    act(card(3, 1), 25.0f, 0); // grab: the last chest
+}
+
+// Train Tracks: cells 96 apart from (402, 75), Start at (594, 106). Level 1's ring runs through the
+// locomotive at (2,1); the straight at (3,2) lies across it and is turned once the train runs (a
+// train step takes two seconds at first). The train then runs round collecting the stones that come;
+// the crossing at (2,3), turned now and then, keeps them coming.
+void PlayTrainTracks(Player& player, const RewardShown& rewardShown)
+{
+    const auto cell = [](int column, int row) { return At { 402.0f + 96.0f * float(column), 75.0f + 96.0f * float(row) }; };
+    player.Click(594, 106);
+    Wait(500);
+    const At across = cell(3, 2), crossing = cell(2, 3);
+    player.Click(across.x, across.y);
+    for (int round = 0; round < 15; ++round) {
+        if (rewardShown(std::chrono::seconds(5)))
+            return;
+        player.Click(crossing.x, crossing.y);
+    }
+}
+
+// Two Match: a board of 5 x 7 chips 100 apart from (638, 166), the two wanted chips on the right (the
+// board's frame hides their left halves) at (1206, 430) and (1206, 520). The three kinds of chip are
+// told apart by their pictures' colours. Level 1 wants three pairs of touching chips that show the
+// wanted two: clicked one after the other, the lowest pair first; the board falls and the wanted chips
+// change after each.
+void PlayTwoMatch(Player& player, const RewardShown& rewardShown)
+{
+    const fs::path folder = fs::path(MD3_GAME_DIR) / "Images/Minigames/TwoMatch";
+    const std::vector<std::vector<Colour>> kinds
+        = { LookOf(folder / "chip_1.png"), LookOf(folder / "chip_2.png"), LookOf(folder / "chip_3.png") };
+    const auto cell = [](int column, int line) { return At { 638.0f + 100.0f * float(column), 166.0f + 100.0f * float(line) }; };
+    for (int turn = 0; turn < 6; ++turn) {
+        // A reward dialog that came late is no board to read (its button stands over the board).
+        if (rewardShown(std::chrono::seconds(0)) || !player.Capture())
+            return;
+        const int wanted[] = { KindSeen(SeenAt(player.Shot(), { 1206, 430 }, 12), kinds),
+            KindSeen(SeenAt(player.Shot(), { 1206, 520 }, 12), kinds) };
+        int board[5][7];
+        for (int c = 0; c < 5; ++c)
+            for (int l = 0; l < 7; ++l)
+                board[c][l] = KindSeen(SeenAt(player.Shot(), cell(c, l), 25), kinds);
+        const auto fits = [&](int a, int b) { return a >= 0 && b >= 0 && ((a == wanted[0] && b == wanted[1]) || (a == wanted[1] && b == wanted[0])); };
+        std::optional<std::pair<At, At>> found;
+        for (int l = 6; l >= 0 && !found; --l)
+            for (int c = 0; c < 5 && !found; ++c) {
+                if (c + 1 < 5 && fits(board[c][l], board[c + 1][l]))
+                    found = std::pair(cell(c, l), cell(c + 1, l));
+                else if (l + 1 < 7 && fits(board[c][l], board[c][l + 1]))
+                    found = std::pair(cell(c, l), cell(c, l + 1));
+            }
+        if (!found)
+            return;
+        player.Click(found->first.x, found->first.y);
+        Wait(400);
+        player.Click(found->second.x, found->second.y);
+        if (rewardShown(std::chrono::seconds(3)))
+            return;
+    }
+}
+
+// Box Stacking: a well of 9 columns 80 apart from x 520, its rows 80 apart (row 15, the bottom one,
+// at y 780; rows above 6 are out of sight). Five kinds of box and the chest are told apart by their
+// pictures' colours. The player lifts a box with everything above it (a click on it) and lowers the
+// load onto another column (a click above that column); five touching boxes of a kind burst. Level 1
+// wants five burst boxes, then the chest lifted alone.
+namespace Stacking {
+
+constexpr int kColumns = 9, kRows = 16, kFirstSeen = 6, kChest = 5;
+using Kinds = std::vector<std::vector<int>>;
+
+At Cell(int column, int row) { return { 520.0f + 80.0f * float(column), -420.0f + 80.0f * float(row) }; }
+
+int Height(const Kinds& kinds, int column)
+{
+    return int(std::count_if(kinds[std::size_t(column)].begin(), kinds[std::size_t(column)].end(), [](int k) { return k >= 0; }));
+}
+
+std::vector<std::vector<std::pair<int, int>>> Groups(const Kinds& kinds)
+{
+    std::vector<std::vector<bool>> seen(kColumns, std::vector<bool>(kRows, false));
+    std::vector<std::vector<std::pair<int, int>>> groups;
+    for (int c = 0; c < kColumns; ++c)
+        for (int r = 0; r < kRows; ++r) {
+            if (kinds[c][r] < 0 || kinds[c][r] == kChest || seen[c][r])
+                continue;
+            std::vector<std::pair<int, int>> group, open { { c, r } };
+            seen[c][r] = true;
+            while (!open.empty()) {
+                const auto [x, y] = open.back();
+                open.pop_back();
+                group.emplace_back(x, y);
+                const int around[4][2] = { { x - 1, y }, { x + 1, y }, { x, y - 1 }, { x, y + 1 } };
+                for (const auto& n : around)
+                    if (n[0] >= 0 && n[0] < kColumns && n[1] >= 0 && n[1] < kRows && !seen[n[0]][n[1]]
+                        && kinds[n[0]][n[1]] == kinds[c][r]) {
+                        seen[n[0]][n[1]] = true;
+                        open.emplace_back(n[0], n[1]);
+                    }
+            }
+            groups.push_back(group);
+        }
+    return groups;
+}
+
+void Fall(Kinds& kinds)
+{
+    for (auto& column : kinds) {
+        std::vector<int> boxes;
+        for (int k : column)
+            if (k >= 0)
+                boxes.push_back(k);
+        std::fill(column.begin(), column.end(), -1);
+        std::copy(boxes.rbegin(), boxes.rend(), column.rbegin());
+    }
+}
+
+// The boxes a move clears: the box at (column, row) and all above it onto the column to.
+int Play(Kinds& kinds, int column, int row, int to)
+{
+    std::vector<int> load;
+    for (int r = row; r >= 0; --r)
+        if (kinds[column][r] >= 0) {
+            load.push_back(kinds[column][r]);
+            kinds[column][r] = -1;
+        }
+    int top = kRows - 1;
+    while (top >= 0 && kinds[to][top] >= 0)
+        --top;
+    for (int kind : load)
+        kinds[to][top--] = kind;
+    int cleared = 0;
+    for (bool again = true; again;) {
+        again = false;
+        for (const auto& group : Groups(kinds))
+            if (group.size() >= 5) {
+                for (const auto& [c, r] : group)
+                    kinds[c][r] = -1;
+                cleared += int(group.size());
+                again = true;
+            }
+        Fall(kinds);
+    }
+    return cleared;
+}
+
+struct Move {
+    int column = -1, row = -1, to = -1;
+};
+
+// The move that clears most; else the one that leaves the largest groups and the lowest stacks.
+Move Choose(const Kinds& kinds, int onlyColumn = -1, int onlyRow = -1)
+{
+    Move best;
+    double bestScore = -1e9;
+    for (int c = 0; c < kColumns; ++c)
+        for (int r = kFirstSeen; r < kRows; ++r) {
+            if (kinds[c][r] < 0 || (onlyColumn >= 0 && (c != onlyColumn || r != onlyRow)))
+                continue;
+            int load = 0;
+            for (int above = r; above >= 0; --above)
+                load += kinds[c][above] >= 0 ? 1 : 0;
+            for (int to = 0; to < kColumns; ++to) {
+                if (to == c || Height(kinds, to) > 7 || Height(kinds, to) + load > 9)
+                    continue;
+                Kinds after = kinds;
+                const int cleared = Play(after, c, r, to);
+                int tallest = 0;
+                for (int column = 0; column < kColumns; ++column)
+                    tallest = std::max(tallest, Height(after, column));
+                if (cleared == 0 && tallest > 7)
+                    continue;
+                double score = 1000.0 * cleared - 3.0 * tallest;
+                for (const auto& group : Groups(after))
+                    score += double(group.size() * group.size());
+                if (score > bestScore) {
+                    bestScore = score;
+                    best = { c, r, to };
+                }
+            }
+        }
+    return best;
+}
+
+} // namespace Stacking
+
+void PlayBoxStacking(Player& player, const RewardShown& rewardShown)
+{
+    using namespace Stacking;
+    const fs::path folder = fs::path(MD3_GAME_DIR) / "Images/Minigames/BoxStacking/Boxes";
+    std::vector<std::vector<Colour>> looks;
+    for (const char* file : { "StackingBox0.png", "StackingBox1.png", "StackingBox2.png", "StackingBox3.png", "StackingBox4.png", "StackingChest.png" })
+        looks.push_back(LookOf(folder / file));
+    for (int move = 0; move < 30; ++move) {
+        if (rewardShown(std::chrono::seconds(0)) || !player.Capture())
+            return;
+        Kinds kinds(kColumns, std::vector<int>(kRows, -1));
+        int chestColumn = -1, chestRow = -1;
+        for (int c = 0; c < kColumns; ++c)
+            for (int r = kFirstSeen; r < kRows; ++r) {
+                kinds[c][r] = KindSeen(SeenAt(player.Shot(), Cell(c, r), 22), looks);
+                if (kinds[c][r] == kChest) {
+                    chestColumn = c;
+                    chestRow = r;
+                }
+            }
+        Fall(kinds); // what the eye took for a box in mid-air is one resting below
+        if (chestColumn >= 0 && (chestRow == kFirstSeen || kinds[chestColumn][chestRow - 1] < 0)) {
+            const At chest = Cell(chestColumn, chestRow);
+            player.Click(chest.x, chest.y);
+            return;
+        }
+        const Move next = chestColumn >= 0 ? Choose(kinds, chestColumn, chestRow - 1) : Choose(kinds);
+        if (next.column < 0)
+            return;
+        const At box = Cell(next.column, next.row), over = { Cell(next.to, 0).x, 400.0f };
+        player.Click(box.x, box.y);
+        Wait(400);
+        player.Point(over.x, over.y);
+        Wait(400);
+        player.Click(over.x, over.y);
+        if (rewardShown(std::chrono::seconds(4)))
+            return;
+    }
+}
+
+// Lock: chips of four kinds on 7 x 5 cells 107 apart, the first one's middle at (509, 177); below them
+// at y 699 the lock's places, and level 1's one pin in the fourth column, drawn in its kind's pin
+// colour. A swap of two neighbouring chips (two clicks) stands only when it makes a line of three; a
+// line down through the pin opens it. The player opens the pin when a swap lets it, else makes lines in
+// the pin's column so that new chips fall in there.
+namespace Locking {
+
+constexpr int kColumns = 7, kRows = 6, kPinColumn = 3;
+using Kinds = std::vector<std::vector<int>>;
+
+At Cell(int column, int row)
+{
+    return { 509.0f + 107.0f * float(column), row == kRows - 1 ? 699.0f : 177.0f + 107.0f * float(row) };
+}
+
+int RunThrough(const Kinds& kinds, int c, int r)
+{
+    const int k = kinds[c][r];
+    if (k < 0)
+        return 0;
+    const auto run = [&](int dc, int dr) {
+        int n = 1;
+        for (int s : { -1, 1 })
+            for (int x = c + s * dc, y = r + s * dr; x >= 0 && x < kColumns && y >= 0 && y < kRows && kinds[x][y] == k;
+                 x += s * dc, y += s * dr)
+                ++n;
+        return n;
+    };
+    return std::max(run(1, 0), run(0, 1));
+}
+
+} // namespace Locking
+
+void PlayLock(Player& player, const RewardShown& rewardShown)
+{
+    using namespace Locking;
+    const fs::path folder = fs::path(MD3_GAME_DIR) / "Images/Minigames/Lock";
+    std::vector<std::vector<Colour>> looks, pins;
+    for (const char* file : { "LockChip0", "LockChip1", "LockChip2", "LockChip3" }) {
+        looks.push_back(LookOf(folder / "Match3Chips" / (std::string(file) + ".png")));
+        pins.push_back(LookOf(folder / "Match3ChipsBotoom" / (std::string(file) + "Bottom.png")));
+    }
+    for (int move = 0; move < 15; ++move) {
+        if (rewardShown(std::chrono::seconds(0)) || !player.Capture())
+            return;
+        Kinds kinds(kColumns, std::vector<int>(kRows, -1));
+        for (int c = 0; c < kColumns; ++c)
+            for (int r = 0; r < kRows - 1; ++r)
+                kinds[c][r] = KindSeen(SeenAt(player.Shot(), Cell(c, r), 25), looks);
+        kinds[kPinColumn][kRows - 1] = KindSeen(SeenAt(player.Shot(), Cell(kPinColumn, kRows - 1), 12), pins);
+        std::pair<At, At> pick { {}, {} };
+        int best = -1;
+        for (int c = 0; c < kColumns; ++c)
+            for (int r = 0; r < kRows - 1; ++r)
+                for (const auto& [bc, br] : { std::pair(c + 1, r), std::pair(c, r + 1) }) {
+                    if (bc >= kColumns || br >= kRows - 1 || kinds[c][r] < 0 || kinds[bc][br] < 0)
+                        continue;
+                    Kinds after = kinds;
+                    std::swap(after[c][r], after[bc][br]);
+                    if (std::max(RunThrough(after, c, r), RunThrough(after, bc, br)) < 3)
+                        continue;
+                    const int score = RunThrough(after, kPinColumn, kRows - 1) >= 3 ? 1000
+                                                                                  : (c == kPinColumn || bc == kPinColumn ? 10 : 0) + r;
+                    if (score > best) {
+                        best = score;
+                        pick = { Cell(c, r), Cell(bc, br) };
+                    }
+                }
+        if (best < 0)
+            return;
+        player.Click(pick.first.x, pick.first.y);
+        Wait(400);
+        player.Click(pick.second.x, pick.second.y);
+        if (best >= 1000 || rewardShown(std::chrono::seconds(3)))
+            return; // the pin opens: the reward comes
+    }
+}
+
+const std::vector<Game> kMoreGames = {
+    { 5, "Cards", PlayCards },
+    { 10, "SpaceSaver", PlaySpaceSaver },
+    { 19, "VizezuzevEdavir", PlayVizezuzevEdavir },
+    { 2, "TrainTracks", PlayTrainTracks },
+};
+
+const std::vector<Game> kDealtGames = {
+    { 4, "TwoMatch", PlayTwoMatch },
+    { 8, "BoxStacking", PlayBoxStacking },
+    { 13, "Lock", PlayLock },
+};
+
+void MinigamesProgram::PlayFromSelection(const std::vector<Game>& games)
 {
     GameTest::XDisplay display(xServer.PrivateName());
     ASSERT_TRUE(display.IsOpen());
@@ -348,7 +798,7 @@ TEST_F(MinigamesProgram, EveryMinigameIsPlayedToAWinFromThePuzzleSelection)
     Player::Settle(2);
 
     std::vector<std::string> won, lost;
-    for (const Game& each : kGames) {
+    for (const Game& each : games) {
         const auto started = Clock::now();
         // The pointer on the shell opens its ring of levels; the first level's pearl starts the game.
         const At shell = ShellOf(each.type), level = FirstLevelOf(each.type);
@@ -377,7 +827,30 @@ TEST_F(MinigamesProgram, EveryMinigameIsPlayedToAWinFromThePuzzleSelection)
         Player::Settle(2);
         std::cout << each.name << " won in " << std::chrono::duration<double>(Clock::now() - started).count() << " s\n";
     }
-    EXPECT_EQ(won.size(), std::size(kGames));
+    EXPECT_EQ(won.size(), games.size());
+}
+
+TEST_F(MinigamesProgram, EveryMinigameIsPlayedToAWinFromThePuzzleSelection)
+{
+    PlayFromSelection(kGames);
+}
+
+// The minigames whose first levels want longer play, and those whose random deals the player reads off
+// the screen, each group in a run of its own beside the first.
+class MinigamesProgramMore : public MinigamesProgram { };
+
+TEST_F(MinigamesProgramMore, TheOtherMinigamesArePlayedToAWinFromThePuzzleSelection)
+{
+    PlayFromSelection(kMoreGames);
+}
+
+// Off by default: a deal now and then is read or played wrongly (run with
+// --gtest_also_run_disabled_tests).
+class DISABLED_MinigamesProgramDealt : public MinigamesProgram { };
+
+TEST_F(DISABLED_MinigamesProgramDealt, MinigamesDealtAtRandomArePlayedToAWinByReadingTheScreen)
+{
+    PlayFromSelection(kDealtGames);
 }
 
 } // namespace
