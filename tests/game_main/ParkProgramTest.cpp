@@ -240,7 +240,7 @@ TEST_F(ParkProgram, EverySampleSceneIsEnteredFromTheParkAndWonThenAnUpgradeIsAsk
     ASSERT_GT(program.Pid(), 0);
     Player player(display, program, *this);
     const auto started = Clock::now();
-    ProgramPlay::NewPlayerToThePark(display, program, player, game, "Ann", "park-program");
+    ProgramPlay::NewPlayerToThePark(display, program, player, "Ann", "park-program");
     if (HasFatalFailure())
         return;
     Save(player, "park-start.png");

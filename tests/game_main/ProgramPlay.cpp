@@ -306,19 +306,13 @@ namespace {
 } // namespace
 
 void NewPlayerToThePark(GameTest::XDisplay& display, GameTest::Child& program, Player& player,
-    const fs::path& game, const std::string& name, const std::string& prefix, const StepSeen& seen)
+    const std::string& name, const std::string& prefix, const StepSeen& seen)
 {
     const auto step = [&](const std::string& what) {
         if (seen)
             seen(what);
     };
     ASSERT_TRUE(player.WaitForLog("on to the main menu", kLong)) << player.Failure(prefix + "-menu.png");
-    // The dialog's back, in the middle of the screen once it has dropped down (its left edge clear of
-    // the name field and the check box).
-    const std::optional<Picture> back = LoadPicture(game / "Images/UpgradeScreen/UpgradeWindowBack.png");
-    ASSERT_TRUE(back);
-    const ShownPicture dialog { "", { 568, 411, 544, 228 }, { 574, 418, 40, 90 } };
-    GameTest::WaitFor([&] { return player.Capture() && Compare(player.Shot(), *back, dialog).Good(0.9f); }, kLong);
     // The menu fades in and the new-player dialog drops down, slower on a busy machine: each step
     // once the screen holds still. A name typed, OK, Play; the intro skipped as soon as it shows the
     // skip button. Again while no park follows (over the menu, the clicks on the dialog's places

@@ -188,7 +188,7 @@ using StepSeen = std::function<void(const std::string&)>;
 // A new player from the main menu's first showing: the name typed into the new-player dialog, OK,
 // Play, the intro skipped, the first story dialogue skipped; the park's interface on show.
 void NewPlayerToThePark(GameTest::XDisplay& display, GameTest::Child& program, Player& player,
-    const std::filesystem::path& game, const std::string& name, const std::string& prefix, const StepSeen& seen = {});
+    const std::string& name, const std::string& prefix, const StepSeen& seen = {});
 // From the park's interface, Play and the scene's entrance in the scene selection; the scene shown.
 void EnterScene(Player& player, const SampleScene& scene, const std::string& prefix);
 // Every item clicked, every movable carried onto its item, again until the scene is won.
