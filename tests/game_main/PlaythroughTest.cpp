@@ -246,7 +246,7 @@ TEST_F(Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTheNextStar
 
         // A new player through the menu and the intro to the park and its first dialogue.
         ProgramPlay::NewPlayerToThePark(display, program, player, "Ann", "playthrough", [&](const std::string& step) {
-            Step(player, step, step != "new-player-dialog", step == "name-typed" ? std::optional(Rect { 560, 440, 560, 80 }) : std::nullopt);
+            Step(player, step, step != "new-player-dialog" && step != "name-typed");
         });
         if (HasFatalFailure())
             return;

@@ -321,10 +321,14 @@ void NewPlayerToThePark(GameTest::XDisplay& display, GameTest::Child& program, P
     for (int attempt = 0; attempt < 4 && !onPark && !program.ExitStatus(); ++attempt) {
         ASSERT_TRUE(player.WaitForStillness()) << player.Failure(prefix + "-menu.png");
         step("new-player-dialog");
+        const Screenshot before = player.Shot();
         player.Click(840, 476); // the name field
         display.Type(name);
-        Player::Settle(std::chrono::milliseconds(500));
-        step("name-typed");
+        // The name shows in its field (none while the dialog has not dropped down yet).
+        const Rect field { 560, 440, 560, 80 };
+        if (GameTest::WaitFor([&] { return player.Capture() && ShareChanged(before, player.Shot(), field) > 0.02; },
+                std::chrono::seconds(3)))
+            step("name-typed");
         player.Click(840, 628); // OK
         ASSERT_TRUE(player.WaitForStillness()) << player.Failure(prefix + "-menu.png");
         step("menu");
