@@ -30,37 +30,21 @@ using ProgramPlay::kDesignWidth;
 using ProgramPlay::Picture;
 using ProgramPlay::Player;
 using ProgramPlay::Rect;
+using ProgramPlay::Colour;
+using ProgramPlay::Distance;
+using ProgramPlay::kBorder;
+using ProgramPlay::Layer;
+using ProgramPlay::OverviewX;
+using ProgramPlay::OverviewY;
+using ProgramPlay::OwnColour;
+using ProgramPlay::Role;
+using ProgramPlay::SampleScene;
+using ProgramPlay::ShareChanged;
 
 // Generous: an instrumented build on a slow shared machine.
 constexpr auto kLong = std::chrono::seconds(120);
 constexpr auto kShort = std::chrono::seconds(30);
 const std::string kShots = "park-program";
-
-// The park in its overview (the scene selection, or the eye button's) shows the whole 5040 x 3150 map
-// over the design screen, a third of its size; map points are given from the map's centre.
-float OverviewX(float mapX) { return kDesignWidth / 2 + mapX / 3; }
-float OverviewY(float mapY) { return kDesignHeight / 2 + mapY / 3; }
-
-// What the player does with a layer of a scene.
-enum class Role {
-    Find, // an item to find: a click on it
-    Carry, // a movable of the interactive item: a click on it, then one on the item
-    Item, // the interactive item the movables are carried onto
-};
-
-struct Layer {
-    const char* name;
-    Rect place; // design units, as the scene file gives the layer
-    Role role;
-};
-
-// A sample scene as tools/sampledata writes it and where its entrance stands on the map (the scene
-// panel's position of the entrance of the scene's class name).
-struct SampleScene {
-    const char* name;
-    float entranceX, entranceY;
-    std::vector<Layer> layers; // none: a clutter scene, whose items lie at random places
-};
 
 const std::vector<SampleScene> kScenes {
     { "SuvenirShop", 2164, 576,
@@ -93,51 +77,6 @@ const std::vector<SampleScene> kScenes {
 const char* const kClutterTypes[] = { "cup", "lamp", "book", "clock", "vase", "hat", "key", "shell", "bell",
     "apple", "fan", "pear", "horn", "boot", "mask", "kite", "glove", "drum" };
 
-// Scene layer pictures carry a 4-pixel border around the layer's rectangle; a point in the inscribed
-// ellipse below the name written across the middle shows the picture's own colour.
-constexpr float kBorder = 4.0f;
-struct Colour {
-    int r = 0, g = 0, b = 0;
-};
-Colour OwnColour(const Picture& picture, float width, float height)
-{
-    const unsigned char* p = picture.At(int(kBorder + width / 2), int(kBorder + height * 0.8f));
-    return { p[0], p[1], p[2] };
-}
-int Distance(const Colour& c, const unsigned char* p)
-{
-    return std::abs(c.r - int(p[0])) + std::abs(c.g - int(p[1])) + std::abs(c.b - int(p[2]));
-}
-
-// The share of pixels (every fourth in both directions) that changed at all between two screenshots of
-// one size: a fade in progress changes nearly all, a bubble drifting over the menu few.
-// Within a part of the screen (design units) when given.
-double ShareChanged(const Screenshot& a, const Screenshot& b, std::optional<Rect> part = std::nullopt)
-{
-    if (a.width != b.width || a.height != b.height)
-        return 1.0;
-    const Rect r = part.value_or(Rect { 0, 0, kDesignWidth, kDesignHeight });
-    const int left = int(r.x * float(a.width) / kDesignWidth), top = int(r.y * float(a.height) / kDesignHeight);
-    const int right = std::min(a.width, int((r.x + r.width) * float(a.width) / kDesignWidth));
-    const int bottom = std::min(a.height, int((r.y + r.height) * float(a.height) / kDesignHeight));
-    std::size_t changed = 0, total = 0;
-    for (int y = std::max(0, top); y < bottom; y += 4) {
-        for (int x = std::max(0, left); x < right; x += 4) {
-            const unsigned char *p = a.At(x, y), *q = b.At(x, y);
-            ++total;
-            if (std::abs(int(p[0]) - int(q[0])) + std::abs(int(p[1]) - int(q[1])) + std::abs(int(p[2]) - int(q[2])) > 3)
-                ++changed;
-        }
-    }
-    return total ? double(changed) / double(total) : 0.0;
-}
-
-std::string PictureFile(const std::string& scene, std::string layer)
-{
-    std::replace(layer.begin(), layer.end(), ' ', '_');
-    return "Scenes/" + scene + "/" + layer + ".png";
-}
-
 class ParkProgram : public ProgramPlay::ProgramTest {
 protected:
     ParkProgram()
@@ -152,85 +91,6 @@ protected:
         }
     }
 
-    // Waits (a minute at most, or that many seconds) until two screenshots a second apart hardly differ (the menu's lights blink
-    // on): the last one kept.
-    static bool WaitForStillness(Player& player, int seconds = 60)
-    {
-        if (!player.Capture())
-            return false;
-        Screenshot before = player.Shot();
-        for (int wait = 0; wait < seconds; ++wait) {
-            Player::Settle(1);
-            if (!player.Capture())
-                return false;
-            const bool still = ShareChanged(before, player.Shot()) < 0.05;
-            before = player.Shot();
-            if (still && wait >= 1)
-                return true;
-        }
-        return false;
-    }
-
-    // A new player: the name typed into the new-player dialog, Play, the intro skipped, the first story
-    // dialogue skipped; the park's interface on show.
-    void ToThePark(GameTest::XDisplay& display, Child& program, Player& player)
-    {
-        ASSERT_TRUE(player.WaitForLog("on to the main menu", kLong)) << player.Failure("park-program-menu.png");
-        // The menu fades in and the new-player dialog drops down, slower on a busy machine: each step
-        // once the screen holds still. A name typed, OK, Play; the intro skipped as soon as it shows the
-        // skip button. Again while no park follows (over the menu, the clicks on the dialog's places
-        // meet nothing that reacts).
-        bool onPark = false;
-        for (int attempt = 0; attempt < 4 && !onPark && !program.ExitStatus(); ++attempt) {
-            ASSERT_TRUE(WaitForStillness(player)) << player.Failure("park-program-menu.png");
-            player.Click(840, 476); // the name field
-            display.Type("Ann");
-            player.Click(840, 628); // OK
-            ASSERT_TRUE(WaitForStillness(player)) << player.Failure("park-program-menu.png");
-            const Screenshot menu = player.Shot();
-            player.Click(462, 402); // Play
-            if (!player.WaitForChange(menu, 0.5, std::chrono::seconds(20)))
-                continue;
-            for (int skip = 0; skip < 10 && !onPark && !program.ExitStatus(); ++skip) {
-                Player::Settle(3);
-                player.Click(1553, 45); // the intro's skip button, top right over its letterbox
-                onPark = player.WaitForLog("ScrollMap:", std::chrono::seconds(5));
-            }
-        }
-        ASSERT_TRUE(onPark) << "no park after the intro " << player.Failure("park-program-park.png");
-        ASSERT_TRUE(player.WaitForLog("Next text line", kLong)) << player.Failure("park-program-dialogue.png");
-        Player::Settle(2);
-        ASSERT_TRUE(player.Capture());
-        const Screenshot dialogue = player.Shot();
-        player.Click(840, 825); // the dialogue's skip button
-        Player::Settle(2);
-        player.Click(725, 635); // yes
-        ASSERT_TRUE(player.WaitForChange(dialogue, 0.1, kShort))
-            << "the dialogue did not close " << player.Failure("park-program-skip.png");
-        Player::Settle(2);
-    }
-
-    // From the park's interface, Play and the scene's entrance in the scene selection; the scene shown.
-    void EnterScene(Player& player, const SampleScene& scene)
-    {
-        const std::string started = std::string("Ispy start:\t'") + scene.name + "'";
-        const std::size_t visits = player.CountLogged(started);
-        const std::size_t boards = player.CountLogged("SetBoardState(1)");
-        ASSERT_TRUE(player.Capture());
-        const Screenshot park = player.Shot();
-        player.Click(1382, 972); // the park's Play: the scene selection over the whole map
-        ASSERT_TRUE(player.WaitForChange(park, 0.3, kLong)) << player.Failure("park-program-selection.png");
-        Player::Settle(4);
-        player.Click(OverviewX(scene.entranceX), OverviewY(scene.entranceY));
-        ASSERT_TRUE(player.WaitForLog(started, kLong, visits + 1))
-            << scene.name << "'s entrance " << player.Failure("park-program-entrance.png");
-        ASSERT_TRUE(player.WaitForLog("SetBoardState(1)", kLong, boards + 1))
-            << scene.name << " " << player.Failure("park-program-scene.png");
-        // Faded in: the screen holds still but for the scene's sparkles.
-        Player::Settle(2);
-        WaitForStillness(player, 20);
-    }
-
     // After the win: back on the park, its interface shown again.
     void BackOnThePark(Player& player, const std::string& scene)
     {
@@ -238,69 +98,6 @@ protected:
             << scene << " " << player.Failure("park-program-back.png");
         Player::Settle(8);
         Save(player, "park-after-" + scene + ".png");
-    }
-
-    // Mirrored or not: the side on which the screen shows the items' own colours.
-    bool Mirrored(Player& player, const SampleScene& scene)
-    {
-        long plain = 0, mirrored = 0;
-        const Screenshot& shot = player.Shot();
-        const auto seen = [&](float x, float y) {
-            const int wx = std::clamp(int(x * float(shot.width) / kDesignWidth), 0, shot.width - 1);
-            const int wy = std::clamp(int(y * float(shot.height) / kDesignHeight), 0, shot.height - 1);
-            return shot.At(wx, wy);
-        };
-        for (const Layer& layer : scene.layers) {
-            if (layer.role != Role::Find)
-                continue;
-            const std::optional<Picture> picture = ProgramPlay::LoadPicture(game / PictureFile(scene.name, layer.name));
-            EXPECT_TRUE(picture) << layer.name;
-            if (!picture)
-                continue;
-            const Colour own = OwnColour(*picture, layer.place.width, layer.place.height);
-            const float x = layer.place.x + layer.place.width / 2, y = layer.place.y + layer.place.height * 0.8f;
-            plain += Distance(own, seen(x, y));
-            mirrored += Distance(own, seen(kDesignWidth - x, y));
-        }
-        return mirrored < plain;
-    }
-
-    // Every item clicked, every movable carried onto its item, again until the scene is won.
-    void PlayScene(Player& player, const SampleScene& scene)
-    {
-        ASSERT_TRUE(player.Capture());
-        const bool mirrored = Mirrored(player, scene);
-        std::cout << scene.name << ": the visit is " << (mirrored ? "mirrored" : "not mirrored") << "\n";
-        const auto centreX = [&](const Rect& r) {
-            const float x = r.x + r.width / 2;
-            return mirrored ? kDesignWidth - x : x;
-        };
-        const auto centreY = [](const Rect& r) { return r.y + r.height / 2; };
-        Rect item {};
-        for (const Layer& layer : scene.layers) {
-            if (layer.role == Role::Item)
-                item = layer.place;
-        }
-        const std::size_t wins = player.CountLogged("Ispy:\t BS_Win");
-        const auto won = [&] { return player.Logged("Ispy:\t BS_Win", wins + 1); };
-        for (int pass = 0; pass < 4 && !won(); ++pass) {
-            for (const Layer& layer : scene.layers) {
-                if (won())
-                    break;
-                if (layer.role == Role::Find) {
-                    player.Click(centreX(layer.place), centreY(layer.place));
-                    Player::Settle(1);
-                } else if (layer.role == Role::Carry) {
-                    player.Click(centreX(layer.place), centreY(layer.place));
-                    Player::Settle(1);
-                    player.Click(centreX(item), centreY(item));
-                    Player::Settle(2);
-                }
-            }
-        }
-        ASSERT_TRUE(player.WaitForLog("Ispy:\t BS_Win", kShort, wins + 1))
-            << scene.name << " not won " << player.Failure("park-program-win.png");
-        Save(player, std::string(scene.name) + "-won.png");
     }
 
     // A clutter scene: the items lie at random places and angles, each with its copy; the player looks
@@ -397,7 +194,7 @@ protected:
         Save(player, "park-before-upgrade.png");
         player.Click(kDesignWidth / 2, kDesignHeight / 2); // the carousel, now in the middle
         Player::Settle(2);
-        WaitForStillness(player, 10); // the panel opened
+        player.WaitForStillness(10); // the panel opened
         const Screenshot panel = player.Shot();
         Save(player, "park-upgrade-panel.png");
         // The panel's second level; on a busy machine the panel may still be settling and miss the first
@@ -443,19 +240,22 @@ TEST_F(ParkProgram, EverySampleSceneIsEnteredFromTheParkAndWonThenAnUpgradeIsAsk
     ASSERT_GT(program.Pid(), 0);
     Player player(display, program, *this);
     const auto started = Clock::now();
-    ToThePark(display, program, player);
+    ProgramPlay::NewPlayerToThePark(display, program, player, "Ann", "park-program");
     if (HasFatalFailure())
         return;
     Save(player, "park-start.png");
     for (const SampleScene& scene : kScenes) {
-        EnterScene(player, scene);
+        ProgramPlay::EnterScene(player, scene, "park-program");
         if (HasFatalFailure())
             return;
         Save(player, std::string(scene.name) + "-start.png");
         if (scene.layers.empty())
             PlayClutter(player);
-        else
-            PlayScene(player, scene);
+        else {
+            ProgramPlay::PlayScene(player, game, scene, "park-program");
+            if (!HasFatalFailure())
+                Save(player, std::string(scene.name) + "-won.png");
+        }
         if (HasFatalFailure())
             return;
         BackOnThePark(player, scene.name);

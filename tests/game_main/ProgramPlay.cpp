@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -123,6 +124,43 @@ double ShareDifferent(const Screenshot& a, const Screenshot& b)
     return total ? double(different) / double(total) : 0.0;
 }
 
+double ShareChanged(const Screenshot& a, const Screenshot& b, std::optional<Rect> part)
+{
+    if (a.width != b.width || a.height != b.height)
+        return 1.0;
+    const Rect r = part.value_or(Rect { 0, 0, kDesignWidth, kDesignHeight });
+    const int left = int(r.x * float(a.width) / kDesignWidth), top = int(r.y * float(a.height) / kDesignHeight);
+    const int right = std::min(a.width, int((r.x + r.width) * float(a.width) / kDesignWidth));
+    const int bottom = std::min(a.height, int((r.y + r.height) * float(a.height) / kDesignHeight));
+    std::size_t changed = 0, total = 0;
+    for (int y = std::max(0, top); y < bottom; y += 4) {
+        for (int x = std::max(0, left); x < right; x += 4) {
+            const unsigned char *p = a.At(x, y), *q = b.At(x, y);
+            ++total;
+            if (std::abs(int(p[0]) - int(q[0])) + std::abs(int(p[1]) - int(q[1])) + std::abs(int(p[2]) - int(q[2])) > 3)
+                ++changed;
+        }
+    }
+    return total ? double(changed) / double(total) : 0.0;
+}
+
+Colour OwnColour(const Picture& picture, float width, float height)
+{
+    const unsigned char* p = picture.At(int(kBorder + width / 2), int(kBorder + height * 0.8f));
+    return { p[0], p[1], p[2] };
+}
+
+int Distance(const Colour& c, const unsigned char* p)
+{
+    return std::abs(c.r - int(p[0])) + std::abs(c.g - int(p[1])) + std::abs(c.b - int(p[2]));
+}
+
+std::string PictureFile(const std::string& scene, std::string layer)
+{
+    std::replace(layer.begin(), layer.end(), ' ', '_');
+    return "Scenes/" + scene + "/" + layer + ".png";
+}
+
 std::string ScreenshotFolder(const std::string& below)
 {
     const fs::path folder = below.empty() ? fs::path(MD3_SCREENSHOT_DIR) : fs::path(MD3_SCREENSHOT_DIR) / below;
@@ -212,6 +250,23 @@ bool Player::WaitForSteady(double share, std::chrono::seconds timeout)
     return false;
 }
 
+bool Player::WaitForStillness(int seconds)
+{
+    if (!Capture())
+        return false;
+    Screenshot before = m_shot;
+    for (int wait = 0; wait < seconds; ++wait) {
+        Settle(1);
+        if (!Capture())
+            return false;
+        const bool still = ShareChanged(before, m_shot) < 0.05;
+        before = m_shot;
+        if (still && wait >= 1)
+            return true;
+    }
+    return false;
+}
+
 void Player::Settle(std::chrono::milliseconds time) { std::this_thread::sleep_for(time); }
 
 std::string Player::Failure(const std::string& shotName) const
@@ -219,6 +274,150 @@ std::string Player::Failure(const std::string& shotName) const
     return "(" + SaveForReport(m_lastShot, shotName) + ") the program "
         + std::string(m_program.ExitStatus() ? "ended" : "runs") + "; its log:\n" + m_sandbox.Log()
         + "\nits output:\n" + GameTest::ReadText(m_sandbox.root / "output.txt");
+}
+
+namespace {
+    constexpr auto kLong = std::chrono::seconds(120);
+    constexpr auto kShort = std::chrono::seconds(30);
+
+    // Mirrored or not: the side on which the screen shows the items' own colours.
+    bool Mirrored(const Screenshot& shot, const fs::path& game, const SampleScene& scene)
+    {
+        long plain = 0, mirrored = 0;
+        const auto seen = [&](float x, float y) {
+            const int wx = std::clamp(int(x * float(shot.width) / kDesignWidth), 0, shot.width - 1);
+            const int wy = std::clamp(int(y * float(shot.height) / kDesignHeight), 0, shot.height - 1);
+            return shot.At(wx, wy);
+        };
+        for (const Layer& layer : scene.layers) {
+            if (layer.role != Role::Find)
+                continue;
+            const std::optional<Picture> picture = LoadPicture(game / PictureFile(scene.name, layer.name));
+            EXPECT_TRUE(picture) << layer.name;
+            if (!picture)
+                continue;
+            const Colour own = OwnColour(*picture, layer.place.width, layer.place.height);
+            const float x = layer.place.x + layer.place.width / 2, y = layer.place.y + layer.place.height * 0.8f;
+            plain += Distance(own, seen(x, y));
+            mirrored += Distance(own, seen(kDesignWidth - x, y));
+        }
+        return mirrored < plain;
+    }
+} // namespace
+
+void NewPlayerToThePark(GameTest::XDisplay& display, GameTest::Child& program, Player& player,
+    const std::string& name, const std::string& prefix, const StepSeen& seen)
+{
+    const auto step = [&](const std::string& what) {
+        if (seen)
+            seen(what);
+    };
+    ASSERT_TRUE(player.WaitForLog("on to the main menu", kLong)) << player.Failure(prefix + "-menu.png");
+    // The menu fades in and the new-player dialog drops down, slower on a busy machine: each step
+    // once the screen holds still. A name typed, OK, Play; the intro skipped as soon as it shows the
+    // skip button. Again while no park follows (over the menu, the clicks on the dialog's places
+    // meet nothing that reacts).
+    bool onPark = false;
+    for (int attempt = 0; attempt < 4 && !onPark && !program.ExitStatus(); ++attempt) {
+        ASSERT_TRUE(player.WaitForStillness()) << player.Failure(prefix + "-menu.png");
+        step("new-player-dialog");
+        const Screenshot before = player.Shot();
+        player.Click(840, 476); // the name field
+        display.Type(name);
+        // The name shows in its field (none while the dialog has not dropped down yet).
+        const Rect field { 560, 440, 560, 80 };
+        if (GameTest::WaitFor([&] { return player.Capture() && ShareChanged(before, player.Shot(), field) > 0.02; },
+                std::chrono::seconds(3)))
+            step("name-typed");
+        player.Click(840, 628); // OK
+        ASSERT_TRUE(player.WaitForStillness()) << player.Failure(prefix + "-menu.png");
+        step("menu");
+        const Screenshot menu = player.Shot();
+        player.Click(462, 402); // Play
+        if (!player.WaitForChange(menu, 0.5, std::chrono::seconds(20)))
+            continue;
+        for (int skip = 0; skip < 10 && !onPark && !program.ExitStatus(); ++skip) {
+            Player::Settle(3);
+            if (skip == 0)
+                step("intro");
+            player.Click(1553, 45); // the intro's skip button, top right over its letterbox
+            onPark = player.WaitForLog("ScrollMap:", std::chrono::seconds(5));
+        }
+    }
+    ASSERT_TRUE(onPark) << "no park after the intro " << player.Failure(prefix + "-park.png");
+    ASSERT_TRUE(player.WaitForLog("Next text line", kLong)) << player.Failure(prefix + "-dialogue.png");
+    Player::Settle(2);
+    ASSERT_TRUE(player.Capture());
+    const Screenshot page = player.Shot();
+    step("first-dialogue");
+    player.Click(840, 825); // the dialogue's skip button
+    Player::Settle(2);
+    player.Click(725, 635); // yes
+    ASSERT_TRUE(player.WaitForChange(page, 0.1, kShort))
+        << "the dialogue did not close " << player.Failure(prefix + "-skip.png");
+    Player::Settle(2);
+}
+
+void EnterScene(Player& player, const SampleScene& scene, const std::string& prefix)
+{
+    const std::string started = std::string("Ispy start:\t'") + scene.name + "'";
+    const std::size_t visits = player.CountLogged(started);
+    const std::size_t boards = player.CountLogged("SetBoardState(1)");
+    ASSERT_TRUE(player.Capture());
+    const Screenshot park = player.Shot();
+    player.Click(1382, 972); // the park's Play: the scene selection over the whole map
+    ASSERT_TRUE(player.WaitForChange(park, 0.3, kLong)) << player.Failure(prefix + "-selection.png");
+    Player::Settle(4);
+    player.Click(OverviewX(scene.entranceX), OverviewY(scene.entranceY));
+    ASSERT_TRUE(player.WaitForLog(started, kLong, visits + 1))
+        << scene.name << "'s entrance " << player.Failure(prefix + "-entrance.png");
+    ASSERT_TRUE(player.WaitForLog("SetBoardState(1)", kLong, boards + 1))
+        << scene.name << " " << player.Failure(prefix + "-scene.png");
+    // Faded in: the screen holds still but for the scene's sparkles.
+    Player::Settle(2);
+    player.WaitForStillness(20);
+}
+
+void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, const std::string& prefix)
+{
+    ASSERT_TRUE(player.Capture());
+    const bool mirrored = Mirrored(player.Shot(), game, scene);
+    std::cout << scene.name << ": the visit is " << (mirrored ? "mirrored" : "not mirrored") << "\n";
+    const auto centreX = [&](const Rect& r) {
+        const float x = r.x + r.width / 2;
+        return mirrored ? kDesignWidth - x : x;
+    };
+    const auto centreY = [](const Rect& r) { return r.y + r.height / 2; };
+    Rect item {};
+    for (const Layer& layer : scene.layers) {
+        if (layer.role == Role::Item)
+            item = layer.place;
+    }
+    const std::size_t wins = player.CountLogged("Ispy:\t BS_Win");
+    const auto won = [&] { return player.Logged("Ispy:\t BS_Win", wins + 1); };
+    for (int pass = 0; pass < 4 && !won(); ++pass) {
+        // Both variants of a slot may stand at one place: one click there.
+        std::optional<std::pair<float, float>> clicked;
+        for (const Layer& layer : scene.layers) {
+            if (won())
+                break;
+            const std::pair<float, float> at { centreX(layer.place), centreY(layer.place) };
+            if (layer.role == Role::Find || layer.role == Role::Collect) {
+                if (clicked == at)
+                    continue;
+                clicked = at;
+                player.Click(at.first, at.second);
+                Player::Settle(1);
+            } else if (layer.role == Role::Carry) {
+                player.Click(at.first, at.second);
+                Player::Settle(1);
+                player.Click(centreX(item), centreY(item));
+                Player::Settle(2);
+            }
+        }
+    }
+    ASSERT_TRUE(player.WaitForLog("Ispy:\t BS_Win", kShort, wins + 1))
+        << scene.name << " not won " << player.Failure(prefix + "-win.png");
 }
 
 } // namespace ProgramPlay

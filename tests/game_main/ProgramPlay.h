@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -78,6 +79,11 @@ Variety Measure(const Screenshot& shot);
 // one size.
 double ShareDifferent(const Screenshot& a, const Screenshot& b);
 
+// The share of pixels (every fourth in both directions) that changed at all between two screenshots of
+// one size: a fade in progress changes nearly all, a bubble drifting over the menu few. Within a part of
+// the screen (design units) when given.
+double ShareChanged(const Screenshot& a, const Screenshot& b, std::optional<Rect> part = std::nullopt);
+
 // The build's screenshot folder (or a folder below it), created when missing.
 std::string ScreenshotFolder(const std::string& below = std::string());
 
@@ -112,6 +118,9 @@ public:
     // Waits until two screenshots a second apart differ by less than that share (fades and camera
     // moves done; small things may still wander).
     bool WaitForSteady(double share, std::chrono::seconds timeout);
+    // Waits (up to that many seconds) until two screenshots a second apart hardly change at all (the
+    // menu's lights blink on); the last one kept.
+    bool WaitForStillness(int seconds = 60);
     // Lets the game play on for a while (fades, animations).
     static void Settle(std::chrono::milliseconds time);
     static void Settle(int seconds) { Settle(std::chrono::milliseconds(seconds * 1000)); }
@@ -130,6 +139,60 @@ private:
     Screenshot m_shot;
     Screenshot m_lastShot; // the last non-empty one
 };
+
+// The park in its overview (the scene selection, or the eye button's) shows the whole 5040 x 3150 map
+// over the design screen, a third of its size; map points are given from the map's centre.
+constexpr float OverviewX(float mapX) { return kDesignWidth / 2 + mapX / 3; }
+constexpr float OverviewY(float mapY) { return kDesignHeight / 2 + mapY / 3; }
+
+// What the player does with a layer of a hidden-object scene.
+enum class Role {
+    Find, // an item to find: a click on it
+    Carry, // a movable of the interactive item: a click on it, then one on the item
+    Item, // the interactive item the movables are carried onto
+    Collect, // a reward that an item found brings out (a coin): a click on it
+};
+
+struct Layer {
+    const char* name;
+    Rect place; // design units, as the scene file gives the layer
+    Role role;
+};
+
+// A sample scene as tools/sampledata writes it and where its entrance stands on the map (the scene
+// panel's position of the entrance of the scene's class name).
+struct SampleScene {
+    const char* name;
+    float entranceX, entranceY;
+    std::vector<Layer> layers; // none: a clutter scene, whose items lie at random places
+};
+
+// Scene layer pictures carry a 4-pixel border around the layer's rectangle; a point in the inscribed
+// ellipse below the name written across the middle shows the picture's own colour.
+constexpr float kBorder = 4.0f;
+struct Colour {
+    int r = 0, g = 0, b = 0;
+};
+Colour OwnColour(const Picture& picture, float width, float height);
+int Distance(const Colour& c, const unsigned char* p);
+// The picture file of a scene's layer, inside the game folder.
+std::string PictureFile(const std::string& scene, std::string layer);
+
+// The steps a player takes through the game; each ends in a fatal test failure when the game does
+// not follow (the caller checks HasFatalFailure). Screenshots kept for a failure's report are named
+// after the prefix.
+
+// Called at each point of a way where the screen shows a new step, with the step's name.
+using StepSeen = std::function<void(const std::string&)>;
+
+// A new player from the main menu's first showing: the name typed into the new-player dialog, OK,
+// Play, the intro skipped, the first story dialogue skipped; the park's interface on show.
+void NewPlayerToThePark(GameTest::XDisplay& display, GameTest::Child& program, Player& player,
+    const std::string& name, const std::string& prefix, const StepSeen& seen = {});
+// From the park's interface, Play and the scene's entrance in the scene selection; the scene shown.
+void EnterScene(Player& player, const SampleScene& scene, const std::string& prefix);
+// Every item clicked, every movable carried onto its item, again until the scene is won.
+void PlayScene(Player& player, const std::filesystem::path& game, const SampleScene& scene, const std::string& prefix);
 
 // The game program on the sample data, in a sandbox of its own (prefix names its folder) with an X
 // server of its own.

@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <set>
@@ -227,14 +228,21 @@ void XDisplay::Drag(WindowId window, int fromX, int fromY, int toX, int toY, int
 void XDisplay::Type(const std::string& text)
 {
     ::Display* display = D(m_display);
+    // A capital letter is its key with Shift held, as a hand types it.
+    const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
     for (const char letter : text) {
         const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(std::string(1, letter).c_str()));
         if (!code)
             continue;
+        const bool capital = std::isupper(static_cast<unsigned char>(letter)) && shift;
+        if (capital)
+            XTestFakeKeyEvent(display, shift, True, CurrentTime);
         XTestFakeKeyEvent(display, code, True, CurrentTime);
         XFlush(display);
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
         XTestFakeKeyEvent(display, code, False, CurrentTime);
+        if (capital)
+            XTestFakeKeyEvent(display, shift, False, CurrentTime);
         XFlush(display);
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
     }

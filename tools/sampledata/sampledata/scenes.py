@@ -61,6 +61,19 @@ HO_LAYERS = [("background", 0, 0, 1680, 855, 0, 1)] + _item_layers()
 # The top-left corners of the five story quests' places (quest 1 in sight where the park screen starts).
 QUEST_SPOTS = [(2780, 1180), (1300, 2300), (3900, 1100), (1100, 900), (4100, 2500)]
 
+def _coin_layers():
+    """A coin for each kind, in both variants of its slot ("gold_lamp_a1" goes with "i_lamp_a1"), in two
+    rows across the free strips below the top row of items and above the middle ones: finding the item
+    brings its coin out, and a click on the coin pays 5 gold when the scene is won."""
+    return [("gold_%s_%s%d" % (kind, variant, index % 9 + 1), 480 + 70 * (index % 10), 190 + 140 * (index // 10),
+             40, 40, 40, 1)
+            for index, (kind, *_) in enumerate(HO_ITEMS) for variant in "ab"]
+
+
+# The layers an entrance scene has besides the sample scene's: the Ferris wheel pays a new player's first
+# visit enough for an attraction's other look.
+EXTRA_LAYERS = {"FerrisWheel": _coin_layers()}
+
 # name, x, y, width, height, depth, columns, rows of its pieces
 MAP_LAYERS = [
     ("background", 0, 0, MAP_WIDTH, MAP_HEIGHT, 0, 4, 3),
@@ -105,11 +118,14 @@ def _layer(name, x, y, width, height, depth, opacity, filename):
                              ("posX", x), ("posY", y)])
 
 
-def _ho_items():
+def _ho_items(extra=()):
     items = [(name, x, y, w, h) for name, x, y, w, h, _, _ in HO_LAYERS if name.startswith("i_")]
     data = [element("Item", [("Name", name)], children=[element("Attribute", [("Name", tag)])
                                                         for tag in ("ClickableObject", "GameObject")])
             for name, *_ in items]
+    data += [element("Item", [("Name", name)], children=[element("Attribute", [("Name", tag)])
+                                                         for tag in ("ClickableObject", "GoldObject")])
+             for name, *_ in extra if name.startswith("gold_")]
     cards = []
     for name, *_ in items:
         caption = name.split("_")[1].capitalize()
@@ -125,12 +141,13 @@ def write_ho_scene(out_dir, name=HO_SCENE):
     """Writes the scene file and its layer pictures; returns the scene file's path."""
     folder = "Scenes/%s/" % name
     layers = []
-    for layer, x, y, width, height, depth, opacity in HO_LAYERS:
+    extra = EXTRA_LAYERS.get(name, [])
+    for layer, x, y, width, height, depth, opacity in HO_LAYERS + extra:
         filename = layer + ".png"
         layers.append(_layer(layer, x, y, width, height, depth, opacity, filename))
         pictures.write(out_dir, folder + filename, width + 2 * PICTURE_BORDER, height + 2 * PICTURE_BORDER,
                        cut_out=layer != "background")
-    root = element("Scene", children=[element("Layers", children=layers), _ho_items()])
+    root = element("Scene", children=[element("Layers", children=layers), _ho_items(extra)])
     return xmlfile.write(out_dir, scene_file_path(name), root)
 
 
