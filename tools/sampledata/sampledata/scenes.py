@@ -61,6 +61,7 @@ HO_LAYERS = [("background", 0, 0, 1680, 855, 0, 1)] + _item_layers()
 # The top-left corners of the five story quests' places (quest 1 in sight where the park screen starts).
 QUEST_SPOTS = [(2780, 1180), (1300, 2300), (3900, 1100), (1100, 900), (4100, 2500)]
 
+
 def _coin_layers():
     """A coin for each kind, in both variants of its slot ("gold_lamp_a1" goes with "i_lamp_a1"), in two
     rows across the free strips below the top row of items and above the middle ones: finding the item
