@@ -50,7 +50,7 @@ TEXTS = [
     ("UI.FuHa_Kel2", "Find more games like this one on our website."),
     ("UI.Fhvn_Kel2", "Find more games like this one on our website."),
     ("UI.ViewFiles", "View files"),
-    ("UI.ChangePlayerButtonText", "Sample Player"),
+    ("UI.ChangePlayerButtonText", "{0}"),
     ("UI.ChangePlayerButtonText2", "Welcome,"),
     ("UI.ChangePlayerButtonText3", "Click here to change the player"),
     # profiles
