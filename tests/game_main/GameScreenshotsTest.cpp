@@ -252,45 +252,15 @@ TEST_F(GameScreenshots, ANewPlayerGoesThroughTheParkIntoASceneAndWinsIt)
     const auto failure = [&](const std::string& name) { return player.Failure(name); };
     const auto settle = [](int seconds) { ProgramPlay::Player::Settle(seconds); };
 
-    ASSERT_TRUE(player.WaitForLog("on to the main menu", kMenuTimeout)) << failure("play-menu-failed.png");
-    // The menu fades in and the new-player dialog drops down, slower on a busy machine: a name typed, OK and
-    // Play, again until the intro replaces the menu (over the menu, the clicks on the dialog's places
-    // meet nothing that reacts).
-    bool intro = false;
-    for (int attempt = 0; attempt < 6 && !intro && !program.ExitStatus(); ++attempt) {
-        settle(5);
-        ASSERT_TRUE(player.Capture()) << failure("play-menu-failed.png");
-        const Screenshot menu = shot;
-        player.Click(840, 476); // the name field
-        display.Type("Ann");
-        player.Click(840, 628); // OK
-        settle(2);
-        player.Click(462, 402); // Play: a new player's intro
-        intro = GameTest::WaitFor(
-            [&] { return player.Capture() && ShareDifferent(menu, shot) > 0.5; }, std::chrono::seconds(20));
-    }
-    ASSERT_TRUE(intro) << "no intro after Play " << failure("play-intro-failed.png");
-    // Skip, as soon as the intro shows it.
-    bool onPark = false;
-    for (int attempt = 0; attempt < 20 && !onPark && !program.ExitStatus(); ++attempt) {
-        settle(3);
-        player.Click(1553, 45); // the skip button, top right over the letterbox
-        onPark = player.WaitForLog("ScrollMap:", std::chrono::seconds(5));
-    }
-    ASSERT_TRUE(onPark) << "no park after the intro " << failure("play-park-failed.png");
-    // The new player's first story dialogue comes after the camera's slow pan over the park: a screenshot
-    // of its first page, then the player skips it (the skip button, then yes in the question).
-    ASSERT_TRUE(player.WaitForLog("Next text line", kMenuTimeout)) << "no first dialogue " << failure("play-dialogue-failed.png");
-    settle(2);
-    ASSERT_TRUE(player.Capture());
-    EXPECT_TRUE(SavePng(shot, fs::path(ScreenshotFolder()) / "park-first-dialogue.png"));
-    const Screenshot dialogue = shot;
-    player.Click(840, 825); // the skip button
-    settle(2);
-    player.Click(725, 635); // yes
-    settle(3);
-    ASSERT_TRUE(player.Capture());
-    EXPECT_GT(ShareDifferent(dialogue, shot), 0.1) << "the dialogue did not close " << failure("play-skip-failed.png");
+    // The name typed, Play, the intro skipped, the first story dialogue skipped (a screenshot of its first
+    // page beside the others).
+    ProgramPlay::NewPlayerToThePark(display, program, player, "Ann", "play", [&](const std::string& step) {
+        if (step == "first-dialogue")
+            EXPECT_TRUE(SavePng(shot, fs::path(ScreenshotFolder()) / "park-first-dialogue.png"));
+    });
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(player.WaitForStillness()) << failure("play-park-failed.png");
     const Screenshot park = shot;
     player.Click(1382, 972); // the park's Play: the scene selection over the whole map
     ASSERT_TRUE(GameTest::WaitFor([&] { return player.Capture() && ShareDifferent(park, shot) > 0.3; }, kMenuTimeout))

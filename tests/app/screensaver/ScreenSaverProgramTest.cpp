@@ -518,6 +518,12 @@ TEST_F(ScreenSaverProgram, UnderAHostItAnimatesTheParkForAMinuteAndKeepsItsVolum
         XDestroyImage(image);
         return pixels;
     };
+    // The park fades in from black, slower on a busy machine: the minute starts with the first picture.
+    const auto colours = [](const std::vector<unsigned long>& shot) {
+        return std::set<unsigned long>(shot.begin(), shot.end()).size();
+    };
+    ASSERT_TRUE(WaitFor([&] { return colours(sample()) >= 16u || !program->Running(); }, 60s))
+        << "no picture in the window";
     std::vector<std::vector<unsigned long>> shots;
     for (int i = 0; i < 6 && program->Running(); ++i) {
         std::this_thread::sleep_for(10s);
@@ -527,7 +533,7 @@ TEST_F(ScreenSaverProgram, UnderAHostItAnimatesTheParkForAMinuteAndKeepsItsVolum
     ASSERT_EQ(shots.size(), 6u);
     for (const std::vector<unsigned long>& shot : shots) {
         ASSERT_EQ(shot.size(), 80u * 50u);
-        EXPECT_GE(std::set<unsigned long>(shot.begin(), shot.end()).size(), 16u) << "a picture, not a plain fill";
+        EXPECT_GE(colours(shot), 16u) << "a picture, not a plain fill";
     }
     int moving = 0;
     for (std::size_t i = 1; i < shots.size(); ++i)
