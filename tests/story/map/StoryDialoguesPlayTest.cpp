@@ -311,6 +311,7 @@ TEST_F(MapTutorialsPlayTest, AStoryDialogueTheSaveKeepsForTheParkPlaysOnArrivalO
 // The sixth story dialogue ends the glove quest: a second after it the quest's banner rises in the quest
 // panel's place, the quest is completed and counted, and the next dialogue plays; the banner goes again.
 TEST_F(MapTutorialsPlayTest, TheGloveQuestsBannerAndNextDialogueFollowTheSixthDialogue)
+{
     const std::vector<AD::QuestData> savedQuests = g_gameDatabase.quests;
     struct RestoreQuests {
         const std::vector<AD::QuestData>& saved;
