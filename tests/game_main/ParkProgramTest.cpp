@@ -197,13 +197,15 @@ protected:
         player.WaitForStillness(10); // the panel opened
         const Screenshot panel = player.Shot();
         Save(player, "park-upgrade-panel.png");
-        // The panel's second level; on a busy machine the panel may still be settling and miss the first
-        // click or the hover (the hint shows on the pointer entering the button), so while no pop-up came
-        // the hand leaves the button and comes back to click again.
-        const Rect popUp { 840, 540, 180, 80 };
-        const float buttonX = kDesignWidth / 2, buttonY = kDesignHeight / 2 + 160 + 30;
+        // A level the player cannot pay: the panel's second, then its third (a look beyond the one on show
+        // either way). On a busy machine the panel may still be settling and miss the first click or the
+        // hover (the hint shows on the pointer entering the button), so while no pop-up came the hand
+        // leaves the button and comes back to click again.
         bool refusedShown = false;
         for (int attempt = 0; attempt < 4 && !refusedShown; ++attempt) {
+            const float buttonX = kDesignWidth / 2 + (attempt < 2 ? 0.0f : 160.0f), buttonY = kDesignHeight / 2 + 160 + 30;
+            // The hint stands above and right of its button.
+            const Rect popUp { buttonX, buttonY - 175, 180, 80 };
             if (attempt > 0) {
                 player.Point(buttonX - 60, buttonY - 120);
                 Player::Settle(1);

@@ -113,6 +113,16 @@ protected:
     static PlayerProfile& Profile() { return Manager().GetCurrentProfile(); }
     static Core::Xml::CSceneCache& Cache() { return Core::Xml::CSceneCache::Instance(); }
 
+    // A restart: the save is written and read back, the screens closed.
+    void Restart()
+    {
+        ASSERT_TRUE(Manager().SaveSettings());
+        Screens().CloseAllScreens();
+        park = {};
+        Manager().GetCollection() = ProfileCollection();
+        Manager().LoadSettings();
+        ASSERT_EQ(Profile().name, L"Ann");
+    }
     void Open()
     {
         park = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
@@ -225,12 +235,9 @@ TEST_F(StoryDialoguesPlayTest, TheFirstDialoguePlaysLineByLineAndIsNotOfferedAga
     EXPECT_TRUE(Manager().FindInProfileList(3, L"THEODORE", false));
 
     // A restart: the save is written and read back, and the park opens again.
-    ASSERT_TRUE(Manager().SaveSettings());
-    Screens().CloseAllScreens();
-    park = {};
-    Manager().GetCollection() = ProfileCollection();
-    Manager().LoadSettings();
-    ASSERT_EQ(Profile().name, L"Ann");
+    Restart();
+    if (HasFatalFailure())
+        return;
     EXPECT_TRUE(WasDialogueShown("StoryDialogue 1"));
     Open();
     EXPECT_FALSE(park->GetBoard()->HasBlockFlags(ParkEvents::BlockMapInput)) << "no opening pan";
@@ -279,15 +286,6 @@ protected:
     bool TutorialShows(int id)
     {
         return WaitFor([&] { return Tutorials() && Tutorials()->GetOverlay()->IsCurrent(id); }, 3.0f);
-    }
-    void Restart()
-    {
-        ASSERT_TRUE(Manager().SaveSettings());
-        Screens().CloseAllScreens();
-        park = {};
-        Manager().GetCollection() = ProfileCollection();
-        Manager().LoadSettings();
-        ASSERT_EQ(Profile().name, L"Ann");
     }
 };
 
