@@ -326,6 +326,7 @@ TEST_F(MapTutorialsPlayTest, TheGloveQuestsBannerAndNextDialogueFollowTheSixthDi
         copy.id = id;
         DialogsStore()[ToUpperString(id)] = copy;
     }
+    OpenAsReturningPlayer();
     const THolder<Core::CContainer> place(park->GetParkScreenUI()->GetQuestPanelPlace());
     const auto banner = [&]() -> THolder<Core::CContainer> {
         for (const THolder<Core::CComponent>& child : place->GetChildren())
