@@ -811,6 +811,10 @@ void MinigamesProgram::PlayFromSelection(const std::vector<Game>& games)
         ASSERT_TRUE(player.Capture());
         save(std::string(each.name) + ".png");
         each.play(player, rewardShown);
+        // The hand leaves the board once the last move is taken: the cursor would cover an edge of the
+        // reward window.
+        Wait(1000);
+        player.Point(60, 60);
         const bool win = rewardShown(std::chrono::seconds(30));
         EXPECT_TRUE(win) << each.name << " was not won " << player.Failure(std::string("mg-") + each.name + "-failed.png");
         if (!win) {

@@ -176,12 +176,11 @@ protected:
         Save(player, "ClutterScene1-won.png");
     }
 
-    // The carousel's next look asked for: the eye button's overview, a click on the carousel there (the
-    // camera centres it), a click on it (its upgrade panel, the next level at 50), the panel's second
-    // level. The coins the scenes paid a new player (20) are not enough: the purchase is refused with
-    // the "not enough gold" pop-up over the panel and the money counter stays as it was. Screenshots
-    // before and after.
-    void AskForTheCarouselsNextLook(Player& player)
+    // The carousel's next look bought: the eye button's overview, a click on the carousel there (the
+    // camera centres it), a click on it (its upgrade panel, every other look at 50), the panel's second
+    // look. The scenes and the lamp quest the third one ends paid a new player enough: the panel closes,
+    // the money counter counts down and the carousel shows its new look. Screenshots before and after.
+    void BuyTheCarouselsNextLook(Player& player)
     {
         ASSERT_TRUE(player.Capture());
         const Screenshot park = player.Shot();
@@ -191,42 +190,44 @@ protected:
         Save(player, "park-overview.png");
         player.Click(OverviewX(kCarouselX), OverviewY(kCarouselY));
         Player::Settle(5);
+        const Screenshot before = player.Shot();
         Save(player, "park-before-upgrade.png");
         player.Click(kDesignWidth / 2, kDesignHeight / 2); // the carousel, now in the middle
         Player::Settle(2);
         player.WaitForStillness(10); // the panel opened
         const Screenshot panel = player.Shot();
         Save(player, "park-upgrade-panel.png");
-        // A level the player cannot pay: the panel's second, then its third (a look beyond the one on show
-        // either way). On a busy machine the panel may still be settling and miss the first click or the
-        // hover (the hint shows on the pointer entering the button), so while no pop-up came the hand
-        // leaves the button and comes back to click again.
-        bool refusedShown = false;
-        for (int attempt = 0; attempt < 4 && !refusedShown; ++attempt) {
-            const float buttonX = kDesignWidth / 2 + (attempt < 2 ? 0.0f : 160.0f), buttonY = kDesignHeight / 2 + 160 + 30;
-            // The hint stands above and right of its button.
-            const Rect popUp { buttonX, buttonY - 175, 180, 80 };
+        EXPECT_GT(ShareChanged(before, panel, kPanel), 0.5) << "no upgrade panel";
+        // On a busy machine the panel may still be settling and miss the first click: while it stays,
+        // the hand leaves the button and comes back to click again.
+        const float buttonX = kDesignWidth / 2, buttonY = kDesignHeight / 2 + 160 + 30;
+        bool closed = false;
+        for (int attempt = 0; attempt < 3 && !closed; ++attempt) {
             if (attempt > 0) {
                 player.Point(buttonX - 60, buttonY - 120);
                 Player::Settle(1);
-                player.Point(buttonX, buttonY);
-                Player::Settle(1);
             }
             player.Click(buttonX, buttonY);
-            refusedShown = GameTest::WaitFor(
-                [&] { return player.Capture() && ShareChanged(panel, player.Shot(), popUp) > 0.3; },
+            closed = GameTest::WaitFor(
+                [&] { return player.Capture() && ShareChanged(panel, player.Shot(), kPanel) > 0.6; },
                 std::chrono::seconds(10));
         }
-        EXPECT_TRUE(refusedShown) << "no pop-up over the panel " << player.Failure("park-program-refused.png");
-        const Screenshot refused = player.Shot();
-        Save(player, "park-upgrade-refused.png");
-        EXPECT_EQ(ShareChanged(panel, refused, kMoneyCounter), 0.0) << "the money counter changed";
+        ASSERT_TRUE(closed) << "the panel stayed open " << player.Failure("park-program-upgrade.png");
+        Player::Settle(2);
+        player.WaitForStillness(10); // the counter counted down
+        const Screenshot bought = player.Shot();
+        Save(player, "park-upgrade-bought.png");
+        EXPECT_GT(ShareChanged(panel, bought, kMoneyCounter), 0.0) << "the money counter stayed";
+        EXPECT_GT(ShareChanged(before, bought, kCarousel), 0.3) << "the carousel kept its look";
     }
 
     // The carousel's looks on the map, from the map's centre (tools/sampledata: 220 x 200 at 3350, 2000).
     static constexpr float kCarouselX = 3350 + 110 - 2520, kCarouselY = 2000 + 100 - 1575;
     // The park's money counter (its coins and their number).
     static constexpr Rect kMoneyCounter { 250, 820, 100, 45 };
+    // Where the upgrade panel opens below the centred carousel, and the carousel above it.
+    static constexpr Rect kPanel { 560, 640, 560, 150 };
+    static constexpr Rect kCarousel { 760, 440, 160, 100 };
 
     std::size_t parkReturns = 0;
 };
@@ -234,7 +235,7 @@ protected:
 // Every sample scene with an entrance on the park (besides the Ferris wheel's, which the new player's
 // first visit plays), entered from the park's scene selection and played to its end, back on the park
 // after each.
-TEST_F(ParkProgram, EverySampleSceneIsEnteredFromTheParkAndWonThenAnUpgradeIsAskedFor)
+TEST_F(ParkProgram, EverySampleSceneIsEnteredFromTheParkAndWonThenAnUpgradeIsBought)
 {
     GameTest::XDisplay display(xServer.PrivateName());
     ASSERT_TRUE(display.IsOpen());
@@ -267,7 +268,7 @@ TEST_F(ParkProgram, EverySampleSceneIsEnteredFromTheParkAndWonThenAnUpgradeIsAsk
                   << std::chrono::duration<double>(Clock::now() - started).count() << " s\n";
     }
     EXPECT_FALSE(player.Logged("has no entrance on the map")) << "a sample scene the park cannot reach";
-    AskForTheCarouselsNextLook(player);
+    BuyTheCarouselsNextLook(player);
 }
 
 } // namespace
