@@ -198,8 +198,9 @@ protected:
         const Screenshot panel = player.Shot();
         Save(player, "park-upgrade-panel.png");
         EXPECT_GT(ShareChanged(before, panel, kPanel), 0.5) << "no upgrade panel";
-        // On a busy machine the panel may still be settling and miss the first click: while it stays,
-        // the hand leaves the button and comes back to click again.
+        // The hand rests on the button (its look shows on the carousel) before it clicks. On a busy machine
+        // the panel may still be settling and miss the click: while it stays, the hand leaves the button and
+        // comes back to click again.
         const float buttonX = kDesignWidth / 2, buttonY = kDesignHeight / 2 + 160 + 30;
         bool closed = false;
         for (int attempt = 0; attempt < 3 && !closed; ++attempt) {
@@ -207,6 +208,8 @@ protected:
                 player.Point(buttonX - 60, buttonY - 120);
                 Player::Settle(1);
             }
+            player.Point(buttonX, buttonY);
+            Player::Settle(1);
             player.Click(buttonX, buttonY);
             closed = GameTest::WaitFor(
                 [&] { return player.Capture() && ShareChanged(panel, player.Shot(), kPanel) > 0.6; },

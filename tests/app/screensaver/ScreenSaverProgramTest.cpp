@@ -531,9 +531,10 @@ TEST_F(ScreenSaverProgram, UnderAHostItAnimatesTheParkForAMinuteAndKeepsItsVolum
     }
     ASSERT_TRUE(program->Running()) << ReadText(m_root / "stderr.txt");
     ASSERT_EQ(shots.size(), 6u);
-    for (const std::vector<unsigned long>& shot : shots) {
-        ASSERT_EQ(shot.size(), 80u * 50u);
-        EXPECT_GE(colours(shot), 16u) << "a picture, not a plain fill";
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        ASSERT_EQ(shots[i].size(), 80u * 50u);
+        EXPECT_GE(colours(shots[i]), 16u) << "a picture, not a plain fill: shot " << i << ", colour " << std::hex
+                                          << shots[i].front() << std::dec << "\n" << ReadText(log);
     }
     int moving = 0;
     for (std::size_t i = 1; i < shots.size(); ++i)
