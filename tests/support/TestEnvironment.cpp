@@ -3,6 +3,12 @@
 
 #include <cstdlib>
 
+#include <gtest/gtest.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 extern "C" {
 const char* __asan_default_options() { return "detect_leaks=1:strict_string_checks=1"; }
 // The OpenGL driver's own leftovers are suppressed (see lsan.supp); every other leak fails the test.
@@ -19,4 +25,18 @@ const int g_audio = setenv("ALSOFT_DRIVERS", "null", 0);
 // the tests start inherit this.
 const int g_rasterThreads = setenv("LP_NUM_THREADS", "0", 0);
 const int g_shaderCache = setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+
+#if defined(__SANITIZE_ADDRESS__)
+// The leak check runs once the last test has ended, while every thread the tests left (the sound
+// device's mixer, the driver's) is still parked, rather than at exit, where the static destructors end
+// some of them while the checker's tracer stops the process: a thread half gone can crash the tracer.
+// Memory the static objects still hold is reachable either way; a leak found fails the program as before.
+class LeakCheckAtTheEnd : public testing::EmptyTestEventListener {
+    void OnTestProgramEnd(const testing::UnitTest&) override { __lsan_do_leak_check(); }
+};
+const bool g_leakCheck = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new LeakCheckAtTheEnd);
+    return true;
+}();
+#endif
 } // namespace
