@@ -5,6 +5,7 @@
 #include "app/profiles/SettingsFile.h"
 #include "app/screensaver/PreviewPicture.h"
 #include "platform/instance/InstanceLock.h"
+#include "tests/game_main/ProgramUnderTest.h"
 
 #include <chrono>
 #include <csignal>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -167,6 +169,17 @@ private:
 // runtime folder for the instance lock.
 class ScreenSaverProgram : public testing::Test {
 protected:
+    // The suite's own X server: the windows of tests running beside it on a shared display would cover
+    // the host window whose pixels these tests read. Without Xvfb the shared display serves.
+    static void SetUpTestSuite()
+    {
+        s_display = std::make_unique<GameTest::PrivateDisplay>();
+        if (!s_display->PrivateName().empty())
+            setenv("DISPLAY", s_display->PrivateName().c_str(), 1);
+    }
+    static void TearDownTestSuite() { s_display.reset(); }
+    static inline std::unique_ptr<GameTest::PrivateDisplay> s_display;
+
     void SetUp() override
     {
         XSetErrorHandler(IgnoreXError);
@@ -518,10 +531,12 @@ TEST_F(ScreenSaverProgram, UnderAHostItAnimatesTheParkForAMinuteAndKeepsItsVolum
         XDestroyImage(image);
         return pixels;
     };
-    // The park fades in from black, slower on a busy machine: the minute starts with the first picture.
+    // The loading screen gives way to black while the park is built, and the park fades in from it, slower
+    // on a busy machine: the minute starts with the park's first picture.
     const auto colours = [](const std::vector<unsigned long>& shot) {
         return std::set<unsigned long>(shot.begin(), shot.end()).size();
     };
+    WaitFor([&] { return colours(sample()) < 16u || !program->Running(); }, 30s);
     ASSERT_TRUE(WaitFor([&] { return colours(sample()) >= 16u || !program->Running(); }, 60s))
         << "no picture in the window";
     std::vector<std::vector<unsigned long>> shots;
