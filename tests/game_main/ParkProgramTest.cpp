@@ -1,8 +1,10 @@
 // The real game program on the sample data, played from the park as a hand plays it: a new player goes
 // through the menu and the intro to the park, enters each sample scene from its entrance in the park's
 // scene selection, plays it to its end by clicking its items where the sample data puts them (or, in a
-// clutter scene, where the screen shows them) and is back on the park each time; then asks for an
-// upgrade on the park that the coins do not cover. Screenshots go to <build>/screenshots/park-program/.
+// clutter scene, where the screen shows them) and is back on the park each time; then buys an upgrade
+// on the park with the coins the scenes paid. The scenes of many small items are played by a second
+// program beside the first (ParkProgramMore), so that neither takes twice as long. Screenshots go to
+// <build>/screenshots/park-program/.
 
 #include "tests/game_main/ProgramPlay.h"
 #include "tests/game_main/ProgramUnderTest.h"
@@ -17,6 +19,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,6 +49,38 @@ constexpr auto kLong = std::chrono::seconds(120);
 constexpr auto kShort = std::chrono::seconds(30);
 const std::string kShots = "park-program";
 
+// The layers of the scene of seventeen kinds (tools/sampledata, scenes.py): each kind in both variants of
+// its placement slot ("i_lamp_a1" and "i_lamp_b1", slots 1 to 9 in turn) at one place.
+std::vector<Layer> TwinsOnOnePlace()
+{
+    struct Item {
+        const char* kind;
+        Rect place;
+    };
+    static const Item kItems[] = { { "lamp", { 300, 260, 120, 160 } }, { "book", { 820, 600, 110, 80 } },
+        { "clock", { 1300, 180, 96, 96 } }, { "cup", { 60, 60, 90, 80 } }, { "vase", { 260, 60, 90, 80 } },
+        { "hat", { 480, 60, 90, 80 } }, { "key", { 700, 60, 90, 80 } }, { "shell", { 920, 60, 90, 80 } },
+        { "bell", { 1120, 60, 90, 80 } }, { "apple", { 1500, 60, 90, 80 } }, { "fan", { 60, 480, 90, 80 } },
+        { "pear", { 520, 440, 90, 80 } }, { "horn", { 1000, 420, 90, 80 } }, { "boot", { 1500, 420, 90, 80 } },
+        { "mask", { 200, 700, 90, 80 } }, { "kite", { 1150, 700, 90, 80 } },
+        { "umbrella", { 1450, 700, 90, 80 } } };
+    // Layer holds the name as a C string: the names live as long as the program.
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (std::size_t i = 0; i < std::size(kItems); ++i) {
+            for (const char variant : { 'a', 'b' })
+                all.push_back("i_" + std::string(kItems[i].kind) + "_" + variant + std::to_string(i % 9 + 1));
+        }
+        return all;
+    }();
+    std::vector<Layer> layers;
+    for (std::size_t i = 0; i < std::size(kItems); ++i) {
+        layers.push_back({ names[2 * i].c_str(), kItems[i].place, Role::Find });
+        layers.push_back({ names[2 * i + 1].c_str(), kItems[i].place, Role::Twin });
+    }
+    return layers;
+}
+
 const std::vector<SampleScene> kScenes {
     { "SuvenirShop", 2164, 576,
         {
@@ -73,15 +108,85 @@ const std::vector<SampleScene> kScenes {
     { "ClutterScene1", 2218, 149, {} },
 };
 
+// The scenes of many small items (tools/sampledata: plain_scene.py and scenes.py), played at a brisker
+// hand: a visit shows one variant of each placement slot, so the first variant is clicked and its twin
+// only looked at.
+const std::vector<SampleScene> kMoreScenes {
+    // The plain scene: the two variants of a slot overlap, so a click on the first meets whichever
+    // shows; the riddle item and the broken teapot's two pieces.
+    { "ConcessionStand", -1046, 76,
+        {
+            { "i_lamp_a1", { 120, 120, 90, 120 }, Role::Find },
+            { "i_lamp_b1", { 140, 130, 90, 120 }, Role::Twin },
+            { "i_book_a2", { 330, 560, 100, 70 }, Role::Find },
+            { "i_book_b2", { 350, 570, 100, 70 }, Role::Twin },
+            { "i_clock_a3_s", { 520, 160, 96, 96 }, Role::Find },
+            { "i_cup_b3_s", { 530, 170, 80, 70 }, Role::Twin },
+            { "i_vase_a4_s", { 740, 420, 70, 130 }, Role::Find },
+            { "i_hat_b4_s", { 750, 430, 110, 70 }, Role::Twin },
+            { "i_key_a5", { 930, 620, 90, 50 }, Role::Find },
+            { "i_shell_b5", { 940, 630, 80, 60 }, Role::Twin },
+            { "i_bell_a6", { 1080, 140, 80, 90 }, Role::Find },
+            { "i_apple_b6", { 1090, 150, 70, 70 }, Role::Twin },
+            { "i_fan_a7_s", { 1250, 480, 120, 80 }, Role::Find },
+            { "i_pear_b7_s", { 1260, 490, 70, 90 }, Role::Twin },
+            { "i_horn_a8", { 1420, 220, 110, 70 }, Role::Find },
+            { "i_boot_b8", { 1430, 230, 80, 100 }, Role::Twin },
+            { "i_mask_a9", { 1500, 640, 90, 90 }, Role::Find },
+            { "i_kite_b9", { 1510, 650, 100, 90 }, Role::Twin },
+            { "i_umbrella_a6_r", { 980, 300, 60, 130 }, Role::Find },
+            { "ib_teapot_1", { 860, 250, 80, 60 }, Role::Find },
+            { "ib_teapot_2", { 1380, 380, 70, 60 }, Role::Find },
+        },
+        std::chrono::milliseconds(500) },
+    // The scene of seventeen kinds: both variants of a slot lie on one place.
+    { "PuppetTheatre", -336, 216, TwinsOnOnePlace(), std::chrono::milliseconds(500) },
+};
+
 // The clutter items of "data/clutterItems.xml" (one picture per type under "Scenes/Clutter/").
 const char* const kClutterTypes[] = { "cup", "lamp", "book", "clock", "vase", "hat", "key", "shell", "bell",
     "apple", "fan", "pear", "horn", "boot", "mask", "kite", "glove", "drum" };
 
 class ParkProgram : public ProgramPlay::ProgramTest {
 protected:
-    ParkProgram()
-        : ProgramTest("md3-park")
+    explicit ParkProgram(std::string prefix = "md3-park", std::string shotsPrefix = "park-program")
+        : ProgramTest(std::move(prefix))
+        , shots(std::move(shotsPrefix))
     {
+    }
+
+    // The program started, a new player (of that name) brought to the park, and each scene entered from
+    // its entrance, won and left for the park; the player stays at the park's interface.
+    void PlayFromThePark(Player& player, Child& program, GameTest::XDisplay& display, const std::string& name,
+        const std::vector<SampleScene>& scenes)
+    {
+        const auto started = Clock::now();
+        ProgramPlay::NewPlayerToThePark(display, program, player, name, shots);
+        if (HasFatalFailure())
+            return;
+        Save(player, shots + "-start.png");
+        std::cout << "On the park at " << std::chrono::duration<double>(Clock::now() - started).count() << " s\n";
+        for (const SampleScene& scene : scenes) {
+            ProgramPlay::EnterScene(player, scene, shots);
+            if (HasFatalFailure())
+                return;
+            Save(player, std::string(scene.name) + "-start.png");
+            if (scene.layers.empty())
+                PlayClutter(player);
+            else {
+                ProgramPlay::PlayScene(player, game, scene, shots);
+                if (!HasFatalFailure())
+                    Save(player, std::string(scene.name) + "-won.png");
+            }
+            if (HasFatalFailure())
+                return;
+            BackOnThePark(player, scene.name);
+            if (HasFatalFailure())
+                return;
+            std::cout << scene.name << " won and back on the park at "
+                      << std::chrono::duration<double>(Clock::now() - started).count() << " s\n";
+        }
+        EXPECT_FALSE(player.Logged("has no entrance on the map")) << "a sample scene the park cannot reach";
     }
 
     void Save(Player& player, const std::string& name)
@@ -95,7 +200,7 @@ protected:
     void BackOnThePark(Player& player, const std::string& scene)
     {
         ASSERT_TRUE(player.WaitForLog("To parkScreen from ISPY", kLong, ++parkReturns))
-            << scene << " " << player.Failure("park-program-back.png");
+            << scene << " " << player.Failure(shots + "-back.png");
         Player::Settle(8);
         Save(player, "park-after-" + scene + ".png");
     }
@@ -233,11 +338,12 @@ protected:
     static constexpr Rect kCarousel { 760, 440, 160, 100 };
 
     std::size_t parkReturns = 0;
+    const std::string shots; // the names of the screenshots kept for a failure's report begin with it
 };
 
 // Every sample scene with an entrance on the park (besides the Ferris wheel's, which the new player's
-// first visit plays), entered from the park's scene selection and played to its end, back on the park
-// after each.
+// first visit plays, and the scenes of many small items, which ParkProgramMore plays), entered from the
+// park's scene selection and played to its end, back on the park after each.
 TEST_F(ParkProgram, EverySampleSceneIsEnteredFromTheParkAndWonThenAnUpgradeIsBought)
 {
     GameTest::XDisplay display(xServer.PrivateName());
@@ -245,33 +351,29 @@ TEST_F(ParkProgram, EverySampleSceneIsEnteredFromTheParkAndWonThenAnUpgradeIsBou
     Child program(game / "marrowdeep3", game, environment, root / "output.txt");
     ASSERT_GT(program.Pid(), 0);
     Player player(display, program, *this);
-    const auto started = Clock::now();
-    ProgramPlay::NewPlayerToThePark(display, program, player, "Ann", "park-program");
+    PlayFromThePark(player, program, display, "Ann", kScenes);
     if (HasFatalFailure())
         return;
-    Save(player, "park-start.png");
-    for (const SampleScene& scene : kScenes) {
-        ProgramPlay::EnterScene(player, scene, "park-program");
-        if (HasFatalFailure())
-            return;
-        Save(player, std::string(scene.name) + "-start.png");
-        if (scene.layers.empty())
-            PlayClutter(player);
-        else {
-            ProgramPlay::PlayScene(player, game, scene, "park-program");
-            if (!HasFatalFailure())
-                Save(player, std::string(scene.name) + "-won.png");
-        }
-        if (HasFatalFailure())
-            return;
-        BackOnThePark(player, scene.name);
-        if (HasFatalFailure())
-            return;
-        std::cout << scene.name << " won and back on the park at "
-                  << std::chrono::duration<double>(Clock::now() - started).count() << " s\n";
-    }
-    EXPECT_FALSE(player.Logged("has no entrance on the map")) << "a sample scene the park cannot reach";
     BuyTheCarouselsNextLook(player);
+}
+
+// The same in a second program beside the first: the scenes of many small items.
+class ParkProgramMore : public ParkProgram {
+protected:
+    ParkProgramMore()
+        : ParkProgram("md3-park-more", "park-more")
+    {
+    }
+};
+
+TEST_F(ParkProgramMore, TheScenesOfManySmallItemsAreEnteredFromTheParkAndWon)
+{
+    GameTest::XDisplay display(xServer.PrivateName());
+    ASSERT_TRUE(display.IsOpen());
+    Child program(game / "marrowdeep3", game, environment, root / "output.txt");
+    ASSERT_GT(program.Pid(), 0);
+    Player player(display, program, *this);
+    PlayFromThePark(player, program, display, "Bea", kMoreScenes);
 }
 
 } // namespace

@@ -290,7 +290,7 @@ namespace {
             return shot.At(wx, wy);
         };
         for (const Layer& layer : scene.layers) {
-            if (layer.role != Role::Find)
+            if (layer.role != Role::Find && layer.role != Role::Twin)
                 continue;
             const std::optional<Picture> picture = LoadPicture(game / PictureFile(scene.name, layer.name));
             EXPECT_TRUE(picture) << layer.name;
@@ -407,7 +407,7 @@ void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, c
                     continue;
                 clicked = at;
                 player.Click(at.first, at.second);
-                Player::Settle(1);
+                Player::Settle(layer.role == Role::Find ? scene.findPause : std::chrono::milliseconds(1000));
             } else if (layer.role == Role::Carry) {
                 player.Click(at.first, at.second);
                 Player::Settle(1);

@@ -151,6 +151,7 @@ enum class Role {
     Carry, // a movable of the interactive item: a click on it, then one on the item
     Item, // the interactive item the movables are carried onto
     Collect, // a reward that an item found brings out (a coin): a click on it
+    Twin, // the other variant of a placement slot, over a Find layer: looked at, never clicked itself
 };
 
 struct Layer {
@@ -165,6 +166,8 @@ struct SampleScene {
     const char* name;
     float entranceX, entranceY;
     std::vector<Layer> layers; // none: a clutter scene, whose items lie at random places
+    // The pause after a click on an item to find: a scene of many small items is played at a brisker hand.
+    std::chrono::milliseconds findPause { 1000 };
 };
 
 // Scene layer pictures carry a 4-pixel border around the layer's rectangle; a point in the inscribed
