@@ -244,8 +244,9 @@ void CParkScreen::SetUpBoard()
     m_board->StartStrategies();
 
     if (!game && ui) {
-        // Minimal stand-in, to be completed with the walking character: telling its strategy that no
-        // object is followed. The screensaver shows the map alone: no interface, no interface input.
+        // Nothing is followed; the screensaver shows the map alone: no interface, no interface input.
+        CParkBoardValueData noObject(Core::THolder<CParkObject> {});
+        m_board->SendEvent(ParkEvents::Follow, &noObject);
         ui->Remove(false);
         RemoveChildControl(ui);
     }

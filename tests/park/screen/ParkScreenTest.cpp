@@ -231,6 +231,7 @@ TEST_F(ParkScreenTest, TheScreensaverSetUpShowsTheMapAloneAndEveryPressGoesToThe
     Open();
     EXPECT_FALSE(park->GetParkScreenUI()->GetParent()) << "no interface";
     EXPECT_FALSE(park->GetScenePanel());
+    EXPECT_FALSE(Camera().GetFollowed()) << "the camera follows nothing";
     // Where the Play button would be, a drag still moves the map.
     MoveTo(1370, 975);
     Frame();
