@@ -451,8 +451,9 @@ void CParkPuzzleStrategy::OnRelease(const Vector2& position)
     if (!DialogueDone(kSecondDialogue))
         return;
     if (DialogueDone(kThirdDialogue)) {
+        // The quest screen looks its quest up by the key in upper case.
         if (m_parkScreen)
-            m_parkScreen->ShowQuestScreen(GetQuestKey(object));
+            m_parkScreen->ShowQuestScreen(ToUpperString(GetQuestKey(object)));
         return;
     }
     CParkBoardValueData dialogue(kThirdDialogue);

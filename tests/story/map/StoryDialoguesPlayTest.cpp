@@ -44,6 +44,8 @@
 #include "story/dialogue/DialogueProgress.h"
 #include "story/map/AfterOutroPopupWindow.h"
 #include "story/map/TutorialsStrategy.h"
+#include "story/quests/QuestListInfo.h"
+#include "story/quests/QuestScreen.h"
 #include "story/quests/QuestsData.h"
 #include "tests/core3/UI/SampleFolderFixture.h"
 #include "tests/core3/UI/UiTestHelpers.h"
@@ -355,6 +357,46 @@ TEST_F(MapTutorialsPlayTest, TheGloveQuestsBannerAndNextDialogueFollowTheSixthDi
 
     Wait(5.0f);
     EXPECT_FALSE(banner()) << "the banner is gone after about 4.25 s";
+}
+
+// The third dialogue (a quest place starts it after the first scene won) offers the lamp quest on its
+// card; Accept takes it, and the dialogue goes on to its end.
+TEST_F(MapTutorialsPlayTest, TheThirdDialogueOffersTheLampQuestAndAcceptTakesIt)
+{
+    const std::vector<AD::QuestData> savedQuests = g_gameDatabase.quests;
+    struct RestoreQuests {
+        const std::vector<AD::QuestData>& saved;
+        ~RestoreQuests() { g_gameDatabase.quests = saved; }
+    } restore { savedQuests };
+    g_gameDatabase.quests.clear();
+    CQuestsData& quests = Manager().GetQuestsData();
+    ASSERT_TRUE(quests.LoadQuests());
+    Profile().questEntries.clear();
+    quests.AddProgressEntries(Profile());
+    Profile().statistics.values[20] = 1;
+    OpenAsReturningPlayer();
+    CParkBoardValueData request(std::string("StoryDialogue 3"));
+    request.boolValue = true;
+    park->GetBoard()->SendEvent(ParkEvents::StartDialogue, &request);
+    ASSERT_TRUE(PageShows(L"The library is dark. I cannot find my lamp."));
+    for (int click = 0; click < 20 && !Panel()->GetModalScreen(); ++click) {
+        ClickOnPark();
+        Wait(0.5f);
+    }
+    const THolder<CQuestScreen> card = Panel()->GetModalScreen().Cast<CQuestScreen>();
+    ASSERT_TRUE(card) << "the quest's card";
+    EXPECT_EQ(card->GetInfoPanel()->GetTitleLabel()->GetText(), L"A light in the library");
+    const THolder<Core::UI::CControlBase> accept(card->GetInfoPanel()->GetAcceptButton());
+    LoadPictures(accept);
+    ClickAt(accept->LocalToGlobal(Vector2(0, 0)));
+    Wait(1.5f);
+    EXPECT_EQ(quests.FindActiveQuestByItem(L"lamp").QuestID, L"FindLamp");
+    for (int click = 0; click < 10 && Story()->IsDialogueRunning(); ++click) {
+        ClickOnPark();
+        Wait(0.5f);
+    }
+    EXPECT_FALSE(Story()->IsDialogueRunning());
+    EXPECT_TRUE(WasDialogueShown("StoryDialogue 3"));
 }
 
 // Two scenes won: arriving on the map plays the fourth dialogue; Play then brings the gloves dialogue

@@ -68,8 +68,9 @@ DIALOGUE_LINES = [
     ("StoryDialogue 3", "Darby", "Dialogs.Story3_Darby1", "SHOW:RIGHT; EMOTION:ANNOYED",
      "Then somebody should look for it."),
     ("StoryDialogue 3", "Debra", "Dialogs.Story3_Debra1", "SHOW:RIGHT; EMOTION:ANGRY", "Not me!"),
-    ("StoryDialogue 3", "Darby", "Dialogs.Story3_DarbyLeaves", "ACTION:HIDE", ""),
+    # The quest is offered on a text line's bubble: a quest line after a line without one would wait for good.
     ("StoryDialogue 3", "Abraham", "Dialogs.Story3_Quest", "ACTION:QUEST-FindLamp; EMOTION:SAD", ""),
+    ("StoryDialogue 3", "Darby", "Dialogs.Story3_DarbyLeaves", "ACTION:HIDE", ""),
     ("StoryDialogue 3", "Abraham", "Dialogs.Story3_Abraham2", "ACTION:SHOW; EMOTION:SMILING",
      "Thank you, {0}. It must be somewhere in the park."),
     ("StoryDialogue 2", "Theodore", "Dialogs.Story2_Theo1", "SHOW:RIGHT; EMOTION:SMILING",
