@@ -1,8 +1,11 @@
 // The real game program on the sample data, played from the park as a hand plays it: a new player goes
 // through the menu and the intro to the park, enters each sample scene from its entrance in the park's
 // scene selection, plays it to its end by clicking its items where the sample data puts them (or, in a
-// clutter scene, where the screen shows them) and is back on the park each time; then asks for an
-// upgrade on the park that the coins do not cover. Screenshots go to <build>/screenshots/park-program/.
+// clutter scene, where the screen shows them) and is back on the park each time, with the story between
+// the scenes: the first quest place's dialogue offers the lamp quest, which the player takes; the lamp
+// found in the clutter scene completes it (its pop-up, its gold on the money counter); the dialogues of
+// two and three scenes won are skipped. Then the carousel's next look is bought. Screenshots go to
+// <build>/screenshots/park-program/.
 
 #include "tests/game_main/ProgramPlay.h"
 #include "tests/game_main/ProgramUnderTest.h"
@@ -112,6 +115,16 @@ protected:
             Player::Settle(2);
             player.WaitForStillness(10);
             Save(player, "park-after-" + scene + "-dialogues.png");
+        }
+        // The glove quest's last dialogue leaves a tutorial page over the park; its close button, top
+        // right, takes it away.
+        if (parkReturns == 3) {
+            const Screenshot page = player.Shot();
+            player.Click(1440, 153);
+            EXPECT_TRUE(player.WaitForChange(page, 0.2, kShort))
+                << "the tutorial page stays " << player.Failure("park-program-tutorial.png");
+            Player::Settle(2);
+            player.WaitForStillness(10);
         }
     }
 
