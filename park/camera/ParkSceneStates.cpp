@@ -54,8 +54,10 @@ bool SceneFileExists(const std::wstring& name)
 
 int GetStoryStage(PlayerProfile& profile)
 {
+    constexpr std::size_t kScenesCompleted = 20;
+    const int won = profile.statistics.values[kScenesCompleted];
     const auto found = profile.namedNumbers.find("StoryStage");
-    return found == profile.namedNumbers.end() ? 0 : found->second.value;
+    return found == profile.namedNumbers.end() ? won : std::max(won, int(found->second.value));
 }
 
 int GetHintWins(PlayerProfile& profile) { return profile.value76; }

@@ -19,12 +19,12 @@ bool Contains(const std::vector<std::wstring>& names, const std::wstring& name);
 // "Clutter", else the scene's own file. A name that could lead outside the data folder has none.
 bool SceneFileExists(const std::wstring& name);
 
-// The wins since the last obstacle hint (-1 once the hints are over) and the show-locked-scenes option,
-// as the profile keeps them. Minimal stand-in, to be completed with the playthrough that follows the story
-// past its second scene: the story stage is kept as the named number "StoryStage" (saved with the
-// profile), which nothing raises yet; the profile's count of scenes won (value74) is the stage once the
-// park's stage rules (Play waits for an obstacle at stage 2) are played through.
+// The story stage: the hidden-object scenes won (the profile's count of completed scenes, which each
+// won scene raises by one). A save from before the count was kept there may hold the stage as the named
+// number "StoryStage" instead; the larger of the two holds.
 int GetStoryStage(PlayerProfile& profile);
+// The wins since the last obstacle hint (-1 once the hints are over) and the show-locked-scenes option,
+// as the profile keeps them.
 int GetHintWins(PlayerProfile& profile);
 void SetHintWins(PlayerProfile& profile, int wins);
 bool GetShowLockedScenes(PlayerProfile& profile);

@@ -129,12 +129,6 @@ std::wstring Wide(const std::string& text)
     }
 }
 
-// Whether the story still waits for the dialogue: the dialogue file has it and it was not played yet.
-bool StoryDialogueAwaited(const std::string& id)
-{
-    return !WasDialogueShown(id) && FindDialog(ToUpperString(id));
-}
-
 } // namespace
 
 float EaseInOutCubic(float t)
@@ -525,14 +519,13 @@ void CScrollMapStrategy::OnPlayButtonClick(ControlHolder clicked)
         ParkScenes::SetHintWins(profile, -1);
         profile.numberSet.insert(120);
     }
-    // The story holds the player on the map until its second dialogue was played (a dialogue the game's
-    // dialogue file lacks never comes, so it holds nobody).
+    // The story holds the player on the map until its second dialogue was played, and after the first
+    // scene won until the third (a click on a quest place of the map starts it).
     bool ok = true;
     if (stage == 0)
         ok = !StoryDialogueAwaited("StoryDialogue 2");
-    // Minimal stand-in, to be completed with the park puzzles: after the first scene won the story also
-    // waits for "StoryDialogue 3", which only a click on a quest place of the map starts; until those
-    // places exist the scene selection does not wait for it.
+    else if (stage == 1)
+        ok = !StoryDialogueAwaited("StoryDialogue 3");
     if (ok && !(stage == 2 && profile.obstacleBeingCleared < 0))
         EnterOverview(clicked);
 }

@@ -18,6 +18,7 @@
 #include "core3/UI/ControlBase.h"
 #include "core3/UI/InputManager.h"
 #include "park/board/ParkBoard.h"
+#include "park/camera/ParkSceneStates.h"
 #include "park/waypoints/DebugMapDraw.h"
 #include "story/StoryQueries.h"
 
@@ -52,13 +53,7 @@ CWalkingCharacterStrategy::CWalkingCharacterStrategy(Core::THolder<Anims::CParkS
 
 CWalkingCharacterStrategy::~CWalkingCharacterStrategy() { ClearActions(); }
 
-int CWalkingCharacterStrategy::GetStoryStage()
-{
-    // Kept among the profile's named numbers until the hidden-object game keeps it itself.
-    const auto& numbers = Profile().namedNumbers;
-    const auto it = numbers.find("StoryStage");
-    return it == numbers.end() ? 0 : it->second.value;
-}
+int CWalkingCharacterStrategy::GetStoryStage() { return ParkScenes::GetStoryStage(Profile()); }
 
 bool CWalkingCharacterStrategy::IsTalkPoint(const AD::WaypointData& point)
 {

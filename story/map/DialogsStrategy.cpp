@@ -120,8 +120,8 @@ THolder<Core::CActionBase> BannerMove(const THolder<Core::CComponent>& part, Vec
     return Core::CFlyAction::CreateMove(part, 0.55f, Core::DoLineStrategy<Vector2>::Create(part->GetPosition(), to), true);
 }
 
-// Minimal stand-in, to be completed with the profile model: the profile has no member of its own for
-// the glove quest's presentation yet; it is kept as the named number "GloveQuestPresented", saved with it.
+// The save's layout has no member of its own for the glove quest's presentation (its one flag of the
+// park's dialogues is the final dialogue's): it is kept as the named number "GloveQuestPresented".
 void SetGloveQuestPresented()
 {
     NamedNumber& number = Profile().namedNumbers["GloveQuestPresented"];
@@ -179,8 +179,8 @@ void CDialogsStrategy::OnAllStarted()
     if (const THolder<Core::UI::CControlBase> play = PlayButton())
         play->SetEnabled(false);
     // The interface waits for the second dialogue, which shows it; without that dialogue in the store it
-    // would never come back.
-    if (!WasDialogueShown("StoryDialogue 2") && FindDialog("STORYDIALOGUE 2")) {
+    // would never come back (logged).
+    if (StoryDialogueAwaited("StoryDialogue 2")) {
         if (const THolder<Core::UI::CControlBase> ui = Ui()) {
             ui->SetOpacity(0.0f);
             ui->SetVisible(false);
@@ -334,6 +334,7 @@ void CDialogsStrategy::PlayStoryDialogue(std::string id, bool)
         skip->SetVisible(true);
     if (!FindDialog(id))
         return;
+    Core::Log("Story:\tdialogue starts: " + id);
     m_dialogueRunning = true;
     Send(ParkEvents::DialogueStarts, CParkBoardValueData(id));
     GetBoard()->AddBlockFlag(ParkEvents::BlockMapInput);
@@ -348,6 +349,7 @@ void CDialogsStrategy::PlayStoryDialogue(std::string id, bool)
 
 void CDialogsStrategy::OnDialogClosed(AD::Dialog dialog)
 {
+    Core::Log("Story:\tdialogue closed: " + ToUpperString(dialog.id));
     m_dialogueRunning = false;
     if (const THolder<Core::UI::CControlBase> ui = Ui())
         ui->SetEnabled(m_savedUiEnabled);

@@ -112,8 +112,8 @@ std::wstring Widen(const std::string& text)
 }
 
 // A story dialogue counts as played once the player has seen it, and also while the dialogue file lacks
-// it: nothing would ever play it, and the quest places it gates would stay shut for good.
-bool DialogueDone(const std::string& id) { return WasDialogueShown(id) || !FindDialog(ToUpperString(id)); }
+// it (logged): nothing would ever play it, and the quest places it gates would stay shut for good.
+bool DialogueDone(const std::string& id) { return !StoryDialogueAwaited(id); }
 
 THolder<Core::CActionBase> Fade(const THolder<Core::CComponent>& target, float from, float to)
 {
@@ -451,8 +451,9 @@ void CParkPuzzleStrategy::OnRelease(const Vector2& position)
     if (!DialogueDone(kSecondDialogue))
         return;
     if (DialogueDone(kThirdDialogue)) {
+        // The quest screen looks its quest up by the key in upper case.
         if (m_parkScreen)
-            m_parkScreen->ShowQuestScreen(GetQuestKey(object));
+            m_parkScreen->ShowQuestScreen(ToUpperString(GetQuestKey(object)));
         return;
     }
     CParkBoardValueData dialogue(kThirdDialogue);

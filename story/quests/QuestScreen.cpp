@@ -9,6 +9,7 @@
 #include "core3/Delegate.h"
 #include "core3/FlyActions.h"
 #include "core3/Label.h"
+#include "core3/Log.h"
 #include "core3/SoundActions.h"
 #include "core3/StandardActions.h"
 #include "core3/Strategies.h"
@@ -97,6 +98,7 @@ void CQuestScreen::OnAcceptClicked(Core::THolder<Core::UI::CControlBase>, const 
     if (CQuestsData::ReminderCounter(profile) == kReminderOfNewProfile)
         CQuestsData::ReminderCounter(profile) = 0;
     CProfileManager::Instance().GetQuestsData().AcceptQuestByKey(m_questKey);
+    Core::Log("Quests:\tquest accepted: " + m_questId);
 
     const auto accept = m_infoPanel ? m_infoPanel->GetAcceptButton() : Core::THolder<Anims::CAcceptQuestButton>();
     if (accept)

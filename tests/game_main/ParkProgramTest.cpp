@@ -1,9 +1,12 @@
 // The real game program on the sample data, played from the park as a hand plays it: a new player goes
 // through the menu and the intro to the park, enters each sample scene from its entrance in the park's
 // scene selection, plays it to its end by clicking its items where the sample data puts them (or, in a
-// clutter scene, where the screen shows them) and is back on the park each time; then buys an upgrade
-// on the park with the coins the scenes paid. The scenes of many small items are played by a second
-// program beside the first (ParkProgramMore), so that neither takes twice as long. Screenshots go to
+// clutter scene, where the screen shows them) and is back on the park each time, with the story between
+// the scenes: the first quest place's dialogue offers the lamp quest, which the player takes; the lamp
+// found in the clutter scene completes it (its pop-up, its gold on the money counter); the dialogues of
+// two and three scenes won are skipped. Then the carousel's next look is bought with the coins the scenes
+// paid. The scenes of many small items are played by a second program beside the first
+// (ParkProgramMore), so that neither takes twice as long. Screenshots go to
 // <build>/screenshots/park-program/.
 
 #include "tests/game_main/ProgramPlay.h"
@@ -167,6 +170,18 @@ protected:
         Save(player, shots + "-start.png");
         std::cout << "On the park at " << std::chrono::duration<double>(Clock::now() - started).count() << " s\n";
         for (const SampleScene& scene : scenes) {
+            // After the first scene won the map shows the first quest place in its middle, and Play waits
+            // for the dialogue a click there starts.
+            if (parkReturns == 1) {
+                OpenTheFirstQuestPlace(player);
+                if (HasFatalFailure())
+                    return;
+            }
+            std::optional<Screenshot> moneyBefore;
+            if (scene.layers.empty()) {
+                ASSERT_TRUE(player.Capture());
+                moneyBefore = player.Shot();
+            }
             ProgramPlay::EnterScene(player, scene, shots);
             if (HasFatalFailure())
                 return;
@@ -183,6 +198,11 @@ protected:
             BackOnThePark(player, scene.name);
             if (HasFatalFailure())
                 return;
+            if (moneyBefore) {
+                ASSERT_TRUE(player.Capture());
+                EXPECT_GT(ShareChanged(*moneyBefore, player.Shot(), kMoneyCounter), 0.02)
+                    << "the money counter did not count up the quest's gold";
+            }
             std::cout << scene.name << " won and back on the park at "
                       << std::chrono::duration<double>(Clock::now() - started).count() << " s\n";
         }
@@ -196,14 +216,75 @@ protected:
         }
     }
 
-    // After the win: back on the park, its interface shown again.
+    // After the win: back on the park, its interface shown again, and the story's dialogues of the
+    // scenes won so far skipped: the fourth after two, the sixth and the next (with the glove quest's
+    // banner) after three.
     void BackOnThePark(Player& player, const std::string& scene)
     {
         ASSERT_TRUE(player.WaitForLog("To parkScreen from ISPY", kLong, ++parkReturns))
             << scene << " " << player.Failure(shots + "-back.png");
         Player::Settle(8);
         Save(player, "park-after-" + scene + ".png");
+        const std::vector<std::string> dialogues = parkReturns == 2 ? std::vector<std::string> { "STORYDIALOGUE 4" }
+            : parkReturns == 3 ? std::vector<std::string> { "STORYDIALOGUE 6", "STORYDIALOGUE 6B" }
+                               : std::vector<std::string> {};
+        for (const std::string& dialogue : dialogues) {
+            ProgramPlay::SkipStoryDialogue(player, dialogue, shots);
+            if (HasFatalFailure())
+                return;
+        }
+        if (!dialogues.empty()) {
+            Player::Settle(2);
+            player.WaitForStillness(10);
+            Save(player, "park-after-" + scene + "-dialogues.png");
+        }
+        // The glove quest's last dialogue leaves a tutorial page over the park; its close button, top
+        // right, takes it away.
+        if (parkReturns == 3) {
+            const Screenshot page = player.Shot();
+            player.Click(1440, 153);
+            EXPECT_TRUE(player.WaitForChange(page, 0.2, kShort))
+                << "the tutorial page stays " << player.Failure(shots + "-tutorial.png");
+            Player::Settle(2);
+            player.WaitForStillness(10);
+        }
     }
+
+    // Play, which takes the map to the first quest place instead of the scene selection; a click on the
+    // place, now in the middle of the screen, starts the story's third dialogue. The player clicks it
+    // through: one of its lines offers the lamp quest on a card, whose Accept takes it.
+    void OpenTheFirstQuestPlace(Player& player)
+    {
+        player.WaitForStillness(10);
+        const std::string started = "Story:\tdialogue starts: STORYDIALOGUE 3";
+        for (int attempt = 0; attempt < 3 && !player.Logged(started); ++attempt) {
+            player.Click(1382, 972); // Play
+            Player::Settle(3);
+            player.WaitForStillness(10);
+            Save(player, shots + "-quest-place.png");
+            player.Click(kDesignWidth / 2, kDesignHeight / 2);
+            player.WaitForLog(started, std::chrono::seconds(10));
+        }
+        ASSERT_TRUE(player.Logged(started)) << "no third dialogue " << player.Failure(shots + "-quest-place-failed.png");
+        const std::string closed = "Story:\tdialogue closed: STORYDIALOGUE 3";
+        bool cardShot = false;
+        for (int click = 0; click < 24 && !player.Logged(closed); ++click) {
+            Player::Settle(2);
+            if (!cardShot && !player.Logged("Quests:\tquest accepted:") && click >= 3) {
+                ASSERT_TRUE(player.Capture());
+                Save(player, shots + "-third-dialogue-" + std::to_string(click) + ".png");
+            }
+            if (player.Logged("Quests:\tquest accepted:"))
+                cardShot = true;
+            player.Click(kAccept.first, kAccept.second); // a line on, or the card's Accept
+        }
+        ASSERT_TRUE(player.Logged(closed)) << "the third dialogue stays " << player.Failure(shots + "-quest.png");
+        EXPECT_TRUE(player.Logged("Quests:\tquest accepted: FINDLAMP")) << "the lamp quest was not taken";
+        Player::Settle(2);
+        player.WaitForStillness(10);
+    }
+    // The Accept button of the quest card that the third dialogue shows over its speaker.
+    static constexpr std::pair<float, float> kAccept { 558, 585 };
 
     // A clutter scene: the items lie at random places and angles, each with its copy; the player looks
     // for two separate places of one item's colour on the screen and clicks both (the first selects, the
@@ -224,6 +305,16 @@ protected:
         }
         const std::size_t wins = player.CountLogged("Ispy:\t BS_Win");
         const auto won = [&] { return player.Logged("Ispy:\t BS_Win", wins + 1); };
+        // The vase pays the quest taken on the park: its pop-up lays out its reward line (logged).
+        const std::size_t rewards = player.CountLogged("new posX = ");
+        bool questShown = false;
+        const auto questPopup = [&] {
+            if (questShown || player.CountLogged("new posX = ") == rewards)
+                return;
+            questShown = true;
+            Player::Settle(1);
+            Save(player, "ClutterScene1-quest-completed.png");
+        };
         for (int round = 0; round < 12 && !won(); ++round) {
             ASSERT_TRUE(player.Capture());
             const Screenshot shot = player.Shot();
@@ -270,6 +361,7 @@ protected:
                 player.Click(designX(second.first), designY(second.second));
                 Player::Settle(std::chrono::milliseconds(1500));
                 clicked = true;
+                questPopup();
                 if (won())
                     break;
             }
@@ -278,6 +370,8 @@ protected:
         }
         ASSERT_TRUE(player.WaitForLog("Ispy:\t BS_Win", kShort, wins + 1))
             << "the clutter scene not won " << player.Failure("park-program-clutter.png");
+        questPopup();
+        EXPECT_TRUE(questShown) << "the vase completed no quest";
         Save(player, "ClutterScene1-won.png");
     }
 

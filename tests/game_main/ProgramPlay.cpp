@@ -305,6 +305,81 @@ namespace {
     }
 } // namespace
 
+namespace {
+
+    const std::string kDialogueStarts = "Story:\tdialogue starts: ";
+    const std::string kDialogueCloses = "Story:\tdialogue closed: ";
+
+    // The middle (design units) of the points where the screen shows the colour, each with its
+    // neighbours a few pixels away of it too; none when fewer than a handful show.
+    std::optional<std::pair<float, float>> FindColour(const Screenshot& shot, const Colour& colour)
+    {
+        const auto inside = [&](int x, int y) {
+            for (const auto& [dx, dy] : { std::pair { 0, 0 }, { -4, 0 }, { 4, 0 }, { 0, -4 }, { 0, 4 } }) {
+                const int px = x + dx, py = y + dy;
+                if (px < 0 || py < 0 || px >= shot.width || py >= shot.height || Distance(colour, shot.At(px, py)) > 12)
+                    return false;
+            }
+            return true;
+        };
+        long sumX = 0, sumY = 0, count = 0;
+        for (int y = 4; y < shot.height - 4; y += 3) {
+            for (int x = 4; x < shot.width - 4; x += 3) {
+                if (inside(x, y)) {
+                    sumX += x;
+                    sumY += y;
+                    ++count;
+                }
+            }
+        }
+        if (count < 20)
+            return std::nullopt;
+        return std::pair { float(sumX) / float(count) * kDesignWidth / float(shot.width),
+            float(sumY) / float(count) * kDesignHeight / float(shot.height) };
+    }
+
+    // The first obstacle ("Obstacle_01" of the sample map) started by the hand: the map dragged until the
+    // obstacle shows low enough for its pop-up, the pointer rested on it, the pop-up's button clicked.
+    void StartClearingTheFirstObstacle(Player& player, const std::string& prefix)
+    {
+        const std::optional<Picture> picture = LoadPicture(player.Game() / "Scenes/Map/Images/map_obstacle_01_0.png");
+        ASSERT_TRUE(picture);
+        const Colour colour
+            = OwnColour(*picture, float(picture->width) - 2 * kBorder, float(picture->height) - 2 * kBorder);
+        // After the opening pan the camera rests far right of the obstacle and below it.
+        std::optional<std::pair<float, float>> at;
+        const std::pair<float, float> drags[] = { { 500, 200 }, { 500, 200 }, { 500, 100 }, { 300, 0 }, { -300, 0 },
+            { -300, 0 }, { 0, -200 } };
+        for (const auto& [dx, dy] : drags) {
+            ASSERT_TRUE(player.Capture());
+            at = FindColour(player.Shot(), colour);
+            if (at)
+                break;
+            player.Drag(840 - dx / 2, 500 - dy / 2, 840 + dx / 2, 500 + dy / 2);
+            Player::Settle(3);
+        }
+        ASSERT_TRUE(at) << "the first obstacle is not on the screen " << player.Failure(prefix + "-obstacle.png");
+        // Its pop-up opens above it: the obstacle brought to the lower middle of the screen.
+        player.Drag(at->first, at->second, 840, 760);
+        Player::Settle(3);
+        ASSERT_TRUE(player.Capture());
+        at = FindColour(player.Shot(), colour);
+        ASSERT_TRUE(at) << "the first obstacle left the screen " << player.Failure(prefix + "-obstacle.png");
+        ASSERT_GT(at->second, 300.0f) << player.Failure(prefix + "-obstacle.png");
+        const std::size_t starts = player.CountLogged(kDialogueStarts);
+        // The pop-up stands 130 above the obstacle; its button 58 right of the pop-up's middle, 103 above.
+        for (int attempt = 0; attempt < 3 && player.CountLogged(kDialogueStarts) == starts; ++attempt) {
+            player.Point(at->first, at->second);
+            Player::Settle(1);
+            player.Point(at->first + 58, at->second - 233);
+            Player::Settle(1);
+            player.Click(at->first + 58, at->second - 233);
+            player.WaitForLog(kDialogueStarts, std::chrono::seconds(20), starts + 1);
+        }
+    }
+
+} // namespace
+
 void NewPlayerToThePark(GameTest::XDisplay& display, GameTest::Child& program, Player& player,
     const std::string& name, const std::string& prefix, const StepSeen& seen)
 {
@@ -356,6 +431,39 @@ void NewPlayerToThePark(GameTest::XDisplay& display, GameTest::Child& program, P
     ASSERT_TRUE(player.WaitForChange(page, 0.1, kShort))
         << "the dialogue did not close " << player.Failure(prefix + "-skip.png");
     Player::Settle(2);
+    // The interface waits for the second dialogue, which comes once the walker is at the first obstacle.
+    StartClearingTheFirstObstacle(player, prefix);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    step("first-obstacle");
+    SkipStoryDialogue(player, "STORYDIALOGUE 2", prefix);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    Player::Settle(2); // the interface fades in
+    step("second-dialogue-over");
+}
+
+void SkipOpenStoryDialogues(Player& player, const std::string& prefix)
+{
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const std::size_t starts = player.CountLogged(kDialogueStarts), closes = player.CountLogged(kDialogueCloses);
+        if (closes >= starts)
+            return;
+        Player::Settle(2);
+        player.Click(840, 825); // the dialogue's skip button
+        Player::Settle(2);
+        player.Click(725, 635); // yes
+        player.WaitForLog(kDialogueCloses, std::chrono::seconds(8), closes + 1);
+    }
+    ADD_FAILURE() << "a story dialogue stays on " << player.Failure(prefix + "-story-dialogue.png");
+}
+
+void SkipStoryDialogue(Player& player, const std::string& id, const std::string& prefix)
+{
+    ASSERT_TRUE(player.WaitForLog(kDialogueStarts + id, kLong))
+        << id << " did not start " << player.Failure(prefix + "-story-dialogue.png");
+    SkipOpenStoryDialogues(player, prefix);
+    ASSERT_TRUE(player.Logged(kDialogueCloses + id)) << id << " " << player.Failure(prefix + "-story-dialogue.png");
 }
 
 void EnterScene(Player& player, const SampleScene& scene, const std::string& prefix)
@@ -368,6 +476,10 @@ void EnterScene(Player& player, const SampleScene& scene, const std::string& pre
     player.Click(1382, 972); // the park's Play: the scene selection over the whole map
     ASSERT_TRUE(player.WaitForChange(park, 0.3, kLong)) << player.Failure(prefix + "-selection.png");
     Player::Settle(4);
+    // With two scenes won, Play also brings the gloves dialogue.
+    SkipOpenStoryDialogues(player, prefix);
+    if (::testing::Test::HasFatalFailure())
+        return;
     player.Click(OverviewX(scene.entranceX), OverviewY(scene.entranceY));
     ASSERT_TRUE(player.WaitForLog(started, kLong, visits + 1))
         << scene.name << "'s entrance " << player.Failure(prefix + "-entrance.png");

@@ -102,6 +102,8 @@ public:
     // A screenshot of the game's window (its only one), kept as Shot(); false when there is none.
     bool Capture();
     const Screenshot& Shot() const { return m_shot; }
+    // The game folder of the program's sandbox.
+    const std::filesystem::path& Game() const { return m_sandbox.game; }
     // A click at a point of the design area, on the window of the last capture.
     void Click(float x, float y);
     // The pointer moved to a point of the design area.
@@ -189,9 +191,16 @@ std::string PictureFile(const std::string& scene, std::string layer);
 using StepSeen = std::function<void(const std::string&)>;
 
 // A new player from the main menu's first showing: the name typed into the new-player dialog, OK,
-// Play, the intro skipped, the first story dialogue skipped; the park's interface on show.
+// Play, the intro skipped, the first story dialogue skipped; the first obstacle, that the tutorial
+// arrow points at, started; the second story dialogue (the walker at the obstacle starts it) skipped;
+// the park's interface on show.
 void NewPlayerToThePark(GameTest::XDisplay& display, GameTest::Child& program, Player& player,
     const std::string& name, const std::string& prefix, const StepSeen& seen = {});
+// The park's story dialogue of that id (upper case, "STORYDIALOGUE 4"), once it has started (the game
+// logs it), skipped with its skip button and the question's yes.
+void SkipStoryDialogue(Player& player, const std::string& id, const std::string& prefix);
+// Every story dialogue that has started and not closed (as the log tells), skipped.
+void SkipOpenStoryDialogues(Player& player, const std::string& prefix);
 // From the park's interface, Play and the scene's entrance in the scene selection; the scene shown.
 void EnterScene(Player& player, const SampleScene& scene, const std::string& prefix);
 // Every item clicked, every movable carried onto its item, again until the scene is won.

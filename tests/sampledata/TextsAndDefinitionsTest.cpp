@@ -170,4 +170,16 @@ TEST(SampleDefinitionsTest, StoryDialoguesHaveEverySpeakerAndLineActionWithTheir
     for (int line : { 0, 1 })
         EXPECT_TRUE(std::filesystem::exists(
             Folder() / "audio/Voiceovers" / (Core::WideToUtf8(first.lines[line].voices[0]) + ".ogg")));
+    // Every dialogue the park's story plays at one of its steps is there, its first line spoken.
+    for (const char* id : { "STORYDIALOGUE 1", "STORYDIALOGUE 2", "STORYDIALOGUE 3", "STORYDIALOGUE 4",
+             "STORYDIALOGUE 5", "STORYDIALOGUE 6", "STORYDIALOGUE 6B", "STORYDIALOGUE 7", "STORYDIALOGUE 8",
+             "STORYDIALOGUE 9", "STORYDIALOGUE 10", "STORYDIALOGUE 11", "STORYDIALOGUE 12", "STORYDIALOGUE 13",
+             "STORYDIALOGUE 14", "STORYDIALOGUE 15", "STORYDIALOGUE 16" }) {
+        const auto found = store.find(id);
+        ASSERT_NE(found, store.end()) << id;
+        ASSERT_FALSE(found->second.lines.empty()) << id;
+        EXPECT_TRUE(std::filesystem::exists(Folder() / "audio/Voiceovers"
+            / (Core::WideToUtf8(found->second.lines.front().voices[0]) + ".ogg")))
+            << id;
+    }
 }

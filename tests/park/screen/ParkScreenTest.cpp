@@ -396,6 +396,52 @@ TEST_F(ParkScreenTest, BeforeAnySceneIsWonPlayWaitsForTheSecondStoryDialogueWhen
     DialogsStore() = savedStore;
 }
 
+// The story stage is the count of scenes won. After the first, Play waits for the third story dialogue
+// (a quest place of the map starts it); at the second, for an obstacle being cleared; from the third on it
+// opens the scene selection at once. A save that kept the stage as a named number goes on from there.
+TEST_F(ParkScreenTest, PlayOpensTheSceneSelectionAsTheStoryStageAllows)
+{
+    WriteScene("FerrisWheel");
+    OpenScene(L"FerrisWheel");
+    Open();
+    struct Case {
+        const char* what;
+        int won, savedStage;
+        bool thirdPlayed;
+        int obstacle;
+        bool opens;
+    };
+    const Case cases[] = {
+        { "one scene won, the third dialogue not played", 1, -1, false, -1, false },
+        { "one scene won, the third dialogue played", 1, -1, true, -1, true },
+        { "an old save at stage 1, the third dialogue not played", 0, 1, false, -1, false },
+        { "two scenes won, no obstacle being cleared", 2, -1, true, -1, false },
+        { "two scenes won, an obstacle being cleared", 2, -1, true, 0, true },
+        { "three scenes won", 3, -1, true, -1, true },
+    };
+    const DialogStore savedStore = DialogsStore();
+    DialogsStore()["STORYDIALOGUE 3"].id = "StoryDialogue 3";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile().statistics.values[20] = c.won;
+        Profile().namedNumbers.clear();
+        if (c.savedStage >= 0)
+            Profile().namedNumbers["StoryStage"] = NamedNumber { "StoryStage", c.savedStage };
+        Profile().wordLists[2] = { L"STORYDIALOGUE1", L"STORYDIALOGUE2" };
+        if (c.thirdPlayed)
+            Profile().wordLists[2].push_back(L"STORYDIALOGUE3");
+        Profile().obstacleBeingCleared = c.obstacle;
+        ClickPlay();
+        EXPECT_EQ(Camera().IsSceneSelection(), c.opens);
+        Run(1.1f);
+        if (Camera().IsOverview()) {
+            ClickAt(Vector2(840, 525)); // back to the park
+            Run(1.1f);
+        }
+    }
+    DialogsStore() = savedStore;
+}
+
 TEST_F(ParkScreenTest, ANewlyOpenedSceneIsRevealedAtTheEndOfTheZoomOut)
 {
     WriteScene("FerrisWheel");

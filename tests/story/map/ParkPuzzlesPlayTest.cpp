@@ -21,7 +21,9 @@
 #include "app/profiles/ProfileManager.h"
 #include "core3/Animator.h"
 #include "core3/DataStream.h"
+#include "core3/Label.h"
 #include "core3/Registry/ContainerR.h"
+#include "core3/TextTable.h"
 #include "core3/TransitionQueue.h"
 #include "core3/UpdaterList.h"
 #include "core3/Xml/SceneCache.h"
@@ -230,7 +232,10 @@ TEST_F(ParkPuzzlesPlayTest, AQuestPlaceOpensItsQuestAndIsRepairedOnceTheQuestIsD
     Wait(0.3f);
     const THolder<CQuestScreen> card = park->GetQuestScreen();
     ASSERT_TRUE(card) << "a click on the place opens its quest";
-    EXPECT_EQ(card->GetQuestId(), "windowshopping");
+    EXPECT_EQ(card->GetQuestId(), "WINDOWSHOPPING");
+    EXPECT_EQ(card->GetInfoPanel()->GetTitleLabel()->GetText(),
+        Core::GetText(CQuestsData::Instance().FindQuestByKey(L"windowshopping").LocalizedQuestTitleTextId))
+        << "the card shows the place's quest";
     EXPECT_TRUE(park->GetBoard()->HasBlockFlags(ParkEvents::BlockMapInput));
 
     // Accept: the quest is taken.

@@ -12,6 +12,7 @@
 #include "anims/menus/checkBox.h"
 #include "anims/menus/ControlPlace.h"
 #include "anims/park/NewDesignButtonButton.h"
+#include "anims/park/ParkPlayButton.h"
 #include "anims/park/ParkScreenUI.h"
 #include "anims/story/QuestCompleted.h"
 #include "anims/story/QuestCompletedName.h"
@@ -43,6 +44,8 @@
 #include "story/dialogue/DialogueProgress.h"
 #include "story/map/AfterOutroPopupWindow.h"
 #include "story/map/TutorialsStrategy.h"
+#include "story/quests/QuestListInfo.h"
+#include "story/quests/QuestScreen.h"
 #include "story/quests/QuestsData.h"
 #include "tests/core3/UI/SampleFolderFixture.h"
 #include "tests/core3/UI/UiTestHelpers.h"
@@ -203,10 +206,6 @@ protected:
 
 TEST_F(StoryDialoguesPlayTest, TheFirstDialoguePlaysLineByLineAndIsNotOfferedAgainAfterARestart)
 {
-    // The second dialogue shows the interface (the sample data has none).
-    AD::Dialog second;
-    second.id = "StoryDialogue 2";
-    DialogsStore()["STORYDIALOGUE 2"] = second;
     Open();
     ASSERT_TRUE(Story());
     EXPECT_TRUE(park->GetBoard()->HasBlockFlags(ParkEvents::BlockMapInput)) << "the opening pan holds input";
@@ -233,6 +232,7 @@ TEST_F(StoryDialoguesPlayTest, TheFirstDialoguePlaysLineByLineAndIsNotOfferedAga
     EXPECT_TRUE(WasDialogueShown("StoryDialogue 1"));
     EXPECT_TRUE(Manager().FindInProfileList(3, L"LEONA", false));
     EXPECT_TRUE(Manager().FindInProfileList(3, L"THEODORE", false));
+    EXPECT_FALSE(park->GetParkScreenUI()->IsVisible()) << "the interface still waits for the second dialogue";
 
     // A restart: the save is written and read back, and the park opens again.
     Restart();
@@ -320,12 +320,7 @@ TEST_F(MapTutorialsPlayTest, TheGloveQuestsBannerAndNextDialogueFollowTheSixthDi
     ASSERT_TRUE(quests.LoadQuests());
     Profile().questEntries.clear();
     quests.AddProgressEntries(Profile());
-    // The sample data has neither dialogue: both are copies of the opening one.
-    for (const char* id : { "StoryDialogue 6", "StoryDialogue 6b" }) {
-        AD::Dialog copy = DialogsStore().at("STORYDIALOGUE 1");
-        copy.id = id;
-        DialogsStore()[ToUpperString(id)] = copy;
-    }
+    Profile().statistics.values[20] = 3; // three scenes won
     OpenAsReturningPlayer();
     const THolder<Core::CContainer> place(park->GetParkScreenUI()->GetQuestPanelPlace());
     const auto banner = [&]() -> THolder<Core::CContainer> {
@@ -337,11 +332,12 @@ TEST_F(MapTutorialsPlayTest, TheGloveQuestsBannerAndNextDialogueFollowTheSixthDi
     };
     const float completedBefore = Profile().numberedFloats[kNumberCompletedQuests];
 
-    // The story asks for the sixth dialogue (as its check does at three won scenes); the player clicks it through.
-    CParkBoardValueData request(std::string("StoryDialogue 6"));
-    park->GetBoard()->SendEvent(ParkEvents::StartDialogue, &request);
-    ASSERT_TRUE(FirstPageShows());
-    for (int click = 0; click < 6 && Story()->IsDialogueRunning(); ++click)
+    // Arriving with three scenes won, the story plays the sixth dialogue; the player clicks it through.
+    ASSERT_TRUE(WaitFor([&] { return ShownPage() == L"Three places searched, and Theo has his gloves."; }, 5.0f));
+    EXPECT_EQ(Panel()->GetDialogId(), "StoryDialogue 6");
+    ClickOnPark();
+    EXPECT_TRUE(PageShows(L"Glove at first sight, I would say."));
+    for (int click = 0; click < 3 && Story()->IsDialogueRunning(); ++click)
         ClickOnPark();
     ASSERT_FALSE(Story()->IsDialogueRunning());
     Wait(0.5f);
@@ -353,13 +349,82 @@ TEST_F(MapTutorialsPlayTest, TheGloveQuestsBannerAndNextDialogueFollowTheSixthDi
     EXPECT_TRUE(quests.IsQuestCompletedByKey(L"gloveatfirstsight"));
     EXPECT_EQ(Profile().numberedFloats[kNumberCompletedQuests], completedBefore + 1.0f);
     EXPECT_TRUE(WasDialogueShown("StoryDialogue 6b")) << "the next dialogue starts with the banner";
-    EXPECT_TRUE(FirstPageShows());
+    EXPECT_TRUE(PageShows(L"Well done, Ann! The park is waking up."));
+    EXPECT_TRUE(VoicePlays("Voiceovers/Story6b_Abraham1"));
     const auto name = std::next(banner()->GetChildren().begin())->Cast<Anims::CQuestCompletedName>();
     ASSERT_TRUE(name);
     EXPECT_EQ(name->GetLabel()->GetText(), L"\"Glove at first sight\"");
 
     Wait(5.0f);
     EXPECT_FALSE(banner()) << "the banner is gone after about 4.25 s";
+}
+
+// The third dialogue (a quest place starts it after the first scene won) offers the lamp quest on its
+// card; Accept takes it, and the dialogue goes on to its end.
+TEST_F(MapTutorialsPlayTest, TheThirdDialogueOffersTheLampQuestAndAcceptTakesIt)
+{
+    const std::vector<AD::QuestData> savedQuests = g_gameDatabase.quests;
+    struct RestoreQuests {
+        const std::vector<AD::QuestData>& saved;
+        ~RestoreQuests() { g_gameDatabase.quests = saved; }
+    } restore { savedQuests };
+    g_gameDatabase.quests.clear();
+    CQuestsData& quests = Manager().GetQuestsData();
+    ASSERT_TRUE(quests.LoadQuests());
+    Profile().questEntries.clear();
+    quests.AddProgressEntries(Profile());
+    Profile().statistics.values[20] = 1;
+    OpenAsReturningPlayer();
+    CParkBoardValueData request(std::string("StoryDialogue 3"));
+    request.boolValue = true;
+    park->GetBoard()->SendEvent(ParkEvents::StartDialogue, &request);
+    ASSERT_TRUE(PageShows(L"The library is dark. I cannot find my lamp."));
+    for (int click = 0; click < 20 && !Panel()->GetModalScreen(); ++click) {
+        ClickOnPark();
+        Wait(0.5f);
+    }
+    const THolder<CQuestScreen> card = Panel()->GetModalScreen().Cast<CQuestScreen>();
+    ASSERT_TRUE(card) << "the quest's card";
+    EXPECT_EQ(card->GetInfoPanel()->GetTitleLabel()->GetText(), L"A light in the library");
+    const THolder<Core::UI::CControlBase> accept(card->GetInfoPanel()->GetAcceptButton());
+    LoadPictures(accept);
+    ClickAt(accept->LocalToGlobal(Vector2(0, 0)));
+    Wait(1.5f);
+    EXPECT_EQ(quests.FindActiveQuestByItem(L"lamp").QuestID, L"FindLamp");
+    for (int click = 0; click < 10 && Story()->IsDialogueRunning(); ++click) {
+        ClickOnPark();
+        Wait(0.5f);
+    }
+    EXPECT_FALSE(Story()->IsDialogueRunning());
+    EXPECT_TRUE(WasDialogueShown("StoryDialogue 3"));
+}
+
+// Two scenes won: arriving on the map plays the fourth dialogue; Play then brings the gloves dialogue
+// (once) instead of the scene selection, which waits for an obstacle being cleared.
+TEST_F(MapTutorialsPlayTest, TwoScenesWonBringTheFourthDialogueAndPlayTheGlovesDialogueOnce)
+{
+    Profile().statistics.values[20] = 2;
+    OpenAsReturningPlayer();
+    ASSERT_TRUE(WaitFor(
+        [&] { return ShownPage() == L"Two places searched already! Theo, the rubble further on needs you."; }, 5.0f));
+    EXPECT_TRUE(VoicePlays("Voiceovers/Story4_Leona1"));
+    ClickOnPark();
+    EXPECT_TRUE(PageShows(L"Not with my bare hands, I hope."));
+    ClickOnPark();
+    ASSERT_TRUE(WaitFor([&] { return !Story()->IsDialogueRunning(); }, 1.0f));
+    Wait(0.2f);
+
+    const THolder<Core::UI::CControlBase> play(park->GetParkScreenUI()->GetPlayButton());
+    ClickAt(play->LocalToGlobal(Vector2(0, 0)));
+    ASSERT_TRUE(WaitFor([&] { return ShownPage() == L"Gloves! With these I can clear any rubble."; }, 2.0f));
+    EXPECT_TRUE(VoicePlays("Voiceovers/Story5_Theo1"));
+    ClickOnPark();
+    ASSERT_TRUE(WaitFor([&] { return !Story()->IsDialogueRunning(); }, 1.0f));
+    Wait(0.2f);
+    ClickAt(play->LocalToGlobal(Vector2(0, 0)));
+    Wait(1.0f);
+    EXPECT_FALSE(Story()->IsDialogueRunning()) << "the gloves dialogue comes once";
+    EXPECT_TRUE(WasDialogueShown("StoryDialogue 5"));
 }
 
 TEST_F(MapTutorialsPlayTest, TheDesignTutorialShowsOnTheMapOnceAndNeverAgainAfterARestart)

@@ -47,9 +47,9 @@ STATISTICS = [
 TROPHIES = 62
 
 # The story dialogues of the sample data: (dialogue id, speaker, text key, commands, text). Every speaker
-# with a figure and every line action appears (there is no "StoryDialogue 2": the park's interface
-# waits for it when it exists); an empty text is a line that only acts. The lines whose
-# text key is in VOICED have a voice-over "audio/Voiceovers/<key's part after the dot>.ogg".
+# with a figure and every line action appears, and every dialogue the park's story asks for;
+# an empty text is a line that only acts. The lines whose text key is in VOICED have a voice-over
+# "audio/Voiceovers/<key's part after the dot>.ogg" (writers/SampleVoiceovers.h lists their words).
 DIALOGUE_LINES = [
     ("StoryDialogue 1", "Leona", "Dialogs.Story1_Leona1", "SHOW:LEFT; EMOTION:SMILING",
      "Welcome to Marrowdeep, {0}! The old park has seen better days."),
@@ -68,13 +68,48 @@ DIALOGUE_LINES = [
     ("StoryDialogue 3", "Darby", "Dialogs.Story3_Darby1", "SHOW:RIGHT; EMOTION:ANNOYED",
      "Then somebody should look for it."),
     ("StoryDialogue 3", "Debra", "Dialogs.Story3_Debra1", "SHOW:RIGHT; EMOTION:ANGRY", "Not me!"),
-    ("StoryDialogue 3", "Darby", "Dialogs.Story3_DarbyLeaves", "ACTION:HIDE", ""),
+    # The quest is offered on a text line's bubble: a quest line after a line without one would wait for good.
     ("StoryDialogue 3", "Abraham", "Dialogs.Story3_Quest", "ACTION:QUEST-FindLamp; EMOTION:SAD", ""),
+    ("StoryDialogue 3", "Darby", "Dialogs.Story3_DarbyLeaves", "ACTION:HIDE", ""),
     ("StoryDialogue 3", "Abraham", "Dialogs.Story3_Abraham2", "ACTION:SHOW; EMOTION:SMILING",
      "Thank you, {0}. It must be somewhere in the park."),
+    ("StoryDialogue 2", "Theodore", "Dialogs.Story2_Theo1", "SHOW:RIGHT; EMOTION:SMILING",
+     "The way is opening. Now the park is yours to explore, {0}!"),
+    ("StoryDialogue 2", "Leona", "Dialogs.Story2_Leona1", "SHOW:LEFT", "Press Play and pick a place to search."),
+    ("StoryDialogue 4", "Leona", "Dialogs.Story4_Leona1", "SHOW:LEFT; EMOTION:SURPRISED",
+     "Two places searched already! Theo, the rubble further on needs you."),
+    ("StoryDialogue 4", "Theodore", "Dialogs.Story4_Theo1", "SHOW:RIGHT; EMOTION:WORRIED",
+     "Not with my bare hands, I hope."),
+    ("StoryDialogue 5", "Theodore", "Dialogs.Story5_Theo1", "SHOW:RIGHT; EMOTION:SMILING",
+     "Gloves! With these I can clear any rubble."),
+    ("StoryDialogue 6", "Leona", "Dialogs.Story6_Leona1", "SHOW:LEFT; EMOTION:SMILING",
+     "Three places searched, and Theo has his gloves."),
+    ("StoryDialogue 6", "Theodore", "Dialogs.Story6_Theo1", "SHOW:RIGHT", "Glove at first sight, I would say."),
+    ("StoryDialogue 6b", "Abraham", "Dialogs.Story6b_Abraham1", "SHOW:LEFT; EMOTION:SMILING",
+     "Well done, {0}! The park is waking up."),
+    ("StoryDialogue 7", "Nana", "Dialogs.Story7_Nana1", "SHOW:LEFT",
+     "Ten places searched! The visitors are coming back."),
+    ("StoryDialogue 8", "Paps", "Dialogs.Story8_Paps1", "SHOW:LEFT; EMOTION:GOOFY", "The castle has its first towers!"),
+    ("StoryDialogue 9", "Jasper", "Dialogs.Story9_Jasper1", "SHOW:RIGHT", "The castle walls stand tall again."),
+    ("StoryDialogue 10", "Leona", "Dialogs.Story10_Leona1", "SHOW:LEFT", "Only the castle's crown is missing now."),
+    ("StoryDialogue 11", "Leona", "Dialogs.Story11_Leona1", "SHOW:LEFT; EMOTION:SMILING",
+     "Marrowdeep shines again. Thank you, {0}!"),
+    ("StoryDialogue 11", "Theodore", "Dialogs.Story11_Theo1", "SHOW:RIGHT", "Time for the grand reopening."),
+    ("StoryDialogue 13", "Debra", "Dialogs.Story13_Debra1", "SHOW:RIGHT; EMOTION:ANNOYED",
+     "So you found the old garden."),
+    ("StoryDialogue 14", "Darby", "Dialogs.Story14_Darby1", "SHOW:RIGHT",
+     "This corner of the park has been closed for years."),
+    ("StoryDialogue 15", "Jasper", "Dialogs.Story15_Jasper1", "SHOW:RIGHT",
+     "The train still runs, if somebody drives it."),
+    ("StoryDialogue 16", "Nana", "Dialogs.Story16_Nana1", "SHOW:LEFT; EMOTION:SURPRISED",
+     "The lake! I had forgotten how blue it is."),
 ]
 
-VOICED = ["Dialogs.Story1_Leona1", "Dialogs.Story1_Theo1", "Dialogs.Story12_Nana1", "Dialogs.Story3_Abraham1"]
+VOICED = ["Dialogs.Story1_Leona1", "Dialogs.Story1_Theo1", "Dialogs.Story12_Nana1", "Dialogs.Story3_Abraham1",
+          "Dialogs.Story2_Theo1", "Dialogs.Story4_Leona1", "Dialogs.Story5_Theo1", "Dialogs.Story6_Leona1",
+          "Dialogs.Story6b_Abraham1", "Dialogs.Story7_Nana1", "Dialogs.Story8_Paps1", "Dialogs.Story9_Jasper1",
+          "Dialogs.Story10_Leona1", "Dialogs.Story11_Leona1", "Dialogs.Story13_Debra1", "Dialogs.Story14_Darby1",
+          "Dialogs.Story15_Jasper1", "Dialogs.Story16_Nana1"]
 
 # The speakers' names as the speech bubbles show them.
 CHARACTERS = ["ABRAHAM", "DARBY", "DEBRA", "JASPER", "LEONA", "NANA", "PAPS", "THEODORE"]

@@ -72,7 +72,9 @@ void AddSampleParkUpgrades(GameDatabase& db)
     };
     AD::ObstacleData obstacle;
     obstacle.unlockEntries = { 1, 2, 4 };
-    obstacle.target = 2;
+    // Four scenes clear it: a new player starts on it before the first scene, and the story's steps of
+    // the second and third scenes find it still being cleared (Play waits for one at the second).
+    obstacle.target = 4;
     obstacle.name = "O1";
     obstacle.needsGloves = false;
     obstacle.markerPosition = { false, 0, -130 };

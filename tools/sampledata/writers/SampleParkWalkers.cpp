@@ -40,13 +40,15 @@ AD::WaypointGraphData WalkerGraph()
     g.name = "Walker";
     g.waypoints = {
         Point("StartTheoTutorialPoint", 60, 260, { "J1" }),
-        Point("J1", 0, 160, { "StartTheoTutorialPoint", "Library", "Gate", "Fountain", "Point_148" }),
+        Point("J1", 0, 160, { "StartTheoTutorialPoint", "Library", "Gate", "Fountain", "Point_148", "Obstacle_1" }),
         Point("Library", -140, -60, { "J1" }, { { "DialogCamera", "6" } }),
         Point("Gate", 120, 420, { "J1" }, { { "DialogCamera", "5" } }),
         Point("Fountain", -560, 250, { "J1" }),
         Point("Point_148", 320, 120, { "J1", "Point_162", "Point_247" }, { { "GotoDeadEnd", "Point_162" } }),
         Point("Point_162", 380, -80, { "Point_148" }),
         Point("Point_247", 520, 300, { "Point_148" }),
+        // Where he stands to clear the first obstacle ("Obstacle_01" of the map).
+        Point("Obstacle_1", 130, 300, { "J1" }, { { "Obstacle", "O1" } }),
     };
     g.links = { Link("LockAngle", "J1", "StartTheoTutorialPoint") };
     return g;
