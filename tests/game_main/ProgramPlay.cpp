@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -438,8 +439,9 @@ void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, c
             item = layer.place;
     }
     // Whether the screen shows a layer's picture at its place (its own colour, where Mirrored looks): an
-    // item of the visit's groups, a coin its item brought out. The first pass clicks only those, so
-    // that the finds follow each other quickly (the scene's speed bonus); later ones click everything.
+    // item of the visit's groups. The first pass clicks only those, and the coins right after an item
+    // clicked (a coin may still be fading in), so that the finds follow each other quickly (the scene's
+    // speed bonus); later ones click everything.
     std::map<std::string, std::optional<Colour>> colours;
     const auto shown = [&](const Layer& layer) {
         auto found = colours.find(layer.name);
@@ -459,13 +461,22 @@ void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, c
     for (int pass = 0; pass < 4 && !won(); ++pass) {
         // Both variants of a slot may stand at one place: one click there.
         std::optional<std::pair<float, float>> clicked;
+        bool itemClicked = false;
+        Role previous = Role::Find;
         for (const Layer& layer : scene.layers) {
             if (won())
                 break;
             const std::pair<float, float> at { centreX(layer.place), centreY(layer.place) };
+            const Role before = std::exchange(previous, layer.role);
+            if (layer.role == Role::Find && before == Role::Collect)
+                itemClicked = false;
             if (layer.role == Role::Find || layer.role == Role::Collect) {
-                if (clicked == at || (pass == 0 && !shown(layer)))
+                if (clicked == at)
                     continue;
+                if (pass == 0 && (layer.role == Role::Find ? !shown(layer) : !itemClicked))
+                    continue;
+                if (layer.role == Role::Find)
+                    itemClicked = true;
                 clicked = at;
                 player.Click(at.first, at.second);
                 Player::Settle(1);
