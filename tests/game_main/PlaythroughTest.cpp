@@ -369,12 +369,15 @@ TEST_F(Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTheNextStar
         const std::size_t parks = player.CountLogged("ScrollMap:");
         ASSERT_TRUE(ClickUntilChanged(player, 462, 402, 0.5)) << player.Failure("playthrough-second.png");
         ASSERT_TRUE(player.WaitForLog("ScrollMap:", kLong, parks + 1)) << "no park " << player.Failure("playthrough-second.png");
-        Player::Settle(1);
+        // Faded in from black (a black screen holds still too).
+        ASSERT_TRUE(GameTest::WaitFor([&] { return player.Capture() && ProgramPlay::Measure(player.Shot()).commonest < 0.5; }, kLong))
+            << "the park stays dark " << player.Failure("playthrough-second.png");
         player.WaitForSteady(0.05, kSteady);
         // The counter counts up to the sum the player has: compared once it holds still.
         player.WaitForStillness(30, kMoneyCounter);
         Step(player, "second-park");
-        EXPECT_LT(ShareDifferentIn(moneyAfter, player.Shot(), kMoneyCounter), 0.05) << "the money counter shows another sum";
+        EXPECT_LT(ShareDifferentIn(moneyAfter, player.Shot(), kMoneyCounter), 0.05)
+            << "the money counter shows another sum (" << ProgramPlay::SaveForReport(player.Shot(), "playthrough-money.png") << ")";
         const Screenshot overview = Overview(player, "second-overview");
         EXPECT_LT(ShareDifferentIn(overviewAfter, overview, kCarouselInOverview), 0.1) << "the carousel has another look";
         ExitThroughTheQuestion(player, program, false);
