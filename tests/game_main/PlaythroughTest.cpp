@@ -2,8 +2,9 @@
 // the splash and loading screens, the new-player dialog, the intro, the park and its first dialogue, a
 // scene entered from its entrance and won, an upgrade bought on the park, the bonus screen's pages and
 // the exit question; then a second start that finds the player, the upgrade, the statistics and the
-// money again, on the screen and in the save. Every step is photographed into
-// <build>/screenshots/playthrough/; the time to the main menu and the program's peak memory are printed.
+// money again, on the screen and in the save; the program's output holds no sanitizer report. Every step
+// is photographed into <build>/screenshots/playthrough/; the time to the main menu and the program's peak
+// memory are printed.
 
 #include "app/Profile.h"
 #include "app/ProfileCollection.h"
@@ -12,6 +13,7 @@
 #include "tests/game_main/ProgramUnderTest.h"
 #include "tests/game_main/X11Windows.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -94,7 +96,9 @@ SampleScene FerrisWheel()
 }
 
 // Places of the screens, in design units.
-constexpr Rect kMoneyCounter { 250, 820, 100, 45 }; // the park's coins and their number
+// The park's money counter: its sum, right of its coin and inside the counter's oval (around it the map
+// shows through, and its visitors walk by).
+constexpr Rect kMoneyCounter { 276, 832, 44, 22 };
 constexpr Rect kBonusPage { 200, 150, 1280, 760 }; // inside the bonus screen's frame, below the tabs
 // The carousel's looks on the map, from the map's centre (tools/sampledata: 220 x 200 at 3350, 2000),
 // and where the eye button's overview shows them.
@@ -190,11 +194,17 @@ protected:
         }
         player.WaitForSteady(0.03, kSteady);
         Step(player, fromMenu ? "exit-question" : "second-exit-question");
-        peakMemory = PeakMemory(program.Pid());
+        const long peak = PeakMemory(program.Pid());
+        peakMemory = std::max(peakMemory, peak);
+        std::cout << (fromMenu ? "first" : "second") << " start: peak memory of the game program (VmHWM) " << peak
+                  << " kB\n";
         player.Click(725, 635); // yes
         ASSERT_TRUE(program.WaitForExit(kLong)) << "still running after yes " << player.Failure("playthrough-exit.png");
         ASSERT_TRUE(WIFEXITED(*program.ExitStatus())) << "ended by signal " << WTERMSIG(*program.ExitStatus());
         EXPECT_EQ(WEXITSTATUS(*program.ExitStatus()), 0) << Log();
+        // The program runs instrumented: a report of any sanitizer in its output fails the playthrough.
+        const std::string reports = ProgramPlay::SanitizerReports(GameTest::ReadText(root / "output.txt"));
+        EXPECT_TRUE(reports.empty()) << reports;
     }
 
     // The bonus screen from the main menu: each tab's page in turn, then closed. The statistics page
@@ -240,9 +250,7 @@ protected:
     long peakMemory = -1;
 };
 
-// Not yet passed whole on this machine (the clicks on the bonus screen missed under a heavy load, the
-// second start's money compared at another window size): off until it has.
-TEST_F(Playthrough, DISABLED_ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTheNextStart)
+TEST_F(Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTheNextStart)
 {
     GameTest::XDisplay display(xServer.PrivateName());
     ASSERT_TRUE(display.IsOpen());
@@ -276,7 +284,9 @@ TEST_F(Playthrough, DISABLED_ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTh
             return;
         Step(player, "park");
 
-        // The Ferris wheel's scene from its entrance, every item found, back on the park.
+        // The Ferris wheel's scene from its entrance, every item found, back on the park (a story
+        // dialogue that starts there skipped).
+        const std::size_t dialogueLines = player.CountLogged("Next text line");
         const SampleScene scene = FerrisWheel();
         ProgramPlay::EnterScene(player, scene, "playthrough");
         if (HasFatalFailure())
@@ -289,6 +299,9 @@ TEST_F(Playthrough, DISABLED_ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTh
         ASSERT_TRUE(player.WaitForLog("To parkScreen from ISPY", kLong)) << player.Failure("playthrough-back.png");
         Player::Settle(2);
         player.WaitForSteady(0.05, kSteady);
+        if (ProgramPlay::SkipDialogue(player, dialogueLines, "playthrough"))
+            player.WaitForSteady(0.05, kSteady);
+        player.WaitForStillness(20, kMoneyCounter); // the scene's coins counted in
         Step(player, "park-after-scene");
         moneyBefore = player.Shot();
 
@@ -320,6 +333,7 @@ TEST_F(Playthrough, DISABLED_ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTh
         EXPECT_GT(ShareChanged(overviewBefore, overviewAfter, kCarouselInOverview), 0.2) << "the carousel looks the same";
         ASSERT_TRUE(ClickUntilChanged(player, 840, 37, 0.3)) << "the overview stays " << player.Failure("playthrough-eye.png");
         player.WaitForSteady(0.05, kSteady);
+        player.WaitForStillness(20, kMoneyCounter); // the counter counted down
         Step(player, "park-after-upgrade");
         moneyAfter = player.Shot();
         EXPECT_GT(ShareChanged(moneyBefore, moneyAfter, kMoneyCounter), 0.02) << "the money counter did not count down";
@@ -355,10 +369,15 @@ TEST_F(Playthrough, DISABLED_ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTh
         const std::size_t parks = player.CountLogged("ScrollMap:");
         ASSERT_TRUE(ClickUntilChanged(player, 462, 402, 0.5)) << player.Failure("playthrough-second.png");
         ASSERT_TRUE(player.WaitForLog("ScrollMap:", kLong, parks + 1)) << "no park " << player.Failure("playthrough-second.png");
-        Player::Settle(1);
+        // Faded in from black (a black screen holds still too).
+        ASSERT_TRUE(GameTest::WaitFor([&] { return player.Capture() && ProgramPlay::Measure(player.Shot()).commonest < 0.5; }, kLong))
+            << "the park stays dark " << player.Failure("playthrough-second.png");
         player.WaitForSteady(0.05, kSteady);
+        // The counter counts up to the sum the player has: compared once it holds still.
+        player.WaitForStillness(30, kMoneyCounter);
         Step(player, "second-park");
-        EXPECT_LT(ShareDifferentIn(moneyAfter, player.Shot(), kMoneyCounter), 0.05) << "the money counter shows another sum";
+        EXPECT_LT(ShareDifferentIn(moneyAfter, player.Shot(), kMoneyCounter), 0.05)
+            << "the money counter shows another sum (" << ProgramPlay::SaveForReport(player.Shot(), "playthrough-money.png") << ")";
         const Screenshot overview = Overview(player, "second-overview");
         EXPECT_LT(ShareDifferentIn(overviewAfter, overview, kCarouselInOverview), 0.1) << "the carousel has another look";
         ExitThroughTheQuestion(player, program, false);

@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -161,6 +162,22 @@ std::string PictureFile(const std::string& scene, std::string layer)
     return "Scenes/" + scene + "/" + layer + ".png";
 }
 
+std::string SanitizerReports(const std::string& output)
+{
+    // A report's first line: "==<pid>==ERROR: AddressSanitizer: ...", "==<pid>==ERROR: LeakSanitizer: ..."
+    // or "<file>:<line>:<column>: runtime error: ...".
+    std::string reports;
+    std::istringstream lines(output);
+    bool inReport = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("Sanitizer:") != std::string::npos || line.find(": runtime error: ") != std::string::npos)
+            inReport = true;
+        if (inReport)
+            reports += line + "\n";
+    }
+    return reports;
+}
+
 std::string ScreenshotFolder(const std::string& below)
 {
     const fs::path folder = below.empty() ? fs::path(MD3_SCREENSHOT_DIR) : fs::path(MD3_SCREENSHOT_DIR) / below;
@@ -250,7 +267,7 @@ bool Player::WaitForSteady(double share, std::chrono::seconds timeout)
     return false;
 }
 
-bool Player::WaitForStillness(int seconds)
+bool Player::WaitForStillness(int seconds, std::optional<Rect> part)
 {
     if (!Capture())
         return false;
@@ -391,7 +408,19 @@ void NewPlayerToThePark(GameTest::XDisplay& display, GameTest::Child& program, P
     // The menu fades in and the new-player dialog drops down, slower on a busy machine: each step
     // once the screen holds still. A name typed, OK, Play; the intro skipped as soon as it shows the
     // skip button. Again while no park follows (over the menu, the clicks on the dialog's places
-    // meet nothing that reacts).
+    // meet nothing that reacts). The dialog is down once its name board stands in the middle of the
+    // screen (its ends, beside the field's text).
+    const std::optional<Picture> board = LoadPicture(fs::path(MD3_GAME_DIR) / "Images/ui/NameBoard.png");
+    EXPECT_TRUE(board);
+    if (board) {
+        GameTest::WaitFor(
+            [&] {
+                return player.Capture()
+                    && Compare(player.Shot(), *board, { "", { 654, 452, 356, 48 }, { 658, 455, 30, 42 } }).Good(0.9f)
+                    && Compare(player.Shot(), *board, { "", { 654, 452, 356, 48 }, { 976, 455, 30, 42 } }).Good(0.9f);
+            },
+            kShort);
+    }
     bool onPark = false;
     for (int attempt = 0; attempt < 4 && !onPark && !program.ExitStatus(); ++attempt) {
         ASSERT_TRUE(player.WaitForStillness()) << player.Failure(prefix + "-menu.png");
@@ -466,6 +495,22 @@ void SkipStoryDialogue(Player& player, const std::string& id, const std::string&
     ASSERT_TRUE(player.Logged(kDialogueCloses + id)) << id << " " << player.Failure(prefix + "-story-dialogue.png");
 }
 
+bool SkipDialogue(Player& player, std::size_t linesBefore, const std::string& prefix)
+{
+    if (!player.Logged("Next text line", linesBefore + 1))
+        return false;
+    Player::Settle(2);
+    EXPECT_TRUE(player.Capture());
+    const Screenshot page = player.Shot();
+    player.Click(840, 825); // the dialogue's skip button
+    Player::Settle(2);
+    player.Click(725, 635); // yes
+    EXPECT_TRUE(player.WaitForChange(page, 0.1, kShort))
+        << "the dialogue did not close " << player.Failure(prefix + "-skip.png");
+    Player::Settle(2);
+    return true;
+}
+
 void EnterScene(Player& player, const SampleScene& scene, const std::string& prefix)
 {
     const std::string started = std::string("Ispy start:\t'") + scene.name + "'";
@@ -505,18 +550,45 @@ void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, c
         if (layer.role == Role::Item)
             item = layer.place;
     }
+    // Whether the screen shows a layer's picture at its place (its own colour, where Mirrored looks): an
+    // item of the visit's groups. The first pass clicks only those, and the coins right after an item
+    // clicked (a coin may still be fading in), so that the finds follow each other quickly (the scene's
+    // speed bonus); later ones click everything.
+    std::map<std::string, std::optional<Colour>> colours;
+    const auto shown = [&](const Layer& layer) {
+        auto found = colours.find(layer.name);
+        if (found == colours.end()) {
+            const std::optional<Picture> picture = LoadPicture(game / PictureFile(scene.name, layer.name));
+            found = colours.emplace(layer.name, picture ? std::optional<Colour>(OwnColour(*picture, layer.place.width, layer.place.height)) : std::nullopt).first;
+        }
+        if (!found->second || !player.Capture())
+            return true;
+        const Screenshot& shot = player.Shot();
+        const int x = std::clamp(int(centreX(layer.place) * float(shot.width) / kDesignWidth), 0, shot.width - 1);
+        const int y = std::clamp(int((layer.place.y + layer.place.height * 0.8f) * float(shot.height) / kDesignHeight), 0, shot.height - 1);
+        return Distance(*found->second, shot.At(x, y)) < 40;
+    };
     const std::size_t wins = player.CountLogged("Ispy:\t BS_Win");
     const auto won = [&] { return player.Logged("Ispy:\t BS_Win", wins + 1); };
     for (int pass = 0; pass < 4 && !won(); ++pass) {
         // Both variants of a slot may stand at one place: one click there.
         std::optional<std::pair<float, float>> clicked;
+        bool itemClicked = false;
+        Role previous = Role::Find;
         for (const Layer& layer : scene.layers) {
             if (won())
                 break;
             const std::pair<float, float> at { centreX(layer.place), centreY(layer.place) };
+            const Role before = std::exchange(previous, layer.role);
+            if (layer.role == Role::Find && before == Role::Collect)
+                itemClicked = false;
             if (layer.role == Role::Find || layer.role == Role::Collect) {
                 if (clicked == at)
                     continue;
+                if (pass == 0 && (layer.role == Role::Find ? !shown(layer) : !itemClicked))
+                    continue;
+                if (layer.role == Role::Find)
+                    itemClicked = true;
                 clicked = at;
                 player.Click(at.first, at.second);
                 Player::Settle(layer.role == Role::Find ? scene.findPause : std::chrono::milliseconds(1000));

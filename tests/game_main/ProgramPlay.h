@@ -84,6 +84,10 @@ double ShareDifferent(const Screenshot& a, const Screenshot& b);
 // the screen (design units) when given.
 double ShareChanged(const Screenshot& a, const Screenshot& b, std::optional<Rect> part = std::nullopt);
 
+// The sanitizers' reports (AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer) in a program's
+// output, each from its first line on; empty when there is none.
+std::string SanitizerReports(const std::string& output);
+
 // The build's screenshot folder (or a folder below it), created when missing.
 std::string ScreenshotFolder(const std::string& below = std::string());
 
@@ -121,8 +125,8 @@ public:
     // moves done; small things may still wander).
     bool WaitForSteady(double share, std::chrono::seconds timeout);
     // Waits (up to that many seconds) until two screenshots a second apart hardly change at all (the
-    // menu's lights blink on); the last one kept.
-    bool WaitForStillness(int seconds = 60);
+    // menu's lights blink on), in a part of the screen (design units) when given; the last one kept.
+    bool WaitForStillness(int seconds = 60, std::optional<Rect> part = std::nullopt);
     // Lets the game play on for a while (fades, animations).
     static void Settle(std::chrono::milliseconds time);
     static void Settle(int seconds) { Settle(std::chrono::milliseconds(seconds * 1000)); }
@@ -201,6 +205,9 @@ void NewPlayerToThePark(GameTest::XDisplay& display, GameTest::Child& program, P
 void SkipStoryDialogue(Player& player, const std::string& id, const std::string& prefix);
 // Every story dialogue that has started and not closed (as the log tells), skipped.
 void SkipOpenStoryDialogues(Player& player, const std::string& prefix);
+// A story dialogue that started since the log held that many of its lines ("Next text line"): skipped
+// (its skip button, then yes). False when none started.
+bool SkipDialogue(Player& player, std::size_t linesBefore, const std::string& prefix);
 // From the park's interface, Play and the scene's entrance in the scene selection; the scene shown.
 void EnterScene(Player& player, const SampleScene& scene, const std::string& prefix);
 // Every item clicked, every movable carried onto its item, again until the scene is won.
