@@ -17,6 +17,7 @@
 #include "core3/DataStream.h"
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -333,6 +334,26 @@ std::vector<Colour> SeenAt(const Screenshot& shot, At at, float half)
     return pixels;
 }
 
+// Captures until a part of the screen (design units) stands still between two looks half a second
+// apart, so that a board is read only once its pieces have stopped falling, flying and turning: the
+// game may lag far behind the hand on a busy machine. The last capture is kept; false when the window
+// is gone. After the time given, what shows is read as it is.
+bool CaptureStill(Player& player, ProgramPlay::Rect part, std::chrono::seconds timeout = std::chrono::seconds(20))
+{
+    if (!player.Capture())
+        return false;
+    const auto end = Clock::now() + timeout;
+    while (Clock::now() < end) {
+        const Screenshot before = player.Shot();
+        Wait(500);
+        if (!player.Capture())
+            return false;
+        if (ProgramPlay::ShareChanged(before, player.Shot(), part) < 0.002)
+            return true;
+    }
+    return true;
+}
+
 // A kind of piece as its picture shows it: the picture's two main colours (its ground and its shape).
 std::vector<Colour> LookOf(const fs::path& file)
 {
@@ -446,7 +467,7 @@ void PlayTwoMatch(Player& player, const RewardShown& rewardShown)
     const auto cell = [](int column, int line) { return At { 638.0f + 100.0f * float(column), 166.0f + 100.0f * float(line) }; };
     for (int turn = 0; turn < 6; ++turn) {
         // A reward dialog that came late is no board to read (its button stands over the board).
-        if (rewardShown(std::chrono::seconds(0)) || !player.Capture())
+        if (rewardShown(std::chrono::seconds(0)) || !CaptureStill(player, { 580, 110, 680, 720 }))
             return;
         const int wanted[] = { KindSeen(SeenAt(player.Shot(), { 1206, 430 }, 12), kinds),
             KindSeen(SeenAt(player.Shot(), { 1206, 520 }, 12), kinds) };
@@ -606,7 +627,7 @@ void PlayBoxStacking(Player& player, const RewardShown& rewardShown)
     for (const char* file : { "StackingBox0.png", "StackingBox1.png", "StackingBox2.png", "StackingBox3.png", "StackingBox4.png", "StackingChest.png" })
         looks.push_back(LookOf(folder / file));
     for (int move = 0; move < 30; ++move) {
-        if (rewardShown(std::chrono::seconds(0)) || !player.Capture())
+        if (rewardShown(std::chrono::seconds(0)) || !CaptureStill(player, { 470, 40, 780, 790 }))
             return;
         Kinds kinds(kColumns, std::vector<int>(kRows, -1));
         int chestColumn = -1, chestRow = -1;
@@ -681,7 +702,7 @@ void PlayLock(Player& player, const RewardShown& rewardShown)
         pins.push_back(LookOf(folder / "Match3ChipsBotoom" / (std::string(file) + "Bottom.png")));
     }
     for (int move = 0; move < 15; ++move) {
-        if (rewardShown(std::chrono::seconds(0)) || !player.Capture())
+        if (rewardShown(std::chrono::seconds(0)) || !CaptureStill(player, { 450, 120, 820, 640 }))
             return;
         Kinds kinds(kColumns, std::vector<int>(kRows, -1));
         for (int c = 0; c < kColumns; ++c)
@@ -711,8 +732,319 @@ void PlayLock(Player& player, const RewardShown& rewardShown)
         player.Click(pick.first.x, pick.first.y);
         Wait(400);
         player.Click(pick.second.x, pick.second.y);
-        if (best >= 1000 || rewardShown(std::chrono::seconds(3)))
-            return; // the pin opens: the reward comes
+        if (rewardShown(std::chrono::seconds(best >= 1000 ? 6 : 3)))
+            return; // the pin opened
+    }
+}
+
+// Rune Matching: a ring of eight places round (857, 433), 256 from it, the first one up and a little
+// right, the others clockwise an eighth of a turn apart; four feeders on the left at x 349 (their runes
+// lying flat, y 225, 329, 435 and 538); the deal-new-runes button at (346, 660). A rune has two halves,
+// each a colour (its outer end, 104 from the rune's middle) and a sign over it (52 from the middle);
+// where two runes touch, the one's right half and the next one's left half must share the colour or the
+// sign. The player reads the feeders' runes, carries them into the ring while the ones placed can still
+// be lined up in a good order, and the eighth only when they can close the ring; then swaps the placed
+// runes into that order. What went into the ring is remembered, not read again.
+namespace Runes {
+
+constexpr int kPlaces = 8, kFeeders = 4;
+
+struct Rune {
+    int leftColour = -1, rightColour = -1, leftSign = -1, rightSign = -1;
+};
+
+bool Touch(const Rune& left, const Rune& right)
+{
+    return left.rightColour == right.leftColour || left.rightSign == right.leftSign;
+}
+
+At Place(int i)
+{
+    const float t = float(i) * 0.7853982f - 1.5707963f + 0.3926991f;
+    return { 857.0f + 256.0f * std::cos(t), 433.0f + 256.0f * std::sin(t) };
+}
+
+At Feeder(int k)
+{
+    static const float kY[kFeeders] = { 225, 329, 435, 538 };
+    return { 349.0f, kY[k] };
+}
+
+// An order of the runes (the first one first) in which every neighbour touches well: as a row when
+// closed is false, as a ring when it is true; empty when there is none.
+std::vector<int> GoodOrder(const std::vector<Rune>& runes, bool closed)
+{
+    std::vector<int> order(runes.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    if (runes.empty())
+        return order;
+    do {
+        bool good = true;
+        for (std::size_t i = 0; i + 1 < order.size() && good; ++i)
+            good = Touch(runes[std::size_t(order[i])], runes[std::size_t(order[i + 1])]);
+        if (good && closed)
+            good = Touch(runes[std::size_t(order.back())], runes[std::size_t(order.front())]);
+        if (good)
+            return order;
+    } while (std::next_permutation(order.begin() + (closed ? 1 : 0), order.end()));
+    return {};
+}
+
+// The rune a feeder shows, or one with unread halves (-1) while it is still growing in.
+Rune Read(const Screenshot& shot, int k, const std::vector<std::vector<Colour>>& colours,
+    const std::vector<std::vector<Colour>>& signs)
+{
+    const At at = Feeder(k);
+    return { KindSeen(SeenAt(shot, { at.x - 104.0f, at.y }, 5), colours),
+        KindSeen(SeenAt(shot, { at.x + 104.0f, at.y }, 5), colours), KindSeen(SeenAt(shot, { at.x - 52.0f, at.y }, 9), signs),
+        KindSeen(SeenAt(shot, { at.x + 52.0f, at.y }, 9), signs) };
+}
+
+bool Whole(const Rune& rune)
+{
+    return rune.leftColour >= 0 && rune.rightColour >= 0 && rune.leftSign >= 0 && rune.rightSign >= 0;
+}
+
+} // namespace Runes
+
+void PlayRuneMatching(Player& player, const RewardShown& rewardShown)
+{
+    using namespace Runes;
+    const fs::path folder = fs::path(MD3_GAME_DIR) / "Images/Minigames/RuneMatching";
+    std::vector<std::vector<Colour>> colours, signs;
+    for (int n = 0; n < 4; ++n) {
+        colours.push_back(LookOf(folder / "RuneColors" / ("RuneColor" + std::to_string(n) + ".png")));
+        signs.push_back(LookOf(folder / "RuneSigns" / ("RuneSign" + std::to_string(n) + ".png")));
+    }
+    int openFeeders = kFeeders;
+    // The feeders' runes, read again until every open one shows whole.
+    const auto readFeeders = [&] {
+        std::vector<Rune> feeders(static_cast<std::size_t>(openFeeders));
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            if (!CaptureStill(player, { 230, 160, 240, 440 }))
+                return std::vector<Rune>();
+            bool whole = true;
+            for (int k = 0; k < openFeeders; ++k) {
+                feeders[std::size_t(k)] = Read(player.Shot(), k, colours, signs);
+                whole = whole && Whole(feeders[std::size_t(k)]);
+            }
+            if (whole)
+                return feeders;
+            Wait(500);
+        }
+        return std::vector<Rune>();
+    };
+    std::vector<Rune> ring; // place i holds ring[i]
+    while (ring.size() < std::size_t(kPlaces)) {
+        const std::vector<Rune> feeders = readFeeders();
+        ASSERT_FALSE(feeders.empty()) << "the feeders' runes could not be read";
+        const bool last = ring.size() + 1 == std::size_t(kPlaces);
+        int pick = -1;
+        for (int k = 0; k < openFeeders && pick < 0; ++k) {
+            std::vector<Rune> with = ring;
+            with.push_back(feeders[std::size_t(k)]);
+            if (!GoodOrder(with, last).empty())
+                pick = k;
+        }
+        if (pick < 0 && openFeeders > 1) {
+            // None fits: new runes (one feeder fewer).
+            player.Click(346, 660);
+            --openFeeders;
+            Wait(2000);
+            player.Point(60, 60);
+            Wait(500);
+            continue;
+        }
+        ASSERT_GE(pick, 0) << "no rune of the feeders fits the ring";
+        const At from = Feeder(pick), to = Place(int(ring.size()));
+        player.Drag(from.x, from.y, to.x, to.y);
+        ring.push_back(feeders[std::size_t(pick)]);
+        player.Point(60, 60);
+        Wait(1200);
+    }
+    if (rewardShown(std::chrono::seconds(2)))
+        return;
+    // The runes swapped into a good order: one carried onto the place it belongs to, the one it
+    // displaced clicked down where the first came from.
+    const std::vector<int> order = GoodOrder(ring, true);
+    ASSERT_FALSE(order.empty());
+    std::vector<int> now(kPlaces);
+    for (int i = 0; i < kPlaces; ++i)
+        now[std::size_t(i)] = i;
+    for (int p = 0; p < kPlaces; ++p) {
+        if (now[std::size_t(p)] == order[std::size_t(p)])
+            continue;
+        const int q = int(std::find(now.begin(), now.end(), order[std::size_t(p)]) - now.begin());
+        const At from = Place(q), to = Place(p);
+        player.Drag(from.x, from.y, to.x, to.y);
+        Wait(600);
+        player.Click(from.x, from.y);
+        std::swap(now[std::size_t(p)], now[std::size_t(q)]);
+        Wait(800);
+    }
+}
+
+// Virodaraz: seven columns 150 apart from x 315 (from 225 on a screen of the design's shape), their cards 140 x 210 hanging from y 125, the cards
+// face down 10 apart, the face-up run 70 apart below them. A face shows its suit by its colour and its
+// rank (two to ace) by a dark bar in its top strip, 10 further right for each rank, the two's 60 left
+// of the card's middle. The player drags a column's face-up run onto another column (five face-up cards
+// at most there, or onto an empty place); five face-up cards in a column are taken off as a hand. Level
+// 1 wants one hand of two pairs: the player gathers pairs in a column and keeps out of it what would
+// spoil them.
+namespace Poker {
+
+constexpr int kColumns = 7;
+const int kClosedAtStart[kColumns] = { 5, 5, 5, 6, 7, 8, 9 };
+const Colour kSuits[] = { { 205, 50, 45 }, { 40, 150, 60 }, { 45, 85, 215 }, { 235, 190, 30 } };
+
+struct Card {
+    int rank = -1, suit = -1;
+};
+using Run = std::vector<Card>;
+
+float CardY(int closed, int open) { return 125.0f + 10.0f * float(closed) + 70.0f * float(open); }
+
+// The card whose middle stands there, read from its top strip; rank -1 when it shows no face.
+Card Read(const Screenshot& shot, At middle)
+{
+    const float sx = float(shot.width) / ProgramPlay::kDesignWidth, sy = float(shot.height) / ProgramPlay::kDesignHeight;
+    long darkX = 0;
+    int dark = 0;
+    std::vector<Colour> ground;
+    for (const float dy : { -80.0f, -71.0f, -62.0f }) {
+        const int y = int((middle.y + dy) * sy);
+        for (int x = int((middle.x - 66.0f) * sx); x <= int((middle.x + 66.0f) * sx); ++x) {
+            if (x < 0 || y < 0 || x >= shot.width || y >= shot.height)
+                return {};
+            const unsigned char* p = shot.At(x, y);
+            if (p[0] + p[1] + p[2] < 100) {
+                darkX += x;
+                ++dark;
+            } else {
+                ground.push_back({ p[0], p[1], p[2] });
+            }
+        }
+    }
+    Card card;
+    if (dark < 3 * 4 || dark > 3 * 14)
+        return card; // no bar, or more than one
+    const float barX = float(darkX) / float(dark) / sx;
+    card.rank = int(std::lround((barX - middle.x + 60.0f) / 10.0f));
+    std::vector<int> votes(4, 0);
+    for (const Colour& c : ground)
+        for (int suit = 0; suit < 4; ++suit)
+            if (c.DistanceTo(kSuits[suit]) < 90)
+                ++votes[std::size_t(suit)];
+    const auto most = std::max_element(votes.begin(), votes.end());
+    if (card.rank < 0 || card.rank > 12 || std::size_t(*most) * 2 < ground.size())
+        return {};
+    card.suit = int(most - votes.begin());
+    return card;
+}
+
+// How a run stands towards two pairs and a fifth card: its pairs, or -1 when it can never get there.
+int Pairs(const Run& run)
+{
+    std::map<int, int> counts;
+    for (const Card& card : run)
+        ++counts[card.rank];
+    int pairs = 0, singles = 0;
+    for (const auto& [rank, n] : counts) {
+        if (n > 2)
+            return -1;
+        (n == 2 ? pairs : singles) += 1;
+    }
+    return pairs <= 2 && pairs + singles <= 3 ? pairs : -1;
+}
+
+} // namespace Poker
+
+void PlayVirodaraz(Player& player, const RewardShown& rewardShown)
+{
+    using namespace Poker;
+    std::vector<int> closed(kClosedAtStart, kClosedAtStart + kColumns);
+    std::vector<int> open(kColumns, 1);
+    // Where the columns stand: where the first one's face shows.
+    float first = 315.0f;
+    ASSERT_TRUE(CaptureStill(player, { 150, 0, 1100, 900 }));
+    for (const float x : { 315.0f, 225.0f })
+        if (Read(player.Shot(), { x, CardY(closed[0], 0) }).rank >= 0)
+            first = x;
+    const auto column = [&](int c) { return first + 150.0f * float(c); };
+    for (int move = 0; move < 60; ++move) {
+        if (rewardShown(std::chrono::seconds(0)))
+            return;
+        // Every face-up card read, again after a moment while one still turns.
+        std::vector<Run> runs;
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            ASSERT_TRUE(CaptureStill(player, { 150, 0, 1100, 900 }));
+            runs.assign(kColumns, {});
+            bool all = true;
+            for (int c = 0; c < kColumns; ++c)
+                for (int k = 0; k < open[std::size_t(c)]; ++k) {
+                    const Card card = Read(player.Shot(), { column(c), CardY(closed[std::size_t(c)], k) });
+                    all = all && card.rank >= 0;
+                    runs[std::size_t(c)].push_back(card);
+                }
+            if (all)
+                break;
+            runs.clear();
+            Wait(500);
+        }
+        ASSERT_FALSE(runs.empty()) << "the cards could not be read";
+        int bestScore = -1000000, from = -1, to = -1;
+        for (int s = 0; s < kColumns; ++s)
+            for (int t = 0; t < kColumns; ++t) {
+                const Run& source = runs[std::size_t(s)];
+                const Run& target = runs[std::size_t(t)];
+                if (s == t || source.empty() || source.size() + target.size() > 5)
+                    continue;
+                if (target.empty() && closed[std::size_t(t)] > 0)
+                    continue;
+                Run joined = target;
+                joined.insert(joined.end(), source.begin(), source.end());
+                const int pairs = Pairs(joined);
+                int score = 0;
+                if (joined.size() == 5)
+                    score = pairs == 2 ? 100000 : -50;
+                else
+                    score = pairs >= 0 ? 100 * pairs + 10 * int(joined.size()) : -20 - int(joined.size());
+                if (target.empty())
+                    score -= 30; // only what shows a new card underneath is worth an empty place
+                if (closed[std::size_t(s)] > 0)
+                    score += 5;
+                if (Pairs(source) > 0 && pairs < Pairs(source))
+                    score -= 100;
+                if (score > bestScore) {
+                    bestScore = score;
+                    from = s;
+                    to = t;
+                }
+            }
+        ASSERT_GE(from, 0) << "no move left";
+        // The run taken by its first card's top strip, its first card laid on the other column's last.
+        const int carried = open[std::size_t(from)];
+        const At grab = { column(from), CardY(closed[std::size_t(from)], 0) - 70.0f };
+        const At onto = { column(to), CardY(closed[std::size_t(to)], std::max(open[std::size_t(to)] - 1, 0)) - 70.0f };
+        player.Drag(grab.x, grab.y, onto.x, onto.y);
+        player.Point(60, 60);
+        open[std::size_t(from)] = 0;
+        if (closed[std::size_t(from)] > 0) {
+            --closed[std::size_t(from)];
+            open[std::size_t(from)] = 1;
+        }
+        open[std::size_t(to)] += carried;
+        if (open[std::size_t(to)] == 5) {
+            // A hand: taken off, and the card under it turns up.
+            open[std::size_t(to)] = 0;
+            if (closed[std::size_t(to)] > 0) {
+                --closed[std::size_t(to)];
+                open[std::size_t(to)] = 1;
+            }
+        }
+        if (rewardShown(std::chrono::seconds(2)))
+            return;
     }
 }
 
@@ -727,6 +1059,11 @@ const std::vector<Game> kDealtGames = {
     { 4, "TwoMatch", PlayTwoMatch },
     { 8, "BoxStacking", PlayBoxStacking },
     { 13, "Lock", PlayLock },
+};
+
+const std::vector<Game> kReadGames = {
+    { 17, "RuneMatching", PlayRuneMatching },
+    { 12, "Virodaraz", PlayVirodaraz },
 };
 
 void MinigamesProgram::PlayFromSelection(const std::vector<Game>& games)
@@ -855,6 +1192,14 @@ class DISABLED_MinigamesProgramDealt : public MinigamesProgram { };
 TEST_F(DISABLED_MinigamesProgramDealt, MinigamesDealtAtRandomArePlayedToAWinByReadingTheScreen)
 {
     PlayFromSelection(kDealtGames);
+}
+
+// Rune Matching and Virodaraz, their random deals read off the screen, in a run of their own.
+class MinigamesProgramRead : public MinigamesProgram { };
+
+TEST_F(MinigamesProgramRead, RuneMatchingAndVirodarazArePlayedToAWinByReadingTheScreen)
+{
+    PlayFromSelection(kReadGames);
 }
 
 } // namespace
