@@ -342,14 +342,14 @@ bool CaptureStill(Player& player, ProgramPlay::Rect part, std::chrono::seconds t
 {
     if (!player.Capture())
         return false;
+    // Two looks in a row without a change: a game drawing a frame a second shows one frame twice.
     const auto end = Clock::now() + timeout;
-    while (Clock::now() < end) {
+    for (int still = 0; still < 2 && Clock::now() < end;) {
         const Screenshot before = player.Shot();
         Wait(500);
         if (!player.Capture())
             return false;
-        if (ProgramPlay::ShareChanged(before, player.Shot(), part) < 0.002)
-            return true;
+        still = ProgramPlay::ShareChanged(before, player.Shot(), part) < 0.002 ? still + 1 : 0;
     }
     return true;
 }
@@ -467,7 +467,7 @@ void PlayTwoMatch(Player& player, const RewardShown& rewardShown)
     const auto cell = [](int column, int line) { return At { 638.0f + 100.0f * float(column), 166.0f + 100.0f * float(line) }; };
     for (int turn = 0; turn < 6; ++turn) {
         // A reward dialog that came late is no board to read (its button stands over the board).
-        if (rewardShown(std::chrono::seconds(0)) || !CaptureStill(player, { 580, 110, 680, 720 }))
+        if (!CaptureStill(player, { 580, 110, 680, 720 }) || rewardShown(std::chrono::seconds(0)))
             return;
         const int wanted[] = { KindSeen(SeenAt(player.Shot(), { 1206, 430 }, 12), kinds),
             KindSeen(SeenAt(player.Shot(), { 1206, 520 }, 12), kinds) };
@@ -489,7 +489,8 @@ void PlayTwoMatch(Player& player, const RewardShown& rewardShown)
         player.Click(found->first.x, found->first.y);
         Wait(400);
         player.Click(found->second.x, found->second.y);
-        if (rewardShown(std::chrono::seconds(3)))
+        player.Point(60, 60);
+        if (rewardShown(std::chrono::seconds(1)))
             return;
     }
 }
@@ -627,7 +628,7 @@ void PlayBoxStacking(Player& player, const RewardShown& rewardShown)
     for (const char* file : { "StackingBox0.png", "StackingBox1.png", "StackingBox2.png", "StackingBox3.png", "StackingBox4.png", "StackingChest.png" })
         looks.push_back(LookOf(folder / file));
     for (int move = 0; move < 30; ++move) {
-        if (rewardShown(std::chrono::seconds(0)) || !CaptureStill(player, { 470, 40, 780, 790 }))
+        if (!CaptureStill(player, { 470, 40, 780, 790 }) || rewardShown(std::chrono::seconds(0)))
             return;
         Kinds kinds(kColumns, std::vector<int>(kRows, -1));
         int chestColumn = -1, chestRow = -1;
@@ -654,7 +655,8 @@ void PlayBoxStacking(Player& player, const RewardShown& rewardShown)
         player.Point(over.x, over.y);
         Wait(400);
         player.Click(over.x, over.y);
-        if (rewardShown(std::chrono::seconds(4)))
+        player.Point(60, 60);
+        if (rewardShown(std::chrono::seconds(1)))
             return;
     }
 }
@@ -696,18 +698,32 @@ void PlayLock(Player& player, const RewardShown& rewardShown)
 {
     using namespace Locking;
     const fs::path folder = fs::path(MD3_GAME_DIR) / "Images/Minigames/Lock";
-    std::vector<std::vector<Colour>> looks, pins;
+    // The chips' looks, then the same kinds glowing while selected.
+    std::vector<std::vector<Colour>> looks, pins, glows;
     for (const char* file : { "LockChip0", "LockChip1", "LockChip2", "LockChip3" }) {
         looks.push_back(LookOf(folder / "Match3Chips" / (std::string(file) + ".png")));
         pins.push_back(LookOf(folder / "Match3ChipsBotoom" / (std::string(file) + "Bottom.png")));
+        glows.push_back(LookOf(folder / "Match3ChipsGlow" / (std::string(file) + "Glow.png")));
     }
-    for (int move = 0; move < 15; ++move) {
-        if (rewardShown(std::chrono::seconds(0)) || !CaptureStill(player, { 450, 120, 820, 640 }))
+    looks.insert(looks.end(), glows.begin(), glows.end());
+    for (int move = 0; move < 25; ++move) {
+        if (!CaptureStill(player, { 450, 120, 820, 640 }) || rewardShown(std::chrono::seconds(0)))
             return;
         Kinds kinds(kColumns, std::vector<int>(kRows, -1));
+        std::optional<At> selected;
         for (int c = 0; c < kColumns; ++c)
-            for (int r = 0; r < kRows - 1; ++r)
+            for (int r = 0; r < kRows - 1; ++r) {
                 kinds[c][r] = KindSeen(SeenAt(player.Shot(), Cell(c, r), 25), looks);
+                if (kinds[c][r] >= 4)
+                    selected = Cell(c, r);
+            }
+        if (selected) {
+            // A click the game took while the board still moved left a chip selected: a click on it
+            // lets it go.
+            player.Click(selected->x, selected->y);
+            player.Point(60, 60);
+            continue;
+        }
         kinds[kPinColumn][kRows - 1] = KindSeen(SeenAt(player.Shot(), Cell(kPinColumn, kRows - 1), 12), pins);
         std::pair<At, At> pick { {}, {} };
         int best = -1;
@@ -732,7 +748,8 @@ void PlayLock(Player& player, const RewardShown& rewardShown)
         player.Click(pick.first.x, pick.first.y);
         Wait(400);
         player.Click(pick.second.x, pick.second.y);
-        if (rewardShown(std::chrono::seconds(best >= 1000 ? 6 : 3)))
+        player.Point(60, 60);
+        if (rewardShown(std::chrono::seconds(best >= 1000 ? 6 : 1)))
             return; // the pin opened
     }
 }
@@ -742,12 +759,16 @@ void PlayLock(Player& player, const RewardShown& rewardShown)
 // lying flat, y 225, 329, 435 and 538); the deal-new-runes button at (346, 660). A rune has two halves,
 // each a colour (its outer end, 104 from the rune's middle) and a sign over it (52 from the middle);
 // where two runes touch, the one's right half and the next one's left half must share the colour or the
-// sign. The player reads the feeders' runes, carries them into the ring while the ones placed can still
-// be lined up in a good order, and the eighth only when they can close the ring; then swaps the placed
-// runes into that order. What went into the ring is remembered, not read again.
+// sign. The player reads the feeders' runes and builds a row round the ring from the first place, each
+// rune carried to whichever end of the row it fits, the last one into the gap between the ends when it
+// fits both; what went into the ring is remembered, not read again. When the row cannot be closed,
+// the runes placed are swapped into an order that closes it.
 namespace Runes {
 
 constexpr int kPlaces = 8, kFeeders = 4;
+constexpr At kMiddle { 857, 433 };
+constexpr ProgramPlay::Rect kFeedersArea { 230, 160, 240, 440 };
+constexpr ProgramPlay::Rect kBoardArea { 230, 120, 920, 640 };
 
 struct Rune {
     int leftColour = -1, rightColour = -1, leftSign = -1, rightSign = -1;
@@ -760,9 +781,11 @@ bool Touch(const Rune& left, const Rune& right)
 
 At Place(int i)
 {
-    const float t = float(i) * 0.7853982f - 1.5707963f + 0.3926991f;
-    return { 857.0f + 256.0f * std::cos(t), 433.0f + 256.0f * std::sin(t) };
+    const float t = float((i + kPlaces) % kPlaces) * 0.7853982f - 1.5707963f + 0.3926991f;
+    return { kMiddle.x + 256.0f * std::cos(t), kMiddle.y + 256.0f * std::sin(t) };
 }
+
+ProgramPlay::Rect Around(At at, float half) { return { at.x - half, at.y - half, 2 * half, 2 * half }; }
 
 At Feeder(int k)
 {
@@ -770,24 +793,20 @@ At Feeder(int k)
     return { 349.0f, kY[k] };
 }
 
-// An order of the runes (the first one first) in which every neighbour touches well: as a row when
-// closed is false, as a ring when it is true; empty when there is none.
-std::vector<int> GoodOrder(const std::vector<Rune>& runes, bool closed)
+// An order of the runes (the first one first) in which every neighbour touches well round the ring;
+// empty when there is none.
+std::vector<int> GoodRing(const std::vector<Rune>& runes)
 {
     std::vector<int> order(runes.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = int(i);
-    if (runes.empty())
-        return order;
     do {
         bool good = true;
-        for (std::size_t i = 0; i + 1 < order.size() && good; ++i)
-            good = Touch(runes[std::size_t(order[i])], runes[std::size_t(order[i + 1])]);
-        if (good && closed)
-            good = Touch(runes[std::size_t(order.back())], runes[std::size_t(order.front())]);
+        for (std::size_t i = 0; i < order.size() && good; ++i)
+            good = Touch(runes[std::size_t(order[i])], runes[std::size_t(order[(i + 1) % order.size()])]);
         if (good)
             return order;
-    } while (std::next_permutation(order.begin() + (closed ? 1 : 0), order.end()));
+    } while (std::next_permutation(order.begin() + 1, order.end()));
     return {};
 }
 
@@ -818,11 +837,14 @@ void PlayRuneMatching(Player& player, const RewardShown& rewardShown)
         signs.push_back(LookOf(folder / "RuneSigns" / ("RuneSign" + std::to_string(n) + ".png")));
     }
     int openFeeders = kFeeders;
+    // The hand rests in the ring's middle, clear of every place and feeder; a rune that stayed stuck to
+    // it shows there.
+    player.Point(kMiddle.x, kMiddle.y);
     // The feeders' runes, read again until every open one shows whole.
     const auto readFeeders = [&] {
         std::vector<Rune> feeders(static_cast<std::size_t>(openFeeders));
         for (int attempt = 0; attempt < 10; ++attempt) {
-            if (!CaptureStill(player, { 230, 160, 240, 440 }))
+            if (!CaptureStill(player, kBoardArea))
                 return std::vector<Rune>();
             bool whole = true;
             for (int k = 0; k < openFeeders; ++k) {
@@ -835,40 +857,92 @@ void PlayRuneMatching(Player& player, const RewardShown& rewardShown)
         }
         return std::vector<Rune>();
     };
-    std::vector<Rune> ring; // place i holds ring[i]
-    while (ring.size() < std::size_t(kPlaces)) {
+    // A rune carried from one place to another, looked after: one that stayed stuck to the hand is put
+    // back and carried again, one that was not taken is taken again. True once the place shows it.
+    const auto carry = [&](At from, At to) {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            if (!CaptureStill(player, kBoardArea))
+                return false;
+            const Screenshot before = player.Shot();
+            player.Drag(from.x, from.y, to.x, to.y);
+            player.Point(kMiddle.x, kMiddle.y);
+            Wait(500);
+            if (!CaptureStill(player, kBoardArea))
+                return false;
+            if (ProgramPlay::ShareChanged(before, player.Shot(), Around(kMiddle, 60)) > 0.2) {
+                player.Click(kMiddle.x, kMiddle.y); // put back where it came from
+                Wait(1000);
+                continue;
+            }
+            if (ProgramPlay::ShareChanged(before, player.Shot(), Around(to, 30)) > 0.3)
+                return true;
+        }
+        return false;
+    };
+    // The row: ring[i] holds the rune at place i; the row runs from place first to place last.
+    std::vector<std::optional<Rune>> ring(kPlaces);
+    int first = 0, last = -1, placed = 0;
+    while (placed < kPlaces) {
         const std::vector<Rune> feeders = readFeeders();
         ASSERT_FALSE(feeders.empty()) << "the feeders' runes could not be read";
-        const bool last = ring.size() + 1 == std::size_t(kPlaces);
-        int pick = -1;
-        for (int k = 0; k < openFeeders && pick < 0; ++k) {
-            std::vector<Rune> with = ring;
-            with.push_back(feeders[std::size_t(k)]);
-            if (!GoodOrder(with, last).empty())
-                pick = k;
+        // Where a rune may go: after the row's end, before its start, or into the last gap.
+        const auto fitsAfter = [&](const Rune& r) { return placed == 0 || Touch(*ring[std::size_t((last + kPlaces) % kPlaces)], r); };
+        const auto fitsBefore = [&](const Rune& r) { return placed > 0 && Touch(r, *ring[std::size_t((first + kPlaces) % kPlaces)]); };
+        int pick = -1, at = -1;
+        if (placed == kPlaces - 1) {
+            for (int k = 0; k < openFeeders && pick < 0; ++k)
+                if (fitsAfter(feeders[std::size_t(k)]) && fitsBefore(feeders[std::size_t(k)]))
+                    pick = k, at = last + 1;
+        } else {
+            // Two places left: a rune for the one that leaves another feeder's rune for the gap.
+            for (int k = 0; k < openFeeders && pick < 0; ++k)
+                for (int side = 0; side < 2 && pick < 0; ++side) {
+                    const Rune& r = feeders[std::size_t(k)];
+                    if (!(side == 0 ? fitsAfter(r) : fitsBefore(r)))
+                        continue;
+                    bool closes = placed + 2 < kPlaces;
+                    for (int j = 0; j < openFeeders && !closes; ++j)
+                        closes = j != k
+                            && (side == 0 ? Touch(r, feeders[std::size_t(j)]) && fitsBefore(feeders[std::size_t(j)])
+                                          : fitsAfter(feeders[std::size_t(j)]) && Touch(feeders[std::size_t(j)], r));
+                    if (closes)
+                        pick = k, at = side == 0 ? last + 1 : first - 1;
+                }
+            for (int k = 0; k < openFeeders && pick < 0; ++k) {
+                if (fitsAfter(feeders[std::size_t(k)]))
+                    pick = k, at = last + 1;
+                else if (fitsBefore(feeders[std::size_t(k)]))
+                    pick = k, at = first - 1;
+            }
         }
         if (pick < 0 && openFeeders > 1) {
             // None fits: new runes (one feeder fewer).
             player.Click(346, 660);
             --openFeeders;
             Wait(2000);
-            player.Point(60, 60);
+            player.Point(kMiddle.x, kMiddle.y);
             Wait(500);
             continue;
         }
-        ASSERT_GE(pick, 0) << "no rune of the feeders fits the ring";
-        const At from = Feeder(pick), to = Place(int(ring.size()));
-        player.Drag(from.x, from.y, to.x, to.y);
-        ring.push_back(feeders[std::size_t(pick)]);
-        player.Point(60, 60);
-        Wait(1200);
+        if (pick < 0)
+            pick = 0, at = last + 1; // the row is closed by swapping below
+        ASSERT_TRUE(carry(Feeder(pick), Place(at))) << "rune " << placed << " was not placed";
+        ring[std::size_t((at + kPlaces) % kPlaces)] = feeders[std::size_t(pick)];
+        if (at == last + 1)
+            last = at;
+        else
+            first = at;
+        ++placed;
     }
-    if (rewardShown(std::chrono::seconds(2)))
+    if (rewardShown(std::chrono::seconds(5)))
         return;
-    // The runes swapped into a good order: one carried onto the place it belongs to, the one it
-    // displaced clicked down where the first came from.
-    const std::vector<int> order = GoodOrder(ring, true);
-    ASSERT_FALSE(order.empty());
+    // The runes swapped into an order that closes the ring: one carried onto the place it belongs to,
+    // the one it displaced laid down where the first came from.
+    std::vector<Rune> runes;
+    for (const std::optional<Rune>& rune : ring)
+        runes.push_back(*rune);
+    const std::vector<int> order = GoodRing(runes);
+    ASSERT_FALSE(order.empty()) << "these runes close no ring";
     std::vector<int> now(kPlaces);
     for (int i = 0; i < kPlaces; ++i)
         now[std::size_t(i)] = i;
@@ -878,10 +952,12 @@ void PlayRuneMatching(Player& player, const RewardShown& rewardShown)
         const int q = int(std::find(now.begin(), now.end(), order[std::size_t(p)]) - now.begin());
         const At from = Place(q), to = Place(p);
         player.Drag(from.x, from.y, to.x, to.y);
-        Wait(600);
+        player.Point(from.x, from.y);
+        CaptureStill(player, kBoardArea);
         player.Click(from.x, from.y);
+        player.Point(kMiddle.x, kMiddle.y);
+        CaptureStill(player, kBoardArea);
         std::swap(now[std::size_t(p)], now[std::size_t(q)]);
-        Wait(800);
     }
 }
 
@@ -895,7 +971,6 @@ void PlayRuneMatching(Player& player, const RewardShown& rewardShown)
 namespace Poker {
 
 constexpr int kColumns = 7;
-const int kClosedAtStart[kColumns] = { 5, 5, 5, 6, 7, 8, 9 };
 const Colour kSuits[] = { { 205, 50, 45 }, { 40, 150, 60 }, { 45, 85, 215 }, { 235, 190, 30 } };
 
 struct Card {
@@ -958,39 +1033,70 @@ int Pairs(const Run& run)
     return pairs <= 2 && pairs + singles <= 3 ? pairs : -1;
 }
 
+// How many cards of a column lie face down and face up, as its side shows them: the face-up cards show
+// their suit's colour down the card's right edge (clear of the rank bar and the name), from the first
+// one's top to the last one's bottom. Nothing but ground: an empty column; nullopt while something
+// stands there that is no card (a card in flight, turning).
+std::optional<std::pair<int, int>> Shape(const Screenshot& shot, float x)
+{
+    const float sx = float(shot.width) / ProgramPlay::kDesignWidth, sy = float(shot.height) / ProgramPlay::kDesignHeight;
+    float top = -1.0f, bottom = -1.0f;
+    for (float y = 20.0f; y < 660.0f; y += 1.0f) {
+        const unsigned char* p = shot.At(int((x + 65.0f) * sx), int(y * sy));
+        const Colour c { p[0], p[1], p[2] };
+        if (std::any_of(std::begin(kSuits), std::end(kSuits), [&](const Colour& suit) { return c.DistanceTo(suit) < 90; })) {
+            if (top < 0)
+                top = y;
+            bottom = y;
+        }
+    }
+    if (top < 0)
+        return std::pair(0, 0);
+    const float closed = (top - 20.0f) / 10.0f, open = (bottom - top - 210.0f) / 70.0f + 1.0f;
+    if (std::fabs(closed - std::round(closed)) > 0.4f || std::fabs(open - std::round(open)) > 0.2f || open < 0.5f)
+        return std::nullopt;
+    return std::pair(int(std::lround(closed)), int(std::lround(open)));
+}
+
 } // namespace Poker
 
 void PlayVirodaraz(Player& player, const RewardShown& rewardShown)
 {
     using namespace Poker;
-    std::vector<int> closed(kClosedAtStart, kClosedAtStart + kColumns);
-    std::vector<int> open(kColumns, 1);
-    // Where the columns stand: where the first one's face shows.
+    constexpr ProgramPlay::Rect kBoard { 150, 0, 1100, 900 };
+    // Where the columns stand: where the first one's cards show.
     float first = 315.0f;
-    ASSERT_TRUE(CaptureStill(player, { 150, 0, 1100, 900 }));
+    ASSERT_TRUE(CaptureStill(player, kBoard));
     for (const float x : { 315.0f, 225.0f })
-        if (Read(player.Shot(), { x, CardY(closed[0], 0) }).rank >= 0)
+        if (const auto shape = Shape(player.Shot(), x); shape && shape->second > 0)
             first = x;
     const auto column = [&](int c) { return first + 150.0f * float(c); };
     for (int move = 0; move < 60; ++move) {
         if (rewardShown(std::chrono::seconds(0)))
             return;
-        // Every face-up card read, again after a moment while one still turns.
+        // Every column's shape and face-up cards read, again after a moment while a card still moves.
+        std::vector<int> closed(kColumns, 0);
         std::vector<Run> runs;
-        for (int attempt = 0; attempt < 10; ++attempt) {
-            ASSERT_TRUE(CaptureStill(player, { 150, 0, 1100, 900 }));
+        for (int attempt = 0; attempt < 10 && runs.empty(); ++attempt) {
+            if (attempt > 0)
+                Wait(500);
+            ASSERT_TRUE(CaptureStill(player, kBoard));
             runs.assign(kColumns, {});
-            bool all = true;
-            for (int c = 0; c < kColumns; ++c)
-                for (int k = 0; k < open[std::size_t(c)]; ++k) {
-                    const Card card = Read(player.Shot(), { column(c), CardY(closed[std::size_t(c)], k) });
-                    all = all && card.rank >= 0;
-                    runs[std::size_t(c)].push_back(card);
+            for (int c = 0; c < kColumns && !runs.empty(); ++c) {
+                const auto shape = Shape(player.Shot(), column(c));
+                if (!shape) {
+                    runs.clear();
+                    break;
                 }
-            if (all)
-                break;
-            runs.clear();
-            Wait(500);
+                closed[std::size_t(c)] = shape->first;
+                for (int k = 0; k < shape->second && !runs.empty(); ++k) {
+                    const Card card = Read(player.Shot(), { column(c), CardY(shape->first, k) });
+                    if (card.rank < 0)
+                        runs.clear();
+                    else
+                        runs[std::size_t(c)].push_back(card);
+                }
+            }
         }
         ASSERT_FALSE(runs.empty()) << "the cards could not be read";
         int bestScore = -1000000, from = -1, to = -1;
@@ -999,8 +1105,6 @@ void PlayVirodaraz(Player& player, const RewardShown& rewardShown)
                 const Run& source = runs[std::size_t(s)];
                 const Run& target = runs[std::size_t(t)];
                 if (s == t || source.empty() || source.size() + target.size() > 5)
-                    continue;
-                if (target.empty() && closed[std::size_t(t)] > 0)
                     continue;
                 Run joined = target;
                 joined.insert(joined.end(), source.begin(), source.end());
@@ -1023,26 +1127,13 @@ void PlayVirodaraz(Player& player, const RewardShown& rewardShown)
                 }
             }
         ASSERT_GE(from, 0) << "no move left";
-        // The run taken by its first card's top strip, its first card laid on the other column's last.
-        const int carried = open[std::size_t(from)];
+        // The run taken by its first card's top strip, its first card laid on the other column's last
+        // (or on the empty place's top).
+        const int targetOpen = int(runs[std::size_t(to)].size());
         const At grab = { column(from), CardY(closed[std::size_t(from)], 0) - 70.0f };
-        const At onto = { column(to), CardY(closed[std::size_t(to)], std::max(open[std::size_t(to)] - 1, 0)) - 70.0f };
+        const At onto = { column(to), CardY(closed[std::size_t(to)], std::max(targetOpen - 1, 0)) - 70.0f };
         player.Drag(grab.x, grab.y, onto.x, onto.y);
         player.Point(60, 60);
-        open[std::size_t(from)] = 0;
-        if (closed[std::size_t(from)] > 0) {
-            --closed[std::size_t(from)];
-            open[std::size_t(from)] = 1;
-        }
-        open[std::size_t(to)] += carried;
-        if (open[std::size_t(to)] == 5) {
-            // A hand: taken off, and the card under it turns up.
-            open[std::size_t(to)] = 0;
-            if (closed[std::size_t(to)] > 0) {
-                --closed[std::size_t(to)];
-                open[std::size_t(to)] = 1;
-            }
-        }
         if (rewardShown(std::chrono::seconds(2)))
             return;
     }
