@@ -869,6 +869,8 @@ void PlayRuneMatching(Player& player, const RewardShown& rewardShown)
             Wait(500);
             if (!CaptureStill(player, kBoardArea))
                 return false;
+            if (rewardShown(std::chrono::seconds(0)))
+                return true; // the ring closed: the reward window stands over it
             if (ProgramPlay::ShareChanged(before, player.Shot(), Around(kMiddle, 60)) > 0.2) {
                 player.Click(kMiddle.x, kMiddle.y); // put back where it came from
                 Wait(1000);
@@ -1064,12 +1066,16 @@ void PlayVirodaraz(Player& player, const RewardShown& rewardShown)
 {
     using namespace Poker;
     constexpr ProgramPlay::Rect kBoard { 150, 0, 1100, 900 };
-    // Where the columns stand: where the first one's cards show.
+    // Where the columns stand: where the first one's face-up card shows whole.
     float first = 315.0f;
     ASSERT_TRUE(CaptureStill(player, kBoard));
-    for (const float x : { 315.0f, 225.0f })
-        if (const auto shape = Shape(player.Shot(), x); shape && shape->second > 0)
+    for (const float x : { 315.0f, 225.0f }) {
+        const auto shape = Shape(player.Shot(), x);
+        if (shape && shape->second > 0 && Read(player.Shot(), { x, CardY(shape->first, 0) }).rank >= 0) {
             first = x;
+            break;
+        }
+    }
     const auto column = [&](int c) { return first + 150.0f * float(c); };
     for (int move = 0; move < 60; ++move) {
         if (rewardShown(std::chrono::seconds(0)))
@@ -1276,11 +1282,10 @@ TEST_F(MinigamesProgramMore, TheOtherMinigamesArePlayedToAWinFromThePuzzleSelect
     PlayFromSelection(kMoreGames);
 }
 
-// Off by default: a deal now and then is read or played wrongly (run with
-// --gtest_also_run_disabled_tests).
-class DISABLED_MinigamesProgramDealt : public MinigamesProgram { };
+// The minigames dealt at random, their boards read off the screen once they stand still.
+class MinigamesProgramDealt : public MinigamesProgram { };
 
-TEST_F(DISABLED_MinigamesProgramDealt, MinigamesDealtAtRandomArePlayedToAWinByReadingTheScreen)
+TEST_F(MinigamesProgramDealt, MinigamesDealtAtRandomArePlayedToAWinByReadingTheScreen)
 {
     PlayFromSelection(kDealtGames);
 }
