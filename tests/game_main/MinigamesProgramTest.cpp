@@ -963,13 +963,13 @@ void PlayRuneMatching(Player& player, const RewardShown& rewardShown)
     }
 }
 
-// Virodaraz: seven columns 150 apart from x 315 (from 225 on a screen of the design's shape), their cards 140 x 210 hanging from y 125, the cards
-// face down 10 apart, the face-up run 70 apart below them. A face shows its suit by its colour and its
-// rank (two to ace) by a dark bar in its top strip, 10 further right for each rank, the two's 60 left
-// of the card's middle. The player drags a column's face-up run onto another column (five face-up cards
-// at most there, or onto an empty place); five face-up cards in a column are taken off as a hand. Level
-// 1 wants one hand of two pairs: the player gathers pairs in a column and keeps out of it what would
-// spoil them.
+// Virodaraz: seven columns 150 apart from x 315 (from 225 on a screen of the design's shape), their
+// cards 140 x 210 hanging from y 125, the cards face down 10 apart, the face-up run 70 apart below them.
+// A face shows its suit by its colour and its rank (two to ace) by a dark bar in its top strip, 10
+// further right for each rank, the two's 60 left of the card's middle. The player drags a column's
+// face-up run onto another column (five face-up cards at most there, or onto an empty place); five
+// face-up cards in a column are taken off as a hand. Level 1 wants one hand of two pairs: the player
+// gathers pairs in a column and keeps out of it what would spoil them.
 namespace Poker {
 
 constexpr int kColumns = 7;
