@@ -342,9 +342,9 @@ bool CaptureStill(Player& player, ProgramPlay::Rect part, std::chrono::seconds t
 {
     if (!player.Capture())
         return false;
-    // Two looks in a row without a change: a game drawing a frame a second shows one frame twice.
+    // Three looks in a row without a change: a game drawing a frame a second shows one frame twice.
     const auto end = Clock::now() + timeout;
-    for (int still = 0; still < 2 && Clock::now() < end;) {
+    for (int still = 0; still < 3 && Clock::now() < end;) {
         const Screenshot before = player.Shot();
         Wait(500);
         if (!player.Capture())
@@ -465,7 +465,8 @@ void PlayTwoMatch(Player& player, const RewardShown& rewardShown)
     const std::vector<std::vector<Colour>> kinds
         = { LookOf(folder / "chip_1.png"), LookOf(folder / "chip_2.png"), LookOf(folder / "chip_3.png") };
     const auto cell = [](int column, int line) { return At { 638.0f + 100.0f * float(column), 166.0f + 100.0f * float(line) }; };
-    for (int turn = 0; turn < 6; ++turn) {
+    // Three pairs win; a click the game missed costs a turn.
+    for (int turn = 0; turn < 12; ++turn) {
         // A reward dialog that came late is no board to read (its button stands over the board).
         if (!CaptureStill(player, { 580, 110, 680, 720 }) || rewardShown(std::chrono::seconds(0)))
             return;
