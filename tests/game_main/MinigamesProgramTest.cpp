@@ -1156,6 +1156,9 @@ const std::vector<Game> kMoreGames = {
 const std::vector<Game> kDealtGames = {
     { 4, "TwoMatch", PlayTwoMatch },
     { 8, "BoxStacking", PlayBoxStacking },
+};
+
+const std::vector<Game> kLockGames = {
     { 13, "Lock", PlayLock },
 };
 
@@ -1289,6 +1292,14 @@ class MinigamesProgramDealt : public MinigamesProgram { };
 TEST_F(MinigamesProgramDealt, MinigamesDealtAtRandomArePlayedToAWinByReadingTheScreen)
 {
     PlayFromSelection(kDealtGames);
+}
+
+// Lock, dealt at random too, in a run of its own: its fifteen moves take long on a busy machine.
+class MinigamesProgramLock : public MinigamesProgram { };
+
+TEST_F(MinigamesProgramLock, LockIsPlayedToAWinByReadingTheScreen)
+{
+    PlayFromSelection(kLockGames);
 }
 
 // Rune Matching and Virodaraz, their random deals read off the screen, in a run of their own.
