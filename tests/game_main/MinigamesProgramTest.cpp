@@ -17,6 +17,7 @@
 #include "core3/DataStream.h"
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -333,6 +334,26 @@ std::vector<Colour> SeenAt(const Screenshot& shot, At at, float half)
     return pixels;
 }
 
+// Captures until a part of the screen (design units) stands still between two looks half a second
+// apart, so that a board is read only once its pieces have stopped falling, flying and turning: the
+// game may lag far behind the hand on a busy machine. The last capture is kept; false when the window
+// is gone. After the time given, what shows is read as it is.
+bool CaptureStill(Player& player, ProgramPlay::Rect part, std::chrono::seconds timeout = std::chrono::seconds(20))
+{
+    if (!player.Capture())
+        return false;
+    // Three looks in a row without a change: a game drawing a frame a second shows one frame twice.
+    const auto end = Clock::now() + timeout;
+    for (int still = 0; still < 3 && Clock::now() < end;) {
+        const Screenshot before = player.Shot();
+        Wait(500);
+        if (!player.Capture())
+            return false;
+        still = ProgramPlay::ShareChanged(before, player.Shot(), part) < 0.002 ? still + 1 : 0;
+    }
+    return true;
+}
+
 // A kind of piece as its picture shows it: the picture's two main colours (its ground and its shape).
 std::vector<Colour> LookOf(const fs::path& file)
 {
@@ -444,9 +465,10 @@ void PlayTwoMatch(Player& player, const RewardShown& rewardShown)
     const std::vector<std::vector<Colour>> kinds
         = { LookOf(folder / "chip_1.png"), LookOf(folder / "chip_2.png"), LookOf(folder / "chip_3.png") };
     const auto cell = [](int column, int line) { return At { 638.0f + 100.0f * float(column), 166.0f + 100.0f * float(line) }; };
-    for (int turn = 0; turn < 6; ++turn) {
+    // Three pairs win; a click the game missed costs a turn.
+    for (int turn = 0; turn < 12; ++turn) {
         // A reward dialog that came late is no board to read (its button stands over the board).
-        if (rewardShown(std::chrono::seconds(0)) || !player.Capture())
+        if (!CaptureStill(player, { 580, 110, 680, 720 }) || rewardShown(std::chrono::seconds(0)))
             return;
         const int wanted[] = { KindSeen(SeenAt(player.Shot(), { 1206, 430 }, 12), kinds),
             KindSeen(SeenAt(player.Shot(), { 1206, 520 }, 12), kinds) };
@@ -468,7 +490,8 @@ void PlayTwoMatch(Player& player, const RewardShown& rewardShown)
         player.Click(found->first.x, found->first.y);
         Wait(400);
         player.Click(found->second.x, found->second.y);
-        if (rewardShown(std::chrono::seconds(3)))
+        player.Point(60, 60);
+        if (rewardShown(std::chrono::seconds(1)))
             return;
     }
 }
@@ -606,7 +629,7 @@ void PlayBoxStacking(Player& player, const RewardShown& rewardShown)
     for (const char* file : { "StackingBox0.png", "StackingBox1.png", "StackingBox2.png", "StackingBox3.png", "StackingBox4.png", "StackingChest.png" })
         looks.push_back(LookOf(folder / file));
     for (int move = 0; move < 30; ++move) {
-        if (rewardShown(std::chrono::seconds(0)) || !player.Capture())
+        if (!CaptureStill(player, { 470, 40, 780, 790 }) || rewardShown(std::chrono::seconds(0)))
             return;
         Kinds kinds(kColumns, std::vector<int>(kRows, -1));
         int chestColumn = -1, chestRow = -1;
@@ -633,7 +656,8 @@ void PlayBoxStacking(Player& player, const RewardShown& rewardShown)
         player.Point(over.x, over.y);
         Wait(400);
         player.Click(over.x, over.y);
-        if (rewardShown(std::chrono::seconds(4)))
+        player.Point(60, 60);
+        if (rewardShown(std::chrono::seconds(1)))
             return;
     }
 }
@@ -675,18 +699,32 @@ void PlayLock(Player& player, const RewardShown& rewardShown)
 {
     using namespace Locking;
     const fs::path folder = fs::path(MD3_GAME_DIR) / "Images/Minigames/Lock";
-    std::vector<std::vector<Colour>> looks, pins;
+    // The chips' looks, then the same kinds glowing while selected.
+    std::vector<std::vector<Colour>> looks, pins, glows;
     for (const char* file : { "LockChip0", "LockChip1", "LockChip2", "LockChip3" }) {
         looks.push_back(LookOf(folder / "Match3Chips" / (std::string(file) + ".png")));
         pins.push_back(LookOf(folder / "Match3ChipsBotoom" / (std::string(file) + "Bottom.png")));
+        glows.push_back(LookOf(folder / "Match3ChipsGlow" / (std::string(file) + "Glow.png")));
     }
-    for (int move = 0; move < 15; ++move) {
-        if (rewardShown(std::chrono::seconds(0)) || !player.Capture())
+    looks.insert(looks.end(), glows.begin(), glows.end());
+    for (int move = 0; move < 25; ++move) {
+        if (!CaptureStill(player, { 450, 120, 820, 640 }) || rewardShown(std::chrono::seconds(0)))
             return;
         Kinds kinds(kColumns, std::vector<int>(kRows, -1));
+        std::optional<At> selected;
         for (int c = 0; c < kColumns; ++c)
-            for (int r = 0; r < kRows - 1; ++r)
+            for (int r = 0; r < kRows - 1; ++r) {
                 kinds[c][r] = KindSeen(SeenAt(player.Shot(), Cell(c, r), 25), looks);
+                if (kinds[c][r] >= 4)
+                    selected = Cell(c, r);
+            }
+        if (selected) {
+            // A click the game took while the board still moved left a chip selected: a click on it
+            // lets it go.
+            player.Click(selected->x, selected->y);
+            player.Point(60, 60);
+            continue;
+        }
         kinds[kPinColumn][kRows - 1] = KindSeen(SeenAt(player.Shot(), Cell(kPinColumn, kRows - 1), 12), pins);
         std::pair<At, At> pick { {}, {} };
         int best = -1;
@@ -711,8 +749,400 @@ void PlayLock(Player& player, const RewardShown& rewardShown)
         player.Click(pick.first.x, pick.first.y);
         Wait(400);
         player.Click(pick.second.x, pick.second.y);
-        if (best >= 1000 || rewardShown(std::chrono::seconds(3)))
-            return; // the pin opens: the reward comes
+        player.Point(60, 60);
+        if (rewardShown(std::chrono::seconds(best >= 1000 ? 6 : 1)))
+            return; // the pin opened
+    }
+}
+
+// Rune Matching: a ring of eight places round (857, 433), 256 from it, the first one up and a little
+// right, the others clockwise an eighth of a turn apart; four feeders on the left at x 349 (their runes
+// lying flat, y 225, 329, 435 and 538); the deal-new-runes button at (346, 660). A rune has two halves,
+// each a colour (its outer end, 104 from the rune's middle) and a sign over it (52 from the middle);
+// where two runes touch, the one's right half and the next one's left half must share the colour or the
+// sign. The player reads the feeders' runes and builds a row round the ring from the first place, each
+// rune carried to whichever end of the row it fits, the last one into the gap between the ends when it
+// fits both; what went into the ring is remembered, not read again. When the row cannot be closed,
+// the runes placed are swapped into an order that closes it.
+namespace Runes {
+
+constexpr int kPlaces = 8, kFeeders = 4;
+constexpr At kMiddle { 857, 433 };
+constexpr ProgramPlay::Rect kFeedersArea { 230, 160, 240, 440 };
+constexpr ProgramPlay::Rect kBoardArea { 230, 120, 920, 640 };
+
+struct Rune {
+    int leftColour = -1, rightColour = -1, leftSign = -1, rightSign = -1;
+};
+
+bool Touch(const Rune& left, const Rune& right)
+{
+    return left.rightColour == right.leftColour || left.rightSign == right.leftSign;
+}
+
+At Place(int i)
+{
+    const float t = float((i + kPlaces) % kPlaces) * 0.7853982f - 1.5707963f + 0.3926991f;
+    return { kMiddle.x + 256.0f * std::cos(t), kMiddle.y + 256.0f * std::sin(t) };
+}
+
+ProgramPlay::Rect Around(At at, float half) { return { at.x - half, at.y - half, 2 * half, 2 * half }; }
+
+At Feeder(int k)
+{
+    static const float kY[kFeeders] = { 225, 329, 435, 538 };
+    return { 349.0f, kY[k] };
+}
+
+// An order of the runes (the first one first) in which every neighbour touches well round the ring;
+// empty when there is none.
+std::vector<int> GoodRing(const std::vector<Rune>& runes)
+{
+    std::vector<int> order(runes.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    do {
+        bool good = true;
+        for (std::size_t i = 0; i < order.size() && good; ++i)
+            good = Touch(runes[std::size_t(order[i])], runes[std::size_t(order[(i + 1) % order.size()])]);
+        if (good)
+            return order;
+    } while (std::next_permutation(order.begin() + 1, order.end()));
+    return {};
+}
+
+// The rune a feeder shows, or one with unread halves (-1) while it is still growing in.
+Rune Read(const Screenshot& shot, int k, const std::vector<std::vector<Colour>>& colours,
+    const std::vector<std::vector<Colour>>& signs)
+{
+    const At at = Feeder(k);
+    return { KindSeen(SeenAt(shot, { at.x - 104.0f, at.y }, 5), colours),
+        KindSeen(SeenAt(shot, { at.x + 104.0f, at.y }, 5), colours), KindSeen(SeenAt(shot, { at.x - 52.0f, at.y }, 9), signs),
+        KindSeen(SeenAt(shot, { at.x + 52.0f, at.y }, 9), signs) };
+}
+
+bool Whole(const Rune& rune)
+{
+    return rune.leftColour >= 0 && rune.rightColour >= 0 && rune.leftSign >= 0 && rune.rightSign >= 0;
+}
+
+} // namespace Runes
+
+void PlayRuneMatching(Player& player, const RewardShown& rewardShown)
+{
+    using namespace Runes;
+    const fs::path folder = fs::path(MD3_GAME_DIR) / "Images/Minigames/RuneMatching";
+    std::vector<std::vector<Colour>> colours, signs;
+    for (int n = 0; n < 4; ++n) {
+        colours.push_back(LookOf(folder / "RuneColors" / ("RuneColor" + std::to_string(n) + ".png")));
+        signs.push_back(LookOf(folder / "RuneSigns" / ("RuneSign" + std::to_string(n) + ".png")));
+    }
+    int openFeeders = kFeeders;
+    // The hand rests in the ring's middle, clear of every place and feeder; a rune that stayed stuck to
+    // it shows there.
+    player.Point(kMiddle.x, kMiddle.y);
+    // The feeders' runes, read again until every open one shows whole.
+    const auto readFeeders = [&] {
+        std::vector<Rune> feeders(static_cast<std::size_t>(openFeeders));
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            if (!CaptureStill(player, kBoardArea))
+                return std::vector<Rune>();
+            bool whole = true;
+            for (int k = 0; k < openFeeders; ++k) {
+                feeders[std::size_t(k)] = Read(player.Shot(), k, colours, signs);
+                whole = whole && Whole(feeders[std::size_t(k)]);
+            }
+            if (whole)
+                return feeders;
+            Wait(500);
+        }
+        return std::vector<Rune>();
+    };
+    // A rune carried from one place to another, looked after: one that stayed stuck to the hand is put
+    // back and carried again, one that was not taken is taken again. True once the place shows it.
+    const auto carry = [&](At from, At to) {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            if (!CaptureStill(player, kBoardArea))
+                return false;
+            const Screenshot before = player.Shot();
+            player.Drag(from.x, from.y, to.x, to.y);
+            player.Point(kMiddle.x, kMiddle.y);
+            Wait(500);
+            if (!CaptureStill(player, kBoardArea))
+                return false;
+            if (rewardShown(std::chrono::seconds(0)))
+                return true; // the ring closed: the reward window stands over it
+            if (ProgramPlay::ShareChanged(before, player.Shot(), Around(kMiddle, 60)) > 0.2) {
+                player.Click(kMiddle.x, kMiddle.y); // put back where it came from
+                Wait(1000);
+                continue;
+            }
+            if (ProgramPlay::ShareChanged(before, player.Shot(), Around(to, 30)) > 0.3)
+                return true;
+        }
+        return false;
+    };
+    // The row: ring[i] holds the rune at place i; the row runs from place first to place last.
+    std::vector<std::optional<Rune>> ring(kPlaces);
+    int first = 0, last = -1, placed = 0;
+    while (placed < kPlaces) {
+        const std::vector<Rune> feeders = readFeeders();
+        ASSERT_FALSE(feeders.empty()) << "the feeders' runes could not be read";
+        // Where a rune may go: after the row's end, before its start, or into the last gap.
+        const auto fitsAfter = [&](const Rune& r) { return placed == 0 || Touch(*ring[std::size_t((last + kPlaces) % kPlaces)], r); };
+        const auto fitsBefore = [&](const Rune& r) { return placed > 0 && Touch(r, *ring[std::size_t((first + kPlaces) % kPlaces)]); };
+        int pick = -1, at = -1;
+        if (placed == kPlaces - 1) {
+            for (int k = 0; k < openFeeders && pick < 0; ++k)
+                if (fitsAfter(feeders[std::size_t(k)]) && fitsBefore(feeders[std::size_t(k)]))
+                    pick = k, at = last + 1;
+        } else {
+            // Two places left: a rune for the one that leaves another feeder's rune for the gap.
+            for (int k = 0; k < openFeeders && pick < 0; ++k)
+                for (int side = 0; side < 2 && pick < 0; ++side) {
+                    const Rune& r = feeders[std::size_t(k)];
+                    if (!(side == 0 ? fitsAfter(r) : fitsBefore(r)))
+                        continue;
+                    bool closes = placed + 2 < kPlaces;
+                    for (int j = 0; j < openFeeders && !closes; ++j)
+                        closes = j != k
+                            && (side == 0 ? Touch(r, feeders[std::size_t(j)]) && fitsBefore(feeders[std::size_t(j)])
+                                          : fitsAfter(feeders[std::size_t(j)]) && Touch(feeders[std::size_t(j)], r));
+                    if (closes)
+                        pick = k, at = side == 0 ? last + 1 : first - 1;
+                }
+            for (int k = 0; k < openFeeders && pick < 0; ++k) {
+                if (fitsAfter(feeders[std::size_t(k)]))
+                    pick = k, at = last + 1;
+                else if (fitsBefore(feeders[std::size_t(k)]))
+                    pick = k, at = first - 1;
+            }
+        }
+        if (pick < 0 && openFeeders > 1) {
+            // None fits: new runes (one feeder fewer).
+            player.Click(346, 660);
+            --openFeeders;
+            Wait(2000);
+            player.Point(kMiddle.x, kMiddle.y);
+            Wait(500);
+            continue;
+        }
+        if (pick < 0)
+            pick = 0, at = last + 1; // the row is closed by swapping below
+        ASSERT_TRUE(carry(Feeder(pick), Place(at))) << "rune " << placed << " was not placed";
+        ring[std::size_t((at + kPlaces) % kPlaces)] = feeders[std::size_t(pick)];
+        if (at == last + 1)
+            last = at;
+        else
+            first = at;
+        ++placed;
+    }
+    if (rewardShown(std::chrono::seconds(5)))
+        return;
+    // The runes swapped into an order that closes the ring: one carried onto the place it belongs to,
+    // the one it displaced laid down where the first came from.
+    std::vector<Rune> runes;
+    for (const std::optional<Rune>& rune : ring)
+        runes.push_back(*rune);
+    const std::vector<int> order = GoodRing(runes);
+    ASSERT_FALSE(order.empty()) << "these runes close no ring";
+    std::vector<int> now(kPlaces);
+    for (int i = 0; i < kPlaces; ++i)
+        now[std::size_t(i)] = i;
+    for (int p = 0; p < kPlaces; ++p) {
+        if (now[std::size_t(p)] == order[std::size_t(p)])
+            continue;
+        const int q = int(std::find(now.begin(), now.end(), order[std::size_t(p)]) - now.begin());
+        const At from = Place(q), to = Place(p);
+        player.Drag(from.x, from.y, to.x, to.y);
+        player.Point(from.x, from.y);
+        CaptureStill(player, kBoardArea);
+        player.Click(from.x, from.y);
+        player.Point(kMiddle.x, kMiddle.y);
+        CaptureStill(player, kBoardArea);
+        std::swap(now[std::size_t(p)], now[std::size_t(q)]);
+    }
+}
+
+// Virodaraz: seven columns 150 apart from x 315 (from 225 on a screen of the design's shape), their
+// cards 140 x 210 hanging from y 125, the cards face down 10 apart, the face-up run 70 apart below them.
+// A face shows its suit by its colour and its rank (two to ace) by a dark bar in its top strip, 10
+// further right for each rank, the two's 60 left of the card's middle. The player drags a column's
+// face-up run onto another column (five face-up cards at most there, or onto an empty place); five
+// face-up cards in a column are taken off as a hand. Level 1 wants one hand of two pairs: the player
+// gathers pairs in a column and keeps out of it what would spoil them.
+namespace Poker {
+
+constexpr int kColumns = 7;
+const Colour kSuits[] = { { 205, 50, 45 }, { 40, 150, 60 }, { 45, 85, 215 }, { 235, 190, 30 } };
+
+struct Card {
+    int rank = -1, suit = -1;
+};
+using Run = std::vector<Card>;
+
+float CardY(int closed, int open) { return 125.0f + 10.0f * float(closed) + 70.0f * float(open); }
+
+// The card whose middle stands there, read from its top strip; rank -1 when it shows no face.
+Card Read(const Screenshot& shot, At middle)
+{
+    const float sx = float(shot.width) / ProgramPlay::kDesignWidth, sy = float(shot.height) / ProgramPlay::kDesignHeight;
+    long darkX = 0;
+    int dark = 0;
+    std::vector<Colour> ground;
+    for (const float dy : { -80.0f, -71.0f, -62.0f }) {
+        const int y = int((middle.y + dy) * sy);
+        for (int x = int((middle.x - 66.0f) * sx); x <= int((middle.x + 66.0f) * sx); ++x) {
+            if (x < 0 || y < 0 || x >= shot.width || y >= shot.height)
+                return {};
+            const unsigned char* p = shot.At(x, y);
+            if (p[0] + p[1] + p[2] < 100) {
+                darkX += x;
+                ++dark;
+            } else {
+                ground.push_back({ p[0], p[1], p[2] });
+            }
+        }
+    }
+    Card card;
+    if (dark < 3 * 4 || dark > 3 * 14)
+        return card; // no bar, or more than one
+    const float barX = float(darkX) / float(dark) / sx;
+    card.rank = int(std::lround((barX - middle.x + 60.0f) / 10.0f));
+    std::vector<int> votes(4, 0);
+    for (const Colour& c : ground)
+        for (int suit = 0; suit < 4; ++suit)
+            if (c.DistanceTo(kSuits[suit]) < 90)
+                ++votes[std::size_t(suit)];
+    const auto most = std::max_element(votes.begin(), votes.end());
+    if (card.rank < 0 || card.rank > 12 || std::size_t(*most) * 2 < ground.size())
+        return {};
+    card.suit = int(most - votes.begin());
+    return card;
+}
+
+// How a run stands towards two pairs and a fifth card: its pairs, or -1 when it can never get there.
+int Pairs(const Run& run)
+{
+    std::map<int, int> counts;
+    for (const Card& card : run)
+        ++counts[card.rank];
+    int pairs = 0, singles = 0;
+    for (const auto& [rank, n] : counts) {
+        if (n > 2)
+            return -1;
+        (n == 2 ? pairs : singles) += 1;
+    }
+    return pairs <= 2 && pairs + singles <= 3 ? pairs : -1;
+}
+
+// How many cards of a column lie face down and face up, as its side shows them: the face-up cards show
+// their suit's colour down the card's right edge (clear of the rank bar and the name), from the first
+// one's top to the last one's bottom. Nothing but ground: an empty column; nullopt while something
+// stands there that is no card (a card in flight, turning).
+std::optional<std::pair<int, int>> Shape(const Screenshot& shot, float x)
+{
+    const float sx = float(shot.width) / ProgramPlay::kDesignWidth, sy = float(shot.height) / ProgramPlay::kDesignHeight;
+    float top = -1.0f, bottom = -1.0f;
+    for (float y = 20.0f; y < 660.0f; y += 1.0f) {
+        const unsigned char* p = shot.At(int((x + 65.0f) * sx), int(y * sy));
+        const Colour c { p[0], p[1], p[2] };
+        if (std::any_of(std::begin(kSuits), std::end(kSuits), [&](const Colour& suit) { return c.DistanceTo(suit) < 90; })) {
+            if (top < 0)
+                top = y;
+            bottom = y;
+        }
+    }
+    if (top < 0)
+        return std::pair(0, 0);
+    const float closed = (top - 20.0f) / 10.0f, open = (bottom - top - 210.0f) / 70.0f + 1.0f;
+    if (std::fabs(closed - std::round(closed)) > 0.4f || std::fabs(open - std::round(open)) > 0.2f || open < 0.5f)
+        return std::nullopt;
+    return std::pair(int(std::lround(closed)), int(std::lround(open)));
+}
+
+} // namespace Poker
+
+void PlayVirodaraz(Player& player, const RewardShown& rewardShown)
+{
+    using namespace Poker;
+    constexpr ProgramPlay::Rect kBoard { 150, 0, 1100, 900 };
+    // Where the columns stand: where the first one's face-up card shows whole.
+    float first = 315.0f;
+    ASSERT_TRUE(CaptureStill(player, kBoard));
+    for (const float x : { 315.0f, 225.0f }) {
+        const auto shape = Shape(player.Shot(), x);
+        if (shape && shape->second > 0 && Read(player.Shot(), { x, CardY(shape->first, 0) }).rank >= 0) {
+            first = x;
+            break;
+        }
+    }
+    const auto column = [&](int c) { return first + 150.0f * float(c); };
+    for (int move = 0; move < 60; ++move) {
+        if (rewardShown(std::chrono::seconds(0)))
+            return;
+        // Every column's shape and face-up cards read, again after a moment while a card still moves.
+        std::vector<int> closed(kColumns, 0);
+        std::vector<Run> runs;
+        for (int attempt = 0; attempt < 10 && runs.empty(); ++attempt) {
+            if (attempt > 0)
+                Wait(500);
+            ASSERT_TRUE(CaptureStill(player, kBoard));
+            runs.assign(kColumns, {});
+            for (int c = 0; c < kColumns && !runs.empty(); ++c) {
+                const auto shape = Shape(player.Shot(), column(c));
+                if (!shape) {
+                    runs.clear();
+                    break;
+                }
+                closed[std::size_t(c)] = shape->first;
+                for (int k = 0; k < shape->second && !runs.empty(); ++k) {
+                    const Card card = Read(player.Shot(), { column(c), CardY(shape->first, k) });
+                    if (card.rank < 0)
+                        runs.clear();
+                    else
+                        runs[std::size_t(c)].push_back(card);
+                }
+            }
+        }
+        ASSERT_FALSE(runs.empty()) << "the cards could not be read";
+        int bestScore = -1000000, from = -1, to = -1;
+        for (int s = 0; s < kColumns; ++s)
+            for (int t = 0; t < kColumns; ++t) {
+                const Run& source = runs[std::size_t(s)];
+                const Run& target = runs[std::size_t(t)];
+                if (s == t || source.empty() || source.size() + target.size() > 5)
+                    continue;
+                Run joined = target;
+                joined.insert(joined.end(), source.begin(), source.end());
+                const int pairs = Pairs(joined);
+                int score = 0;
+                if (joined.size() == 5)
+                    score = pairs == 2 ? 100000 : -50;
+                else
+                    score = pairs >= 0 ? 100 * pairs + 10 * int(joined.size()) : -20 - int(joined.size());
+                if (target.empty())
+                    score -= 30; // only what shows a new card underneath is worth an empty place
+                if (closed[std::size_t(s)] > 0)
+                    score += 5;
+                if (Pairs(source) > 0 && pairs < Pairs(source))
+                    score -= 100;
+                if (score > bestScore) {
+                    bestScore = score;
+                    from = s;
+                    to = t;
+                }
+            }
+        ASSERT_GE(from, 0) << "no move left";
+        // The run taken by its first card's top strip, its first card laid on the other column's last
+        // (or on the empty place's top).
+        const int targetOpen = int(runs[std::size_t(to)].size());
+        const At grab = { column(from), CardY(closed[std::size_t(from)], 0) - 70.0f };
+        const At onto = { column(to), CardY(closed[std::size_t(to)], std::max(targetOpen - 1, 0)) - 70.0f };
+        player.Drag(grab.x, grab.y, onto.x, onto.y);
+        player.Point(60, 60);
+        if (rewardShown(std::chrono::seconds(2)))
+            return;
     }
 }
 
@@ -726,7 +1156,15 @@ const std::vector<Game> kMoreGames = {
 const std::vector<Game> kDealtGames = {
     { 4, "TwoMatch", PlayTwoMatch },
     { 8, "BoxStacking", PlayBoxStacking },
+};
+
+const std::vector<Game> kLockGames = {
     { 13, "Lock", PlayLock },
+};
+
+const std::vector<Game> kReadGames = {
+    { 17, "RuneMatching", PlayRuneMatching },
+    { 12, "Virodaraz", PlayVirodaraz },
 };
 
 void MinigamesProgram::PlayFromSelection(const std::vector<Game>& games)
@@ -848,13 +1286,28 @@ TEST_F(MinigamesProgramMore, TheOtherMinigamesArePlayedToAWinFromThePuzzleSelect
     PlayFromSelection(kMoreGames);
 }
 
-// Off by default: a deal now and then is read or played wrongly (run with
-// --gtest_also_run_disabled_tests).
-class DISABLED_MinigamesProgramDealt : public MinigamesProgram { };
+// The minigames dealt at random, their boards read off the screen once they stand still.
+class MinigamesProgramDealt : public MinigamesProgram { };
 
-TEST_F(DISABLED_MinigamesProgramDealt, MinigamesDealtAtRandomArePlayedToAWinByReadingTheScreen)
+TEST_F(MinigamesProgramDealt, MinigamesDealtAtRandomArePlayedToAWinByReadingTheScreen)
 {
     PlayFromSelection(kDealtGames);
+}
+
+// Lock, dealt at random too, in a run of its own: its fifteen moves take long on a busy machine.
+class MinigamesProgramLock : public MinigamesProgram { };
+
+TEST_F(MinigamesProgramLock, LockIsPlayedToAWinByReadingTheScreen)
+{
+    PlayFromSelection(kLockGames);
+}
+
+// Rune Matching and Virodaraz, their random deals read off the screen, in a run of their own.
+class MinigamesProgramRead : public MinigamesProgram { };
+
+TEST_F(MinigamesProgramRead, RuneMatchingAndVirodarazArePlayedToAWinByReadingTheScreen)
+{
+    PlayFromSelection(kReadGames);
 }
 
 } // namespace

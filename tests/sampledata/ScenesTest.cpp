@@ -99,6 +99,42 @@ TEST_F(SampleScenesTest, HiddenObjectPicturesCarryTheirBorder)
     }
 }
 
+// Virodaraz's card faces as a player tells them apart where other cards cover all but their top strip:
+// the suit by the colour, the same for a suit's thirteen cards and far from the other suits'; the rank by
+// a dark bar, further right for each higher rank.
+TEST_F(SampleScenesTest, VirodarazCardsShowTheirSuitByColourAndTheirRankByABar)
+{
+    std::vector<sf::Color> suits;
+    for (int suit = 0; suit < 4; ++suit) {
+        int lastBar = -1;
+        for (int rank = 0; rank <= 12; ++rank) {
+            const std::string name = "Images/Minigames/Virodaraz/VirodarazCards/PCard" + std::to_string(rank) + "_"
+                + std::to_string(suit) + ".png";
+            sf::Image picture;
+            ASSERT_TRUE(Core::ReadPicture(name, picture)) << name;
+            const unsigned strip = 34; // below the top edge, in the strip a covering card leaves
+            const sf::Color ground = picture.getPixel(3, strip);
+            if (rank == 0)
+                suits.push_back(ground);
+            EXPECT_EQ(ground.toInteger(), suits.back().toInteger()) << name;
+            std::vector<unsigned> dark;
+            for (unsigned x = 0; x < picture.getSize().x; ++x) {
+                const sf::Color c = picture.getPixel(x, strip);
+                if (c.r + c.g + c.b < 100)
+                    dark.push_back(x);
+            }
+            ASSERT_FALSE(dark.empty()) << name;
+            EXPECT_EQ(dark.back() - dark.front() + 1, dark.size()) << name << ": one bar";
+            EXPECT_GT(int(dark.front()), lastBar + 1) << name;
+            lastBar = int(dark.back());
+        }
+    }
+    for (std::size_t a = 0; a < suits.size(); ++a)
+        for (std::size_t b = a + 1; b < suits.size(); ++b)
+            EXPECT_GT(std::abs(suits[a].r - suits[b].r) + std::abs(suits[a].g - suits[b].g) + std::abs(suits[a].b - suits[b].b), 150)
+                << "suits " << a << " and " << b;
+}
+
 // The clutter scenes' shared items file: every picture there, enough item types for a visit of sixteen
 // pairs, and coins, tokens and gems among them.
 TEST_F(SampleScenesTest, TheClutterItemsOfferSixteenPairsAndRewards)

@@ -17,6 +17,7 @@ from . import decorations
 from . import sudoku
 from . import wire
 from . import two_match
+from . import virodaraz
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 DEFAULT_CATALOGUE = os.path.join(REPO, "anims", "images", "catalogue.tsv")
@@ -32,6 +33,7 @@ MODULES.append(decorations)
 MODULES.append(sudoku)
 MODULES.append(wire)
 MODULES.append(two_match)
+MODULES.append(virodaraz)
 
 
 def _catalogue_module():
