@@ -1,9 +1,9 @@
 # Unity builds (MD3_UNITY in the top CMakeLists.txt): each target compiles its C++ sources in batches, one
 # compiler run per batch. The batch sources are written here rather than by CMake's own UNITY_BUILD, because
 # CMake's include each source by its absolute path: a clone in another folder then preprocesses every
-# batch again before ccache finds its result. Ours include each source by a path relative to the batch
-# (both lie under the source root, the batch in the build folder), so the batch text is the same in every
-# clone of the same build folder name and ccache's direct mode hits.
+# batch again before ccache finds its result. Ours include each source by its path under the source root
+# (generated sources by their path from the batch), so the batch text is the same in every clone and
+# ccache's direct mode hits.
 #
 # Sources of a batch share their file-local names: two anonymous-namespace helpers, constants, `using`
 # aliases or macros of one name in one batch stop its compile with a redefinition or an ambiguity. To find
@@ -139,9 +139,18 @@ function(md3_unity_target target)
     endif()
     if(NOT group IN_LIST groups)
       list(APPEND groups ${group})
-      set(content_${group} "// Generated: sources of ${target} compiled in one run.\n")
+      # A fixture in an anonymous namespace is only worth a warning in a header, not in an included source.
+      string(CONCAT content_${group} "// Generated: sources of ${target} compiled in one run.\n"
+        "#if defined(__GNUC__) && !defined(__clang__)\n#pragma GCC diagnostic ignored \"-Wsubobject-linkage\"\n#endif\n")
     endif()
-    file(RELATIVE_PATH relative ${batch_dir} ${source})
+    # Sources of the tree by their path under the source root (an include directory of every target),
+    # generated ones by their path from the batch.
+    file(RELATIVE_PATH relative ${CMAKE_BINARY_DIR} ${source})
+    if(relative MATCHES "^\\.\\./")
+      set(relative ${under_root})
+    else()
+      file(RELATIVE_PATH relative ${batch_dir} ${source})
+    endif()
     string(APPEND content_${group} "#include \"${relative}\"\n")
     list(APPEND batched ${source})
   endforeach()
