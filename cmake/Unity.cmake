@@ -64,6 +64,8 @@ set(MD3_UNITY_OWN_SOURCES
   tests/core3/StrategiesTest.cpp
   tests/anims/park/ParkScenesTest.cpp
   tests/anims/extras/ExtrasScenesTest.cpp
+  tests/anims/hidden_object/HiddenObjectScenesTest.cpp
+  tests/anims/story/StoryScenesTest.cpp
   tests/ispy/board/PlacementGroupStrategyTest.cpp
   tests/ispy/cards/ShopperCardsTest.cpp
   tests/ispy/strategies/ClutterStrategyTest.cpp
