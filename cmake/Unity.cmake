@@ -66,6 +66,10 @@ set(MD3_UNITY_OWN_SOURCES
   tests/anims/extras/ExtrasScenesTest.cpp
   tests/anims/hidden_object/HiddenObjectScenesTest.cpp
   tests/anims/story/StoryScenesTest.cpp
+  tests/game_main/ParkProgramTest.cpp
+  tests/game_main/PlaythroughTest.cpp
+  tests/minigames/VizezuzevEdavirTest.cpp
+  tests/ispy/screens/GameScreenWindowTest.cpp
   tests/ispy/board/PlacementGroupStrategyTest.cpp
   tests/ispy/cards/ShopperCardsTest.cpp
   tests/ispy/strategies/ClutterStrategyTest.cpp
