@@ -67,14 +67,14 @@ using EndCall = Core::CMethodDelegate0<CParkPuzzleStrategy, void>;
 using ClickCall = Core::CMethodDelegate3<CParkPuzzleStrategy, void, THolder<Core::UI::CControlBase>,
     const Vector2&, sf::Mouse::Button>;
 
-PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
+PlayerProfile& PuzzleProfile() { return CProfileManager::Instance().GetCurrentProfile(); }
 
 // The completed-scene count: hidden-object scenes won.
-int ScenesWon() { return CQuestsData::CompletedSceneCount(Profile()); }
+int PuzzleScenesWon() { return CQuestsData::CompletedSceneCount(PuzzleProfile()); }
 
 int16_t ShortAt(int list, int index)
 {
-    const std::vector<int16_t>& values = Profile().shortLists[list];
+    const std::vector<int16_t>& values = PuzzleProfile().shortLists[list];
     if (index < 0 || static_cast<std::size_t>(index) >= values.size())
         return 0;
     return values[static_cast<std::size_t>(index)];
@@ -84,7 +84,7 @@ void SetShortAt(int list, int index, int16_t value)
 {
     if (index < 0)
         return;
-    std::vector<int16_t>& values = Profile().shortLists[list];
+    std::vector<int16_t>& values = PuzzleProfile().shortLists[list];
     if (static_cast<std::size_t>(index) >= values.size())
         values.resize(static_cast<std::size_t>(index) + 1, 0);
     values[static_cast<std::size_t>(index)] = value;
@@ -240,7 +240,7 @@ bool CParkPuzzleStrategy::Init()
                 }
                 continue;
             }
-            if (ScenesWon() > 0) {
+            if (PuzzleScenesWon() > 0) {
                 if (granted) {
                     const THolder<Anims::CPuzzleSignButton> sign = Anims::CPuzzleSignButton::New();
                     sign->SetName(kSignName);
@@ -279,7 +279,7 @@ void CParkPuzzleStrategy::Send(int id, CParkBoardValueData data) { GetBoard()->S
 
 void CParkPuzzleStrategy::OnAllStarted()
 {
-    if (ScenesWon() == 1 && !DialogueDone(kThirdDialogue)) {
+    if (PuzzleScenesWon() == 1 && !DialogueDone(kThirdDialogue)) {
         if (const PlaceHolder place = FindOpenPlace(0)) {
             Send(ParkEvents::JumpTo, CParkBoardValueData(place->GetPosition()));
             m_tutorialArrow = Anims::CObstacleTutorialArrow::New();
@@ -489,7 +489,7 @@ void CParkPuzzleStrategy::ShowTrophyArrow()
 void CParkPuzzleStrategy::OnPlayButtonClick(
     THolder<Core::UI::CControlBase>, const Vector2&, sf::Mouse::Button)
 {
-    const int won = ScenesWon();
+    const int won = PuzzleScenesWon();
     const bool gate
         = (won == 1 && !DialogueDone(kThirdDialogue)) || (won == 0 && !DialogueDone(kSecondDialogue));
     if (!gate)

@@ -18,7 +18,7 @@ using namespace RenderTest;
 
 namespace {
 
-const sf::Color kBackground(100, 100, 100);
+const sf::Color kEmitterBackground(100, 100, 100);
 
 class EmitterRenderTest : public SceneWindowSuite {
 protected:
@@ -52,7 +52,7 @@ protected:
         IDirect3DDevice9* d3d = sf::priv::deviceState().device;
         Window()->activate();
         Device().ApplyView(*Window());
-        Window()->clear(kBackground);
+        Window()->clear(kEmitterBackground);
         d3d9ext::clearDrawCallCount(d3d);
         scene->Draw(*Window());
         Window()->display();
@@ -79,16 +79,16 @@ TEST_F(EmitterRenderTest, ParticlesShowAtTheEmitterInTheirPicturesColourInOneDra
     unsigned drawCalls = 0;
     const BackBuffer pixels = Frame(&drawCalls);
     EXPECT_TRUE(Near(pixels.At(300, 200), sf::Color(220, 30, 30), 6)) << "the atlas holds the picture";
-    EXPECT_TRUE(Near(pixels.At(312, 200), kBackground))
+    EXPECT_TRUE(Near(pixels.At(312, 200), kEmitterBackground))
         << "16-pixel particles, never scaled by their own node";
-    EXPECT_TRUE(Near(pixels.At(600, 400), kBackground));
+    EXPECT_TRUE(Near(pixels.At(600, 400), kEmitterBackground));
     EXPECT_EQ(drawCalls, 1u) << "20 particles of one atlas and blend mode";
     EXPECT_EQ(emitter->GetRotation(), 0.0f);
     EXPECT_EQ(emitter->GetScale().x, 1.0f);
 
     // Stopped: nothing left to draw.
     emitter->SetStopped(true);
-    EXPECT_TRUE(Near(Frame().At(300, 200), kBackground));
+    EXPECT_TRUE(Near(Frame().At(300, 200), kEmitterBackground));
     emitter->Remove(false);
 }
 
@@ -108,7 +108,7 @@ TEST_F(EmitterRenderTest, ParentsPlaceAndFadeTheEffectAndIntenseParticlesAdd)
 
     const BackBuffer pixels = Frame();
     EXPECT_TRUE(Near(pixels.At(500, 300), sf::Color(177, 177, 177), 4)) << "half of white over grey";
-    EXPECT_TRUE(Near(pixels.At(0, 0), kBackground)) << "placed by the parent, not at its own origin";
+    EXPECT_TRUE(Near(pixels.At(0, 0), kEmitterBackground)) << "placed by the parent, not at its own origin";
     EXPECT_TRUE(Near(pixels.At(200, 400), sf::Color(255, 100, 100), 4)) << "added to the background";
     parent->RemoveAllChildren();
     parent->Remove(false);
@@ -134,7 +134,7 @@ TEST_F(EmitterRenderTest, ChangeImageMakesASpritesOpaquePixelsTheEmissionArea)
     const BackBuffer pixels = Frame();
     EXPECT_TRUE(Near(pixels.At(331, 200), sf::Color::White, 6))
         << "the strip's last pixel, centred on the emitter";
-    EXPECT_TRUE(Near(pixels.At(300, 200), kBackground));
-    EXPECT_TRUE(Near(pixels.At(269, 200), kBackground));
+    EXPECT_TRUE(Near(pixels.At(300, 200), kEmitterBackground));
+    EXPECT_TRUE(Near(pixels.At(269, 200), kEmitterBackground));
     emitter->Remove(false);
 }

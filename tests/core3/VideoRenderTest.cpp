@@ -19,7 +19,7 @@ using namespace RenderTest;
 
 namespace {
 
-const sf::Color kBackground(100, 100, 100);
+const sf::Color kVideoBackground(100, 100, 100);
 constexpr TheoraWriter::Rgb kRed { 255, 0, 0 };
 constexpr TheoraWriter::Rgb kGreen { 0, 255, 0 };
 constexpr TheoraWriter::Rgb kBlue { 0, 0, 255 };
@@ -53,7 +53,7 @@ protected:
         return video;
     }
 
-    sf::Color Frame(unsigned x, unsigned y) { return DrawFrame(*scene, kBackground).At(x, y); }
+    sf::Color Frame(unsigned x, unsigned y) { return DrawFrame(*scene, kVideoBackground).At(x, y); }
 
     inline static TheoraVideoManager* s_manager = nullptr;
 };
@@ -93,7 +93,7 @@ TEST_F(VideoRenderTest, FramesAreDrawnOneAfterTheOtherFromAStillFirstPicture)
     EXPECT_TRUE(Near(seen[1], Colour(kGreen), kCodecTolerance));
     EXPECT_TRUE(Near(seen[2], Colour(kBlue), kCodecTolerance));
     EXPECT_TRUE(Near(Frame(300, 200), Colour(kBlue), kCodecTolerance)) << "stays on its last picture";
-    EXPECT_TRUE(Near(Frame(400, 300), kBackground)) << "the sprite's size is the caller's";
+    EXPECT_TRUE(Near(Frame(400, 300), kVideoBackground)) << "the sprite's size is the caller's";
     video->Remove(false);
 }
 
@@ -131,7 +131,7 @@ TEST_F(VideoRenderTest, AVideoThatCantBePlayedIsLoggedAndDrawsNothing)
     THolder<CVideo> video = Video("damaged.ogv", 1, 300, 200);
     video->GetPlayer()->ShowFirstFrame();
     CUpdaterList::Instance().Update(0.1f);
-    EXPECT_TRUE(Near(Frame(300, 200), kBackground));
+    EXPECT_TRUE(Near(Frame(300, 200), kVideoBackground));
     EXPECT_NE(log.Text().find("damaged.ogv"), std::string::npos);
     video->Remove(false);
 }

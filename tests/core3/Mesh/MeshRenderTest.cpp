@@ -17,7 +17,7 @@ using namespace RenderTest;
 
 namespace {
 
-const sf::Color kBackground(100, 100, 100);
+const sf::Color kMeshBackground(100, 100, 100);
 
 // A 64 x 64 picture: red left half, green right half.
 Picture Halves()
@@ -61,7 +61,7 @@ protected:
         containers.push_back(container);
     }
 
-    BackBuffer Frame() { return DrawFrame(*scene, kBackground); }
+    BackBuffer Frame() { return DrawFrame(*scene, kMeshBackground); }
 
     std::vector<THolder<CContainer>> containers;
 };
@@ -81,8 +81,8 @@ TEST_F(MeshRenderTest, UndeformedMeshCoversTheUnitSquareAndBendsWithItsVertices)
     BackBuffer pixels = Frame();
     EXPECT_TRUE(Near(pixels.At(250, 300), sf::Color::Red));
     EXPECT_TRUE(Near(pixels.At(350, 300), sf::Color::Green));
-    EXPECT_TRUE(Near(pixels.At(190, 300), kBackground));
-    EXPECT_TRUE(Near(pixels.At(410, 300), kBackground));
+    EXPECT_TRUE(Near(pixels.At(190, 300), kMeshBackground));
+    EXPECT_TRUE(Near(pixels.At(410, 300), kMeshBackground));
 
     // The middle column pulled to the left edge: the green half fills the whole square.
     mesh->SetVertexPosition(1, 0, 0, 0, SfmlDistortionMesh::Absolute);
@@ -116,8 +116,8 @@ TEST_F(MeshRenderTest, AMeshOverPartOfItsTextureCoversTheUnitSquare)
     for (const auto& [x, y] :
         { std::pair(210, 210), std::pair(390, 210), std::pair(210, 390), std::pair(390, 390) })
         EXPECT_TRUE(Near(pixels.At(x, y), sf::Color::Green)) << x << "," << y;
-    EXPECT_TRUE(Near(pixels.At(190, 300), kBackground));
-    EXPECT_TRUE(Near(pixels.At(410, 300), kBackground));
+    EXPECT_TRUE(Near(pixels.At(190, 300), kMeshBackground));
+    EXPECT_TRUE(Near(pixels.At(410, 300), kMeshBackground));
 }
 
 TEST_F(MeshRenderTest, DeformGridDrawsItsImageThroughTheBlendedFrames)
@@ -140,7 +140,7 @@ TEST_F(MeshRenderTest, DeformGridDrawsItsImageThroughTheBlendedFrames)
     BackBuffer pixels = Frame();
     EXPECT_TRUE(Near(pixels.At(240, 300), sf::Color::Red));
     EXPECT_TRUE(Near(pixels.At(285, 300), sf::Color::Green));
-    EXPECT_TRUE(Near(pixels.At(350, 300), kBackground));
+    EXPECT_TRUE(Near(pixels.At(350, 300), kMeshBackground));
 
     grid->Update(2.0f); // the last frame
     pixels = Frame();
@@ -158,7 +158,7 @@ TEST_F(MeshRenderTest, WaveAnimationShowsThePictureWithItsColourAndOpacity)
     const BackBuffer pixels = Frame();
     EXPECT_TRUE(Near(pixels.At(250, 300), sf::Color(177, 50, 50), 4));
     EXPECT_TRUE(Near(pixels.At(350, 300), sf::Color(50, 177, 50), 4));
-    EXPECT_TRUE(Near(pixels.At(150, 300), kBackground));
+    EXPECT_TRUE(Near(pixels.At(150, 300), kMeshBackground));
 }
 
 TEST_F(MeshRenderTest, FramedAnimationShowsTheCurrentFramesRectangle)
@@ -180,7 +180,7 @@ TEST_F(MeshRenderTest, FramedAnimationShowsTheCurrentFramesRectangle)
     BackBuffer pixels = Frame(); // the first frame of the table: "left", 32 x 64 pixels
     EXPECT_TRUE(Near(pixels.At(300, 300), sf::Color::Red));
     EXPECT_TRUE(Near(pixels.At(300, 270), sf::Color::Red));
-    EXPECT_TRUE(Near(pixels.At(320, 300), kBackground));
+    EXPECT_TRUE(Near(pixels.At(320, 300), kMeshBackground));
 
     fish->Update(0.1f);
     pixels = Frame();

@@ -17,7 +17,7 @@ using namespace RenderTest;
 using Core::THolder;
 using Core::UI::CScreenBase;
 
-const sf::Color kBackground(100, 100, 100);
+const sf::Color kTransitionBackground(100, 100, 100);
 
 // A screen showing one 200 x 200 sprite of the picture at (400, 300).
 class CPictureScreen : public CScreenBase {
@@ -57,7 +57,7 @@ protected:
     // The screen's scene drawn over the background; the colour under the sprite.
     sf::Color Centre(const THolder<CScreenBase>& screen)
     {
-        return DrawFrame(*screen->GetScene(), kBackground).At(400, 300);
+        return DrawFrame(*screen->GetScene(), kTransitionBackground).At(400, 300);
     }
 };
 

@@ -19,8 +19,8 @@ using Core::UI::CToolTipBack;
 
 namespace {
 
-const sf::Color kBackground(100, 100, 100);
-const sf::Color kRed(200, 0, 0);
+const sf::Color kTipBackground(100, 100, 100);
+const sf::Color kTipRed(200, 0, 0);
 
 THolder<CSprite> Square(sf::Color colour, float x, float y, float size)
 {
@@ -81,7 +81,7 @@ protected:
         SceneWindowSuite::TearDown();
     }
 
-    BackBuffer Frame() { return DrawFrame(*scene, kBackground); }
+    BackBuffer Frame() { return DrawFrame(*scene, kTipBackground); }
 
     THolder<CToolTip> Hint(int mode, float fade)
     {
@@ -98,19 +98,19 @@ protected:
 
 TEST_F(ToolTipRenderTest, TheHintFadesInAboveWhatTheSceneShowed)
 {
-    const THolder<CSprite> below = Square(kRed, 200, 200, 100);
+    const THolder<CSprite> below = Square(kTipRed, 200, 200, 100);
     parent->AddChild(below);
     below->SetDepth(5);
     CWhiteHint::s_pointer = Vector2(200, 200);
 
     const THolder<CToolTip> hint = Hint(CToolTip::AtPointer, 0.2f);
-    EXPECT_TRUE(Near(Frame().At(200, 200), kRed)) << "made invisible";
+    EXPECT_TRUE(Near(Frame().At(200, 200), kTipRed)) << "made invisible";
     hint->Update(0.1f);
     EXPECT_TRUE(Near(Frame().At(200, 200), sf::Color(228, 128, 128))) << "half way";
     hint->Update(0.1f);
     const BackBuffer done = Frame();
     EXPECT_TRUE(Near(done.At(200, 200), sf::Color::White)) << "opaque, on top";
-    EXPECT_TRUE(Near(done.At(240, 240), kRed)) << "the hint covers 60 x 60 around the pointer";
+    EXPECT_TRUE(Near(done.At(240, 240), kTipRed)) << "the hint covers 60 x 60 around the pointer";
 }
 
 TEST_F(ToolTipRenderTest, SideModesSplitTheScreenAtTheHalvesOfTheLogicalSize)
