@@ -32,6 +32,7 @@ bool WriteSampleIntroAudio(const std::filesystem::path& output);
 // The short sound effects of the game screens, each "audio/<name>.ogg": a quick chime per name.
 inline constexpr const char* kSoundEffects[] = {
     "ss_win",
+    "items found",
     "ss_loose",
     "UP_decorbought",
     "HO_scene_open",
