@@ -276,7 +276,7 @@ bool Player::WaitForStillness(int seconds, std::optional<Rect> part)
         Settle(1);
         if (!Capture())
             return false;
-        const bool still = ShareChanged(before, m_shot) < 0.05;
+        const bool still = ShareChanged(before, m_shot, part) < 0.05;
         before = m_shot;
         if (still && wait >= 1)
             return true;
