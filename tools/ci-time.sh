@@ -14,11 +14,14 @@ trap 'rm -rf "$work"' EXIT
 run() {
   local name=$1
   git clone -q "$root" "$work/$name"
-  local start=$SECONDS
-  if ! (cd "$work/$name" && CI=true taskset -c "$cores" bash .ci/run >"$work/$name.log" 2>&1); then
-    echo "$name run failed; its output:"; tail -40 "$work/$name.log"; exit 1
-  fi
+  local start=$SECONDS failed=""
+  (cd "$work/$name" && CI=true taskset -c "$cores" bash .ci/run >"$work/$name.log" 2>&1) || failed=yes
   local took=$((SECONDS - start))
+  if [[ -n "$failed" ]]; then
+    # A failed run still has its times; its whole output is kept to see why it failed.
+    cp "$work/$name.log" "/tmp/md3-ci-time-$name.log"
+    echo "$name run failed (its output: /tmp/md3-ci-time-$name.log); its end:"; tail -15 "$work/$name.log"
+  fi
   local tests
   tests=$(grep -E '^Total Test time' "$work/$name.log" | grep -oE '[0-9.]+ sec' || true)
   printf '%-5s %3d min %02d s, of which tests %s  (%s)\n' "$name" $((took / 60)) $((took % 60)) \
