@@ -402,14 +402,16 @@ protected:
         // comes back to click again.
         const float buttonX = kDesignWidth / 2, buttonY = kDesignHeight / 2 + 160 + 30;
         bool closed = false;
-        for (int attempt = 0; attempt < 3 && !closed; ++attempt) {
+        for (int attempt = 0; attempt < 6 && !closed; ++attempt) {
+            // Every other try lands higher on the button, clear of the look's icon in its middle.
+            const float y = buttonY - (attempt % 2 == 0 ? 0.0f : 35.0f);
             if (attempt > 0) {
                 player.Point(buttonX - 60, buttonY - 120);
                 Player::Settle(1);
             }
-            player.Point(buttonX, buttonY);
+            player.Point(buttonX, y);
             Player::Settle(1);
-            player.Click(buttonX, buttonY);
+            player.Click(buttonX, y);
             closed = GameTest::WaitFor(
                 [&] { return player.Capture() && ShareChanged(panel, player.Shot(), kPanel) > 0.6; },
                 std::chrono::seconds(10));
