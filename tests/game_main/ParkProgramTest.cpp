@@ -56,17 +56,7 @@ const std::string kShots = "park-program";
 // its placement slot ("i_lamp_a1" and "i_lamp_b1", slots 1 to 9 in turn) at one place.
 std::vector<Layer> TwinsOnOnePlace()
 {
-    struct Item {
-        const char* kind;
-        Rect place;
-    };
-    static const Item kItems[] = { { "lamp", { 300, 260, 120, 160 } }, { "book", { 820, 600, 110, 80 } },
-        { "clock", { 1300, 180, 96, 96 } }, { "cup", { 60, 60, 90, 80 } }, { "vase", { 260, 60, 90, 80 } },
-        { "hat", { 480, 60, 90, 80 } }, { "key", { 700, 60, 90, 80 } }, { "shell", { 920, 60, 90, 80 } },
-        { "bell", { 1120, 60, 90, 80 } }, { "apple", { 1500, 60, 90, 80 } }, { "fan", { 60, 480, 90, 80 } },
-        { "pear", { 520, 440, 90, 80 } }, { "horn", { 1000, 420, 90, 80 } }, { "boot", { 1500, 420, 90, 80 } },
-        { "mask", { 200, 700, 90, 80 } }, { "kite", { 1150, 700, 90, 80 } },
-        { "umbrella", { 1450, 700, 90, 80 } } };
+    const auto& kItems = ProgramPlay::kSeventeenKinds;
     // Layer holds the name as a C string: the names live as long as the program.
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all;

@@ -56,17 +56,7 @@ constexpr auto kSteady = std::chrono::seconds(6);
 // is found are lost).
 SampleScene FerrisWheel()
 {
-    struct Item {
-        const char* kind;
-        Rect place;
-    };
-    static const Item kItems[] = { { "lamp", { 300, 260, 120, 160 } }, { "book", { 820, 600, 110, 80 } },
-        { "clock", { 1300, 180, 96, 96 } }, { "cup", { 60, 60, 90, 80 } }, { "vase", { 260, 60, 90, 80 } },
-        { "hat", { 480, 60, 90, 80 } }, { "key", { 700, 60, 90, 80 } }, { "shell", { 920, 60, 90, 80 } },
-        { "bell", { 1120, 60, 90, 80 } }, { "apple", { 1500, 60, 90, 80 } }, { "fan", { 60, 480, 90, 80 } },
-        { "pear", { 520, 440, 90, 80 } }, { "horn", { 1000, 420, 90, 80 } }, { "boot", { 1500, 420, 90, 80 } },
-        { "mask", { 200, 700, 90, 80 } }, { "kite", { 1150, 700, 90, 80 } },
-        { "umbrella", { 1450, 700, 90, 80 } } };
+    const auto& kItems = ProgramPlay::kSeventeenKinds;
     // The layers' names: "i_lamp_a1" and "i_lamp_b1" on (slots 1 to 9 in turn), the coins' "gold_lamp_a1"
     // and "gold_lamp_b1" on.
     static const std::vector<std::string> names = [] {

@@ -168,6 +168,19 @@ struct Layer {
 
 // A sample scene as tools/sampledata writes it and where its entrance stands on the map (the scene
 // panel's position of the entrance of the scene's class name).
+// The scene of seventeen kinds (tools/sampledata, scenes.py): each kind and the place where both
+// variants of its placement slot lie, in the scene's order.
+struct KindPlace {
+    const char* kind;
+    Rect place;
+};
+inline constexpr KindPlace kSeventeenKinds[] = { { "lamp", { 300, 260, 120, 160 } }, { "book", { 820, 600, 110, 80 } },
+    { "clock", { 1300, 180, 96, 96 } }, { "cup", { 60, 60, 90, 80 } }, { "vase", { 260, 60, 90, 80 } },
+    { "hat", { 480, 60, 90, 80 } }, { "key", { 700, 60, 90, 80 } }, { "shell", { 920, 60, 90, 80 } },
+    { "bell", { 1120, 60, 90, 80 } }, { "apple", { 1500, 60, 90, 80 } }, { "fan", { 60, 480, 90, 80 } },
+    { "pear", { 520, 440, 90, 80 } }, { "horn", { 1000, 420, 90, 80 } }, { "boot", { 1500, 420, 90, 80 } },
+    { "mask", { 200, 700, 90, 80 } }, { "kite", { 1150, 700, 90, 80 } }, { "umbrella", { 1450, 700, 90, 80 } } };
+
 struct SampleScene {
     const char* name;
     float entranceX, entranceY;
