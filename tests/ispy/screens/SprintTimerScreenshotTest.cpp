@@ -65,6 +65,9 @@ protected:
         SprintRound& round = Profile().sprintRounds.rounds[0];
         round.scenes = { L"ConcessionStand" };
         round.value3 = 65;
+        // Items already found in the round, so that this one-scene round asks for ten more (as a round of
+        // several scenes would) rather than for every word of the scene's file.
+        Profile().sprintRounds.value3 = 1846;
     }
     void TearDown() override
     {
