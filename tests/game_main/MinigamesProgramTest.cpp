@@ -1259,13 +1259,18 @@ void MinigamesProgram::PlayFromSelection(const std::vector<Game>& games)
             lost.push_back(each.name);
             break;
         }
-        Wait(1000);
-        player.Capture();
+        // The window's buttons slide in: a click before they stand still may meet another button.
+        player.WaitForSteady(0.02, std::chrono::seconds(20));
         save(std::string(each.name) + "-won.png");
         won.push_back(each.name);
-        player.Click(725, 635); // continue
-        ASSERT_TRUE(GameTest::WaitFor(onSelection, kLongWait)) << "not back on the selection after " << each.name << " "
-                                                               << player.Failure("mg-back-failed.png");
+        bool back = false;
+        for (int attempt = 0; attempt < 3 && !back && !program.ExitStatus(); ++attempt) {
+            player.Click(725, 635); // continue
+            back = GameTest::WaitFor(onSelection, std::chrono::seconds(40));
+            if (!back && !rewardShown(std::chrono::seconds(1)))
+                break;
+        }
+        ASSERT_TRUE(back) << "not back on the selection after " << each.name << " " << player.Failure("mg-back-failed.png");
         Player::Settle(2);
         std::cout << each.name << " won in " << std::chrono::duration<double>(Clock::now() - started).count() << " s\n";
     }
