@@ -18,21 +18,11 @@
 #include "ispy/board/ISpyGameObject.h"
 
 #include <algorithm>
-#include <exception>
 #include <utility>
 
 namespace {
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::wstring Wide(const std::string& text)
-{
-    try {
-        return Utf8ToWString(text);
-    } catch (const std::exception&) {
-        return std::wstring();
-    }
-}
 
 } // namespace
 

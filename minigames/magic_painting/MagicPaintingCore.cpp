@@ -128,7 +128,7 @@ void CMagicPaintingCore::StartLevel()
     if (m_container)
         m_container->AddChild(back);
     const float shift = static_cast<float>(record->value2);
-    for (const Core::THolder<Core::CComponent> part : { Core::THolder<Core::CComponent>(back->GetBoardPos()),
+    for (const Core::THolder<Core::CComponent>& part : { Core::THolder<Core::CComponent>(back->GetBoardPos()),
              Core::THolder<Core::CComponent>(back->GetBoardGrid()) }) {
         if (part)
             part->SetPosition(part->GetPosition().x, part->GetPosition().y - shift);

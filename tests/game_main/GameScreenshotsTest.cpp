@@ -255,8 +255,9 @@ TEST_F(GameScreenshots, ANewPlayerGoesThroughTheParkIntoASceneAndWinsIt)
     // The name typed, Play, the intro skipped, the first story dialogue skipped (a screenshot of its first
     // page beside the others).
     ProgramPlay::NewPlayerToThePark(display, program, player, "Ann", "play", [&](const std::string& step) {
-        if (step == "first-dialogue")
+        if (step == "first-dialogue") {
             EXPECT_TRUE(SavePng(shot, fs::path(ScreenshotFolder()) / "park-first-dialogue.png"));
+        }
     });
     if (HasFatalFailure())
         return;

@@ -440,9 +440,10 @@ TEST_F(MinigameBoards, ThePowerBoardAndItsPiecesSetUpTheirLoopingAnimations)
     EXPECT_EQ(plain->GetChildren().size(), 24u);
     // Among the sprites, only the orange lamp light starts hidden.
     for (const THolder<Core::CComponent>& child : plain->GetChildren())
-        if (dynamic_cast<Core::CSprite*>(child.Get()))
+        if (dynamic_cast<Core::CSprite*>(child.Get())) {
             EXPECT_FLOAT_EQ(child->GetOpacity(), child->GetName() == L"tempComponent7" ? 0.0f : 1.0f)
                 << std::string(child->GetName().begin(), child->GetName().end());
+        }
     ExpectRow(*plain, 8, { L"InvPlace", 308, -105, 3.4375f, 5.59375f });
     ExpectLabel(*plain, 9, { L"Popup", 307, 159, 1, 1, 0, 1, 1 },
         { L"", "Fonts/Tahoma_16.bin", sf::Color::White, 2, 2, 210, 134, true });

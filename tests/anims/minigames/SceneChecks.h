@@ -120,8 +120,9 @@ inline void ExpectRestPoses(
         EXPECT_FLOAT_EQ(child->GetScale().x, rest.scaleX);
         EXPECT_FLOAT_EQ(child->GetScale().y, rest.scaleY);
         EXPECT_NEAR(child->GetRotation(), rest.rotation, 1e-6f);
-        if (!opacityOnlyAtRest || !built.GetAnimator()->IsPlaying())
+        if (!opacityOnlyAtRest || !built.GetAnimator()->IsPlaying()) {
             EXPECT_FLOAT_EQ(child->GetOpacity(), rest.opacity);
+        }
     }
 }
 

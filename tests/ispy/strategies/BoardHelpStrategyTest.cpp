@@ -196,8 +196,9 @@ TEST_F(BoardHelpTest, QuestTutorialsComeOnlyWhileAQuestIsActive)
             EXPECT_EQ(Shown().back(), 11);
             CloseWhenShown(11);
         }
-        if (c.questActive && c.reminder >= 7)
+        if (c.questActive && c.reminder >= 7) {
             EXPECT_EQ(Shown().back(), 35);
+        }
         Send(StrategyEvent::SpecialItemClicked);
         EXPECT_EQ(QuestReminderCounter(Profile()), 0);
     }

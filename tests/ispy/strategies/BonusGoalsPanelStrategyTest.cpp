@@ -134,8 +134,9 @@ TEST_F(BonusGoalsTest, TheFirstGoalIsRecordedAtItsBaseTargetAndShowsItsTexts)
         EXPECT_EQ(Profile().bonusGoalShortLists[c.goal], (std::vector<int16_t> { int16_t(c.base) }));
         EXPECT_EQ(Label(panel->GetTextValue()), c.title);
         EXPECT_EQ(Label(panel->GetRewardValue()), c.reward);
-        if (c.goal == 3)
+        if (c.goal == 3) {
             EXPECT_EQ(Label(panel->GetBonusHelpPanel()->GetDescrValue()), L"Alphabetical");
+        }
         EXPECT_EQ(strategy->GetHistory(), (std::vector<int> { c.goal, c.goal }));
     }
 }

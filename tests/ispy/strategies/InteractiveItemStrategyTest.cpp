@@ -292,11 +292,13 @@ TEST_F(InteractiveTest, StepKeysComeFromTheCountOrTheMovablesName)
         Run(0.1f);
         PressAt(item->GetPosition());
         for (const THolder<CISpyGameObject>& object : scene->GetObjects()) {
-            if (object->GetObjectName().rfind("it_", 0) == 0)
+            if (object->GetObjectName().rfind("it_", 0) == 0) {
                 EXPECT_EQ(object->IsVisible(), object->GetObjectName() == c.visibleTarget) << object->GetObjectName();
+            }
         }
-        if (c.logLine)
+        if (c.logLine) {
             EXPECT_TRUE(Logged(c.logLine)) << log.str();
+        }
     }
 }
 

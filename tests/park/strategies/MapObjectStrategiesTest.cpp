@@ -183,9 +183,10 @@ TEST_F(ParkBoardFixture, AmbientAnimationsFillTheirPlacesAndNetbookModeDropsTheB
         const Case& c = cases[i];
         EXPECT_EQ(InObjectList(places[i]), !c.leavesList) << c.name;
         ASSERT_EQ(places[i]->GetChildren().size(), c.filled || !c.leavesList ? 1u : 0u) << c.name;
-        if (c.filled)
+        if (c.filled) {
             EXPECT_NE(places[i]->GetChildren().front(), Core::THolder<Core::CComponent>(places[i]->GetObjectChild()))
                 << c.name;
+        }
     }
     EXPECT_NE(places[1]->GetChildren().front(), places[2]->GetChildren().front());
     ASSERT_EQ(strategy->GetAmbientAnimations().size(), 1u);

@@ -465,8 +465,9 @@ TEST_F(ParkPuzzleBoardTest, APlaceOpensOnAReleaseOverThePlacePressedWhileInputIs
             SendAt(step.id, step.x, 100);
         EXPECT_EQ(events->Take(),
             c.opens ? std::vector<std::string> { "34 StoryDialogue 3" } : std::vector<std::string> {});
-        if (c.opens && !events->payloads.empty())
+        if (c.opens && !events->payloads.empty()) {
             EXPECT_TRUE(events->payloads.back().boolValue);
+        }
     }
 }
 

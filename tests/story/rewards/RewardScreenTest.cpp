@@ -121,19 +121,22 @@ TEST_F(RewardWindow, ShowsAndPaysTheLevelsRewardCountsTheWinAndReportsTheClick)
         const auto shown = [](const auto& child) { return child->GetOpacity() > 0.5f; };
         EXPECT_EQ(shown(window->GetText0()), !c.coins.empty());
         EXPECT_EQ(shown(window->GetIcon0()), !c.coins.empty());
-        if (!c.coins.empty())
+        if (!c.coins.empty()) {
             EXPECT_EQ(window->GetText0()->GetText(), c.coins);
+        }
         const std::array<THolder<Core::CSprite>, 5> gems { window->GetGem1(), window->GetGem2(), window->GetGem3(),
             window->GetGem4(), window->GetGem5() };
         for (int kind = 1; kind <= 5; ++kind)
             EXPECT_EQ(shown(gems[std::size_t(kind - 1)]), kind == c.gem) << "gem marker " << kind;
         EXPECT_EQ(shown(window->GetText1()), !c.gems.empty());
-        if (!c.gems.empty())
+        if (!c.gems.empty()) {
             EXPECT_EQ(window->GetText1()->GetText(), c.gems);
+        }
         EXPECT_EQ(shown(window->GetText2()), !c.prize.empty());
         EXPECT_EQ(shown(window->GetIcon2()), !c.prize.empty());
-        if (!c.prize.empty())
+        if (!c.prize.empty()) {
             EXPECT_EQ(window->GetText2()->GetText(), c.prize);
+        }
         EXPECT_EQ(shown(window->GetNothing()), c.nothing);
         EXPECT_FALSE(window->GetAcceptBtn()->IsVisible());
         EXPECT_FALSE(window->GetRetryBtn()->IsEnabled());
