@@ -9,7 +9,7 @@ build="$root/build/test"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
 jobs=${MD3_JOBS:-$(nproc)}
 # Line tables are all the sanitizers need for their reports; full debug information only slows the build.
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMD3_SANITIZE=ON -DMD3_TESTS=ON \
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMD3_SANITIZE=ON -DMD3_TESTS=ON -DMD3_UNITY=ON \
   -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 cmake --build "$build" -j "$jobs"
 
