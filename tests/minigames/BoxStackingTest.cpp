@@ -4,6 +4,7 @@
 // reset and bad level tables. Level 1 of the sample data is won by a player who reads the board.
 
 #include "minigames/box_stacking/BoxStackingCore.h"
+#include "tests/minigames/BoxStackingPlayer.h"
 #include "tests/minigames/MinigamePlay.h"
 
 #include "anims/minigames/box_stacking/BoxStackingBack.h"
@@ -29,7 +30,7 @@ namespace {
 using MinigamePlay::Profile;
 using Core::THolder;
 using Core::Vector2;
-using Kinds = std::vector<std::vector<int>>;
+using BoxStackingPlayer::Kinds;
 
 constexpr int kBoxStacking = 8;
 constexpr int kColumns = CBoxStackingCore::kColumns;
@@ -43,118 +44,8 @@ Vector2 CellSeen(int column, int row)
 
 Kinds EmptyKinds() { return Kinds(kColumns, std::vector<int>(kRows, -1)); }
 
-int Height(const Kinds& kinds, int column)
-{
-    return static_cast<int>(std::count_if(kinds[column].begin(), kinds[column].end(), [](int k) { return k >= 0; }));
-}
-
-// ---- a player who reads the board: what a move would clear, and how well it groups the boxes ----
-
-std::vector<std::vector<std::pair<int, int>>> Groups(const Kinds& kinds)
-{
-    std::vector<std::vector<bool>> seen(kColumns, std::vector<bool>(kRows, false));
-    std::vector<std::vector<std::pair<int, int>>> groups;
-    for (int c = 0; c < kColumns; ++c)
-        for (int r = 0; r < kRows; ++r) {
-            if (kinds[c][r] < 0 || seen[c][r])
-                continue;
-            std::vector<std::pair<int, int>> group, open { { c, r } };
-            seen[c][r] = true;
-            while (!open.empty()) {
-                const auto [x, y] = open.back();
-                open.pop_back();
-                group.emplace_back(x, y);
-                const int around[4][2] = { { x - 1, y }, { x + 1, y }, { x, y - 1 }, { x, y + 1 } };
-                for (const auto& n : around)
-                    if (n[0] >= 0 && n[0] < kColumns && n[1] >= 0 && n[1] < kRows && !seen[n[0]][n[1]]
-                        && kinds[n[0]][n[1]] == kinds[c][r]) {
-                        seen[n[0]][n[1]] = true;
-                        open.emplace_back(n[0], n[1]);
-                    }
-            }
-            groups.push_back(group);
-        }
-    return groups;
-}
-
-void Fall(Kinds& kinds)
-{
-    for (auto& column : kinds) {
-        std::vector<int> boxes;
-        for (int k : column)
-            if (k >= 0)
-                boxes.push_back(k);
-        std::fill(column.begin(), column.end(), -1);
-        std::copy(boxes.rbegin(), boxes.rend(), column.rbegin());
-    }
-}
-
-// Lifts the box at (column, row) and all above it onto the column to; the boxes cleared.
-int Play(Kinds& kinds, int column, int row, int to)
-{
-    std::vector<int> load;
-    for (int r = row; r >= 0; --r)
-        if (kinds[column][r] >= 0) {
-            load.push_back(kinds[column][r]);
-            kinds[column][r] = -1;
-        }
-    int top = kRows - 1;
-    while (top >= 0 && kinds[to][top] >= 0)
-        --top;
-    for (int kind : load)
-        kinds[to][top--] = kind;
-    int cleared = 0;
-    for (bool again = true; again;) {
-        again = false;
-        for (const auto& group : Groups(kinds))
-            if (group.size() >= 5) {
-                for (const auto& [c, r] : group)
-                    kinds[c][r] = -1;
-                cleared += static_cast<int>(group.size());
-                again = true;
-            }
-        Fall(kinds);
-    }
-    return cleared;
-}
-
-struct Move {
-    int column = -1, row = -1, to = -1;
-};
-
-// The move that clears most; else the one that leaves the largest groups and room for the next row.
-Move ChooseMove(const Kinds& kinds, int onlyColumn = -1, int onlyRow = -1)
-{
-    Move best;
-    double bestScore = -1e9;
-    for (int c = 0; c < kColumns; ++c)
-        for (int r = 0; r < kRows; ++r) {
-            if (kinds[c][r] < 0 || (onlyColumn >= 0 && (c != onlyColumn || r != onlyRow)))
-                continue;
-            int load = 0;
-            for (int above = r; above >= 0; --above)
-                load += kinds[c][above] >= 0 ? 1 : 0;
-            for (int to = 0; to < kColumns; ++to) {
-                if (to == c || Height(kinds, to) > 7 || Height(kinds, to) + load > 9)
-                    continue;
-                Kinds after = kinds;
-                const int cleared = Play(after, c, r, to);
-                int tallest = 0;
-                for (int column = 0; column < kColumns; ++column)
-                    tallest = std::max(tallest, Height(after, column));
-                if (cleared == 0 && tallest > 7)
-                    continue;
-                double score = 1000.0 * cleared - 3.0 * tallest;
-                for (const auto& group : Groups(after))
-                    score += static_cast<double>(group.size() * group.size());
-                if (score > bestScore) {
-                    bestScore = score;
-                    best = { c, r, to };
-                }
-            }
-        }
-    return best;
-}
+using BoxStackingPlayer::Height;
+using BoxStackingPlayer::Move;
 
 class BoxStackingTest : public MinigamePlay::Fixture {
 protected:
@@ -242,7 +133,8 @@ TEST_F(BoxStackingTest, LevelOneIsWonByStackingAndLiftingTheChestAndRecordedAcro
             Run(1.0f);
             break;
         }
-        const Move move = chestColumn >= 0 ? ChooseMove(kinds, chestColumn, chestRow - 1) : ChooseMove(kinds);
+        const Move move = chestColumn >= 0 ? BoxStackingPlayer::Choose(kinds, CBoxStacking::kChest, chestColumn, chestRow - 1)
+                                              : BoxStackingPlayer::Choose(kinds, CBoxStacking::kChest);
         ASSERT_GE(move.column, 0) << "no move left";
         MoveBoxes(game, move.column, move.row, move.to);
         ASSERT_TRUE(UntilIdle(game)) << "lost after " << moves << " moves";
