@@ -54,6 +54,7 @@
 #include "ispy/strategies/HintStrategy.h"
 #include "ispy/strategies/InteractiveItemStrategy.h"
 #include "ispy/strategies/KudosStrategy.h"
+#include "screens/CounterToolTips.h"
 #include "screens/IngameMenuScreen.h"
 #include "screens/MainMenuHandOver.h"
 #include "screens/ParkHandOver.h"
@@ -306,6 +307,8 @@ void CGameScreen::OnLevelStarted()
         QueueAction(CActionOnBoardValue::Create(m_board.Get(), BE_LevelStarted, CBoardValueData()));
     ShowDebugButtons();
     SetRequestedScene(std::wstring());
+    if (const Core::THolder<Anims::CISpyScreenUI> ui = GetUI())
+        SetCounterToolTips(ui->GetPuzzleTipPlace(), ui->GetGoldTipPlace());
 }
 
 void CGameScreen::OnAttached()

@@ -34,7 +34,7 @@ public:
     // counts down with the board's clock.
     void ShowSprintTimer();
     // Puts the board's root control on the screen, sets BS_Play, listens to the board and 0.2 s later
-    // starts the level (BE_LevelStarted, the debug buttons).
+    // starts the level (BE_LevelStarted, the debug buttons, the tool tips of the two counters).
     void StartLevel();
 
     Core::THolder<CISpyBoard> GetBoard() const { return m_board; }

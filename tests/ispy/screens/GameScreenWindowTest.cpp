@@ -1,13 +1,16 @@
 // A visit of a hidden-object scene as a player makes it, through the input manager on the running
 // screen stack, frame by frame: entered from the scene loading screen, clicks on the scene and the two
 // interface buttons, the in-game menu and its exit, a win paid and saved, the progress kept for the next
-// visit and read back from "Setting" by a new start. Needs a display (the in-game menu asks for the
-// desktop's size).
+// visit and read back from "Setting" by a new start, the counters' tool tips. Needs a display (the in-game
+// menu asks for the desktop's size).
 
+#include "anims/extras/puzzle_menu/PuzzleTokenToolTip.h"
 #include "anims/hidden_object/HoHintButton.h"
 #include "anims/hidden_object/HoMenuLongButton.h"
 #include "anims/hidden_object/ISpyScreenUI.h"
+#include "anims/images/ImageCatalogue.h"
 #include "anims/menus/ButtonBase1.h"
+#include "anims/menus/ControlPlace.h"
 #include "anims/menus/RedButton.h"
 #include "app/Profile.h"
 #include "app/ProfileCollection.h"
@@ -16,6 +19,7 @@
 #include "core3/Log.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/Sprite.h"
+#include "core3/TextTable.h"
 #include "core3/TextureResource.h"
 #include "core3/TransitionQueue.h"
 #include "core3/UI/ScreenManager.h"
@@ -50,6 +54,8 @@ const Vector2 kEmptyFloor(1000.0f, 60.0f);
 
 class GameScreenVisit : public IspyVisit::VisitFixture {
 protected:
+    // The pictures of the generated scenes as the game declares them at start-up: the interface's hit areas.
+    static void SetUpTestSuite() { InitImageCatalogue(); }
     void SetUp() override
     {
         UiFixture::SetUp();
@@ -71,6 +77,7 @@ protected:
     {
         GetTransitionWorker().ClearActions();
         UiFixture::TearDown();
+        Core::LoadTextTable(root.string() + "/"); // no texts for the next test
         Profiles().GetProfiles().clear();
         Profiles().GetCollection().currentPlayerName.clear();
         Profiles().SetSaveFolder(L"");
@@ -294,6 +301,38 @@ TEST_F(GameScreenVisit, HeldInputBecomesHelpClicksAndTheHintAndMenuWaitForTheHin
     ClickAt(kEmptyFloor);
     Settle(15);
     EXPECT_TRUE(ui->GetMenuButton()->IsEnabled());
+}
+
+TEST_F(GameScreenVisit, RestingOnTheCountersShowsWhatTheyCount)
+{
+    Core::LoadTextTable(""); // the texts the game reads at start-up
+    const THolder<CGameScreen> game = Enter(L"ConcessionStand");
+    ASSERT_TRUE(game);
+    const THolder<Anims::CISpyScreenUI> ui = game->GetUI();
+    struct Case {
+        const char* what;
+        THolder<Anims::CControlPlace> place;
+        const wchar_t* key;
+    };
+    for (const Case& c : { Case { "puzzle tokens", ui->GetPuzzleTipPlace(), L"UI.HOPuzzleCounterTip" },
+             Case { "gold", ui->GetGoldTipPlace(), L"UI.MoneyCounterTip" } }) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.place);
+        const std::wstring text = Core::GetText(c.key);
+        EXPECT_FALSE(text.empty() || text == c.key) << "the sample data has the text";
+        EXPECT_FALSE(c.place->GetShownToolTip());
+        const Vector2 at = c.place->LocalToGlobal(Vector2(0.0f, 0.0f));
+        MoveTo(at.x, at.y);
+        Settle(25);
+        const THolder<Anims::CPuzzleTokenToolTip> tip
+            = c.place->GetShownToolTip().Cast<Anims::CPuzzleTokenToolTip>();
+        ASSERT_TRUE(tip) << "no tool tip in the counters' look after resting on the place";
+        EXPECT_EQ(tip->GetLabel()->GetText(), text);
+        // The pointer leaves for the scene: the tip goes.
+        MoveTo(kEmptyFloor.x, kEmptyFloor.y);
+        Settle(25);
+        EXPECT_FALSE(c.place->GetShownToolTip());
+    }
 }
 
 TEST_F(GameScreenVisit, ScenesWithoutObjectsOrFilesStillPlay)
