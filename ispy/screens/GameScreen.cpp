@@ -59,6 +59,7 @@
 #include "screens/MainMenuHandOver.h"
 #include "screens/ParkHandOver.h"
 #include "screens/SceneLoadingScreen.h"
+#include "story/quests/QuestsData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -724,6 +725,9 @@ void CGameScreen::OnChildScreenClosed(Core::THolder<Core::UI::CControlBase> clos
 // --- debug tools ---
 
 namespace {
+    // Followed by the item id of an active quest: the button that counts one find of that item.
+    const std::wstring kFinishQuestCaption = L"FinishQuest|";
+
     const std::vector<std::pair<std::wstring, int>>& DebugEvents()
     {
         static const std::vector<std::pair<std::wstring, int>> events {
@@ -765,6 +769,8 @@ void CGameScreen::ShowDebugButtons()
     add(L"Main menu");
     if (CProfileManager::Instance().IsSeekAndSprintMode())
         add(L"S&S Time forward");
+    for (const std::wstring& itemId : CProfileManager::Instance().GetQuestsData().GetActiveQuestItemIds())
+        add(kFinishQuestCaption + itemId);
     cheat->AddButtons(commands);
 }
 
@@ -791,6 +797,17 @@ void CGameScreen::OnDebugButton(Core::THolder<Core::UI::CControlBase> sender, co
         GoToMainMenu();
     else if (text == L"S&S Time forward")
         m_board->SendEvent(BE_SprintTimeForward);
+    else if (text.starts_with(kFinishQuestCaption))
+        FinishQuest(Utf8(text));
+}
+
+void CGameScreen::FinishQuest(const std::string& caption)
+{
+    // The item id is everything after the first bar, so an id holding a bar of its own stays whole.
+    const std::size_t bar = caption.find('|');
+    if (bar == std::string::npos || bar + 1 == caption.size())
+        return;
+    m_board->SendEvent(BE_FinishQuest, CBoardValueData(caption.substr(bar + 1)));
 }
 
 } // namespace ISpy
