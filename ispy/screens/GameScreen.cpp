@@ -54,10 +54,12 @@
 #include "ispy/strategies/HintStrategy.h"
 #include "ispy/strategies/InteractiveItemStrategy.h"
 #include "ispy/strategies/KudosStrategy.h"
+#include "screens/CounterToolTips.h"
 #include "screens/IngameMenuScreen.h"
 #include "screens/MainMenuHandOver.h"
 #include "screens/ParkHandOver.h"
 #include "screens/SceneLoadingScreen.h"
+#include "story/quests/QuestsData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -306,6 +308,8 @@ void CGameScreen::OnLevelStarted()
         QueueAction(CActionOnBoardValue::Create(m_board.Get(), BE_LevelStarted, CBoardValueData()));
     ShowDebugButtons();
     SetRequestedScene(std::wstring());
+    if (const Core::THolder<Anims::CISpyScreenUI> ui = GetUI())
+        SetCounterToolTips(ui->GetPuzzleTipPlace(), ui->GetGoldTipPlace());
 }
 
 void CGameScreen::OnAttached()
@@ -721,6 +725,9 @@ void CGameScreen::OnChildScreenClosed(Core::THolder<Core::UI::CControlBase> clos
 // --- debug tools ---
 
 namespace {
+    // Followed by the item id of an active quest: the button that counts one find of that item.
+    const std::wstring kFinishQuestCaption = L"FinishQuest|";
+
     const std::vector<std::pair<std::wstring, int>>& DebugEvents()
     {
         static const std::vector<std::pair<std::wstring, int>> events {
@@ -762,6 +769,8 @@ void CGameScreen::ShowDebugButtons()
     add(L"Main menu");
     if (CProfileManager::Instance().IsSeekAndSprintMode())
         add(L"S&S Time forward");
+    for (const std::wstring& itemId : CProfileManager::Instance().GetQuestsData().GetActiveQuestItemIds())
+        add(kFinishQuestCaption + itemId);
     cheat->AddButtons(commands);
 }
 
@@ -788,6 +797,17 @@ void CGameScreen::OnDebugButton(Core::THolder<Core::UI::CControlBase> sender, co
         GoToMainMenu();
     else if (text == L"S&S Time forward")
         m_board->SendEvent(BE_SprintTimeForward);
+    else if (text.starts_with(kFinishQuestCaption))
+        FinishQuest(Utf8(text));
+}
+
+void CGameScreen::FinishQuest(const std::string& caption)
+{
+    // The item id is everything after the first bar, so an id holding a bar of its own stays whole.
+    const std::size_t bar = caption.find('|');
+    if (bar == std::string::npos || bar + 1 == caption.size())
+        return;
+    m_board->SendEvent(BE_FinishQuest, CBoardValueData(caption.substr(bar + 1)));
 }
 
 } // namespace ISpy

@@ -34,7 +34,7 @@ public:
     // counts down with the board's clock.
     void ShowSprintTimer();
     // Puts the board's root control on the screen, sets BS_Play, listens to the board and 0.2 s later
-    // starts the level (BE_LevelStarted, the debug buttons).
+    // starts the level (BE_LevelStarted, the debug buttons, the tool tips of the two counters).
     void StartLevel();
 
     Core::THolder<CISpyBoard> GetBoard() const { return m_board; }
@@ -86,7 +86,7 @@ public:
         sf::Mouse::Button button);
     void OpenIngameMenu();
     void OnLevelStarted();
-    // In cheat mode, the scene's debug buttons on the cheat screen.
+    // In cheat mode, the scene's debug buttons on the cheat screen, with one per active quest.
     void ShowDebugButtons();
 
 private:
@@ -94,6 +94,8 @@ private:
     void AddStrategies(bool clutter);
     void OnDebugButton(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& position,
         sf::Mouse::Button button);
+    // A "FinishQuest|<item id>" debug button: BE_FinishQuest with the item id (UTF-8) as the payload's name.
+    void FinishQuest(const std::string& caption);
     void LeaveTo(Core::THolder<Core::IContainerR> factory);
     // The clock's text for the board's time left, when its whole seconds changed.
     void UpdateSprintTimer();

@@ -1,6 +1,5 @@
 #include "park/screen/ParkScreen.h"
 
-#include "anims/extras/puzzle_menu/PuzzleTokenToolTip.h"
 #include "anims/park/EyeButton.h"
 #include "anims/park/FollowTheodoreBtn.h"
 #include "anims/park/ISpyScenes.h"
@@ -62,6 +61,7 @@
 #include "park/strategies/SecretTrophyButtonStrategy.h"
 #include "park/walker/WalkingCharacterStrategy.h"
 #include "park/waypoints/RailRoadStrategy.h"
+#include "screens/CounterToolTips.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/MenuMusicFlag.h"
 #include "story/map/ContentView.h"
@@ -176,16 +176,8 @@ void CParkScreen::Init()
                 label->SetTextById(L"UI.btnMenu");
     }
     SetUpBoard();
-    if (ui) {
-        const auto tip = [&](const Core::THolder<Anims::CControlPlace>& place, const wchar_t* key) {
-            if (!place)
-                return;
-            place->SetToolTip(
-                Core::MakeFactory<Anims::CPuzzleTokenToolTip>(), Core::GetText(key), kToolTipDelay, kToolTipFade, 0);
-        };
-        tip(ui->GetPuzzleTipPlace(), L"UI.HOPuzzleCounterTip");
-        tip(ui->GetGoldTipPlace(), L"UI.MoneyCounterTip");
-    }
+    if (ui)
+        SetCounterToolTips(ui->GetPuzzleTipPlace(), ui->GetGoldTipPlace());
 }
 
 void CParkScreen::SetUpBoard()

@@ -1,21 +1,33 @@
 // A visit of a hidden-object scene as a player makes it, through the input manager on the running
 // screen stack, frame by frame: entered from the scene loading screen, clicks on the scene and the two
 // interface buttons, the in-game menu and its exit, a win paid and saved, the progress kept for the next
-// visit and read back from "Setting" by a new start. Needs a display (the in-game menu asks for the
-// desktop's size).
+// visit and read back from "Setting" by a new start, the counters' tool tips and the cheat screen's quest
+// buttons. Needs a display (the in-game menu asks for the desktop's size).
 
+#include "anims/extras/puzzle_menu/PuzzleTokenToolTip.h"
 #include "anims/hidden_object/HoHintButton.h"
 #include "anims/hidden_object/HoMenuLongButton.h"
 #include "anims/hidden_object/ISpyScreenUI.h"
+#include "anims/images/ImageCatalogue.h"
 #include "anims/menus/ButtonBase1.h"
+#include "anims/menus/ControlPlace.h"
 #include "anims/menus/RedButton.h"
+#include "app/Application.h"
+#include "app/ApplicationParts.h"
+#include "app/GameDatabase.h"
+#include "app/KeyboardShortcuts.h"
 #include "app/Profile.h"
 #include "app/ProfileCollection.h"
+#include "app/debug/CheatScreen.h"
+#include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
+#include "core3/Delegate.h"
 #include "core3/Device.h"
+#include "core3/Label.h"
 #include "core3/Log.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/Sprite.h"
+#include "core3/TextTable.h"
 #include "core3/TextureResource.h"
 #include "core3/TransitionQueue.h"
 #include "core3/UI/ScreenManager.h"
@@ -31,6 +43,7 @@
 #include "tests/ispy/VisitFixture.h"
 #include "tests/ispy/board/BoardTestHelpers.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -48,8 +61,24 @@ using namespace ISpy;
 const Vector2 kLamp(164.0f, 180.0f);
 const Vector2 kEmptyFloor(1000.0f, 60.0f);
 
+// The game program's cheat screen.
+class CheatParts : public IApplicationParts {
+public:
+    ScreenHolder OpenCheatScreen(ScreenHolder parent) override
+    {
+        return Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CCheatScreen>(), parent);
+    }
+    bool IsCheatScreenShown(Core::UI::CScreenBase& screen) override
+    {
+        auto* cheat = dynamic_cast<CCheatScreen*>(&screen);
+        return cheat && cheat->IsShown();
+    }
+};
+
 class GameScreenVisit : public IspyVisit::VisitFixture {
 protected:
+    // The pictures of the generated scenes as the game declares them at start-up: the interface's hit areas.
+    static void SetUpTestSuite() { InitImageCatalogue(); }
     void SetUp() override
     {
         UiFixture::SetUp();
@@ -66,11 +95,24 @@ protected:
         profiles.ApplyNewProfileDefaults(L"Tester");
         // The scene has been visited before: it is shown unmirrored.
         Profile().puzzleLevelStates[L"ConcessionStand"].value3 = 1;
+        savedQuests = g_gameDatabase.quests;
     }
     void TearDown() override
     {
         GetTransitionWorker().ClearActions();
+        if (cheatKeys) {
+            Input().GetCharDelegates().Remove(
+                CheatCharCall::Create(&CCheatClass::Instance(), &CCheatClass::OnChar));
+            Input().GetKeyDownDelegates().Remove(
+                AppKeyCall::Create(&Application::Instance(), &Application::OnKeyPressed));
+        }
+        if (CCheatClass::Instance().IsCheatMode())
+            for (const wchar_t c : std::wstring(L"#quillkap"))
+                CCheatClass::Instance().OnChar(c);
         UiFixture::TearDown();
+        Application::Instance().SetParts(nullptr);
+        g_gameDatabase.quests = savedQuests;
+        Core::LoadTextTable(root.string() + "/"); // no texts for the next test
         Profiles().GetProfiles().clear();
         Profiles().GetCollection().currentPlayerName.clear();
         Profiles().SetSaveFolder(L"");
@@ -111,6 +153,14 @@ protected:
         EXPECT_FALSE(OnStack<CSceneLoadingScreen>());
         return game;
     }
+    // The keys reach the cheat-word detector and the application's F3, as in the game program.
+    void ListenToCheatKeys()
+    {
+        Input().GetCharDelegates().Add(CheatCharCall::Create(&CCheatClass::Instance(), &CCheatClass::OnChar));
+        Input().GetKeyDownDelegates().Add(
+            AppKeyCall::Create(&Application::Instance(), &Application::OnKeyPressed));
+        cheatKeys = true;
+    }
     THolder<CRecordingStrategy> Recorder(std::list<int> ids)
     {
         const THolder<CRecordingStrategy> recorder(new CRecordingStrategy("rec", std::move(ids), events));
@@ -118,6 +168,12 @@ protected:
         return recorder;
     }
 
+    using CheatCharCall = Core::CMethodDelegate1<CCheatClass, void, wchar_t>;
+    using AppKeyCall = Core::CMethodDelegate1<Application, void, sf::Keyboard::Key>;
+
+    CheatParts cheatParts;
+    bool cheatKeys = false;
+    std::vector<AD::QuestData> savedQuests;
     fs::path root;
     fs::path previous;
     std::ostringstream log;
@@ -294,6 +350,92 @@ TEST_F(GameScreenVisit, HeldInputBecomesHelpClicksAndTheHintAndMenuWaitForTheHin
     ClickAt(kEmptyFloor);
     Settle(15);
     EXPECT_TRUE(ui->GetMenuButton()->IsEnabled());
+}
+
+TEST_F(GameScreenVisit, RestingOnTheCountersShowsWhatTheyCount)
+{
+    Core::LoadTextTable(""); // the texts the game reads at start-up
+    const THolder<CGameScreen> game = Enter(L"ConcessionStand");
+    ASSERT_TRUE(game);
+    const THolder<Anims::CISpyScreenUI> ui = game->GetUI();
+    struct Case {
+        const char* what;
+        THolder<Anims::CControlPlace> place;
+        const wchar_t* key;
+    };
+    for (const Case& c : { Case { "puzzle tokens", ui->GetPuzzleTipPlace(), L"UI.HOPuzzleCounterTip" },
+             Case { "gold", ui->GetGoldTipPlace(), L"UI.MoneyCounterTip" } }) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.place);
+        const std::wstring text = Core::GetText(c.key);
+        EXPECT_FALSE(text.empty() || text == c.key) << "the sample data has the text";
+        EXPECT_FALSE(c.place->GetShownToolTip());
+        const Vector2 at = c.place->LocalToGlobal(Vector2(0.0f, 0.0f));
+        MoveTo(at.x, at.y);
+        Settle(25);
+        const THolder<Anims::CPuzzleTokenToolTip> tip
+            = c.place->GetShownToolTip().Cast<Anims::CPuzzleTokenToolTip>();
+        ASSERT_TRUE(tip) << "no tool tip in the counters' look after resting on the place";
+        EXPECT_EQ(tip->GetLabel()->GetText(), text);
+        // The pointer leaves for the scene: the tip goes.
+        MoveTo(kEmptyFloor.x, kEmptyFloor.y);
+        Settle(25);
+        EXPECT_FALSE(c.place->GetShownToolTip());
+    }
+}
+
+TEST_F(GameScreenVisit, InCheatModeEachActiveQuestHasAButtonThatCountsItsItem)
+{
+    // Two active quests of one item each: the lamp of the scene and a kite it does not have.
+    const auto quest = [](int index, const wchar_t* item) {
+        AD::QuestData q;
+        q.index = index;
+        q.ItemID = item;
+        q.ItemsCount = 1;
+        q.LocalizedQuestTitleTextId = std::wstring(L"Quests.Find_") + item;
+        q.LocalizedRequiredItemTextId = item;
+        return q;
+    };
+    g_gameDatabase.quests = { quest(0, L"lamp"), quest(1, L"kite") };
+    Profile().questEntries = { QuestEntry { 0, 0, 0, 2, 1 }, QuestEntry { 0, 0, 1, 2, 1 } };
+    Application::Instance().SetParts(&cheatParts);
+    ListenToCheatKeys();
+
+    std::vector<std::string> finished;
+    THolder<CRecordingStrategy> recorder = Recorder({ BE_FinishQuest });
+    recorder->onEvent = [&](int, CBoardValueData& d) { finished.push_back(d.name); };
+    const THolder<CGameScreen> game = Enter(L"ConcessionStand", recorder);
+    ASSERT_TRUE(game);
+    const THolder<CCheatScreen> cheat = Application::Instance().GetCheatScreen().Cast<CCheatScreen>();
+    ASSERT_TRUE(cheat);
+    const auto captionOf = [](const THolder<Core::UI::CControlBase>& row) {
+        for (const THolder<Core::CComponent>& child : row->GetChildren())
+            if (const THolder<Core::CLabel> label = child.Cast<Core::CLabel>())
+                return label->GetText();
+        return std::wstring();
+    };
+    std::vector<std::wstring> captions;
+    for (const THolder<Core::UI::CControlBase>& row : cheat->GetRows())
+        captions.push_back(captionOf(row));
+    EXPECT_EQ(captions,
+        (std::vector<std::wstring> { L"Collect item", L"Collect gem", L"Hint", L"Fish Hint",
+            L"Complete Bonus", L"Reset Bonus", L"Restart", L"Complete level", L"Unlock Upgrade", L"Main menu",
+            L"FinishQuest|lamp", L"FinishQuest|kite" }));
+
+    // The player types the cheat word and slides the strip in with F3, then clicks the lamp's button.
+    for (const wchar_t c : std::wstring(L"quillkap"))
+        Step({ UiTest::Text(sf::Uint32(c)) });
+    ASSERT_TRUE(CCheatClass::Instance().IsCheatMode());
+    Step({ UiTest::Key(sf::Keyboard::F3) });
+    Settle(60);
+    ASSERT_TRUE(cheat->IsShown());
+    const auto lampRow = std::find_if(cheat->GetRows().begin(), cheat->GetRows().end(),
+        [&](const THolder<Core::UI::CControlBase>& row) { return captionOf(row) == L"FinishQuest|lamp"; });
+    ASSERT_NE(lampRow, cheat->GetRows().end());
+    ClickOn(*lampRow);
+    EXPECT_EQ(finished, (std::vector<std::string> { "lamp" }));
+    EXPECT_EQ(Profile().questEntries[0].progress, 1) << "the lamp's quest has its one find";
+    EXPECT_EQ(Profile().questEntries[1].progress, 0);
 }
 
 TEST_F(GameScreenVisit, ScenesWithoutObjectsOrFilesStillPlay)
