@@ -2,6 +2,7 @@
 // is left, and shuts the application down.
 
 #include "app/Application.h"
+#include "app/ExitLeakCheck.h"
 #include "app/profiles/ProfileManager.h"
 #include "app/profiles/SaveFolder.h"
 #include "core3/Component.h"
@@ -71,7 +72,9 @@ void DrawFrame(sf::RenderWindow& window)
 
 } // namespace
 
-int main(int argc, char** argv)
+namespace {
+
+int RunProgram(int argc, char** argv)
 {
     std::srand(unsigned(std::time(nullptr)));
 
@@ -126,3 +129,7 @@ int main(int argc, char** argv)
     application.SetParts(nullptr);
     return 0;
 }
+
+} // namespace
+
+int main(int argc, char** argv) { return CheckLeaksAndReturn(RunProgram(argc, argv)); }

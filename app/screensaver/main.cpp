@@ -2,6 +2,7 @@
 // its preview picture, and its options dialog (see CommandLine.h).
 
 #include "app/Application.h"
+#include "app/ExitLeakCheck.h"
 #include "app/screensaver/CommandLine.h"
 #include "app/screensaver/OptionsWindow.h"
 #include "app/screensaver/PreviewWindow.h"
@@ -34,7 +35,9 @@ std::filesystem::path ProgramFolder(const char* argv0)
 
 } // namespace
 
-int main(int argc, char** argv)
+namespace {
+
+int RunProgram(int argc, char** argv)
 {
     std::srand(unsigned(std::time(nullptr)));
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -69,3 +72,7 @@ int main(int argc, char** argv)
     application.SetParts(&parts);
     return RunScreenSaver(application, command.window, ProgramFolder(argc > 0 ? argv[0] : nullptr));
 }
+
+} // namespace
+
+int main(int argc, char** argv) { return CheckLeaksAndReturn(RunProgram(argc, argv)); }
