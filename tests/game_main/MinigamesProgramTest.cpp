@@ -7,7 +7,9 @@
 
 #include "tests/game_main/ProgramPlay.h"
 #include "tests/game_main/ProgramUnderTest.h"
+#include "tests/game_main/PuzzlePlay.h"
 #include "tests/game_main/X11Windows.h"
+#include "tests/minigames/BoxStackingPlayer.h"
 
 #include "app/GameDatabase.h"
 #include "app/ProfileCollection.h"
@@ -19,7 +21,6 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <optional>
@@ -37,42 +38,14 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using GameTest::Child;
 using GameTest::Screenshot;
+using ProgramPlay::At;
+using ProgramPlay::Game;
 using ProgramPlay::Player;
+using ProgramPlay::PlayKeyBoard;
+using ProgramPlay::RewardShown;
 using ProgramPlay::SavePng;
 
 constexpr auto kLongWait = std::chrono::seconds(120);
-
-// A point of the design area.
-struct At {
-    float x, y;
-};
-
-// The minigame types (their shells on the puzzle selection) and where each shell stands: the puzzle
-// screen is laid out around the design area's centre.
-At ShellOf(int type)
-{
-    struct Shell {
-        int type;
-        float x, y;
-    };
-    static const Shell kShells[] = { { 13, -570, -120 }, { 0, -280, -120 }, { 7, -425, 390 }, { 6, 575, -120 },
-        { 12, 5, -120 }, { 2, 430, 390 }, { 3, -140, 135 }, { 4, -575, -375 }, { 11, -280, -375 },
-        { 19, 140, 390 }, { 17, -140, 390 }, { 8, 575, -375 }, { 5, 425, 135 }, { 15, 290, -374 },
-        { 18, 290, -120 }, { 16, -425, 135 }, { 10, 140, 135 }, { 9, 5, -375 } };
-    for (const Shell& shell : kShells) {
-        if (shell.type == type)
-            return { 840.0f + shell.x, 525.0f + shell.y };
-    }
-    return { 840.0f, 525.0f };
-}
-
-// The first level's pearl: the ring spreads the levels on a circle of 112 around a point 20 below
-// the shell, the first one to the left, 42 above the ring's middle.
-At FirstLevelOf(int type)
-{
-    const At shell = ShellOf(type);
-    return { shell.x - 116.0f, shell.y - 22.0f };
-}
 
 // A changed working folder for as long as it lives.
 class InFolder {
@@ -88,17 +61,6 @@ public:
 
 private:
     fs::path m_old;
-};
-
-// Whether the screen shows the reward of a won level, waiting for it up to the time given.
-using RewardShown = std::function<bool(std::chrono::seconds)>;
-
-// How a minigame's first level is won by hand: its type, its name (for the screenshots) and the clicks
-// and drags, on the board as the game shows it.
-struct Game {
-    int type;
-    const char* name;
-    std::function<void(Player&, const RewardShown&)> play;
 };
 
 void Wait(int milliseconds) { Player::Settle(std::chrono::milliseconds(milliseconds)); }
@@ -161,22 +123,6 @@ protected:
     bool saved = false;
 };
 
-
-// Key Board: cells 74 apart, the first one's middle at (320, 199). Level 1 joins its two plain signs
-// (1,0) and (1,1) side by side, then the golden keys (0,0) and (3,0) along the top row, which the
-// joined signs left free.
-void PlayKeyBoard(Player& player, const RewardShown&)
-{
-    const auto cell = [&](int column, int row) {
-        player.Click(320.0f + 74.0f * float(column), 199.0f + 74.0f * float(row));
-        Wait(400);
-    };
-    cell(1, 0);
-    cell(1, 1);
-    Wait(3000); // the pair flies away
-    cell(0, 0);
-    cell(3, 0);
-}
 
 // Power: board cells 70 apart from (376, 139), the inventory's from (1079, 280). Level 1's start stands at
 // (2,4) with a wire to (3,4) and the circuit at (4,4): the inventory's wire goes into the gap, then the
@@ -504,120 +450,10 @@ void PlayTwoMatch(Player& player, const RewardShown& rewardShown)
 namespace Stacking {
 
 constexpr int kColumns = 9, kRows = 16, kFirstSeen = 6, kChest = 5;
-using Kinds = std::vector<std::vector<int>>;
+using BoxStackingPlayer::Kinds;
 
 At Cell(int column, int row) { return { 520.0f + 80.0f * float(column), -420.0f + 80.0f * float(row) }; }
 
-int Height(const Kinds& kinds, int column)
-{
-    return int(std::count_if(kinds[std::size_t(column)].begin(), kinds[std::size_t(column)].end(), [](int k) { return k >= 0; }));
-}
-
-std::vector<std::vector<std::pair<int, int>>> Groups(const Kinds& kinds)
-{
-    std::vector<std::vector<bool>> seen(kColumns, std::vector<bool>(kRows, false));
-    std::vector<std::vector<std::pair<int, int>>> groups;
-    for (int c = 0; c < kColumns; ++c)
-        for (int r = 0; r < kRows; ++r) {
-            if (kinds[c][r] < 0 || kinds[c][r] == kChest || seen[c][r])
-                continue;
-            std::vector<std::pair<int, int>> group, open { { c, r } };
-            seen[c][r] = true;
-            while (!open.empty()) {
-                const auto [x, y] = open.back();
-                open.pop_back();
-                group.emplace_back(x, y);
-                const int around[4][2] = { { x - 1, y }, { x + 1, y }, { x, y - 1 }, { x, y + 1 } };
-                for (const auto& n : around)
-                    if (n[0] >= 0 && n[0] < kColumns && n[1] >= 0 && n[1] < kRows && !seen[n[0]][n[1]]
-                        && kinds[n[0]][n[1]] == kinds[c][r]) {
-                        seen[n[0]][n[1]] = true;
-                        open.emplace_back(n[0], n[1]);
-                    }
-            }
-            groups.push_back(group);
-        }
-    return groups;
-}
-
-void Fall(Kinds& kinds)
-{
-    for (auto& column : kinds) {
-        std::vector<int> boxes;
-        for (int k : column)
-            if (k >= 0)
-                boxes.push_back(k);
-        std::fill(column.begin(), column.end(), -1);
-        std::copy(boxes.rbegin(), boxes.rend(), column.rbegin());
-    }
-}
-
-// The boxes a move clears: the box at (column, row) and all above it onto the column to.
-int Play(Kinds& kinds, int column, int row, int to)
-{
-    std::vector<int> load;
-    for (int r = row; r >= 0; --r)
-        if (kinds[column][r] >= 0) {
-            load.push_back(kinds[column][r]);
-            kinds[column][r] = -1;
-        }
-    int top = kRows - 1;
-    while (top >= 0 && kinds[to][top] >= 0)
-        --top;
-    for (int kind : load)
-        kinds[to][top--] = kind;
-    int cleared = 0;
-    for (bool again = true; again;) {
-        again = false;
-        for (const auto& group : Groups(kinds))
-            if (group.size() >= 5) {
-                for (const auto& [c, r] : group)
-                    kinds[c][r] = -1;
-                cleared += int(group.size());
-                again = true;
-            }
-        Fall(kinds);
-    }
-    return cleared;
-}
-
-struct Move {
-    int column = -1, row = -1, to = -1;
-};
-
-// The move that clears most; else the one that leaves the largest groups and the lowest stacks.
-Move Choose(const Kinds& kinds, int onlyColumn = -1, int onlyRow = -1)
-{
-    Move best;
-    double bestScore = -1e9;
-    for (int c = 0; c < kColumns; ++c)
-        for (int r = kFirstSeen; r < kRows; ++r) {
-            if (kinds[c][r] < 0 || (onlyColumn >= 0 && (c != onlyColumn || r != onlyRow)))
-                continue;
-            int load = 0;
-            for (int above = r; above >= 0; --above)
-                load += kinds[c][above] >= 0 ? 1 : 0;
-            for (int to = 0; to < kColumns; ++to) {
-                if (to == c || Height(kinds, to) > 7 || Height(kinds, to) + load > 9)
-                    continue;
-                Kinds after = kinds;
-                const int cleared = Play(after, c, r, to);
-                int tallest = 0;
-                for (int column = 0; column < kColumns; ++column)
-                    tallest = std::max(tallest, Height(after, column));
-                if (cleared == 0 && tallest > 7)
-                    continue;
-                double score = 1000.0 * cleared - 3.0 * tallest;
-                for (const auto& group : Groups(after))
-                    score += double(group.size() * group.size());
-                if (score > bestScore) {
-                    bestScore = score;
-                    best = { c, r, to };
-                }
-            }
-        }
-    return best;
-}
 
 } // namespace Stacking
 
@@ -641,13 +477,14 @@ void PlayBoxStacking(Player& player, const RewardShown& rewardShown)
                     chestRow = r;
                 }
             }
-        Fall(kinds); // what the eye took for a box in mid-air is one resting below
+        BoxStackingPlayer::Fall(kinds); // what the eye took for a box in mid-air is one resting below
         if (chestColumn >= 0 && (chestRow == kFirstSeen || kinds[chestColumn][chestRow - 1] < 0)) {
             const At chest = Cell(chestColumn, chestRow);
             player.Click(chest.x, chest.y);
             return;
         }
-        const Move next = chestColumn >= 0 ? Choose(kinds, chestColumn, chestRow - 1) : Choose(kinds);
+        const BoxStackingPlayer::Move next = chestColumn >= 0 ? BoxStackingPlayer::Choose(kinds, kChest, chestColumn, chestRow - 1)
+                                                 : BoxStackingPlayer::Choose(kinds, kChest);
         if (next.column < 0)
             return;
         const At box = Cell(next.column, next.row), over = { Cell(next.to, 0).x, 400.0f };
@@ -670,7 +507,7 @@ void PlayBoxStacking(Player& player, const RewardShown& rewardShown)
 namespace Locking {
 
 constexpr int kColumns = 7, kRows = 6, kPinColumn = 3;
-using Kinds = std::vector<std::vector<int>>;
+using BoxStackingPlayer::Kinds;
 
 At Cell(int column, int row)
 {
@@ -1176,34 +1013,8 @@ void MinigamesProgram::PlayFromSelection(const std::vector<Game>& games)
     Player player(display, program, *this);
     const std::string folder = ProgramPlay::ScreenshotFolder("minigames-program");
     const auto save = [&](const std::string& name) { EXPECT_TRUE(SavePng(player.Shot(), fs::path(folder) / name)); };
-
-    // What the screen shows: the puzzle selection's background where no shell covers it (the lower
-    // left and the right edge), or the reward window in the middle (its edges, clear of its rows).
-    const std::optional<ProgramPlay::Picture> selectionBack
-        = ProgramPlay::LoadPicture(game / "Images/Minigames/PuzzlesScreen/PuzzlesScreenBack.png");
-    const std::optional<ProgramPlay::Picture> rewardBack = ProgramPlay::LoadPicture(game / "Images/ui/PuzzleMessagesBack.png");
-    ASSERT_TRUE(selectionBack && rewardBack);
-    const auto shows = [&](const ProgramPlay::Picture& picture, ProgramPlay::Rect drawnAt,
-                           std::initializer_list<ProgramPlay::Rect> parts) {
-        for (const ProgramPlay::Rect& part : parts) {
-            if (!ProgramPlay::Compare(player.Shot(), picture, { "", drawnAt, part }).Good(0.9f))
-                return false;
-        }
-        return true;
-    };
-    const auto onSelection = [&] {
-        return player.Capture()
-            && shows(*selectionBack, { 0, 0, 1680, 1050 }, { { 10, 880, 250, 150 }, { 1565, 20, 100, 500 } });
-    };
-    const RewardShown rewardShown = [&](std::chrono::seconds timeout) {
-        return GameTest::WaitFor(
-            [&] {
-                return player.Capture()
-                    && shows(*rewardBack, { 534, 397, 612, 256 },
-                        { { 550, 400, 580, 14 }, { 537, 420, 18, 100 }, { 1125, 420, 18, 100 } });
-            },
-            timeout);
-    };
+    ProgramPlay::PuzzleScreens screens(player, game);
+    ASSERT_TRUE(screens.Loaded());
 
     ASSERT_TRUE(player.WaitForLog("on to the main menu", kLongWait)) << player.Failure("mg-menu-failed.png");
     // Play, again until the park is there (the menu fades in first).
@@ -1215,63 +1026,17 @@ void MinigamesProgram::PlayFromSelection(const std::vector<Game>& games)
         onPark = player.WaitForLog("ScrollMap:", std::chrono::seconds(10));
     }
     ASSERT_TRUE(onPark) << "no park after Play " << player.Failure("mg-park-failed.png");
-    // The park's Play opens the scene selection over the whole map once the park has settled; the
-    // arcade's button there opens its window a moment later, and the coin dropped in leads on to the
-    // puzzle selection.
-    bool selection = false;
-    for (int attempt = 0; attempt < 3 && !selection && !program.ExitStatus(); ++attempt) {
-        ASSERT_TRUE(player.WaitForSteady(0.08, kLongWait)) << player.Failure("mg-park-failed.png");
-        const Screenshot park = player.Shot();
-        player.Click(1382, 972);
-        if (!player.WaitForChange(park, 0.3, std::chrono::seconds(10)))
-            continue;
-        ASSERT_TRUE(player.WaitForSteady(0.08, kLongWait)) << player.Failure("mg-scenes-failed.png");
-        player.Click(758, 737);
-        Player::Settle(2);
-        ASSERT_TRUE(player.WaitForSteady(0.08, kLongWait)) << player.Failure("mg-arcade-failed.png");
-        player.Click(843, 531);
-        selection = GameTest::WaitFor(onSelection, std::chrono::seconds(30));
-    }
-    ASSERT_TRUE(selection) << "no puzzle selection " << player.Failure("mg-selection-failed.png");
-    Player::Settle(2);
+    ProgramPlay::OpenPuzzleSelection(
+        player, program, screens, "mg", [&] { return ProgramPlay::ArcadeFromSceneSelection(player, "mg"); });
+    if (HasFatalFailure())
+        return;
 
-    std::vector<std::string> won, lost;
+    std::vector<std::string> won;
     for (const Game& each : games) {
         const auto started = Clock::now();
-        // The pointer on the shell opens its ring of levels; the first level's pearl starts the game.
-        const At shell = ShellOf(each.type), level = FirstLevelOf(each.type);
-        player.Click(shell.x, shell.y);
-        Wait(600);
-        player.Click(level.x, level.y);
-        ASSERT_TRUE(GameTest::WaitFor([&] { return !onSelection(); }, std::chrono::seconds(30)))
-            << each.name << " did not open " << player.Failure("mg-open-failed.png");
-        Player::Settle(4); // the board fades in
-        ASSERT_TRUE(player.Capture());
-        save(std::string(each.name) + ".png");
-        each.play(player, rewardShown);
-        // The hand leaves the board once the last move is taken: the cursor would cover an edge of the
-        // reward window.
-        Wait(1000);
-        player.Point(60, 60);
-        const bool win = rewardShown(std::chrono::seconds(30));
-        EXPECT_TRUE(win) << each.name << " was not won " << player.Failure(std::string("mg-") + each.name + "-failed.png");
-        if (!win) {
-            lost.push_back(each.name);
+        if (!ProgramPlay::PlayFirstLevel(player, program, screens, each, save))
             break;
-        }
-        // The window's buttons slide in: a click before they stand still may meet another button.
-        player.WaitForSteady(0.02, std::chrono::seconds(20));
-        save(std::string(each.name) + "-won.png");
         won.push_back(each.name);
-        bool back = false;
-        for (int attempt = 0; attempt < 3 && !back && !program.ExitStatus(); ++attempt) {
-            player.Click(725, 635); // continue
-            back = GameTest::WaitFor(onSelection, std::chrono::seconds(40));
-            if (!back && !rewardShown(std::chrono::seconds(1)))
-                break;
-        }
-        ASSERT_TRUE(back) << "not back on the selection after " << each.name << " " << player.Failure("mg-back-failed.png");
-        Player::Settle(2);
         std::cout << each.name << " won in " << std::chrono::duration<double>(Clock::now() - started).count() << " s\n";
     }
     EXPECT_EQ(won.size(), games.size());

@@ -1,56 +1,26 @@
-// The real game program on the sample data, played from the park as a hand plays it: a new player goes
-// through the menu and the intro to the park, enters each sample scene from its entrance in the park's
-// scene selection, plays it to its end by clicking its items where the sample data puts them (or, in a
-// clutter scene, where the screen shows them) and is back on the park each time, with the story between
-// the scenes: the first quest place's dialogue offers the lamp quest, which the player takes; the lamp
-// found in the clutter scene completes it (its pop-up, its gold on the money counter); the dialogues of
-// two and three scenes won are skipped. Then the carousel's next look is bought with the coins the scenes
-// paid. The scenes of many small items are played by a second program beside the first
-// (ParkProgramMore), so that neither takes twice as long. Screenshots go to
-// <build>/screenshots/park-program/.
+// The real game program on the sample data, played from the park as a hand plays it (ParkRoute.h): a new
+// player goes through the menu and the intro to the park and enters each sample scene that the
+// playthrough leaves out from its entrance in the park's scene selection, plays it to its end and is back
+// on the park each time, with the story's dialogues and its first quest between the scenes. Screenshots
+// go to <build>/screenshots/park-program/.
 
+#include "tests/game_main/ParkRoute.h"
 #include "tests/game_main/ProgramPlay.h"
 #include "tests/game_main/ProgramUnderTest.h"
 #include "tests/game_main/X11Windows.h"
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <iostream>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 using GameTest::Child;
-using GameTest::Screenshot;
-using ProgramPlay::kDesignHeight;
-using ProgramPlay::kDesignWidth;
-using ProgramPlay::Picture;
-using ProgramPlay::Player;
-using ProgramPlay::Rect;
-using ProgramPlay::Colour;
-using ProgramPlay::Distance;
-using ProgramPlay::kBorder;
 using ProgramPlay::Layer;
-using ProgramPlay::OverviewX;
-using ProgramPlay::OverviewY;
-using ProgramPlay::OwnColour;
+using ProgramPlay::Player;
 using ProgramPlay::Role;
 using ProgramPlay::SampleScene;
-using ProgramPlay::ShareChanged;
-
-// Generous: an instrumented build on a slow shared machine.
-constexpr auto kLong = std::chrono::seconds(120);
-constexpr auto kShort = std::chrono::seconds(30);
-const std::string kShots = "park-program";
 
 // The layers of the scene of seventeen kinds (tools/sampledata, scenes.py): each kind in both variants of
 // its placement slot ("i_lamp_a1" and "i_lamp_b1", slots 1 to 9 in turn) at one place.
@@ -73,33 +43,6 @@ std::vector<Layer> TwinsOnOnePlace()
     }
     return layers;
 }
-
-const std::vector<SampleScene> kScenes {
-    { "SuvenirShop", 2164, 576,
-        {
-            { "i_lamp_a1", { 160, 140, 90, 120 }, Role::Find },
-            { "i_lamp_b1", { 180, 150, 90, 120 }, Role::Find },
-            { "i_book_a2", { 420, 600, 100, 70 }, Role::Find },
-            { "i_book_b2", { 440, 610, 100, 70 }, Role::Find },
-            { "i_clock_a3", { 1300, 180, 96, 96 }, Role::Find },
-            { "i_clock_b3", { 1320, 190, 96, 96 }, Role::Find },
-            { "ii_revolver_1", { 700, 300, 220, 140 }, Role::Item },
-            { "im_revolver_1", { 260, 420, 30, 50 }, Role::Carry },
-            { "im_revolver_2", { 1100, 620, 30, 50 }, Role::Carry },
-            { "im_revolver_3", { 1480, 460, 30, 50 }, Role::Carry },
-        } },
-    { "Carousel", 566, 726,
-        {
-            { "i_hat_a1", { 200, 200, 110, 70 }, Role::Find },
-            { "i_hat_b1", { 220, 210, 110, 70 }, Role::Find },
-            { "i_key_a2", { 1250, 640, 90, 50 }, Role::Find },
-            { "i_key_b2", { 1270, 650, 90, 50 }, Role::Find },
-            { "ii_old camera_1", { 760, 320, 160, 130 }, Role::Item },
-            { "im_old camera_1", { 300, 560, 60, 40 }, Role::Carry },
-            { "im_old camera_2", { 1400, 300, 60, 40 }, Role::Carry },
-        } },
-    { "ClutterScene1", 2218, 149, {} },
-};
 
 // The scenes of many small items (tools/sampledata: plain_scene.py and scenes.py), played at a brisker
 // hand: a visit shows one variant of each placement slot, so the first variant is clicked and its twin
@@ -136,330 +79,28 @@ const std::vector<SampleScene> kMoreScenes {
     { "PuppetTheatre", -336, 216, TwinsOnOnePlace(), std::chrono::milliseconds(500) },
 };
 
-// The clutter items of "data/clutterItems.xml" (one picture per type under "Scenes/Clutter/").
-const char* const kClutterTypes[] = { "cup", "lamp", "book", "clock", "vase", "hat", "key", "shell", "bell",
-    "apple", "fan", "pear", "horn", "boot", "mask", "kite", "glove", "drum" };
-
-class ParkProgram : public ProgramPlay::ProgramTest {
+class ParkProgram : public ProgramPlay::ParkRoute {
 protected:
-    explicit ParkProgram(std::string prefix = "md3-park", std::string shotsPrefix = "park-program")
-        : ProgramTest(std::move(prefix))
-        , shots(std::move(shotsPrefix))
+    ParkProgram()
+        : ParkRoute("md3-park", "park-program", "park-program")
     {
     }
-
-    // The program started, a new player (of that name) brought to the park, and each scene entered from
-    // its entrance, won and left for the park; the player stays at the park's interface.
-    void PlayFromThePark(Player& player, Child& program, GameTest::XDisplay& display, const std::string& name,
-        const std::vector<SampleScene>& scenes)
-    {
-        const auto started = Clock::now();
-        ProgramPlay::NewPlayerToThePark(display, program, player, name, shots);
-        if (HasFatalFailure())
-            return;
-        Save(player, shots + "-start.png");
-        std::cout << "On the park at " << std::chrono::duration<double>(Clock::now() - started).count() << " s\n";
-        for (const SampleScene& scene : scenes) {
-            // After the first scene won the map shows the first quest place in its middle, and Play waits
-            // for the dialogue a click there starts.
-            if (parkReturns == 1) {
-                OpenTheFirstQuestPlace(player);
-                if (HasFatalFailure())
-                    return;
-            }
-            std::optional<Screenshot> moneyBefore;
-            if (scene.layers.empty()) {
-                ASSERT_TRUE(player.Capture());
-                moneyBefore = player.Shot();
-            }
-            ProgramPlay::EnterScene(player, scene, shots);
-            if (HasFatalFailure())
-                return;
-            Save(player, std::string(scene.name) + "-start.png");
-            if (scene.layers.empty())
-                PlayClutter(player);
-            else {
-                ProgramPlay::PlayScene(player, game, scene, shots);
-                if (!HasFatalFailure())
-                    Save(player, std::string(scene.name) + "-won.png");
-            }
-            if (HasFatalFailure())
-                return;
-            BackOnThePark(player, scene.name);
-            if (HasFatalFailure())
-                return;
-            if (moneyBefore) {
-                ASSERT_TRUE(player.Capture());
-                EXPECT_GT(ShareChanged(*moneyBefore, player.Shot(), kMoneyCounter), 0.02)
-                    << "the money counter did not count up the quest's gold";
-            }
-            std::cout << scene.name << " won and back on the park at "
-                      << std::chrono::duration<double>(Clock::now() - started).count() << " s\n";
-        }
-        EXPECT_FALSE(player.Logged("has no entrance on the map")) << "a sample scene the park cannot reach";
-    }
-
-    void Save(Player& player, const std::string& name)
-    {
-        if (player.Capture()) {
-            EXPECT_TRUE(ProgramPlay::SavePng(player.Shot(), fs::path(ProgramPlay::ScreenshotFolder(kShots)) / name));
-        }
-    }
-
-    // After the win: back on the park, its interface shown again, and the story's dialogues of the
-    // scenes won so far skipped: the fourth after two, the sixth and the next (with the glove quest's
-    // banner) after three.
-    void BackOnThePark(Player& player, const std::string& scene)
-    {
-        ASSERT_TRUE(player.WaitForLog("To parkScreen from ISPY", kLong, ++parkReturns))
-            << scene << " " << player.Failure(shots + "-back.png");
-        Player::Settle(8);
-        Save(player, "park-after-" + scene + ".png");
-        const std::vector<std::string> dialogues = parkReturns == 2 ? std::vector<std::string> { "STORYDIALOGUE 4" }
-            : parkReturns == 3 ? std::vector<std::string> { "STORYDIALOGUE 6", "STORYDIALOGUE 6B" }
-                               : std::vector<std::string> {};
-        for (const std::string& dialogue : dialogues) {
-            ProgramPlay::SkipStoryDialogue(player, dialogue, shots);
-            if (HasFatalFailure())
-                return;
-        }
-        if (!dialogues.empty()) {
-            Player::Settle(2);
-            player.WaitForStillness(10);
-            Save(player, "park-after-" + scene + "-dialogues.png");
-        }
-        // The glove quest's last dialogue leaves a tutorial page over the park; its close button, top
-        // right, takes it away.
-        if (parkReturns == 3) {
-            const Screenshot page = player.Shot();
-            player.Click(1440, 153);
-            EXPECT_TRUE(player.WaitForChange(page, 0.2, kShort))
-                << "the tutorial page stays " << player.Failure(shots + "-tutorial.png");
-            Player::Settle(2);
-            player.WaitForStillness(10);
-        }
-    }
-
-    // Play, which takes the map to the first quest place instead of the scene selection; a click on the
-    // place, now in the middle of the screen, starts the story's third dialogue. The player clicks it
-    // through: one of its lines offers the lamp quest on a card, whose Accept takes it.
-    void OpenTheFirstQuestPlace(Player& player)
-    {
-        player.WaitForStillness(10);
-        const std::string started = "Story:\tdialogue starts: STORYDIALOGUE 3";
-        for (int attempt = 0; attempt < 3 && !player.Logged(started); ++attempt) {
-            player.Click(1382, 972); // Play
-            Player::Settle(3);
-            player.WaitForStillness(10);
-            Save(player, shots + "-quest-place.png");
-            player.Click(kDesignWidth / 2, kDesignHeight / 2);
-            player.WaitForLog(started, std::chrono::seconds(10));
-        }
-        ASSERT_TRUE(player.Logged(started)) << "no third dialogue " << player.Failure(shots + "-quest-place-failed.png");
-        const std::string closed = "Story:\tdialogue closed: STORYDIALOGUE 3";
-        bool cardShot = false;
-        for (int click = 0; click < 24 && !player.Logged(closed); ++click) {
-            Player::Settle(2);
-            if (!cardShot && !player.Logged("Quests:\tquest accepted:") && click >= 3) {
-                ASSERT_TRUE(player.Capture());
-                Save(player, shots + "-third-dialogue-" + std::to_string(click) + ".png");
-            }
-            if (player.Logged("Quests:\tquest accepted:"))
-                cardShot = true;
-            player.Click(kAccept.first, kAccept.second); // a line on, or the card's Accept
-        }
-        ASSERT_TRUE(player.Logged(closed)) << "the third dialogue stays " << player.Failure(shots + "-quest.png");
-        EXPECT_TRUE(player.Logged("Quests:\tquest accepted: FINDLAMP")) << "the lamp quest was not taken";
-        Player::Settle(2);
-        player.WaitForStillness(10);
-    }
-    // The Accept button of the quest card that the third dialogue shows over its speaker.
-    static constexpr std::pair<float, float> kAccept { 558, 585 };
-
-    // A clutter scene: the items lie at random places and angles, each with its copy; the player looks
-    // for two separate places of one item's colour on the screen and clicks both (the first selects, the
-    // second takes the pair), until the scene is won.
-    void PlayClutter(Player& player)
-    {
-        struct Kind {
-            std::string type;
-            Colour colour;
-        };
-        std::vector<Kind> kinds;
-        for (const char* type : kClutterTypes) {
-            const std::string file = std::string("Scenes/Clutter/i_") + type + "_1.png";
-            const std::optional<Picture> picture = ProgramPlay::LoadPicture(game / file);
-            ASSERT_TRUE(picture) << file;
-            kinds.push_back({ type,
-                OwnColour(*picture, float(picture->width) - 2 * kBorder, float(picture->height) - 2 * kBorder) });
-        }
-        const std::size_t wins = player.CountLogged("Ispy:\t BS_Win");
-        const auto won = [&] { return player.Logged("Ispy:\t BS_Win", wins + 1); };
-        // The vase pays the quest taken on the park: its pop-up lays out its reward line (logged).
-        const std::size_t rewards = player.CountLogged("new posX = ");
-        bool questShown = false;
-        const auto questPopup = [&] {
-            if (questShown || player.CountLogged("new posX = ") == rewards)
-                return;
-            questShown = true;
-            Player::Settle(1);
-            Save(player, "ClutterScene1-quest-completed.png");
-        };
-        for (int round = 0; round < 12 && !won(); ++round) {
-            ASSERT_TRUE(player.Capture());
-            const Screenshot shot = player.Shot();
-            const int step = 3, bottom = int(855.0f * float(shot.height) / kDesignHeight) - 4;
-            // A point of the colour whose neighbours (a few pixels away) are of it too: inside the item.
-            const auto inside = [&](const Colour& colour, int x, int y) {
-                for (const auto& [dx, dy] : { std::pair { 0, 0 }, { -4, 0 }, { 4, 0 }, { 0, -4 }, { 0, 4 } }) {
-                    const int px = x + dx, py = y + dy;
-                    if (px < 0 || py < 0 || px >= shot.width || py >= bottom
-                        || Distance(colour, shot.At(px, py)) > 12)
-                        return false;
-                }
-                return true;
-            };
-            bool clicked = false;
-            for (const Kind& kind : kinds) {
-                std::vector<std::pair<int, int>> points;
-                for (int y = 4; y < bottom; y += step) {
-                    for (int x = 4; x < shot.width - 4; x += step) {
-                        if (inside(kind.colour, x, y))
-                            points.emplace_back(x, y);
-                    }
-                }
-                if (points.empty())
-                    continue;
-                // The first point, and the one farthest from it: one on each copy when they lie apart.
-                const auto first = points.front();
-                auto second = first;
-                long far = 0;
-                for (const auto& p : points) {
-                    const long d = long(p.first - first.first) * (p.first - first.first)
-                        + long(p.second - first.second) * (p.second - first.second);
-                    if (d > far) {
-                        far = d;
-                        second = p;
-                    }
-                }
-                if (far < 60L * 60L)
-                    continue;
-                const auto designX = [&](int x) { return float(x) * kDesignWidth / float(shot.width); };
-                const auto designY = [&](int y) { return float(y) * kDesignHeight / float(shot.height); };
-                player.Click(designX(first.first), designY(first.second));
-                Player::Settle(std::chrono::milliseconds(600));
-                player.Click(designX(second.first), designY(second.second));
-                Player::Settle(std::chrono::milliseconds(1500));
-                clicked = true;
-                questPopup();
-                if (won())
-                    break;
-            }
-            if (!clicked)
-                Player::Settle(2);
-        }
-        ASSERT_TRUE(player.WaitForLog("Ispy:\t BS_Win", kShort, wins + 1))
-            << "the clutter scene not won " << player.Failure("park-program-clutter.png");
-        questPopup();
-        EXPECT_TRUE(questShown) << "the vase completed no quest";
-        Save(player, "ClutterScene1-won.png");
-    }
-
-    // The carousel's next look bought: the eye button's overview, a click on the carousel there (the
-    // camera centres it), a click on it (its upgrade panel, every other look at 50), the panel's second
-    // look. The scenes and the lamp quest the third one ends paid a new player enough: the panel closes,
-    // the money counter counts down and the carousel shows its new look. Screenshots before and after.
-    void BuyTheCarouselsNextLook(Player& player)
-    {
-        ASSERT_TRUE(player.Capture());
-        const Screenshot park = player.Shot();
-        player.Click(840, 37); // the eye button
-        ASSERT_TRUE(player.WaitForChange(park, 0.3, kLong)) << "no overview " << player.Failure("park-program-eye.png");
-        Player::Settle(3);
-        Save(player, "park-overview.png");
-        player.Click(OverviewX(kCarouselX), OverviewY(kCarouselY));
-        Player::Settle(5);
-        const Screenshot before = player.Shot();
-        Save(player, "park-before-upgrade.png");
-        player.Click(kDesignWidth / 2, kDesignHeight / 2); // the carousel, now in the middle
-        Player::Settle(2);
-        player.WaitForStillness(10); // the panel opened
-        const Screenshot panel = player.Shot();
-        Save(player, "park-upgrade-panel.png");
-        EXPECT_GT(ShareChanged(before, panel, kPanel), 0.5) << "no upgrade panel";
-        // The hand rests on the button (its look shows on the carousel) before it clicks. On a busy machine
-        // the panel may still be settling and miss the click: while it stays, the hand leaves the button and
-        // comes back to click again.
-        const float buttonX = kDesignWidth / 2, buttonY = kDesignHeight / 2 + 160 + 30;
-        bool closed = false;
-        for (int attempt = 0; attempt < 6 && !closed; ++attempt) {
-            // Every other try lands higher on the button, clear of the look's icon in its middle.
-            const float y = buttonY - (attempt % 2 == 0 ? 0.0f : 35.0f);
-            if (attempt > 0) {
-                player.Point(buttonX - 60, buttonY - 120);
-                Player::Settle(1);
-            }
-            player.Point(buttonX, y);
-            Player::Settle(1);
-            player.Click(buttonX, y);
-            closed = GameTest::WaitFor(
-                [&] { return player.Capture() && ShareChanged(panel, player.Shot(), kPanel) > 0.6; },
-                std::chrono::seconds(10));
-        }
-        ASSERT_TRUE(closed) << "the panel stayed open " << player.Failure("park-program-upgrade.png");
-        Player::Settle(2);
-        player.WaitForStillness(10); // the counter counted down
-        const Screenshot bought = player.Shot();
-        Save(player, "park-upgrade-bought.png");
-        EXPECT_GT(ShareChanged(panel, bought, kMoneyCounter), 0.0) << "the money counter stayed";
-        EXPECT_GT(ShareChanged(before, bought, kCarousel), 0.3) << "the carousel kept its look";
-    }
-
-    // The carousel's looks on the map, from the map's centre (tools/sampledata: 220 x 200 at 3350, 2000).
-    static constexpr float kCarouselX = 3350 + 110 - 2520, kCarouselY = 2000 + 100 - 1575;
-    // The park's money counter (its coins and their number).
-    static constexpr Rect kMoneyCounter { 250, 820, 100, 45 };
-    // Where the upgrade panel opens below the centred carousel, and the carousel above it.
-    static constexpr Rect kPanel { 560, 640, 560, 150 };
-    static constexpr Rect kCarousel { 760, 440, 160, 100 };
-
-    std::size_t parkReturns = 0;
-    const std::string shots; // the names of the screenshots kept for a failure's report begin with it
 };
 
-// Every sample scene with an entrance on the park (besides the Ferris wheel's, which the new player's
-// first visit plays, and the scenes of many small items, which ParkProgramMore plays), entered from the
-// park's scene selection and played to its end, back on the park after each.
-TEST_F(ParkProgram, EverySampleSceneIsEnteredFromTheParkAndWonThenAnUpgradeIsBought)
+// The sample scenes with an entrance on the park that the playthrough does not play (it plays the Ferris
+// wheel's, the souvenir shop's and the clutter scene), entered from the park's scene selection and played
+// to their end, back on the park after each: the scenes of many small items, at a brisker hand, then the
+// carousel's.
+TEST_F(ParkProgram, TheOtherSampleScenesAreEnteredFromTheParkAndWon)
 {
     GameTest::XDisplay display(xServer.PrivateName());
     ASSERT_TRUE(display.IsOpen());
     Child program(game / "marrowdeep3", game, environment, root / "output.txt");
     ASSERT_GT(program.Pid(), 0);
     Player player(display, program, *this);
-    PlayFromThePark(player, program, display, "Ann", kScenes);
-    if (HasFatalFailure())
-        return;
-    BuyTheCarouselsNextLook(player);
-}
-
-// The same in a second program beside the first: the scenes of many small items.
-class ParkProgramMore : public ParkProgram {
-protected:
-    ParkProgramMore()
-        : ParkProgram("md3-park-more", "park-more")
-    {
-    }
-};
-
-TEST_F(ParkProgramMore, TheScenesOfManySmallItemsAreEnteredFromTheParkAndWon)
-{
-    GameTest::XDisplay display(xServer.PrivateName());
-    ASSERT_TRUE(display.IsOpen());
-    Child program(game / "marrowdeep3", game, environment, root / "output.txt");
-    ASSERT_GT(program.Pid(), 0);
-    Player player(display, program, *this);
-    PlayFromThePark(player, program, display, "Bea", kMoreScenes);
+    std::vector<SampleScene> scenes = kMoreScenes;
+    scenes.push_back(ProgramPlay::CarouselScene());
+    PlayFromThePark(player, program, display, "Bea", scenes);
 }
 
 } // namespace

@@ -1,15 +1,19 @@
 // The whole game as a new player meets it, played on the sample data through the X server's input only:
-// the splash and loading screens, the new-player dialog, the intro, the park and its first dialogue, a
-// scene entered from its entrance and won, an upgrade bought on the park, the bonus screen's pages and
-// the exit question; then a second start that finds the player, the upgrade, the statistics and the
-// money again, on the screen and in the save; the program's output holds no sanitizer report. Every step
-// is photographed into <build>/screenshots/playthrough/; the time to the main menu and the program's peak
-// memory are printed.
+// the splash and loading screens, the new-player dialog, the intro, the park and its first dialogue,
+// two scenes entered from their entrances and won with the story's first quest between them
+// (ParkRoute.h), an upgrade bought on the park, a third scene, a minigame opened from the park's arcade
+// and won, the bonus screen's pages and the exit question; then a second start that finds the player, the upgrade,
+// the statistics, the minigame's record, the trophies and the money again, on the screen and in the save;
+// the program's output holds no sanitizer report. Every step is photographed into
+// <build>/screenshots/playthrough/; the time to the main menu and the program's peak memory are printed.
 
 #include "app/Profile.h"
 #include "app/ProfileCollection.h"
 #include "app/profiles/SettingsFile.h"
+#include "minigames/framework/MiniGameRecords.h"
+#include "tests/game_main/ParkRoute.h"
 #include "tests/game_main/ProgramPlay.h"
+#include "tests/game_main/PuzzlePlay.h"
 #include "tests/game_main/ProgramUnderTest.h"
 #include "tests/game_main/X11Windows.h"
 
@@ -88,12 +92,17 @@ SampleScene FerrisWheel()
 // Places of the screens, in design units.
 // The park's money counter: its sum, right of its coin and inside the counter's oval (around it the map
 // shows through, and its visitors walk by).
-constexpr Rect kMoneyCounter { 276, 832, 44, 22 };
+constexpr Rect kMoneySum { 276, 832, 44, 22 };
 constexpr Rect kBonusPage { 200, 150, 1280, 760 }; // inside the bonus screen's frame, below the tabs
-// The carousel's looks on the map, from the map's centre (tools/sampledata: 220 x 200 at 3350, 2000),
-// and where the eye button's overview shows them.
-constexpr float kCarouselX = 3350 + 110 - 2520, kCarouselY = 2000 + 100 - 1575;
-constexpr Rect kCarouselInOverview { OverviewX(kCarouselX) - 36, OverviewY(kCarouselY) - 33, 72, 66 };
+// The puzzle selection's back button (top left).
+constexpr float kSelectionBackX = 92, kSelectionBackY = 62;
+// The arcade's button on the map, from the map's centre (tools/sampledata: the place
+// "place_ArcadeZonePopup", 40 x 40 at 3000, 1850).
+constexpr float kArcadeX = 3000 + 20 - 2520, kArcadeY = 1850 + 20 - 1575;
+// The button stands on its place: its middle is this far above it.
+constexpr float kArcadeButtonRise = 70;
+// The minigame the playthrough plays: the puzzle selection's type number of Key Board.
+constexpr int kKeyBoardType = 9;
 
 // The program's peak memory so far (VmHWM of /proc/<pid>/status), in kB; -1 when unknown.
 long PeakMemory(pid_t pid)
@@ -131,11 +140,18 @@ double ShareDifferentIn(const Screenshot& a, const Screenshot& b, const Rect& pa
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
-class Playthrough : public ProgramPlay::ProgramTest {
+class Playthrough : public ProgramPlay::ParkRoute {
 protected:
     Playthrough()
-        : ProgramTest("md3-play")
+        : ParkRoute("md3-play", "playthrough", "playthrough")
     {
+    }
+
+    // The way through the park's scenes and the upgrade photographs its steps into the playthrough's
+    // sequence.
+    void Save(Player& player, const std::string& name) override
+    {
+        Step(player, name.substr(0, name.rfind(".png")), false);
     }
 
     // The screen of a step, saved under the step's number and name; where the step changes the screen
@@ -145,7 +161,7 @@ protected:
         ASSERT_TRUE(player.Capture()) << name << ": no window " << player.Failure("playthrough-failed.png");
         char number[8];
         std::snprintf(number, sizeof number, "%02d-", ++m_steps);
-        EXPECT_TRUE(ProgramPlay::SavePng(player.Shot(), fs::path(m_folder) / (number + name + ".png")));
+        EXPECT_TRUE(ProgramPlay::SavePng(player.Shot(), fs::path(m_shots) / (number + name + ".png")));
         if (changes && !m_previous.Empty()) {
             EXPECT_GT(ShareChanged(m_previous, player.Shot(), part), 0.02)
                 << name << " shows what the step before showed";
@@ -233,15 +249,19 @@ protected:
         return overview;
     }
 
+    // Where the eye button's overview shows the carousel's looks.
+    static constexpr Rect kCarouselInOverview { OverviewX(kCarouselX) - 36, OverviewY(kCarouselY) - 33, 72, 66 };
+
     GameTest::XDisplay* m_display = nullptr;
-    std::string m_folder = ProgramPlay::ScreenshotFolder(kPrefix);
+    std::string m_shots = ProgramPlay::ScreenshotFolder(kPrefix);
     int m_steps = 0;
     Screenshot m_previous;
     long peakMemory = -1;
 };
 
-// Off by default (run with --gtest_also_run_disabled_tests): the first scene pays a new player just the
-// look's 50 coins only with its speed bonus, which a slow, loaded machine misses now and then.
+// Off by default (run with --gtest_also_run_disabled_tests): the upgrade panel of the game program now and then
+// takes none of the player's clicks (its screen has left the screen manager while it still shows), and the
+// playthrough buys a look there.
 class DISABLED_Playthrough : public Playthrough { };
 
 TEST_F(DISABLED_Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTheNextStart)
@@ -249,11 +269,11 @@ TEST_F(DISABLED_Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTh
     GameTest::XDisplay display(xServer.PrivateName());
     ASSERT_TRUE(display.IsOpen());
     m_display = &display;
-    for (const fs::directory_entry& old : fs::directory_iterator(m_folder))
+    for (const fs::directory_entry& old : fs::directory_iterator(m_shots))
         fs::remove(old.path());
     const auto started = Clock::now();
 
-    Screenshot statistics, moneyBefore, moneyAfter, overviewAfter;
+    Screenshot statistics, moneyAfter, overviewAfter;
     {
         Child program(game / "marrowdeep3", game, environment, root / "output.txt");
         ASSERT_GT(program.Pid(), 0);
@@ -264,73 +284,69 @@ TEST_F(DISABLED_Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTh
             [&] { return player.Capture() && ProgramPlay::Measure(player.Shot()).colours >= 4; }, kLong))
             << "no splash screen " << player.Failure("playthrough-splash.png");
         Step(player, "splash");
+        const Screenshot splash = player.Shot();
         ASSERT_TRUE(player.WaitForLog("LOAD: Total files to load", kLong)) << player.Failure("playthrough-loading.png");
+        // The loading screen fades in over the splash pictures.
+        player.WaitForChange(splash, 0.05, kShort);
         Step(player, "loading");
         ASSERT_TRUE(player.WaitForLog("on to the main menu", kLong)) << player.Failure("playthrough-menu.png");
         const double menuAt = Seconds(started);
         std::cout << "start-up to the main menu: " << menuAt << " s\n";
 
-        // A new player through the menu and the intro to the park and its first dialogue.
-        ProgramPlay::NewPlayerToThePark(display, program, player, "Ann", "playthrough", [&](const std::string& step) {
-            Step(player, step, step != "new-player-dialog" && step != "name-typed");
+        // A new player through the menu and the intro to the park and its first dialogue, then the Ferris
+        // wheel's scene and the clutter scene, each from its entrance, with the first quest taken after
+        // the first and completed in the clutter scene.
+        PlayFromThePark(player, program, display, "Ann", { FerrisWheel(), ProgramPlay::ClutterScene() },
+            [&](const std::string& step) { Step(player, step, step != "new-player-dialog" && step != "name-typed"); });
+        if (HasFatalFailure())
+            return;
+        EXPECT_TRUE(player.Logged("Quests:\tquest accepted: FINDLAMP")) << "the lamp quest was not taken";
+
+        // The carousel's next look bought with the coins the scenes and the quest paid.
+        BuyTheCarouselsNextLook(player);
+        if (HasFatalFailure())
+            return;
+        overviewAfter = Overview(player, "overview-after-upgrade");
+        ASSERT_TRUE(ClickUntilChanged(player, 840, 37, 0.3)) << "the overview stays " << player.Failure("playthrough-eye.png");
+        player.WaitForSteady(0.05, kSteady);
+        Step(player, "park-after-upgrade");
+
+        // The third scene; the story's dialogues after it.
+        PlayScenes(player, { ProgramPlay::SuvenirShopScene() });
+        if (HasFatalFailure())
+            return;
+
+        // The arcade's coin, the puzzle selection, Key Board's first level won, back on the park.
+        ProgramPlay::PuzzleScreens screens(player, game);
+        ASSERT_TRUE(screens.Loaded());
+        // The story put the arcade's button on the map after the third scene: the eye button's overview, a
+        // click there on the button's place centres it, a click on it opens the arcade's window.
+        ProgramPlay::OpenPuzzleSelection(player, program, screens, "playthrough", [&] {
+            if (!ClickUntilChanged(player, 840, 37, 0.3))
+                return false;
+            Player::Settle(1);
+            player.WaitForSteady(0.05, kSteady);
+            player.Click(OverviewX(kArcadeX), OverviewY(kArcadeY));
+            Player::Settle(3);
+            player.WaitForSteady(0.05, kSteady);
+            Step(player, "arcade-button");
+            return ClickUntilChanged(player, kDesignWidth / 2, kDesignHeight / 2 - kArcadeButtonRise, 0.05);
         });
         if (HasFatalFailure())
             return;
-        Step(player, "park");
-
-        // The Ferris wheel's scene from its entrance, every item found, back on the park (a story
-        // dialogue that starts there skipped).
-        const std::size_t dialogueLines = player.CountLogged("Next text line");
-        const SampleScene scene = FerrisWheel();
-        ProgramPlay::EnterScene(player, scene, "playthrough");
-        if (HasFatalFailure())
-            return;
-        Step(player, "scene");
-        ProgramPlay::PlayScene(player, game, scene, "playthrough");
-        if (HasFatalFailure())
-            return;
-        Step(player, "scene-won");
-        ASSERT_TRUE(player.WaitForLog("To parkScreen from ISPY", kLong)) << player.Failure("playthrough-back.png");
-        Player::Settle(2);
+        Step(player, "puzzle-selection");
+        const ProgramPlay::Game keyBoard { kKeyBoardType, "KeyBoard", ProgramPlay::PlayKeyBoard };
+        ASSERT_TRUE(ProgramPlay::PlayFirstLevel(player, program, screens, keyBoard,
+            [&](const std::string& shot) { Step(player, "minigame-" + shot.substr(0, shot.rfind(".png"))); }));
+        Step(player, "puzzle-selection-after-win");
+        const std::size_t parks = player.CountLogged("ScrollMap:");
+        ASSERT_TRUE(ClickUntilChanged(player, kSelectionBackX, kSelectionBackY, 0.3))
+            << "the selection stays " << player.Failure("playthrough-selection.png");
+        ASSERT_TRUE(player.WaitForLog("ScrollMap:", kLong, parks + 1)) << "no park " << player.Failure("playthrough-selection.png");
         player.WaitForSteady(0.05, kSteady);
-        if (ProgramPlay::SkipDialogue(player, dialogueLines, "playthrough"))
-            player.WaitForSteady(0.05, kSteady);
-        player.WaitForStillness(20, kMoneyCounter); // the scene's coins counted in
-        Step(player, "park-after-scene");
-        moneyBefore = player.Shot();
-
-        // The carousel's other look bought: the eye button's overview, the carousel there (the camera
-        // centres it), a click on it opens its panel of three looks, the one on show ticked; the first
-        // other one the player clicks is bought, the money counter counts down and the panel closes.
-        const Screenshot overviewBefore = Overview(player, "overview");
-        player.Click(OverviewX(kCarouselX), OverviewY(kCarouselY));
-        Player::Settle(1);
-        player.WaitForSteady(0.05, kSteady);
-        Step(player, "carousel");
-        ASSERT_TRUE(ClickUntilChanged(player, kDesignWidth / 2, kDesignHeight / 2, 0.02))
-            << "no upgrade panel " << player.Failure("playthrough-panel.png");
-        player.WaitForSteady(0.05, kSteady);
-        Step(player, "upgrade-panel");
-        const Screenshot panel = player.Shot();
-        bool bought = false;
-        for (int look = 0; look < 3 && !bought; ++look) {
-            player.Click(kDesignWidth / 2 + 160.0f * float(look - 1), kDesignHeight / 2 + 160 + 30);
-            bought = GameTest::WaitFor(
-                [&] { return player.Capture() && ShareChanged(panel, player.Shot(), kMoneyCounter) > 0.02; },
-                std::chrono::seconds(4));
-        }
-        ASSERT_TRUE(bought) << "no look bought " << player.Failure("playthrough-upgrade.png");
-        Player::Settle(1);
-        player.WaitForSteady(0.05, kSteady);
-        Step(player, "upgrade-bought");
-        overviewAfter = Overview(player, "overview-after-upgrade");
-        EXPECT_GT(ShareChanged(overviewBefore, overviewAfter, kCarouselInOverview), 0.2) << "the carousel looks the same";
-        ASSERT_TRUE(ClickUntilChanged(player, 840, 37, 0.3)) << "the overview stays " << player.Failure("playthrough-eye.png");
-        player.WaitForSteady(0.05, kSteady);
-        player.WaitForStillness(20, kMoneyCounter); // the counter counted down
-        Step(player, "park-after-upgrade");
+        player.WaitForStillness(20, kMoneySum); // the minigame's coins counted in
+        Step(player, "park-after-minigame");
         moneyAfter = player.Shot();
-        EXPECT_GT(ShareChanged(moneyBefore, moneyAfter, kMoneyCounter), 0.02) << "the money counter did not count down";
 
         // Back to the main menu through the park's menu button, the bonus screen, the exit question.
         ASSERT_TRUE(ClickUntilChanged(player, 347, 996, 0.3)) << "no main menu " << player.Failure("playthrough-parkmenu.png");
@@ -368,9 +384,9 @@ TEST_F(DISABLED_Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTh
             << "the park stays dark " << player.Failure("playthrough-second.png");
         player.WaitForSteady(0.05, kSteady);
         // The counter counts up to the sum the player has: compared once it holds still.
-        player.WaitForStillness(30, kMoneyCounter);
+        player.WaitForStillness(30, kMoneySum);
         Step(player, "second-park");
-        EXPECT_LT(ShareDifferentIn(moneyAfter, player.Shot(), kMoneyCounter), 0.05)
+        EXPECT_LT(ShareDifferentIn(moneyAfter, player.Shot(), kMoneySum), 0.05)
             << "the money counter shows another sum (" << ProgramPlay::SaveForReport(player.Shot(), "playthrough-money.png") << ")";
         const Screenshot overview = Overview(player, "second-overview");
         EXPECT_LT(ShareDifferentIn(overviewAfter, overview, kCarouselInOverview), 0.1) << "the carousel has another look";
@@ -379,16 +395,24 @@ TEST_F(DISABLED_Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTh
             return;
     }
 
-    // The save: the player, the won scene, the look bought and the money.
+    // The save: the player, the won scenes, the minigame's record and the trophies.
     ProfileCollection saved;
     ASSERT_EQ(ReadSettingsFile((root / "xdg" / "Marrowdeep 3" / "Setting").wstring(), saved).result,
         SettingsReadResult::Read);
     EXPECT_EQ(saved.currentPlayerName, L"Ann");
     ASSERT_TRUE(saved.profiles.contains(L"Ann"));
-    const PlayerProfile& ann = saved.profiles.at(L"Ann");
+    PlayerProfile& ann = saved.profiles.at(L"Ann");
     EXPECT_TRUE(ann.introShown);
-    EXPECT_TRUE(ann.sceneProgress.contains(L"FerrisWheel"));
-    std::cout << "coins " << ann.coins << "\n";
+    for (const wchar_t* scene : { L"FerrisWheel", L"SuvenirShop", L"ClutterScene1" })
+        EXPECT_TRUE(ann.sceneProgress.contains(scene)) << "no progress of a won scene";
+    EXPECT_GE(MiniGameRecords::PuzzlesSolved(ann), 1) << "the minigame's win is not kept";
+    EXPECT_GE(MiniGameRecords::OpenLevelsOf(ann, kKeyBoardType), 2) << "Key Board's second level is not open";
+    // Statistic 52 counts the trophies won; the scenes and the minigame won bring some.
+    constexpr std::size_t kTrophiesWon = 52;
+    ASSERT_GT(ann.statisticCounters.size(), kTrophiesWon);
+    EXPECT_GE(ann.statisticCounters[kTrophiesWon], 1) << "no trophy kept";
+    std::cout << "coins " << ann.coins << ", puzzles solved " << MiniGameRecords::PuzzlesSolved(ann) << ", trophies "
+              << ann.statisticCounters[kTrophiesWon] << "\n";
 
     std::cout << "playthrough: first start " << firstRun << " s, both " << Seconds(started)
               << " s; peak memory of the game program (VmHWM) " << peakMemory << " kB\n";

@@ -22,6 +22,9 @@ namespace ProgramPlay {
 namespace fs = std::filesystem;
 
 namespace {
+    // A point whose colour lies this close to a layer's own colour (Distance) shows the layer.
+    constexpr int kMatch = 40;
+
     bool Near(const unsigned char* a, const unsigned char* b)
     {
         for (int i = 0; i < 3; ++i) {
@@ -300,7 +303,10 @@ namespace {
     // Mirrored or not: the side on which the screen shows the items' own colours.
     bool Mirrored(const Screenshot& shot, const fs::path& game, const SampleScene& scene)
     {
+        // Layers whose colour shows at one place and not at the other decide; the distances' sums only
+        // where none does (a tutorial panel over a few items must not turn the decision).
         long plain = 0, mirrored = 0;
+        int plainMatches = 0, mirroredMatches = 0;
         const auto seen = [&](float x, float y) {
             const int wx = std::clamp(int(x * float(shot.width) / kDesignWidth), 0, shot.width - 1);
             const int wy = std::clamp(int(y * float(shot.height) / kDesignHeight), 0, shot.height - 1);
@@ -315,9 +321,14 @@ namespace {
                 continue;
             const Colour own = OwnColour(*picture, layer.place.width, layer.place.height);
             const float x = layer.place.x + layer.place.width / 2, y = layer.place.y + layer.place.height * 0.8f;
-            plain += Distance(own, seen(x, y));
-            mirrored += Distance(own, seen(kDesignWidth - x, y));
+            const int toPlain = Distance(own, seen(x, y)), toMirrored = Distance(own, seen(kDesignWidth - x, y));
+            plain += toPlain;
+            mirrored += toMirrored;
+            plainMatches += toPlain < kMatch && toMirrored >= kMatch;
+            mirroredMatches += toMirrored < kMatch && toPlain >= kMatch;
         }
+        if (plainMatches != mirroredMatches)
+            return mirroredMatches > plainMatches;
         return mirrored < plain;
     }
 } // namespace
@@ -495,22 +506,6 @@ void SkipStoryDialogue(Player& player, const std::string& id, const std::string&
     ASSERT_TRUE(player.Logged(kDialogueCloses + id)) << id << " " << player.Failure(prefix + "-story-dialogue.png");
 }
 
-bool SkipDialogue(Player& player, std::size_t linesBefore, const std::string& prefix)
-{
-    if (!player.Logged("Next text line", linesBefore + 1))
-        return false;
-    Player::Settle(2);
-    EXPECT_TRUE(player.Capture());
-    const Screenshot page = player.Shot();
-    player.Click(840, 825); // the dialogue's skip button
-    Player::Settle(2);
-    player.Click(725, 635); // yes
-    EXPECT_TRUE(player.WaitForChange(page, 0.1, kShort))
-        << "the dialogue did not close " << player.Failure(prefix + "-skip.png");
-    Player::Settle(2);
-    return true;
-}
-
 void EnterScene(Player& player, const SampleScene& scene, const std::string& prefix)
 {
     const std::string started = std::string("Ispy start:\t'") + scene.name + "'";
@@ -566,7 +561,7 @@ void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, c
         const Screenshot& shot = player.Shot();
         const int x = std::clamp(int(centreX(layer.place) * float(shot.width) / kDesignWidth), 0, shot.width - 1);
         const int y = std::clamp(int((layer.place.y + layer.place.height * 0.8f) * float(shot.height) / kDesignHeight), 0, shot.height - 1);
-        return Distance(*found->second, shot.At(x, y)) < 40;
+        return Distance(*found->second, shot.At(x, y)) < kMatch;
     };
     const std::size_t wins = player.CountLogged("Ispy:\t BS_Win");
     const auto won = [&] { return player.Logged("Ispy:\t BS_Win", wins + 1); };

@@ -218,9 +218,6 @@ void NewPlayerToThePark(GameTest::XDisplay& display, GameTest::Child& program, P
 void SkipStoryDialogue(Player& player, const std::string& id, const std::string& prefix);
 // Every story dialogue that has started and not closed (as the log tells), skipped.
 void SkipOpenStoryDialogues(Player& player, const std::string& prefix);
-// A story dialogue that started since the log held that many of its lines ("Next text line"): skipped
-// (its skip button, then yes). False when none started.
-bool SkipDialogue(Player& player, std::size_t linesBefore, const std::string& prefix);
 // From the park's interface, Play and the scene's entrance in the scene selection; the scene shown.
 void EnterScene(Player& player, const SampleScene& scene, const std::string& prefix);
 // Every item clicked, every movable carried onto its item, again until the scene is won.

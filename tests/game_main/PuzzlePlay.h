@@ -1,0 +1,75 @@
+#pragma once
+// The park's arcade and its puzzle selection played from outside: the way from the park to the selection,
+// where each minigame's shell and first level stand, and a minigame's first level opened, won and left
+// for the selection again. Shared by the minigame program tests and the playthrough.
+
+#include "tests/game_main/ProgramPlay.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+namespace ProgramPlay {
+
+// A point of the design area.
+struct At {
+    float x, y;
+};
+
+// Where a minigame type's shell stands on the puzzle selection (laid out around the design area's
+// centre), and its first level's pearl on the ring the shell opens.
+At ShellOf(int type);
+At FirstLevelOf(int type);
+
+// Whether the screen shows the reward of a won level, waiting for it up to the time given.
+using RewardShown = std::function<bool(std::chrono::seconds)>;
+
+// How a minigame's first level is won by hand: its type, its name (for the screenshots) and the clicks
+// and drags, on the board as the game shows it.
+struct Game {
+    int type;
+    const char* name;
+    std::function<void(Player&, const RewardShown&)> play;
+};
+
+// Key Board's first level: two plain signs joined, then the two golden keys.
+void PlayKeyBoard(Player& player, const RewardShown&);
+
+// What the screen shows, told from the sample data's pictures: the puzzle selection's background where
+// no shell covers it, or the reward window of a won level.
+class PuzzleScreens {
+public:
+    PuzzleScreens(Player& player, const std::filesystem::path& game);
+    bool Loaded() const { return m_selection && m_reward; }
+    // On the last capture, after a new one.
+    bool OnSelection();
+    bool RewardShown(std::chrono::seconds timeout);
+
+private:
+    bool Shows(const Picture& picture, Rect drawnAt, std::initializer_list<Rect> parts) const;
+
+    Player& m_player;
+    std::optional<Picture> m_selection;
+    std::optional<Picture> m_reward;
+};
+
+// From the park's interface: Play, and the arcade's button on the scene selection; false when the
+// selection did not open.
+bool ArcadeFromSceneSelection(Player& player, const std::string& prefix);
+
+// The arcade's window opened (by openArcade, which is false when it could not), the coin dropped into
+// it; the puzzle selection shown, else a fatal failure. Three tries.
+void OpenPuzzleSelection(Player& player, GameTest::Child& program, PuzzleScreens& screens, const std::string& prefix,
+    const std::function<bool()>& openArcade);
+
+// From the puzzle selection: the game's shell and first level, its play, the reward window and its
+// continue, back on the selection. Screenshots of the game and its win go through saved (under the
+// game's name). False, with a failed expectation, when the game did not open, was not won or the
+// selection did not come back.
+bool PlayFirstLevel(Player& player, GameTest::Child& program, PuzzleScreens& screens, const Game& game,
+    const std::function<void(const std::string&)>& saved);
+
+} // namespace ProgramPlay
