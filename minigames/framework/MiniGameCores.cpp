@@ -67,6 +67,6 @@ Core::THolder<CMiniGameCoreBase> CreateMiniGameCore(
     }
     // The type ids this game has no minigame for (Trivia, Tangram and the others of the list) are
     // refused here, and the puzzle selection stays open.
-    Core::Log("MiniGameScreen:\tno minigame of type " + std::to_string(type) + " yet");
+    Core::Log("MiniGameScreen:\tno minigame of type " + std::to_string(type));
     return {};
 }

@@ -1,5 +1,5 @@
 // The trophy strategy on a board: statistics and achievement events counted through the trophy manager
-// (its counting stand-in writes the profile's counters), the visit's streaks and the profile's marks.
+// (which writes the profile's counters), the visit's streaks and the profile's marks.
 
 #include "ispy/strategies/TrophyStrategy.h"
 
