@@ -1,8 +1,8 @@
 // The real game program on the sample data, played from the park as a hand plays it (ParkRoute.h): a new
-// player goes through the menu and the intro to the park and enters each sample scene that the
-// playthrough leaves out from its entrance in the park's scene selection, plays it to its end and is back
-// on the park each time, with the story's dialogues and its first quest between the scenes. Screenshots
-// go to <build>/screenshots/park-program/.
+// player goes through the menu and the intro to the park and enters sample scenes from their entrances in
+// the park's scene selection, plays each to its end and is back on the park each time, with the story's
+// dialogues and its first quest between the scenes; every sample scene with an entrance is played by one
+// of the two programs. Screenshots go to <build>/screenshots/park-program/.
 
 #include "tests/game_main/ParkRoute.h"
 #include "tests/game_main/ProgramPlay.h"
@@ -87,10 +87,8 @@ protected:
     }
 };
 
-// The sample scenes with an entrance on the park that the playthrough does not play (it plays the Ferris
-// wheel's, the souvenir shop's and the clutter scene), entered from the park's scene selection and played
-// to their end, back on the park after each: the scenes of many small items, at a brisker hand, then the
-// carousel's.
+// The scenes of many small items, at a brisker hand, then the carousel's (the Ferris wheel's is the new
+// player's first visit of the screenshot tests).
 TEST_F(ParkProgram, TheOtherSampleScenesAreEnteredFromTheParkAndWon)
 {
     GameTest::XDisplay display(xServer.PrivateName());
@@ -101,6 +99,21 @@ TEST_F(ParkProgram, TheOtherSampleScenesAreEnteredFromTheParkAndWon)
     std::vector<SampleScene> scenes = kMoreScenes;
     scenes.push_back(ProgramPlay::CarouselScene());
     PlayFromThePark(player, program, display, "Bea", scenes);
+}
+
+// The souvenir shop's scene, then the clutter scene with the first quest place's lamp quest between them:
+// the lamp's pair completes it, and its gold reaches the money counter. (The playthrough plays them too,
+// but it is off by default.)
+class ParkProgramQuest : public ParkProgram { };
+
+TEST_F(ParkProgramQuest, TheShopAndTheClutterSceneAreWonWithTheFirstQuestBetweenThem)
+{
+    GameTest::XDisplay display(xServer.PrivateName());
+    ASSERT_TRUE(display.IsOpen());
+    Child program(game / "marrowdeep3", game, environment, root / "output.txt");
+    ASSERT_GT(program.Pid(), 0);
+    Player player(display, program, *this);
+    PlayFromThePark(player, program, display, "Ann", { ProgramPlay::SuvenirShopScene(), ProgramPlay::ClutterScene() });
 }
 
 } // namespace
