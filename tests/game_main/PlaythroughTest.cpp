@@ -260,8 +260,7 @@ protected:
 };
 
 // Off by default (run with --gtest_also_run_disabled_tests): the upgrade panel of the game program now and then
-// takes none of the player's clicks (its screen has left the screen manager while it still shows), and the
-// playthrough buys a look there.
+// takes none of the player's clicks on its looks and stays open, and the playthrough buys a look there.
 class DISABLED_Playthrough : public Playthrough { };
 
 TEST_F(DISABLED_Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTheNextStart)
