@@ -166,8 +166,6 @@ struct Layer {
     Role role;
 };
 
-// A sample scene as tools/sampledata writes it and where its entrance stands on the map (the scene
-// panel's position of the entrance of the scene's class name).
 // The scene of seventeen kinds (tools/sampledata, scenes.py): each kind and the place where both
 // variants of its placement slot lie, in the scene's order.
 struct KindPlace {
@@ -181,6 +179,8 @@ inline constexpr KindPlace kSeventeenKinds[] = { { "lamp", { 300, 260, 120, 160 
     { "pear", { 520, 440, 90, 80 } }, { "horn", { 1000, 420, 90, 80 } }, { "boot", { 1500, 420, 90, 80 } },
     { "mask", { 200, 700, 90, 80 } }, { "kite", { 1150, 700, 90, 80 } }, { "umbrella", { 1450, 700, 90, 80 } } };
 
+// A sample scene as tools/sampledata writes it and where its entrance stands on the map (the scene
+// panel's position of the entrance of the scene's class name).
 struct SampleScene {
     const char* name;
     float entranceX, entranceY;
