@@ -117,8 +117,9 @@ void CParkUpgradePanel::Fill(CParkUpgradeObjectControl::Holder control)
             const Core::THolder<Core::CSprite> check = Core::CSprite::Create(
                 Anims::Images::Img_UpgradeScreen_ConfirmCheckMark_png(), kWhite, 0);
             check->SetTransform(0.0f, 0.0f, 50.0f, 48.0f, 0.0f, 1.0f);
-            button->AddChild(check);
+            // Depths are offsets from the parent's only when set before the child is added.
             check->SetDepth(10);
+            button->AddChild(check);
             button->SetEnabled(false);
         }
         std::string className = m_control->GetUpgradeName() + "_" + std::to_string(level);
@@ -126,8 +127,8 @@ void CParkUpgradePanel::Fill(CParkUpgradeObjectControl::Holder control)
             if (const Core::THolder<Core::CContainer> icon = factory->Create()) {
                 icon->SetScale(0.81f, 0.81f);
                 icon->SetPosition(-1.0f, -2.0f);
-                button->AddChild(icon);
                 icon->SetDepth(0);
+                button->AddChild(icon);
             }
         }
         AddChildControl(button);

@@ -6,6 +6,7 @@
 #include "tests/park/strategies/ParkBoardFixture.h"
 
 #include "anims/images/ImageCatalogue.h"
+#include "anims/images/ImageHandles.h"
 #include "anims/park/CastleUpgradeListButton.h"
 #include "anims/park/EyeButton.h"
 #include "anims/park/FollowTheodoreBtn.h"
@@ -251,6 +252,15 @@ TEST_F(ParkUpgradesPlayTest, BuyingAnUpgradeChangesTheMapPaysOnceAndSurvivesARes
     const auto buttons = panel->GetLevelButtons();
     ASSERT_EQ(buttons.size(), 3u);
     EXPECT_FALSE(buttons[0]->IsEnabled()) << "the level bought shows its check mark";
+    int checkMarks = 0;
+    for (const THolder<Core::CComponent>& child : buttons[0]->GetChildren()) {
+        const THolder<Core::CSprite> mark = child.Cast<Core::CSprite>();
+        if (!mark || mark->GetTexture() != Anims::Images::Img_UpgradeScreen_ConfirmCheckMark_png())
+            continue;
+        ++checkMarks;
+        EXPECT_EQ(mark->GetDepth(), buttons[0]->GetDepth() + 10) << "drawn over its button, not under the map";
+    }
+    EXPECT_EQ(checkMarks, 1);
     EXPECT_EQ(panel->GetPriceLabel()->GetText(), L"50");
 
     // Hovering level 2 previews it on the map; leaving to nowhere restores level 1.
