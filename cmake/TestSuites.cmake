@@ -1,7 +1,8 @@
 # Run by ctest before it runs anything (see md3_add_test in tests/CMakeLists.txt): lists the test
 # program's tests and registers one ctest test per GoogleTest suite, which runs that suite's tests in
 # one process. Inputs: MD3_EXE (the program), MD3_DIR (its working folder), MD3_TARGET (its name) and
-# MD3_PROPERTIES (extra test properties as a list of name/value pairs).
+# MD3_PROPERTIES (extra test properties as a list of name/value pairs) and MD3_LONGEST (suites that start
+# before the other long ones and may take longer).
 if(NOT EXISTS "${MD3_EXE}")
   add_test("${MD3_TARGET}_NOT_BUILT" "${MD3_TARGET}_NOT_BUILT")
   return()
@@ -26,5 +27,9 @@ foreach(line IN LISTS lines)
     endif()
     add_test("${suite}" "${MD3_EXE}" "--gtest_filter=${suite}.*")
     set_tests_properties("${suite}" PROPERTIES WORKING_DIRECTORY "${MD3_DIR}" ${MD3_PROPERTIES})
+    list(FIND MD3_LONGEST "${suite}" longest)
+    if(longest GREATER -1)
+      set_tests_properties("${suite}" PROPERTIES COST 2000 TIMEOUT 2700)
+    endif()
   endif()
 endforeach()

@@ -316,10 +316,13 @@ protected:
         Save(player, "ClutterScene1-won.png");
     }
 
-    // The carousel's next look bought: the eye button's overview, a click on the carousel there (the
-    // camera centres it), a click on it (its upgrade panel, every other look at 50), the panel's second
-    // look. The scenes and the lamp quest paid a new player enough: the panel closes,
-    // the money counter counts down and the carousel shows its new look. Screenshots before and after.
+    // A new look for the carousel: the eye button's overview, a click on the carousel there (the camera
+    // centres it), a click on it (its upgrade panel, every other look at 50), then a look other than the
+    // one it has. A new player's attractions start on a look of their own chosen at random, and the panel
+    // marks that one and takes no click on it: as a player would, the hand tries the middle look first,
+    // then the left and the right ones, until the panel closes. The scenes and the lamp quest paid a new
+    // player enough: the money counter counts down and the carousel shows its new look. Screenshots
+    // before and after.
     void BuyTheCarouselsNextLook(Player& player)
     {
         ASSERT_TRUE(player.Capture());
@@ -338,24 +341,26 @@ protected:
         const Screenshot panel = player.Shot();
         Save(player, "park-upgrade-panel.png");
         EXPECT_GT(ShareChanged(before, panel, kPanel), 0.5) << "no upgrade panel";
-        // The hand rests on the button (its look shows on the carousel) before it clicks. On a busy machine
-        // the panel may still be settling and miss the click: while it stays, the hand leaves the button and
-        // comes back to click again.
-        const float buttonX = kDesignWidth / 2, buttonY = kDesignHeight / 2 + 160 + 30;
+        // The hand rests on a look (it shows on the carousel) before it clicks. On a busy machine the panel
+        // may still be settling and miss the click: the hand leaves the look, comes back and clicks again,
+        // the second time higher on the button, clear of the look's icon in its middle.
+        const float buttonY = kDesignHeight / 2 + kLookButtonsBelow;
         bool closed = false;
-        for (int attempt = 0; attempt < 6 && !closed; ++attempt) {
-            // Every other try lands higher on the button, clear of the look's icon in its middle.
-            const float y = buttonY - (attempt % 2 == 0 ? 0.0f : 35.0f);
-            if (attempt > 0) {
+        for (const float lookX : { 0.0f, -kLookButtonsApart, kLookButtonsApart }) {
+            const float buttonX = kDesignWidth / 2 + lookX;
+            for (int attempt = 0; attempt < 2 && !closed; ++attempt) {
+                const float y = buttonY - (attempt == 0 ? 0.0f : 35.0f);
                 player.Point(buttonX - 60, buttonY - 120);
                 Player::Settle(1);
+                player.Point(buttonX, y);
+                Player::Settle(1);
+                player.Click(buttonX, y);
+                closed = GameTest::WaitFor(
+                    [&] { return player.Capture() && ShareChanged(panel, player.Shot(), kPanel) > 0.6; },
+                    std::chrono::seconds(10));
             }
-            player.Point(buttonX, y);
-            Player::Settle(1);
-            player.Click(buttonX, y);
-            closed = GameTest::WaitFor(
-                [&] { return player.Capture() && ShareChanged(panel, player.Shot(), kPanel) > 0.6; },
-                std::chrono::seconds(10));
+            if (closed)
+                break;
         }
         ASSERT_TRUE(closed) << "the panel stayed open " << player.Failure("park-program-upgrade.png");
         Player::Settle(2);
@@ -370,6 +375,9 @@ protected:
     static constexpr float kCarouselX = 3350 + 110 - 2520, kCarouselY = 2000 + 100 - 1575;
     // The park's money counter (its coins and their number).
     static constexpr Rect kMoneyCounter { 250, 820, 100, 45 };
+    // The upgrade panel's look buttons (tools/sampledata: the panel 160 below the attraction, its buttons 30
+    // below the panel's centre and 160 apart).
+    static constexpr float kLookButtonsBelow = 160 + 30, kLookButtonsApart = 160;
     // Where the upgrade panel opens below the centred carousel, and the carousel above it.
     static constexpr Rect kPanel { 560, 640, 560, 150 };
     static constexpr Rect kCarousel { 760, 440, 160, 100 };

@@ -259,11 +259,7 @@ protected:
     long peakMemory = -1;
 };
 
-// Off by default (run with --gtest_also_run_disabled_tests): the upgrade panel of the game program now and then
-// takes none of the player's clicks on its looks and stays open, and the playthrough buys a look there.
-class DISABLED_Playthrough : public Playthrough { };
-
-TEST_F(DISABLED_Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTheNextStart)
+TEST_F(Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTheNextStart)
 {
     GameTest::XDisplay display(xServer.PrivateName());
     ASSERT_TRUE(display.IsOpen());
