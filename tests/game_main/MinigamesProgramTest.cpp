@@ -201,15 +201,32 @@ void PlayCornerBlock(Player& player, const RewardShown&)
 
 // Mystery Castle: the rooms' places of the castle (column, row) at (1045, 272) for (2,1), (770, 272) for
 // (1,1), (771, 440) for (1,2) and (472, 607) for (0,3). Level 1 is solved by swapping the characters of
-// rooms (2,1) and (1,1), then those of (1,2) and (0,3).
+// rooms (2,1) and (1,1), then those of (1,2) and (0,3). A click counts once its room changes on the
+// screen (the first room shows its character chosen, the second sends both characters flying); on a busy
+// machine the board may not take it yet, and the hand, resting on the room, clicks again. The flights end
+// before the next swap.
 void PlayMysteryCastle(Player& player, const RewardShown&)
 {
     const At swaps[][2] = { { { 1045, 272 }, { 770, 272 } }, { { 771, 440 }, { 472, 607 } } };
-    for (const auto& swap : swaps) {
-        player.Click(swap[0].x, swap[0].y);
+    const auto clickTaken = [&](const At& at) {
+        const ProgramPlay::Rect room { at.x - 70, at.y - 60, 140, 120 };
+        player.Point(at.x, at.y);
         Wait(400);
-        player.Click(swap[1].x, swap[1].y);
-        Wait(1000);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (!player.Capture())
+                return;
+            const Screenshot before = player.Shot();
+            player.Click(at.x, at.y);
+            if (GameTest::WaitFor(
+                    [&] { return player.Capture() && ProgramPlay::ShareChanged(before, player.Shot(), room) > 0.02; },
+                    std::chrono::seconds(3)))
+                return;
+        }
+    };
+    for (const auto& swap : swaps) {
+        clickTaken(swap[0]);
+        clickTaken(swap[1]);
+        player.WaitForStillness(10);
     }
 }
 
