@@ -103,7 +103,7 @@ TEST_F(ParkProgram, TheOtherSampleScenesAreEnteredFromTheParkAndWon)
 
 // The souvenir shop's scene, then the clutter scene with the first quest place's lamp quest between them:
 // the lamp's pair completes it, and its gold reaches the money counter. (The playthrough plays them too,
-// but it is off by default.)
+// among its other steps; a failure here points at these two scenes and the quest alone.)
 class ParkProgramQuest : public ParkProgram { };
 
 TEST_F(ParkProgramQuest, TheShopAndTheClutterSceneAreWonWithTheFirstQuestBetweenThem)
