@@ -423,15 +423,13 @@ void NewPlayerToThePark(GameTest::XDisplay& display, GameTest::Child& program, P
     // screen (its ends, beside the field's text).
     const std::optional<Picture> board = LoadPicture(fs::path(MD3_GAME_DIR) / "Images/ui/NameBoard.png");
     EXPECT_TRUE(board);
-    if (board) {
-        GameTest::WaitFor(
-            [&] {
-                return player.Capture()
-                    && Compare(player.Shot(), *board, { "", { 654, 452, 356, 48 }, { 658, 455, 30, 42 } }).Good(0.9f)
-                    && Compare(player.Shot(), *board, { "", { 654, 452, 356, 48 }, { 976, 455, 30, 42 } }).Good(0.9f);
-            },
-            kShort);
-    }
+    const auto boardDown = [&] {
+        return board && player.Capture()
+            && Compare(player.Shot(), *board, { "", { 654, 452, 356, 48 }, { 658, 455, 30, 42 } }).Good(0.9f)
+            && Compare(player.Shot(), *board, { "", { 654, 452, 356, 48 }, { 976, 455, 30, 42 } }).Good(0.9f);
+    };
+    if (board)
+        GameTest::WaitFor(boardDown, kShort);
     bool onPark = false;
     for (int attempt = 0; attempt < 4 && !onPark && !program.ExitStatus(); ++attempt) {
         ASSERT_TRUE(player.WaitForStillness()) << player.Failure(prefix + "-menu.png");
@@ -445,7 +443,12 @@ void NewPlayerToThePark(GameTest::XDisplay& display, GameTest::Child& program, P
                 std::chrono::seconds(3)))
             step("name-typed");
         player.Click(840, 628); // OK
-        ASSERT_TRUE(player.WaitForStillness()) << player.Failure(prefix + "-menu.png");
+        // The dialog lifts off; once its name board has gone, the menu is there. Its buttons glow and its
+        // lights and plants move all the time, so on a busy machine the screen may never look still: a
+        // short wait for it, and Play is clicked again above when it meets nothing.
+        if (board)
+            GameTest::WaitFor([&] { return !boardDown(); }, kShort);
+        player.WaitForStillness(10);
         step("menu");
         const Screenshot menu = player.Shot();
         player.Click(462, 402); // Play
