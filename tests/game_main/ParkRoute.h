@@ -220,9 +220,14 @@ protected:
 
     // A clutter scene: the items lie at random places and angles, each with its copy; the player looks
     // for two separate places of one item's colour on the screen and clicks both (the first selects, the
-    // second takes the pair), until the scene is won.
+    // second takes the pair), until the scene is won. A tutorial window over the scene (the one about the
+    // quest comes as the scene starts) may hide items: the player clicks it away first.
     void PlayClutter(Player& player)
     {
+        const std::optional<Picture> tutorialPicture = LoadPicture(game / "Images/Tutorial/TutorialBack.png");
+        ASSERT_TRUE(tutorialPicture);
+        const Colour tutorial = OwnColour(
+            *tutorialPicture, float(tutorialPicture->width) - 2 * kBorder, float(tutorialPicture->height) - 2 * kBorder);
         struct Kind {
             std::string type;
             Colour colour;
@@ -256,7 +261,7 @@ protected:
         };
         for (int round = 0; round < 12 && !won(); ++round) {
             ASSERT_TRUE(player.Capture());
-            const Screenshot shot = player.Shot();
+            Screenshot shot = player.Shot();
             const int step = 3, bottom = int(855.0f * float(shot.height) / kDesignHeight) - 4;
             // A point of the colour whose neighbours (a few pixels away) are of it too: inside the item.
             const auto inside = [&](const Colour& colour, int x, int y) {
@@ -268,15 +273,28 @@ protected:
                 }
                 return true;
             };
-            bool clicked = false;
-            for (const Kind& kind : kinds) {
+            const auto pointsOf = [&](const Colour& colour) {
                 std::vector<std::pair<int, int>> points;
                 for (int y = 4; y < bottom; y += step) {
                     for (int x = 4; x < shot.width - 4; x += step) {
-                        if (inside(kind.colour, x, y))
+                        if (inside(colour, x, y))
                             points.emplace_back(x, y);
                     }
                 }
+                return points;
+            };
+            const auto designX = [&](int x) { return float(x) * kDesignWidth / float(shot.width); };
+            const auto designY = [&](int y) { return float(y) * kDesignHeight / float(shot.height); };
+            // A tutorial window: a click on it closes it.
+            if (const std::vector<std::pair<int, int>> window = pointsOf(tutorial); window.size() >= 50) {
+                player.Click(designX(window[window.size() / 2].first), designY(window[window.size() / 2].second));
+                Player::Settle(2);
+                ASSERT_TRUE(player.Capture());
+                shot = player.Shot();
+            }
+            bool clicked = false;
+            for (const Kind& kind : kinds) {
+                const std::vector<std::pair<int, int>> points = pointsOf(kind.colour);
                 if (points.empty())
                     continue;
                 // The first point, and the one farthest from it: one on each copy when they lie apart.
@@ -293,8 +311,6 @@ protected:
                 }
                 if (far < 60L * 60L)
                     continue;
-                const auto designX = [&](int x) { return float(x) * kDesignWidth / float(shot.width); };
-                const auto designY = [&](int y) { return float(y) * kDesignHeight / float(shot.height); };
                 player.Click(designX(first.first), designY(first.second));
                 Player::Settle(std::chrono::milliseconds(600));
                 player.Click(designX(second.first), designY(second.second));
