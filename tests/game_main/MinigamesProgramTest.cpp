@@ -199,44 +199,45 @@ void PlayCornerBlock(Player& player, const RewardShown&)
     player.Drag(716, 361, 716 + 2 * 104, 361 + 2 * 104);
 }
 
+// A click that counts once the part of the screen around it changes; on a busy machine the board may not
+// take it yet, and the hand, resting there, clicks again.
+void ClickUntilItShows(Player& player, const At& at, float width, float height)
+{
+    const ProgramPlay::Rect part { at.x - width / 2, at.y - height / 2, width, height };
+    player.Point(at.x, at.y);
+    Wait(400);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!player.Capture())
+            return;
+        const Screenshot before = player.Shot();
+        player.Click(at.x, at.y);
+        if (GameTest::WaitFor(
+                [&] { return player.Capture() && ProgramPlay::ShareChanged(before, player.Shot(), part) > 0.02; },
+                std::chrono::seconds(5)))
+            return;
+    }
+}
+
 // Mystery Castle: the rooms' places of the castle (column, row) at (1045, 272) for (2,1), (770, 272) for
 // (1,1), (771, 440) for (1,2) and (472, 607) for (0,3). Level 1 is solved by swapping the characters of
-// rooms (2,1) and (1,1), then those of (1,2) and (0,3). A click counts once its room changes on the
-// screen (the first room shows its character chosen, the second sends both characters flying); on a busy
-// machine the board may not take it yet, and the hand, resting on the room, clicks again. The flights end
-// before the next swap.
+// rooms (2,1) and (1,1), then those of (1,2) and (0,3). A click shows in its room (the first room's
+// character chosen, then both characters flying); the flights end before the next swap.
 void PlayMysteryCastle(Player& player, const RewardShown&)
 {
     const At swaps[][2] = { { { 1045, 272 }, { 770, 272 } }, { { 771, 440 }, { 472, 607 } } };
-    const auto clickTaken = [&](const At& at) {
-        const ProgramPlay::Rect room { at.x - 70, at.y - 60, 140, 120 };
-        player.Point(at.x, at.y);
-        Wait(400);
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            if (!player.Capture())
-                return;
-            const Screenshot before = player.Shot();
-            player.Click(at.x, at.y);
-            if (GameTest::WaitFor(
-                    [&] { return player.Capture() && ProgramPlay::ShareChanged(before, player.Shot(), room) > 0.02; },
-                    std::chrono::seconds(3)))
-                return;
-        }
-    };
     for (const auto& swap : swaps) {
-        clickTaken(swap[0]);
-        clickTaken(swap[1]);
+        ClickUntilItShows(player, swap[0], 140, 120);
+        ClickUntilItShows(player, swap[1], 140, 120);
         player.WaitForStillness(10);
     }
 }
 
-// Magic Painting: cells 43 apart from (647, 381). Level 1 is a plus sign on a 3 x 3 board.
+// Magic Painting: cells 43 apart from (647, 381). Level 1 is a plus sign on a 3 x 3 board; each click
+// shows as its cell painted.
 void PlayMagicPainting(Player& player, const RewardShown&)
 {
-    for (const auto& [column, row] : { std::pair(1, 0), std::pair(0, 1), std::pair(1, 1), std::pair(2, 1), std::pair(1, 2) }) {
-        player.Click(647.0f + 43.0f * float(column), 381.0f + 43.0f * float(row));
-        Wait(400);
-    }
+    for (const auto& [column, row] : { std::pair(1, 0), std::pair(0, 1), std::pair(1, 1), std::pair(2, 1), std::pair(1, 2) })
+        ClickUntilItShows(player, { 647.0f + 43.0f * float(column), 381.0f + 43.0f * float(row) }, 40, 40);
 }
 
 const std::vector<Game> kGames = {
@@ -938,7 +939,8 @@ void PlayVirodaraz(Player& player, const RewardShown& rewardShown)
         // Every column's shape and face-up cards read, again after a moment while a card still moves.
         std::vector<int> closed(kColumns, 0);
         std::vector<Run> runs;
-        for (int attempt = 0; attempt < 10 && runs.empty(); ++attempt) {
+        // A busy machine may take seconds to lay a dealt card.
+        for (int attempt = 0; attempt < 30 && runs.empty(); ++attempt) {
             if (attempt > 0)
                 Wait(500);
             ASSERT_TRUE(CaptureStill(player, kBoard));
