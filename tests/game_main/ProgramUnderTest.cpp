@@ -142,6 +142,10 @@ std::string GameSandbox::Create(const std::string& prefix, const std::string& di
     environment.push_back("HOME=" + (root / "home").string());
     environment.push_back("XDG_DATA_HOME=" + (root / "xdg").string());
     environment.push_back("ALSOFT_DRIVERS=null");
+    // Mesa's software renderer draws with as many threads as the machine has cores; with several game
+    // programs under test at once those threads only wait for each other. Two each, unless set.
+    if (!std::getenv("LP_NUM_THREADS"))
+        environment.push_back("LP_NUM_THREADS=2");
     environment.push_back("DISPLAY=" + display);
     // The instance lock lies there: other copies of the game on this machine do not count.
     environment.push_back("XDG_RUNTIME_DIR=" + (root / "run").string());
