@@ -51,8 +51,8 @@ public:
             else
                 object->CreateFromData(layer, nullptr, description.kind);
             object->AddChild(object->GetVisual());
-            const float oddX = (static_cast<long long>(layer.layerwidth) % 2) != 0 ? 0.5f : 0.0f;
-            const float oddY = (static_cast<long long>(layer.layerheight) % 2) != 0 ? 0.5f : 0.0f;
+            const float oddX = HasOddWholePart(layer.layerwidth) ? 0.5f : 0.0f;
+            const float oddY = HasOddWholePart(layer.layerheight) ? 0.5f : 0.0f;
             object->SetPosition(
                 layer.posX + layer.layerwidth * 0.5f + oddX, layer.posY + layer.layerheight * 0.5f + oddY);
             object->SetDepth(layer.layer * m_depthStep);
@@ -99,6 +99,14 @@ public:
     }
 
 private:
+    // Whether size truncated to an integer is odd. Sizes past any integer type (a corrupt file) are even
+    // wholes as floats, and not-a-number is no whole at all.
+    static bool HasOddWholePart(float size)
+    {
+        const float rest = std::fmod(std::trunc(size), 2.0f);
+        return rest == 1.0f || rest == -1.0f;
+    }
+
     static std::string Trim(const std::string& text)
     {
         const auto first = text.find_first_not_of(' ');
