@@ -36,8 +36,10 @@
 #include "core3/Xml/SceneCache.h"
 #include "park/board/ParkBoard.h"
 #include "park/board/ParkBoardEvents.h"
+#include "park/screen/ParkQuestPanelParent.h"
 #include "park/screen/ParkScreen.h"
 #include "screens/ConfirmScreen.h"
+#include "screens/NewPlayerScreen.h"
 #include "story/TutorialScreen.h"
 #include "story/dialogue/DialogContainer.h"
 #include "story/dialogue/DialogData.h"
@@ -304,6 +306,40 @@ TEST_F(MapTutorialsPlayTest, AStoryDialogueTheSaveKeepsForTheParkPlaysOnArrivalO
     Open();
     Wait(3.0f);
     EXPECT_FALSE(Panel()) << "not again after a restart";
+}
+
+// The twelfth dialogue asks for the player's name and then carries two more action lines without text:
+// the player clicks through its pages, types a name in the name entry, and the dialogue runs on past the
+// other two actions to its end, giving the map back.
+TEST_F(MapTutorialsPlayTest, TheNameEntryDialogueRunsOnPastItsActionLinesToItsEnd)
+{
+    Profile().namedNumbers["StoryStage"] = NamedNumber { "StoryStage", 1 }; // no other story dialogue is due
+    Profile().text30 = "StoryDialogue 12";
+    OpenAsReturningPlayer();
+    ASSERT_TRUE(WaitFor([&] { return ShownPage() == L"Oh, a visitor! Paps, come and look."; }, 5.0f));
+    const auto nameEntry = [] {
+        for (const auto& screen : Screens().GetScreens())
+            if (const THolder<CNewPlayerScreen> entry = screen.Cast<CNewPlayerScreen>())
+                return entry;
+        return THolder<CNewPlayerScreen>();
+    };
+    for (int click = 0; click < 6 && !nameEntry(); ++click) {
+        ClickOnPark();
+        Wait(0.5f);
+    }
+    ASSERT_TRUE(nameEntry()) << "the name entry after the third line";
+    Wait(0.5f);
+    for (const char c : std::string("Bob"))
+        Tick({ UiTest::Text(sf::Uint32(c)) });
+    Tick({ UiTest::Key(sf::Keyboard::Return) });
+    ASSERT_TRUE(WaitFor([&] { return !nameEntry(); }, 3.0f)) << "the name entry closes";
+    EXPECT_EQ(Profile().name, L"Bob");
+
+    EXPECT_TRUE(WaitFor([&] { return !Story()->IsDialogueRunning(); }, 5.0f))
+        << "the dialogue goes on past the wish list and the off-screen bubble";
+    Wait(0.2f);
+    EXPECT_FALSE(park->GetBoard()->HasBlockFlags(ParkEvents::BlockMapInput)) << "input is back on the map";
+    EXPECT_FALSE(Panel() && Panel()->GetParent()) << "the dimmed panel is gone";
 }
 
 // The sixth story dialogue ends the glove quest: a second after it the quest's banner rises in the quest
