@@ -490,6 +490,51 @@ TEST_F(MapTutorialsPlayTest, TheDesignTutorialShowsOnTheMapOnceAndNeverAgainAfte
     EXPECT_FALSE(TutorialShows(20)) << "seen before the restart";
 }
 
+// The quest board's button: with a quest on offer it brings the board's tutorial (27) and takes the
+// tutorial about accepting quests (26) away; without one it only takes 26 away. A click on the board's
+// tutorial closes it and holds the board back for half a second.
+TEST_F(MapTutorialsPlayTest, TheQuestBoardsButtonBringsItsTutorialAndTakesTheAcceptingOneAway)
+{
+    const std::vector<AD::QuestData> savedQuests = g_gameDatabase.quests;
+    struct RestoreQuests {
+        const std::vector<AD::QuestData>& saved;
+        ~RestoreQuests() { g_gameDatabase.quests = saved; }
+    } restore { savedQuests };
+    g_gameDatabase.quests.clear();
+    ASSERT_TRUE(Manager().GetQuestsData().LoadQuests());
+    for (const bool offered : { true, false }) {
+        SCOPED_TRACE(offered ? "a quest on offer" : "no quest on offer");
+        Screens().CloseAllScreens();
+        park = {};
+        Profile().shownTutorials.clear();
+        Profile().questEntries.clear();
+        Manager().GetQuestsData().AddProgressEntries(Profile());
+        if (offered)
+            Profile().questEntries.front().state = int32_t(AD::QuestState::Offered);
+        OpenAsReturningPlayer();
+        ASSERT_TRUE(Tutorials());
+        CParkBoardValueData request(26);
+        park->GetBoard()->SendEvent(ParkEvents::Trigger, &request);
+        ASSERT_TRUE(TutorialShows(26));
+        Wait(0.6f);
+
+        const THolder<CParkQuestPanelParent> board = park->GetQuestPanel();
+        ClickAt(board->GetParkQuestButton()->LocalToGlobal(Vector2(0, 0)));
+        EXPECT_FALSE(Tutorials()->GetOverlay()->IsCurrent(26)) << "opening the board takes 26 away";
+        EXPECT_EQ(TutorialShows(27), offered);
+        if (!offered)
+            continue;
+        EXPECT_TRUE(Profile().shownTutorials.contains(27));
+        ASSERT_TRUE(WaitFor([&] { return board->IsOpen() && board->IsEnabled(); }, 2.0f));
+        Wait(0.6f);
+        const THolder<Anims::CtutorialScrollAnim> scroll = Tutorials()->GetOverlay()->GetScroll();
+        LoadPictures(THolder<Core::CComponent>(scroll));
+        ClickAt(scroll->LocalToGlobal(Vector2(0, 0)));
+        EXPECT_FALSE(Tutorials()->GetOverlay()->IsCurrent(27)) << "a click on it closes it";
+        EXPECT_TRUE(WaitFor([&] { return board->IsEnabled(); }, 2.0f)) << "the board comes back";
+    }
+}
+
 TEST_F(MapTutorialsPlayTest, WithTutorialsOffNoMapTutorialShowsButItCountsAsSeen)
 {
     Profile().showTutorials = false;
