@@ -20,7 +20,7 @@ CScreenSaverPreviewBase::CScreenSaverPreviewBase()
     std::list<std::string> pictures(std::begin(kPreviewPictures), std::end(kPreviewPictures));
     Core::CDevice::Instance().QueueSheetLoad(pictures, nullptr);
 
-    m_character = Core::THolder<CWalkingCharacter>(new CWalkingCharacter());
+    m_character = Core::THolder<CWalkingCharacter>(new CWalkingCharacter(kWalkerFrames));
     AddChild(m_character->GetRoot());
     // A database without the preview graph gives a player without points: it never walks.
     m_player = CWaypointsPlayer::Create(Waypoints::GetGraph(Waypoints::PreviewGraph), m_character);

@@ -1,9 +1,9 @@
 #pragma once
 // The screensaver preview of the bonus screen: the generated preview frame with its set-screensaver
-// button, and inside it the park's walking character led along the preview graph of the game database
-// (the third waypoint graph). A finished walk to "Point_0" goes on to "Point_13", one to "Point_13" on
-// to "Point_7", where the walk ends. Nothing starts the first walk: showing the preview only calls
-// StartPreview, which does nothing.
+// button, and inside it the park's walking character, drawn from his frame list, led along the preview
+// graph of the game database (the third waypoint graph). A finished walk to "Point_0" goes on to
+// "Point_13", one to "Point_13" on to "Point_7", where the walk ends. Nothing starts the first walk:
+// showing the preview only calls StartPreview, which does nothing.
 
 #include "anims/extras/bonus/ScreensaverFrame.h"
 
@@ -16,6 +16,8 @@ public:
     static constexpr const char* kPreviewPictures[] = { "Images/Bonus/ScreenSaverPreviewButtom.png",
         "Images/Bonus/ScreenSaverPreviewUp.png" };
     static constexpr int kWalkerDepth = 6;
+    // The frame list the walker is drawn from.
+    static constexpr const char* kWalkerFrames = "Images/FramedAnimations/Theodore/Theodore.xml";
 
     CScreenSaverPreviewBase();
     ~CScreenSaverPreviewBase() override;

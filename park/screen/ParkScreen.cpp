@@ -578,6 +578,12 @@ void CParkScreen::ShowQuestScreen(const std::string& questId)
 
 Core::THolder<CQuestScreen> CParkScreen::GetQuestScreen() const { return m_questScreen; }
 
+void CParkScreen::EnableQuestPanel()
+{
+    if (m_questPanel)
+        m_questPanel->SetEnabled(true);
+}
+
 void CParkScreen::OnQuestPanelEvent() { SendSimpleEvent(ParkEvents::QuestPanelEvent); }
 
 void CParkScreen::OnQuestPanelClosed()

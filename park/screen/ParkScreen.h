@@ -102,6 +102,8 @@ public:
     // The quest pop-up for the quest of that key (upper case, UTF-8), left of the screen's centre.
     void ShowQuestScreen(const std::string& questId);
     Core::THolder<CQuestScreen> GetQuestScreen() const;
+    // Enables the quest board again (the map tutorials hold it back for a moment after a click).
+    void EnableQuestPanel();
     Core::THolder<CNewAreaUnlockPopupWindow> GetNewAreaPopup() const;
     // The crest chooser; returns the open one when it is open already.
     Core::THolder<CCastleCrestsPopupWindow> OpenCastleCrestsPopup();

@@ -7,6 +7,7 @@
 #include "app/profiles/ProfileManager.h"
 #include "core3/Delegate.h"
 #include "core3/FlyActions.h"
+#include "core3/Log.h"
 #include "core3/StandardActions.h"
 #include "core3/Strategies.h"
 #include "core3/StringUtils.h"
@@ -65,9 +66,25 @@ CWalkingCharacter::CWalkingCharacter()
     m_viewer->SetDepth(1000);
 }
 
+CWalkingCharacter::CWalkingCharacter(const std::string& framesFile)
+    : CWalkingCharacter()
+{
+    m_framed = true;
+    m_frames = CFramedAnimation::Create(framesFile, 0);
+    if (!m_frames)
+        return; // logged by the frame list's reader; he walks unseen
+    if (!m_frames->PlaySequence(kFramesSequence, false))
+        Core::Log(std::string("WalkingCharacter:\tthe frame list ") + framesFile + " has no sequence \""
+            + kFramesSequence + "\"");
+    m_root->AddChild(m_frames);
+    m_frames->SetDepth(kFirstVideoDepth);
+}
+
 CWalkingCharacter::~CWalkingCharacter()
 {
     ClearActions();
+    if (m_frames)
+        m_frames->Remove(false);
     if (m_viewer) {
         m_viewer->GetFinishedEvent().Clear();
         m_viewer->GetLineEvent().Clear();
@@ -117,6 +134,8 @@ Core::Vector2 CWalkingCharacter::ClipOffset(int camera)
 
 Core::THolder<Core::CVideo> CWalkingCharacter::CreateClipVideo(int camera, std::string clip)
 {
+    if (m_framed)
+        return {};
     const Core::THolder<Core::CVideo> video = Core::CVideo::Create(ClipFile(camera, clip));
     const Core::THolder<Core::CVideoPlayer> player = video->GetPlayer();
     player->SetFrameLayout(Core::CVideoPlayer::LayoutMaskBelow);
@@ -130,6 +149,8 @@ Core::THolder<Core::CVideo> CWalkingCharacter::CreateClipVideo(int camera, std::
 
 bool CWalkingCharacter::SwitchVideo(Core::THolder<Core::CVideo> video)
 {
+    if (!video)
+        return false;
     if (m_video && m_video->GetPlayer()->GetFileName() == video->GetPlayer()->GetFileName()) {
         video->Remove(false);
         return false;
@@ -198,9 +219,11 @@ bool CWalkingCharacter::CanMove() { return m_state == 0 || m_state == 1 || m_sta
 
 void CWalkingCharacter::SetDepth(int depth)
 {
-    if (!m_video)
+    const Core::THolder<Core::CComponent> figure
+        = m_frames ? Core::THolder<Core::CComponent>(m_frames) : Core::THolder<Core::CComponent>(m_video);
+    if (!figure)
         return;
-    m_video->SetDepth(depth);
+    figure->SetDepth(depth);
     m_shadow->SetDepth(depth - 1);
 }
 
@@ -292,6 +315,8 @@ void CWalkingCharacter::OnAnimationEvent(std::string clip)
     if (m_state != 5 && m_state != 8 && m_state != 10)
         return;
     const Core::THolder<Core::CVideo> video = CreateClipVideo(m_dialogueCamera, clip);
+    if (!video)
+        return;
     if (clip != "fist_pump" && clip != "laughing")
         video->SetPosition(ClipOffset(m_dialogueCamera));
     SwitchVideo(video);
@@ -431,6 +456,8 @@ void CWalkingCharacter::Update(const float& dt)
 {
     const Core::THolder<CWalkingCharacter> self(this);
     UpdateActions(dt);
+    if (m_frames)
+        m_frames->Update(dt);
     m_viewer->Update(dt);
     m_timeSinceLastTalk += dt;
     if (m_state == 8 && !m_viewer->IsShowing()) {

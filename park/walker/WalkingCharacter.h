@@ -12,6 +12,7 @@
 #include "app/ParkRecords.h"
 #include "core3/Action.h"
 #include "core3/Container.h"
+#include "core3/FrameAnimations.h"
 #include "core3/TextureResource.h"
 #include "core3/Video.h"
 #include "story/map/TheoDialogViewer.h"
@@ -33,7 +34,13 @@ public:
     static constexpr int kRestingCamera = 6;
     static constexpr int kFirstVideoDepth = 6100;
 
+    // The sequence a walker drawn from a frame list plays.
+    static constexpr const char* kFramesSequence = "Walking";
+
     CWalkingCharacter();
+    // A walker drawn from the frame list at framesFile (a flip-book playing its "Walking" sequence) in
+    // place of the clips: he moves, faces, stops and talks as the clip walker does, but shows no clip.
+    explicit CWalkingCharacter(const std::string& framesFile);
     ~CWalkingCharacter() override;
 
     void SetPosition(float x, float y) override;
@@ -74,6 +81,9 @@ public:
     static Core::Vector2 ClipOffset(int camera);
 
     Core::THolder<Core::CVideo> GetVideo() const { return m_video; }
+    // The flip-book of a walker made from a frame list; empty for the clip walker (and when the frame
+    // list could not be read).
+    Core::THolder<CFramedAnimation> GetFrames() const { return m_frames; }
     Core::THolder<CTheoDialogViewer> GetViewer() const { return m_viewer; }
     Core::THolder<Core::CContainer> GetShadow() const { return m_shadow; }
     int GetWalkCamera() const { return m_walkCamera; }
@@ -90,6 +100,9 @@ private:
 
     std::string m_pointName;
     Core::THolder<Core::CVideo> m_video;
+    // Drawn from a frame list: no clip is ever made.
+    bool m_framed = false;
+    Core::THolder<CFramedAnimation> m_frames;
     int m_walkCamera = kRestingCamera;
     float m_idleTimer = 0;
     int m_state = 0;

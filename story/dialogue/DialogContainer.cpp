@@ -574,9 +574,15 @@ bool CDialogContainer::RunLineAction()
     if (type == Type::None || type == Type::Show || type == Type::Hide)
         return false;
     StopVoiceover();
-    if (!IsBubbleShown())
-        return true;
     const THolder<CCharacter> figure = FindFigure(line.speaker, 0);
+    if (!IsBubbleShown()) {
+        // Nothing to fade (an action line right after another one, or after the name entry): the action
+        // is run on the next step all the same, else nothing would ever move the dialogue on and it
+        // would stand dimmed for good.
+        AddAction(Core::CExecuteAction2<AD::DialogAction, THolder<CCharacter>>::Create(
+            LineActionDelegate::Create(this, &CDialogContainer::OnLineAction), line.action, figure));
+        return true;
+    }
     if (m_smallBubble)
         AddAction(Fade(THolder<Core::CComponent>(m_smallBubble), kBubbleFade, 0.0f));
     const THolder<Core::CActionBase> chain = Fade(THolder<Core::CComponent>(m_bigBubble), kBubbleFade, 0.0f);

@@ -448,6 +448,9 @@ void CParkPuzzleStrategy::OnRelease(const Vector2& position)
     if (!object || object != m_pressedPlace || !IsQuestPlace(object))
         return;
     m_pressedPlace = {};
+    // A repaired place stays on the map, but its quest is done: there is nothing to open.
+    if (CQuestsData::Instance().IsQuestCompletedByKey(Widen(GetQuestKey(object))))
+        return;
     if (!DialogueDone(kSecondDialogue))
         return;
     if (DialogueDone(kThirdDialogue)) {

@@ -2,6 +2,7 @@
 
 #include "anims/menus/MoreInfoButton.h"
 #include "anims/park/NewDesignButtonButton.h"
+#include "anims/park/ParkQuestButton.h"
 #include "anims/park/ParkScreenUI.h"
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"
@@ -15,9 +16,11 @@
 #include "park/board/ParkBoardEvents.h"
 #include "park/board/ParkBoardValueData.h"
 #include "park/board/ParkMapScene.h"
+#include "park/screen/ParkQuestPanelParent.h"
 #include "park/screen/ParkScreen.h"
 #include "park/camera/ParkSceneStates.h"
 #include "story/TutorialScreen.h"
+#include "story/quests/QuestsData.h"
 
 #include <cmath>
 
@@ -57,8 +60,8 @@ bool CTutorialsStrategy::Init()
     const THolder<Anims::CParkScreenUI> ui = m_parkScreen ? m_parkScreen->GetParkScreenUI() : THolder<Anims::CParkScreenUI>();
     if (ui && ui->GetParkDesignBtn())
         ui->GetParkDesignBtn()->GetClickEvent().Add(ClickDelegate::Create(this, &Self::OnDesignButtonClick));
-    // The quest board's button ("ParkQuestButton") is bound once the quest board exists on the park
-    // screen; until then only the design button is watched here.
+    if (const auto button = QuestButton())
+        button->GetClickEvent().Add(ClickDelegate::Create(this, &Self::OnQuestButtonClick));
     m_overlay = CTutorShow::Create();
     m_overlay->SetBaseDepth((ui ? ui->GetDepth() : 0) + 1500);
     CParkBoard* board = GetBoard();
@@ -94,6 +97,8 @@ void CTutorialsStrategy::OnRejected()
     if (m_parkScreen) {
         if (const THolder<Anims::CParkScreenUI> ui = m_parkScreen->GetParkScreenUI(); ui && ui->GetParkDesignBtn())
             ui->GetParkDesignBtn()->GetClickEvent().Remove(ClickDelegate::Create(this, &Self::OnDesignButtonClick));
+        if (const auto button = QuestButton())
+            button->GetClickEvent().Remove(ClickDelegate::Create(this, &Self::OnQuestButtonClick));
     }
     if (m_overlay) {
         m_overlay->GetShownEvent().Remove(ShownDelegate::Create(this, &Self::OnTutorialShown));
@@ -323,8 +328,16 @@ void CTutorialsStrategy::OnMapClick(const Core::Vector2& position)
 {
     if (!m_overlay->IsClickBlocked(position))
         return;
-    // Tutorial 27 (the quest board) disables the board for half a second once the quest board exists on
-    // the park screen; until then nothing else is held back here.
+    // The click that takes the quest board's tutorial away does not reach the board: it rests for half
+    // a second.
+    if (m_overlay->IsCurrent(27) && m_parkScreen) {
+        if (const THolder<CParkQuestPanelParent> panel = m_parkScreen->GetQuestPanel()) {
+            panel->SetEnabled(false);
+            m_parkScreen->QueueAction(Core::CWaitAction::Create(0.5f))
+                ->Then(Core::Execute(Core::CMethodDelegate0<CParkScreen, void>::Create(
+                    m_parkScreen.Get(), &CParkScreen::EnableQuestPanel)));
+        }
+    }
     if (m_overlay->IsCurrent(110))
         RunPendingTutorials();
     Core::PlaySound("Puzz_card", false, 0.0f);
@@ -343,6 +356,23 @@ void CTutorialsStrategy::OnDesignButtonClick(THolder<Core::UI::CControlBase>, co
     }
     if (Hide(111))
         m_tutorialUp = false;
+}
+
+void CTutorialsStrategy::OnQuestButtonClick(THolder<Core::UI::CControlBase>, const Core::Vector2&, sf::Mouse::Button)
+{
+    if (!m_overlay)
+        return;
+    if (!CQuestsData::Instance().RefreshAvailableQuests().empty())
+        RequestTutorial(27, 0, 0, true, 0, false);
+    for (const int id : { 26, 28, 43 })
+        if (Hide(id))
+            m_tutorialUp = false;
+}
+
+THolder<Core::UI::CControlBase> CTutorialsStrategy::QuestButton() const
+{
+    const THolder<CParkQuestPanelParent> panel = m_parkScreen ? m_parkScreen->GetQuestPanel() : THolder<CParkQuestPanelParent>();
+    return panel ? THolder<Core::UI::CControlBase>(panel->GetParkQuestButton()) : THolder<Core::UI::CControlBase>();
 }
 
 void CTutorialsStrategy::OnOpenAllClick(THolder<Core::UI::CControlBase>, const Core::Vector2&, sf::Mouse::Button)

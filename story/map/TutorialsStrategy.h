@@ -2,8 +2,9 @@
 // The park map's tutorials: a park-board strategy that owns the map's tutorial overlay and decides when
 // the map tutorials come and go. Other strategies ask for tutorials by board events (25 requests, 40
 // hides); the opening series starts once four hidden-object scenes are won; tutorials go when the player
-// does what they explain (drags the map far enough, clicks the design button, clicks them away); map
-// tutorials make the map scroll to their place first; the scroll's "OpenAll" opens the tutorial pages.
+// does what they explain (drags the map far enough, clicks the design button, opens the quest board,
+// clicks them away); map tutorials make the map scroll to their place first; the scroll's "OpenAll"
+// opens the tutorial pages.
 // Only the game program's park map has it.
 
 #include "core3/Action.h"
@@ -51,6 +52,10 @@ private:
     void OnTutorialShown(int id);
     void OnDesignButtonClick(
         Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& position, sf::Mouse::Button button);
+    void OnQuestButtonClick(
+        Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& position, sf::Mouse::Button button);
+    // The quest board's "ParkQuestButton", empty without a board.
+    Core::THolder<Core::UI::CControlBase> QuestButton() const;
     void OnOpenAllClick(
         Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& position, sf::Mouse::Button button);
     void OnTutorialScreenClosed(Core::THolder<Core::UI::CControlBase> closed);

@@ -85,11 +85,17 @@ void CQuestScreen::ShowQuest(const std::string& questKey)
     if (const auto place = GetQuestInfoPlace())
         place->AddChild(Core::THolder<Core::CComponent>(m_infoPanel));
 
-    const std::wstring lowerKey = ToLowerWString(m_questKey);
-    for (const AD::QuestData& active : CProfileManager::Instance().GetQuestsData().RefreshActiveQuests())
-        if (active.QuestID == lowerKey)
-            if (const auto accept = m_infoPanel->GetAcceptButton())
-                accept->SetVisible(false);
+    // A quest already taken, or already done, is not offered: the card shows it without its Accept
+    // button. Quest keys are compared without regard to case.
+    CQuestsData& quests = CProfileManager::Instance().GetQuestsData();
+    bool taken = quests.IsQuestCompletedByKey(m_questKey);
+    for (const AD::QuestData& active : quests.RefreshActiveQuests())
+        taken = taken || ToUpperWString(active.QuestID) == ToUpperWString(m_questKey);
+    if (taken)
+        if (const auto accept = m_infoPanel->GetAcceptButton()) {
+            accept->SetVisible(false);
+            accept->SetEnabled(false);
+        }
 }
 
 void CQuestScreen::OnAcceptClicked(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, sf::Mouse::Button)

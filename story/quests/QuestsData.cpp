@@ -254,8 +254,10 @@ void CQuestsData::AcceptQuestByKey(const std::wstring& key)
     for (const AD::QuestData& quest : m_database.quests) {
         if (!SameKey(quest.QuestID, key))
             continue;
+        // A quest done and paid stays done: taking it again would bring back its place's blocker and
+        // pay it a second time.
         for (QuestEntry& entry : Profile().questEntries)
-            if (entry.questNumber == quest.index)
+            if (entry.questNumber == quest.index && !HasState(entry, AD::QuestState::Completed))
                 SetState(entry, AD::QuestState::Active);
         break;
     }

@@ -14,6 +14,9 @@
 // The reward record of a minigame level: the five gem amounts (value1 to value5, in the order of the
 // profile's five reward balances), the prize number (value7), the coins (value8) and the key of the
 // prize's text in the group "Minigames" (text2, empty when none). The other fields are copied only.
+// value8 is paid as coins, not puzzle tokens: the minigame host fills it with the level's coin reward,
+// the minigames add their bonus coins to it, and the window shows it beside its big coin ("icon0").
+// Paid as tokens, a won level would give tens of the tokens that each level costs one of.
 using MinigameReward = AD::MinigameLevelCommonData;
 
 class CRewardScreen : public Anims::CRewardWindow {

@@ -1,15 +1,18 @@
 // The bonus screen's screensaver preview: the generated frame with the park's walking character inside,
-// walking the preview graph of the game database; a walk that ends at "Point_0" goes on to "Point_13",
-// one that ends there on to "Point_7", where the walking stops.
+// drawn from his frame list, walking the preview graph of the game database; a walk that ends at
+// "Point_0" goes on to "Point_13", one that ends there on to "Point_7", where the walking stops.
 
 #include "bonus/ScreenSaverPreview.h"
 
 #include "anims/story/BonusSetScreensaver.h"
 #include "app/GameDatabase.h"
 #include "app/gamedata/StaticDefaults.h"
+#include "core3/FrameAnimations.h"
 #include "park/walker/WalkingCharacter.h"
 #include "park/waypoints/WaypointsPlayer.h"
+#include "tests/support/TestPaths.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -117,6 +120,32 @@ TEST_F(ScreenSaverPreviewTest, WithoutPointThirteenTheWalkEndsAtPointZero)
     Walk(8.0f);
     EXPECT_TRUE(preview->GetWaypointsPlayer()->IsIdle());
     ExpectWalkerAt(100, 0);
+}
+
+// In the sample data folder: the walker is drawn from his frame list, walking, and his picture steps on
+// as the preview updates.
+TEST_F(ScreenSaverPreviewTest, TheWalkerIsDrawnFromHisFrameList)
+{
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(MD3_GAME_DIR);
+    struct Back {
+        std::filesystem::path to;
+        ~Back() { std::filesystem::current_path(to); }
+    } back { previous };
+    preview = CreateScreenSaverPreview();
+    THolder<CFramedAnimation> frames;
+    for (const THolder<Core::CComponent>& child : preview->GetWalkingCharacter()->GetRoot()->GetChildren())
+        if (const THolder<CFramedAnimation> animation = child.Cast<CFramedAnimation>())
+            frames = animation;
+    ASSERT_TRUE(frames) << "no flip-book in the walker";
+    EXPECT_EQ(frames->GetDescription().filePath, "Images/FramedAnimations/Theodore/Theodore.xml");
+    EXPECT_EQ(frames->GetSequenceName(), "Walking");
+    EXPECT_TRUE(std::filesystem::exists(frames->GetDescription().sheetPath)) << frames->GetDescription().sheetPath;
+    EXPECT_EQ(frames->GetDepth(), 6) << "the preview's depth for its walker";
+    EXPECT_FALSE(preview->GetWalkingCharacter()->GetVideo()) << "no clip";
+    const int first = frames->GetFrameIndex();
+    Walk(0.2f);
+    EXPECT_NE(frames->GetFrameIndex(), first) << "he walks on the spot";
 }
 
 TEST_F(ScreenSaverPreviewTest, ADatabaseWithoutThePreviewGraphGivesAPreviewThatDoesNotWalk)

@@ -437,6 +437,7 @@ TEST_F(ParkPuzzleBoardTest, APlaceOpensOnAReleaseOverThePlacePressedWhileInputIs
         std::vector<Step> steps;
         bool opens;
         bool secondInFile = true;
+        bool questDone = false;
     } cases[] = {
         { "press and release on the place", true, { pressPlace, releasePlace }, true },
         { "released elsewhere", true, { pressPlace, releaseTree }, false },
@@ -447,6 +448,8 @@ TEST_F(ParkPuzzleBoardTest, APlaceOpensOnAReleaseOverThePlacePressedWhileInputIs
         { "before the second dialogue", false, { pressPlace, releasePlace }, false },
         // Nothing would ever play it: the places do not wait for it.
         { "a second dialogue the file lacks", false, { pressPlace, releasePlace }, true, false },
+        // A repaired place stays on the map, but its quest is done: nothing opens.
+        { "its quest done and the place repaired", true, { pressPlace, releasePlace }, false, true, true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -457,6 +460,8 @@ TEST_F(ParkPuzzleBoardTest, APlaceOpensOnAReleaseOverThePlacePressedWhileInputIs
         Profile().statistics.values[20] = 1;
         if (c.secondDialogue)
             MarkDialogueShown("StoryDialogue 2");
+        Profile().questEntries[0].state = c.questDone ? 3 : 0;
+        Profile().shortLists[7][0] = c.questDone ? 1 : 0;
         board->RemoveStrategies();
         const THolder<ParkTest::CRecorder> events = Record({ ParkEvents::StartDialogue });
         const THolder<CParkPuzzleStrategy> puzzles(new CParkPuzzleStrategy({}));

@@ -36,8 +36,10 @@
 #include "core3/Xml/SceneCache.h"
 #include "park/board/ParkBoard.h"
 #include "park/board/ParkBoardEvents.h"
+#include "park/screen/ParkQuestPanelParent.h"
 #include "park/screen/ParkScreen.h"
 #include "screens/ConfirmScreen.h"
+#include "screens/NewPlayerScreen.h"
 #include "story/TutorialScreen.h"
 #include "story/dialogue/DialogContainer.h"
 #include "story/dialogue/DialogData.h"
@@ -306,6 +308,40 @@ TEST_F(MapTutorialsPlayTest, AStoryDialogueTheSaveKeepsForTheParkPlaysOnArrivalO
     EXPECT_FALSE(Panel()) << "not again after a restart";
 }
 
+// The twelfth dialogue asks for the player's name and then carries two more action lines without text:
+// the player clicks through its pages, types a name in the name entry, and the dialogue runs on past the
+// other two actions to its end, giving the map back.
+TEST_F(MapTutorialsPlayTest, TheNameEntryDialogueRunsOnPastItsActionLinesToItsEnd)
+{
+    Profile().namedNumbers["StoryStage"] = NamedNumber { "StoryStage", 1 }; // no other story dialogue is due
+    Profile().text30 = "StoryDialogue 12";
+    OpenAsReturningPlayer();
+    ASSERT_TRUE(WaitFor([&] { return ShownPage() == L"Oh, a visitor! Paps, come and look."; }, 5.0f));
+    const auto nameEntry = [] {
+        for (const auto& screen : Screens().GetScreens())
+            if (const THolder<CNewPlayerScreen> entry = screen.Cast<CNewPlayerScreen>())
+                return entry;
+        return THolder<CNewPlayerScreen>();
+    };
+    for (int click = 0; click < 6 && !nameEntry(); ++click) {
+        ClickOnPark();
+        Wait(0.5f);
+    }
+    ASSERT_TRUE(nameEntry()) << "the name entry after the third line";
+    Wait(0.5f);
+    for (const char c : std::string("Bob"))
+        Tick({ UiTest::Text(sf::Uint32(c)) });
+    Tick({ UiTest::Key(sf::Keyboard::Return) });
+    ASSERT_TRUE(WaitFor([&] { return !nameEntry(); }, 3.0f)) << "the name entry closes";
+    EXPECT_EQ(Profile().name, L"Bob");
+
+    EXPECT_TRUE(WaitFor([&] { return !Story()->IsDialogueRunning(); }, 5.0f))
+        << "the dialogue goes on past the wish list and the off-screen bubble";
+    Wait(0.2f);
+    EXPECT_FALSE(park->GetBoard()->HasBlockFlags(ParkEvents::BlockMapInput)) << "input is back on the map";
+    EXPECT_FALSE(Panel() && Panel()->GetParent()) << "the dimmed panel is gone";
+}
+
 // The sixth story dialogue ends the glove quest: a second after it the quest's banner rises in the quest
 // panel's place, the quest is completed and counted, and the next dialogue plays; the banner goes again.
 TEST_F(MapTutorialsPlayTest, TheGloveQuestsBannerAndNextDialogueFollowTheSixthDialogue)
@@ -452,6 +488,51 @@ TEST_F(MapTutorialsPlayTest, TheDesignTutorialShowsOnTheMapOnceAndNeverAgainAfte
     Wait(0.5f);
     ClickDesignButton();
     EXPECT_FALSE(TutorialShows(20)) << "seen before the restart";
+}
+
+// The quest board's button: with a quest on offer it brings the board's tutorial (27) and takes the
+// tutorial about accepting quests (26) away; without one it only takes 26 away. A click on the board's
+// tutorial closes it and holds the board back for half a second.
+TEST_F(MapTutorialsPlayTest, TheQuestBoardsButtonBringsItsTutorialAndTakesTheAcceptingOneAway)
+{
+    const std::vector<AD::QuestData> savedQuests = g_gameDatabase.quests;
+    struct RestoreQuests {
+        const std::vector<AD::QuestData>& saved;
+        ~RestoreQuests() { g_gameDatabase.quests = saved; }
+    } restore { savedQuests };
+    g_gameDatabase.quests.clear();
+    ASSERT_TRUE(Manager().GetQuestsData().LoadQuests());
+    for (const bool offered : { true, false }) {
+        SCOPED_TRACE(offered ? "a quest on offer" : "no quest on offer");
+        Screens().CloseAllScreens();
+        park = {};
+        Profile().shownTutorials.clear();
+        Profile().questEntries.clear();
+        Manager().GetQuestsData().AddProgressEntries(Profile());
+        if (offered)
+            Profile().questEntries.front().state = int32_t(AD::QuestState::Offered);
+        OpenAsReturningPlayer();
+        ASSERT_TRUE(Tutorials());
+        CParkBoardValueData request(26);
+        park->GetBoard()->SendEvent(ParkEvents::Trigger, &request);
+        ASSERT_TRUE(TutorialShows(26));
+        Wait(0.6f);
+
+        const THolder<CParkQuestPanelParent> board = park->GetQuestPanel();
+        ClickAt(board->GetParkQuestButton()->LocalToGlobal(Vector2(0, 0)));
+        EXPECT_FALSE(Tutorials()->GetOverlay()->IsCurrent(26)) << "opening the board takes 26 away";
+        EXPECT_EQ(TutorialShows(27), offered);
+        if (!offered)
+            continue;
+        EXPECT_TRUE(Profile().shownTutorials.contains(27));
+        ASSERT_TRUE(WaitFor([&] { return board->IsOpen() && board->IsEnabled(); }, 2.0f));
+        Wait(0.6f);
+        const THolder<Anims::CtutorialScrollAnim> scroll = Tutorials()->GetOverlay()->GetScroll();
+        LoadPictures(THolder<Core::CComponent>(scroll));
+        ClickAt(scroll->LocalToGlobal(Vector2(0, 0)));
+        EXPECT_FALSE(Tutorials()->GetOverlay()->IsCurrent(27)) << "a click on it closes it";
+        EXPECT_TRUE(WaitFor([&] { return board->IsEnabled(); }, 2.0f)) << "the board comes back";
+    }
 }
 
 TEST_F(MapTutorialsPlayTest, WithTutorialsOffNoMapTutorialShowsButItCountsAsSeen)

@@ -106,4 +106,32 @@ TEST_F(QuestScreenWindow, TheCardOfAQuestIsDrawnInThePopUpAndItsAcceptButtonFade
     EXPECT_FLOAT_EQ(accept->GetOpacity(), 0.0f);
 }
 
+// A quest taken already, or done already, is shown without Accept: a click where the button stands
+// changes nothing.
+TEST_F(QuestScreenWindow, AQuestTakenOrDoneShowsNoAcceptButton)
+{
+    const AD::QuestData tea = CQuestsData::Instance().FindQuestByKey(L"TeaForTwo");
+    ASSERT_FALSE(tea.QuestID.empty());
+    for (const AD::QuestState state : { AD::QuestState::Active, AD::QuestState::Completed }) {
+        SCOPED_TRACE(int(state));
+        for (QuestEntry& entry : Profile().questEntries)
+            if (entry.questNumber == tea.index)
+                entry.state = int32_t(state);
+        const THolder<CQuestScreen> screen = Open<CQuestScreen>();
+        ASSERT_TRUE(screen);
+        screen->ShowQuest("TEAFORTWO");
+        Run(0.3f);
+        const THolder<Core::UI::CControlBase> accept(screen->GetInfoPanel()->GetAcceptButton());
+        EXPECT_FALSE(accept->IsVisible());
+        const Core::Vector2 button = accept->LocalToGlobal(Core::Vector2(0, 0));
+        PointAtDesign(button.x, button.y);
+        Run(0.1f);
+        Send(sf::Event::MouseButtonPressed);
+        Send(sf::Event::MouseButtonReleased);
+        Run(0.3f);
+        EXPECT_EQ(CQuestsData::Instance().IsQuestCompletedByKey(L"TeaForTwo"), state == AD::QuestState::Completed);
+        Core::UI::CScreenManager::Instance().CloseAllScreens();
+    }
+}
+
 } // namespace

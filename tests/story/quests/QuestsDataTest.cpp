@@ -227,6 +227,8 @@ TEST_F(QuestsData, AcceptingByPlaceOrKeyAndCompleting)
     EXPECT_TRUE(Quests().IsQuestCompletedByKey(L"Talk"));
     EXPECT_FALSE(Quests().HasActiveQuestForItem(L"c"));
     EXPECT_FALSE(Quests().IsQuestCompletedByKey(L"missing"));
+    Quests().AcceptQuestByKey(L"TALK");
+    EXPECT_TRUE(Quests().IsQuestCompletedByKey(L"talk")) << "a quest done stays done: it is not taken again";
 }
 
 TEST_F(QuestsData, ProgressTextsCountOnlyWhenMoreThanOneIsNeeded)

@@ -11,6 +11,7 @@ from . import definitions, fonts, hidden_object, images, minigames, park, partic
 from . import plain_scene
 from . import clutter_scene
 from . import rainbow_fish
+from . import walker_frames
 from . import interactive_scenes
 from . import extras
 from . import decorations
@@ -27,6 +28,7 @@ MODULES = [texts, definitions, particles, hidden_object, minigames, splash, prom
 MODULES.append(plain_scene)
 MODULES.append(clutter_scene)
 MODULES.append(rainbow_fish)
+MODULES.append(walker_frames)
 MODULES.append(interactive_scenes)
 MODULES.append(extras)
 MODULES.append(decorations)
