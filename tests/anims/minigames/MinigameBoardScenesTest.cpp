@@ -25,6 +25,7 @@
 #include "anims/minigames/train_tracks/TrainSpeedUpAnim.h"
 #include "anims/minigames/train_tracks/TrainTracksBack.h"
 #include "anims/minigames/train_tracks/TrainTracksPanel.h"
+#include "anims/minigames/train_tracks/folders/TrainTracksBacks.h"
 #include "anims/minigames/trivia/TriviaButton.h"
 #include "anims/minigames/trivia/TriviaMarkerCorrect.h"
 #include "anims/minigames/two_match/TwoMatchWallpaperAnim.h"
@@ -326,6 +327,12 @@ TEST_F(MinigameBoardScenes, TrainTracksBackSpeedUpHintAndMovingStones)
     ExpectRow(*back, 1, { L"GoBtn", 8, -593, 1, 1, 0, 1, 100 });
     EXPECT_EQ(THolder<Core::CComponent>(back->GetGoBtn()), ChildAt(*back, 1));
     EXPECT_EQ(THolder<Core::CComponent>(back->GetPanel()), ChildAt(*back, 2));
+    // The minigame makes it by name: the screensaver's back, with the panel that spells its caption out.
+    const Built<Core::CContainer> byName(Anims::TrainTracksBacks::Get("TrainTracksBack")->Create());
+    const THolder<CTrainTracksBackAnim> named = byName.Holder().Cast<CTrainTracksBackAnim>();
+    ASSERT_TRUE(named);
+    EXPECT_TRUE(dynamic_cast<Anims::CTrainTracksBack*>(named.Get()));
+    EXPECT_EQ(named->GetPanel()->GetQuotaText()->GetText(), L"QUOTA");
 
     LoadStore({ L"TrainSpeedUpAnim", L"TStone3" });
     const Built<Anims::CTrainSpeedUpAnim> hint(Anims::CTrainSpeedUpAnim::New());
