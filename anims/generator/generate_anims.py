@@ -220,6 +220,7 @@ ANIMATOR_PHASES = ("start", "random")
 
 def read_bases(path):
     bases = {}
+    base_kinds = []  # accessor kinds that name another base, checked once all bases are read
     for where, tokens, body in read_blocks(path):
         words, options = parse_options(tokens, where, {"header", "inherits"})
         if len(words) < 2 or words[0] != "base":
@@ -238,13 +239,14 @@ def read_bases(path):
         for line_where, line in body:
             if line[0] == "accessor" and len(line) == 3:
                 kind = line[2]
-                # A qualified class name (Core::UI::CSlider) is a holder of a type that no member kind
-                # gives: a member with that accessor is refused.
+                # A qualified class name (Core::UI::CSlider), or another base of this table, is a holder
+                # of a type that no member kind gives: a member with that accessor is refused unless its
+                # generated class derives from it.
                 if kind.startswith(("group:", "keyedgroup:")):
                     if not QUALIFIED.match(kind.split(":", 1)[1]):
                         fail(line_where, f"'{kind}' does not name an element class")
                 elif kind not in HOLDER_KINDS and kind not in ("group", "namedgroup") and "::" not in kind:
-                    fail(line_where, f"unknown accessor kind '{kind}'")
+                    base_kinds.append((line_where, kind))
                 elif "::" in kind and not QUALIFIED.match(kind):
                     fail(line_where, f"'{kind}' is not a class name")
                 base.operations[line[1]] = kind
@@ -259,6 +261,9 @@ def read_bases(path):
     for base in bases.values():
         if base.inherits and base.inherits not in bases:
             fail(base.where, f"inherits unknown base {base.inherits}")
+    for line_where, kind in base_kinds:
+        if kind not in bases:
+            fail(line_where, f"unknown accessor kind '{kind}'")
     return bases
 
 

@@ -6,6 +6,7 @@
 #include "anims/registry/LockCoreAnim.h"
 #include "anims/registry/NetMeter.h"
 #include "anims/registry/SudokuNumberPanel.h"
+#include "anims/registry/TrainTracksBoard.h"
 #include "anims/registry/TwoMatchWallpaper.h"
 #include "anims/registry/WireCard.h"
 #include "anims/registry/WireLevel.h"
@@ -20,3 +21,5 @@ CTwoMatchWallpaper::~CTwoMatchWallpaper() = default;
 CLockCoreAnim::~CLockCoreAnim() = default;
 CSudokuNumberPanel::~CSudokuNumberPanel() = default;
 CKeyBoardPlacesAnim::~CKeyBoardPlacesAnim() = default;
+CTrainTracksPanelAnim::~CTrainTracksPanelAnim() = default;
+CTrainTracksBackAnim::~CTrainTracksBackAnim() = default;

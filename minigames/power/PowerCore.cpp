@@ -296,41 +296,42 @@ void CPowerCore::SetCountLabel(int x, int y, int count)
         label->SetText(count >= 2 ? std::to_wstring(count) : std::wstring());
 }
 
+std::optional<std::pair<CPowerCore::Cell, CPowerCore::Cell>> CPowerCore::FindInventoryPlace(
+    const CPowerItem& item, int wantedX, int wantedY) const
+{
+    for (int y = 0; y < kInventoryRows; ++y)
+        for (int x = 0; x < kInventoryColumns; ++x)
+            if (const Core::THolder<CPowerItem> stack = m_inventory[x][y]->GetItem(); stack && stack->m_kind == item.m_kind)
+                return std::pair(Cell(x, y), Cell(-1, -1));
+    const bool propeller = item.m_kind == Propeller;
+    if (wantedX >= 0 && IsInventoryCellFree(wantedX, wantedY)) {
+        if (!propeller)
+            return std::pair(Cell(wantedX, wantedY), Cell(-1, -1));
+        const Cell wantedBlade = BladeCell(wantedX, wantedY, item.m_rotation);
+        if (IsInventoryCellFree(wantedBlade.first, wantedBlade.second))
+            return std::pair(Cell(wantedX, wantedY), wantedBlade);
+    }
+    const auto found = FindFreeInventoryCell(propeller ? 2 : 1, item.m_rotation);
+    if (found.first.first < 0)
+        return std::nullopt;
+    return found;
+}
+
 void CPowerCore::AddToInventory(Core::THolder<CPowerItem> item, int count, int wantedX, int wantedY)
 {
     const bool propeller = item->m_kind == Propeller;
-    for (int y = 0; y < kInventoryRows; ++y) {
-        for (int x = 0; x < kInventoryColumns; ++x) {
-            const Core::THolder<CPowerItem> stack = m_inventory[x][y]->GetItem();
-            if (!stack || stack->m_kind != item->m_kind)
-                continue;
-            ++stack->m_count;
-            SetCountLabel(stack->m_x, stack->m_y, stack->m_count);
-            return;
-        }
-    }
-    Cell target(-1, -1);
-    Cell blade(-1, -1);
-    if (wantedX >= 0 && IsInventoryCellFree(wantedX, wantedY)) {
-        if (!propeller) {
-            target = { wantedX, wantedY };
-        } else {
-            const Cell wantedBlade = BladeCell(wantedX, wantedY, item->m_rotation);
-            if (IsInventoryCellFree(wantedBlade.first, wantedBlade.second)) {
-                target = { wantedX, wantedY };
-                blade = wantedBlade;
-            }
-        }
-    }
-    if (target.first < 0) {
-        const auto found = FindFreeInventoryCell(propeller ? 2 : 1, item->m_rotation);
-        target = found.first;
-        blade = found.second;
-    }
-    if (target.first < 0) {
+    const auto place = FindInventoryPlace(*item, wantedX, wantedY);
+    if (!place) {
         // No room left (only a propeller without two free neighbouring cells gets here): the item is
         // refused rather than lost out of sight.
         Core::Log("Power:\tno inventory cell left for an item of kind " + std::to_string(item->m_kind));
+        return;
+    }
+    const auto [target, blade] = *place;
+    // An occupied place is the stack of the item's kind, which takes the item over.
+    if (const Core::THolder<CPowerItem> stack = m_inventory[target.first][target.second]->GetItem()) {
+        ++stack->m_count;
+        SetCountLabel(stack->m_x, stack->m_y, stack->m_count);
         return;
     }
     const Core::THolder<Core::CLabel> label = Core::CLabel::Create(

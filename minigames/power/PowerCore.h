@@ -16,6 +16,7 @@
 
 #include <SFML/Window/Keyboard.hpp>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,9 @@ public:
     void BuildSlots();
     void LoadLevel();
     void AddToInventory(Core::THolder<CPowerItem> item, int count, int wantedX, int wantedY);
+    // Where AddToInventory would put the item: the stack of its kind, else the wanted cell when it (and
+    // a propeller's blade cell) is free, else the first free cell(s). Empty when the inventory has no room.
+    std::optional<std::pair<Cell, Cell>> FindInventoryPlace(const CPowerItem& item, int wantedX, int wantedY) const;
     // The first free cell (and the blade cell for two cells), or (-1, -1) twice when none.
     std::pair<Cell, Cell> FindFreeInventoryCell(int cells, int rotation) const;
     bool IsBoardCellFree(int x, int y) const;

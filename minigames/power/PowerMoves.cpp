@@ -188,10 +188,16 @@ bool CPowerCore::DropIntoInventory(Core::Vector2 itemPosition, Core::Vector2 mou
     if (!place || !place->HitTest(ToWorld(mouse)))
         return false;
     const Core::THolder<CPowerItem> item = m_dragged;
-    RemoveItem(item);
     if (item->IsWire())
         (item->m_rotation == 0 ? itemPosition.x : itemPosition.y) += kCellSize / 2.0f;
     const Cell wanted = NearestCell(m_inventory, itemPosition);
+    if (!FindInventoryPlace(*item, wanted.first, wanted.second)) {
+        // No room for it (a propeller finds no two free neighbouring cells): it goes back where it came
+        // from instead of leaving the game.
+        ReturnDraggedItem();
+        return true;
+    }
+    RemoveItem(item);
     if (m_container)
         m_container->RemoveChild(item->m_picture);
     m_dragged = {};

@@ -4,7 +4,7 @@
 #include "anims/menus/GemGainAnim.h"
 #include "anims/minigames/train_tracks/GoldGainAnim.h"
 #include "anims/minigames/train_tracks/TrainSpeedUpAnim.h"
-#include "anims/minigames/train_tracks/TrainTracksPanel.h"
+#include "anims/minigames/train_tracks/folders/TrainTracksBacks.h"
 #include "anims/story/AcceptQuestButton.h"
 #include "app/GameDatabase.h"
 #include "app/gamedata/StaticDefaults.h"
@@ -208,8 +208,9 @@ void CTrainTracksCore::StartLevel()
     m_container->AddChild(m_hoverLight);
     m_hoverLight->SetOpacity(0.0f);
 
-    m_background = Anims::CTrainTracksBack::New();
-    const Core::THolder<Anims::CTrainTracksPanel> panel = m_background->GetPanel();
+    // Each program builds its own back around its own quota panel.
+    m_background = Anims::TrainTracksBacks::Get("TrainTracksBack")->Create().Cast<CTrainTracksBackAnim>();
+    const Core::THolder<CTrainTracksPanelAnim> panel = m_background->GetPanel();
     if (panel && !Core::CDevice::Instance().IsAspectMismatch()) {
         panel->SetScale(0.8f, 0.8f);
         const Core::Vector2 at = panel->GetPosition();
@@ -620,7 +621,7 @@ void CTrainTracksCore::Win()
 
 void CTrainTracksCore::UpdateQuotaLabels(int gems, int gold)
 {
-    const Core::THolder<Anims::CTrainTracksPanel> panel = m_background ? m_background->GetPanel() : Core::THolder<Anims::CTrainTracksPanel>();
+    const Core::THolder<CTrainTracksPanelAnim> panel = m_background ? m_background->GetPanel() : Core::THolder<CTrainTracksPanelAnim>();
     if (!panel)
         return;
     if (const Core::THolder<Core::CLabel> label = panel->GetGems())

@@ -16,7 +16,7 @@
 #include "anims/minigames/train_tracks/Train.h"
 #include "anims/minigames/train_tracks/TrainCrash.h"
 #include "anims/minigames/train_tracks/TrainLight.h"
-#include "anims/minigames/train_tracks/TrainTracksBack.h"
+#include "anims/registry/TrainTracksBoard.h"
 #include "core3/ShaSpline.h"
 #include "core3/UI/ControlBase.h"
 #include "minigames/core/MiniGameCoreBase.h"
@@ -95,7 +95,7 @@ public:
     Core::THolder<Anims::CCart> GetCart() const { return m_cart; }
     Core::THolder<Anims::CTrainCrash> GetCrash() const { return m_crash; }
     Core::THolder<Anims::CTrainLight> GetHoverLight() const { return m_hoverLight; }
-    Core::THolder<Anims::CTrainTracksBack> GetBackground() const { return m_background; }
+    Core::THolder<CTrainTracksBackAnim> GetBackground() const { return m_background; }
     Core::THolder<Core::UI::CControlBase> GetStartButton() const { return m_startButton; }
     bool IsRunning() const { return m_goPulseTimer < 0.0f; }
     int GetGemQuota() const { return m_gemQuota; }
@@ -143,7 +143,7 @@ private:
     Core::THolder<Anims::CCart> m_cart;
     Core::THolder<Anims::CTrainCrash> m_crash;
     Core::THolder<Anims::CTrainLight> m_hoverLight;
-    Core::THolder<Anims::CTrainTracksBack> m_background;
+    Core::THolder<CTrainTracksBackAnim> m_background; // the program's own back (TrainTracksBacks)
     Core::THolder<Core::UI::CControlBase> m_startButton;
     std::unique_ptr<ShaSpline> m_locoSpline;
     std::unique_ptr<ShaSpline> m_cartSpline;

@@ -557,7 +557,9 @@ void CForbiddenIslandCore::Reset()
     m_targetCard = {};
     m_hoveredColumn = -1;
     m_hoveredRow = -1;
-    m_treasuresTaken = 0;
+    // A level may start with treasures already taken; a retry starts from the same count, or the
+    // treasures on the board could never make up the number needed.
+    m_treasuresTaken = Record().value2;
     m_state = 0;
     StartLevel();
 }

@@ -299,6 +299,52 @@ TEST_F(PowerGameTest, ItemsAreCarriedTurnedAndPutBack)
     EXPECT_FALSE(Profile().puzzleLevelStates[L"Power_0"].firstFlag);
 }
 
+TEST_F(PowerGameTest, APropellerTheFullInventoryCannotTakeGoesBackOntoTheBoard)
+{
+    // Seven kinds lie in the inventory like a chequerboard: no two free cells touch, so a propeller
+    // finds no room there, however it is turned.
+    const auto item = [](int kind, int x, int y, bool movable) {
+        AD::PowerItemData data;
+        data.value1 = 1;
+        data.flag = movable;
+        data.value3 = kind;
+        data.value4 = x;
+        data.value5 = y;
+        return data;
+    };
+    AD::PowerLevelData level;
+    level.items1 = { item(Fan, 1, 0, true), item(Lamp, 0, 1, true), item(SolarPanel, 2, 1, true), item(Mirror, 1, 2, true),
+        item(BubbleMachine, 0, 3, true), item(BubbleConvertor, 2, 3, true), item(Block, 1, 4, true) };
+    level.items2 = { item(Start, 0, 8, false), item(Circuit, 8, 8, false), item(Propeller, 4, 4, true) };
+    g_gameDatabase.minigameLevels.power = { level };
+    const THolder<CMiniGameScreen> game = Open(kPower, 0);
+    ASSERT_TRUE(game) << log.str();
+    const THolder<CPowerCore> core = CoreOf<CPowerCore>(game);
+    const THolder<CPowerItem> propeller = ItemAt(core->GetBoard(), 4, 4);
+    ASSERT_TRUE(propeller && propeller->m_kind == Propeller);
+    ASSERT_EQ(ItemAt(core->GetBoard(), 4, 3), propeller);
+    const auto expectBack = [&](const char* how) {
+        EXPECT_FALSE(core->GetDraggedItem()) << how;
+        EXPECT_EQ(ItemAt(core->GetBoard(), 4, 4), propeller) << how;
+        EXPECT_EQ(ItemAt(core->GetBoard(), 4, 3), propeller) << how;
+        EXPECT_EQ(propeller->m_rotation, 0) << how;
+        EXPECT_EQ(std::count(core->GetItems().begin(), core->GetItems().end(), propeller), 1) << how;
+        EXPECT_EQ(propeller->m_picture->GetParent().Get(), core->GetContainer().Get()) << how;
+        EXPECT_FALSE(ItemAt(core->GetInventory(), 0, 0)) << how;
+        EXPECT_FALSE(ItemAt(core->GetInventory(), 0, 2)) << how;
+    };
+
+    HoldAndDrag(Board(core, 4, 4), Inventory(core, 0, 2));
+    expectBack("dragged");
+    // Carried after a quick click and turned right on the way, it comes back as it was turned before.
+    ClickAt(Board(core, 4, 4));
+    ASSERT_EQ(core->GetDraggedItem(), propeller);
+    ClickAt(Inventory(core, 0, 0), sf::Mouse::Right);
+    EXPECT_EQ(propeller->m_rotation, 1);
+    ClickAt(Inventory(core, 0, 0));
+    expectBack("carried and turned");
+}
+
 TEST_F(PowerGameTest, BadLevelRecordsAreRefusedAndTheSelectionStays)
 {
     const AD::PowerLevelData good = g_gameDatabase.minigameLevels.power[0];

@@ -5,7 +5,7 @@
 
 #include "minigames/train_tracks/TrainTracksCore.h"
 
-#include "anims/minigames/train_tracks/TrainTracksPanel.h"
+#include "anims/registry/TrainTracksBoard.h"
 #include "core3/Label.h"
 #include "minigames/framework/MiniGameRecords.h"
 #include "tests/minigames/MinigamePlay.h"
@@ -45,7 +45,7 @@ protected:
     }
     static std::wstring Shown(const THolder<CTrainTracksCore>& board, bool gems)
     {
-        const THolder<Anims::CTrainTracksPanel> panel = board->GetBackground()->GetPanel();
+        const THolder<CTrainTracksPanelAnim> panel = board->GetBackground()->GetPanel();
         return (gems ? panel->GetGems() : panel->GetGold())->GetText();
     }
     static int State(const THolder<CTrainTracksCore>& board, Cell cell)

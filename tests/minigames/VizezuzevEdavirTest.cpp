@@ -248,6 +248,35 @@ TEST_F(VizezuzevEdavirTest, SinkingCardsLoseUnlessRepairedAndTheLostDialogRetrie
     EXPECT_FALSE(Profile().puzzleLevelStates[L"ForbiddenIsland_0"].firstFlag);
 }
 
+TEST_F(VizezuzevEdavirTest, ALevelThatStartsWithATreasureTakenIsWonAfterARetry)
+{
+    // One treasure counts as taken from the start, two chests lie on the island; the chip stands on a
+    // cracked card, which the first turn card sinks under it.
+    AD::ForbiddenIslandLevelData level = OneKindIsland({ { 0, 0, 1 }, { 1, 0, 2 }, { 0, 1, -1, true }, { 1, 1 } }, 0, 1);
+    level.value2 = 1;
+    g_gameDatabase.minigameLevels.forbiddenIsland = { level };
+    const THolder<CMiniGameScreen> game = Open(kIsland, 0);
+    const THolder<CForbiddenIslandCore> board = CoreOf<CForbiddenIslandCore>(game);
+    ASSERT_TRUE(board) << log.str();
+    EXPECT_EQ(board->GetTreasuresTaken(), 1);
+    Move(board, 1, 1);
+    Move(board, 0, 1);
+    ASSERT_TRUE(game->GetLostScreen());
+    EXPECT_EQ(game->GetLostScreen()->GetText()->GetText(), Core::GetText(L"Minigames.fellintotheabyss"));
+
+    // The retry starts from the level's own count: the two chests on the board still win it.
+    Answer(game->GetLostScreen()->GetYesButton());
+    EXPECT_EQ(board->GetTreasuresTaken(), 1);
+    Move(board, 0, 0);
+    ASSERT_FALSE(Lost()) << "a treasure counted lost after the retry";
+    Grab(board);
+    EXPECT_FALSE(Lost());
+    Move(board, 1, 0);
+    Grab(board);
+    EXPECT_EQ(board->GetState(), 1);
+    EXPECT_TRUE(WaitForReward(game));
+}
+
 TEST_F(VizezuzevEdavirTest, AnEmptyDeckIsShuffledAgainAtTheNextFloodAndHitsEveryCardOnceMore)
 {
     // One picture, so the deck is one card: the first turn's draw empties it.

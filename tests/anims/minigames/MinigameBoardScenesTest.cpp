@@ -25,6 +25,7 @@
 #include "anims/minigames/train_tracks/TrainSpeedUpAnim.h"
 #include "anims/minigames/train_tracks/TrainTracksBack.h"
 #include "anims/minigames/train_tracks/TrainTracksPanel.h"
+#include "anims/minigames/train_tracks/folders/TrainTracksBacks.h"
 #include "anims/minigames/trivia/TriviaButton.h"
 #include "anims/minigames/trivia/TriviaMarkerCorrect.h"
 #include "anims/minigames/two_match/TwoMatchWallpaperAnim.h"
@@ -326,6 +327,12 @@ TEST_F(MinigameBoardScenes, TrainTracksBackSpeedUpHintAndMovingStones)
     ExpectRow(*back, 1, { L"GoBtn", 8, -593, 1, 1, 0, 1, 100 });
     EXPECT_EQ(THolder<Core::CComponent>(back->GetGoBtn()), ChildAt(*back, 1));
     EXPECT_EQ(THolder<Core::CComponent>(back->GetPanel()), ChildAt(*back, 2));
+    // The minigame makes it by name: the screensaver's back, with the panel that spells its caption out.
+    const Built<Core::CContainer> byName(Anims::TrainTracksBacks::Get("TrainTracksBack")->Create());
+    const THolder<CTrainTracksBackAnim> named = byName.Holder().Cast<CTrainTracksBackAnim>();
+    ASSERT_TRUE(named);
+    EXPECT_TRUE(dynamic_cast<Anims::CTrainTracksBack*>(named.Get()));
+    EXPECT_EQ(named->GetPanel()->GetQuotaText()->GetText(), L"QUOTA");
 
     LoadStore({ L"TrainSpeedUpAnim", L"TStone3" });
     const Built<Anims::CTrainSpeedUpAnim> hint(Anims::CTrainSpeedUpAnim::New());
@@ -370,8 +377,14 @@ TEST_F(MinigameBoardScenes, TheCardPopUpAndTheTriviaButton)
     EXPECT_EQ(ChildNames(*popup),
         (std::vector<std::wstring> { L"tempComponent0", L"Text2", L"Place", L"tempComponent3", L"Text" }));
     ExpectSprite(*popup, 0, { L"tempComponent0", 0, 0, 544, 228 }, Img_MainMenu_ConfirmWindowBack_png());
+    // The second text is centred and wraps inside the dialog; the hint keeps to the right.
+    ExpectLabel(*popup, 1, { L"Text2", 1, 21, 1, 1, 0, 1, 1 },
+        { L"Minigames.cardpopup2", "Fonts/Tahoma_23.bin", sf::Color::White, 2, 2, 476, 76, true });
+    ExpectLabel(*popup, 3, { L"tempComponent3", 91, 80, 1, 1, 0, 1, 1 },
+        { L"UI.DialogClickToContinue", "Fonts/Calibri_18_Italic.bin", sf::Color::White, 1, 2, 254, 30 });
     ExpectLabel(*popup, 4, { L"Text", -4, -49, 1, 1, 0, 1, 1 },
-        { L"Minigames.cardpopup", "Fonts/PlayFont.bin", sf::Color(255, 215, 0, 255), 0, 0, 500, 54 });
+        { L"Minigames.cardpopup", "Fonts/PlayFont.bin", sf::Color(255, 215, 0, 255), 2, 2, 500, 54 });
+    EXPECT_EQ(THolder<Core::CComponent>(popup->GetText2()), ChildAt(*popup, 1));
     EXPECT_EQ(THolder<Core::CComponent>(popup->GetText()), ChildAt(*popup, 4));
 
     LoadStore({ L"TriviaButton" });

@@ -182,6 +182,17 @@ TEST_F(MinigameBoardsScreenshot, TheCardsPopUpShowsOverTheBoardUntilItIsClicked)
     const Frame shown = Steps(2);
     EXPECT_GT(ChangedPixels(board, shown, dialog), dialog.Size() / 2) << "the pop-up does not show";
 
+    // A long second text wraps into lines centred in the dialog instead of running out of it.
+    popup->GetText2()->SetText(L"");
+    const Frame blank = Steps(1);
+    popup->GetText2()->SetText(L"Every pair of cards that you find adds its points to your score for this round.");
+    const Frame text = Steps(1);
+    EXPECT_GT(ChangedPixels(blank, text, Area::Centred(1, 21 - 15, 476, 22)), 100) << "no first line";
+    EXPECT_GT(ChangedPixels(blank, text, Area::Centred(1, 21 + 15, 476, 22)), 100) << "no second line";
+    for (const float side : { -1.0f, 1.0f })
+        EXPECT_EQ(ChangedPixels(blank, text, Area::Centred(side * 420, 21, 280, 120)), 0)
+            << "the text runs out of the dialog";
+
     PointAtCentred(700, -450); // beside it: the click goes nowhere
     Steps(1, true);
     const Frame still = Steps(10);

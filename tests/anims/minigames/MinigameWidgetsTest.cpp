@@ -248,8 +248,9 @@ TEST_F(MinigameWidgets, TheTrainPanelKeepsItsCountersAndHidesItsQuotaPieces)
     ExpectSprite(*panel, 7, { L"tempComponent7", -750, -416, 50, 52, 0, 1, 3 }, Img_ui_Gems_Gem_5_png());
     ExpectSprite(*panel, 9, { L"tempComponent9", -665, -473, 190, 80, 0, 0, 5 },
         Img_Minigames_TrainTracks_TrainQuotaTop_png());
+    // The screensaver's own panel spells its caption out.
     ExpectLabel(*panel, 10, { L"QuotaText", -670, -485, 1, 1, 0, 1, 2 },
-        { L"UI.Quota", "Fonts/Tahoma_25.bin", sf::Color::White, 2, 0, 194, 50 });
+        { L"QUOTA", "Fonts/Tahoma_25.bin", sf::Color::White, 2, 0, 194, 50 });
     EXPECT_EQ(THolder<Core::CComponent>(panel->GetGold()), panel->FindChild(L"Gold"));
     EXPECT_EQ(THolder<Core::CComponent>(panel->GetQuotaText()), panel->FindChild(L"QuotaText"));
 }
