@@ -64,6 +64,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <list>
 
 namespace ISpy {
@@ -121,6 +122,20 @@ namespace {
     int32_t& MapScrollCounter() { return Profile().value76; }
     int32_t& QuestPanelCounter() { return Profile().value73; }
     int32_t& ActiveQuestCounter() { return Profile().value75; }
+
+    // Counts a visit of the scene in its location record (keyed by the scene's name). The board shows the
+    // first visit as the scene was drawn and mirrors later ones by the scene's mirror chance.
+    void CountSceneVisit(const std::wstring& scene)
+    {
+        if (scene.empty())
+            return;
+        PuzzleLevelState& location = Profile().puzzleLevelStates[scene];
+        location.levelKey = scene;
+        if (location.value3 < 0)
+            location.value3 = 0;
+        if (location.value3 < std::numeric_limits<int32_t>::max())
+            ++location.value3;
+    }
 
     bool HasQuestInState(int state)
     {
@@ -184,6 +199,7 @@ void CGameScreen::CreateViewsAndBoard()
     else if (m_sceneName == L"CraneVending")
         Profile().numberSet.insert(17);
 
+    CountSceneVisit(m_sceneName);
     m_board = Core::THolder<CISpyBoard>(new CISpyBoard(m_sceneName));
 }
 

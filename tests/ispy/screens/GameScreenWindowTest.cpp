@@ -93,8 +93,8 @@ protected:
         profiles.SetSaveFolder(root.wstring() + L"/");
         profiles.GetCollection().currentPlayerName = L"Tester";
         profiles.ApplyNewProfileDefaults(L"Tester");
-        // The scene has been visited before: it is shown unmirrored.
-        Profile().puzzleLevelStates[L"ConcessionStand"].value3 = 1;
+        // The scene has not been visited yet: the visit shows it unmirrored.
+        Profile().puzzleLevelStates.erase(L"ConcessionStand");
         savedQuests = g_gameDatabase.quests;
     }
     void TearDown() override
@@ -274,6 +274,35 @@ TEST_F(GameScreenVisit, EnteredClickedLeftThroughTheMenuAndEnteredAgainWithThePr
     EXPECT_LT(next->GetBoard()->GetScene()->GetObjects().size(),
         Core::Xml::CSceneCache::Instance().FindScene("ConcessionStand").layers.size());
     EXPECT_FALSE(next->GetBoard()->GetScene()->GetObjects().empty());
+}
+
+// Every visit is counted in the scene's location record, which the save keeps: the first visit shows the
+// scene as it was drawn, later ones are mirrored by the scene's mirror chance.
+TEST_F(GameScreenVisit, AFirstVisitIsShownPlainAndLaterVisitsFollowTheMirrorChance)
+{
+    struct Case {
+        int chance;
+        bool mirrored;
+    };
+    int visits = 0;
+    for (const Case c : { Case { 100, false }, Case { 100, true }, Case { 0, false } }) {
+        SCOPED_TRACE(visits + 1);
+        Profile().sceneTable[L"ConcessionStand"].MirrorChance = c.chance;
+        Screens().CloseAllScreens();
+        const THolder<CGameScreen> game = Enter(L"ConcessionStand");
+        ASSERT_TRUE(game);
+        ++visits;
+        const THolder<CISpyBoard> board = game->GetBoard();
+        EXPECT_EQ(board->IsMirrored(), c.mirrored);
+        EXPECT_FLOAT_EQ(board->GetScene()->GetScale().x, c.mirrored ? -1.0f : 1.0f);
+        const PuzzleLevelState& location = Profile().puzzleLevelStates.at(L"ConcessionStand");
+        EXPECT_EQ(location.value3, visits);
+        EXPECT_EQ(location.levelKey, L"ConcessionStand");
+    }
+    ASSERT_TRUE(Profiles().SaveSettings());
+    Profiles().GetProfiles().clear();
+    ASSERT_EQ(Profiles().LoadSettings(), SettingsReadResult::Read);
+    EXPECT_EQ(Profiles().GetCurrentProfile().puzzleLevelStates.at(L"ConcessionStand").value3, visits);
 }
 
 TEST_F(GameScreenVisit, AWonSceneIsPaidSavedAndReadBackByTheNextStart)

@@ -112,7 +112,7 @@ protected:
         profiles.GetCollection().currentPlayerName = L"Tester";
         profiles.ApplyNewProfileDefaults(L"Tester");
         for (const wchar_t* scene : { L"ConcessionStand", L"SuvenirShop" })
-            Profile().puzzleLevelStates[scene].value3 = 1; // visited before: not mirrored
+            Profile().puzzleLevelStates.erase(scene); // not visited yet: a first visit is not mirrored
     }
     void TearDown() override
     {
