@@ -74,8 +74,11 @@ Core::THolder<Core::CSprite> ObjectPicture(CISpyGameObject& object);
 // or empty for any other name.
 Core::THolder<Core::CComponent> CreateHintCursor(const std::string& cursorName);
 
-// Counters of the player's profile that the help and hint strategies keep, stored as named numbers.
+// The scenes ended with a quest active since the quest-reminder tutorial last showed: the game screen
+// raises it at the end of each scene while a quest is active (else sets it to 0); the help strategy
+// shows the reminder at 7 and resets it when a quest item is clicked.
 int& QuestReminderCounter(PlayerProfile& profile);
+// Counters of the hint strategy, stored as named numbers.
 int& HintCounter(PlayerProfile& profile);
 int& StartedScenesCount(PlayerProfile& profile);
 int& LastHintSceneCount(PlayerProfile& profile);

@@ -34,6 +34,7 @@
 #include "core3/Xml/SceneCache.h"
 #include "ispy/board/ISpyServices.h"
 #include "ispy/screens/GameScreen.h"
+#include "ispy/strategies/StrategyHelpers.h"
 #include "park/screen/ParkScreen.h"
 #include "screens/ConfirmScreen.h"
 #include "screens/IngameMenuScreen.h"
@@ -346,6 +347,55 @@ TEST_F(GameScreenVisit, AWonSceneIsPaidSavedAndReadBackByTheNextStart)
     EXPECT_EQ(read.sceneProgress.at(L"ConcessionStand").VisitCycle(), (visitBefore + 1) % 5);
     EXPECT_EQ(read.boardStates.at(L"ConcessionStand").GoldOfScene(), 0);
     EXPECT_EQ(read.wideTexts51, (std::vector<std::wstring> { L"ConcessionStand" })) << "the scene completed last";
+}
+
+// Scenes ended while a quest is active are counted; after the seventh, the next visit reminds the player
+// of the quest (tutorial 35) and the count starts again.
+TEST_F(GameScreenVisit, TheSeventhSceneEndedWithAQuestActiveBringsTheQuestReminder)
+{
+    AD::QuestData kite;
+    kite.index = 0;
+    kite.ItemID = L"kite";
+    kite.ItemsCount = 1;
+    g_gameDatabase.quests = { kite };
+    Profile().questEntries = { QuestEntry { 0, 0, 0, 2, 1 } };
+    for (const int seen : { 3, 4, 11 }) // the visit's opening tutorials
+        Profile().shownTutorials.insert(seen);
+    QuestReminderCounter(Profile()) = 6;
+    std::vector<int> helpPages;
+    const auto pages = [&] {
+        THolder<CRecordingStrategy> recorder = Recorder({ BE_HelpStep });
+        recorder->onEvent = [&](int, CBoardValueData& d) {
+            if (d.name.empty())
+                helpPages.push_back(static_cast<int>(d.value));
+        };
+        return recorder;
+    };
+    const THolder<CGameScreen> game = Enter(L"ConcessionStand", pages());
+    ASSERT_TRUE(game);
+    const THolder<CISpyBoard> board = game->GetBoard();
+    Settle(60);
+    EXPECT_EQ(std::count(helpPages.begin(), helpPages.end(), 35), 0) << "six scenes are not enough";
+
+    // The scene won, as in the test above; its end counts it.
+    board->SendEvent(BE_LevelComplete);
+    board->SetBoardState(BS_Win);
+    ClickAt(kLamp);
+    Step();
+    ASSERT_TRUE(game->IsLevelEnded());
+    EXPECT_EQ(QuestReminderCounter(Profile()), 7);
+    for (int i = 0; i < 250 && OnStack<CGameScreen>(); ++i)
+        Step();
+    ASSERT_FALSE(OnStack<CGameScreen>());
+
+    Screens().CloseAllScreens();
+    helpPages.clear();
+    const THolder<CGameScreen> next = Enter(L"ConcessionStand", pages());
+    ASSERT_TRUE(next);
+    for (int i = 0; i < 300 && std::count(helpPages.begin(), helpPages.end(), 35) == 0; ++i)
+        Step();
+    EXPECT_EQ(std::count(helpPages.begin(), helpPages.end(), 35), 1) << "the quest reminder";
+    EXPECT_EQ(QuestReminderCounter(Profile()), 0);
 }
 
 TEST_F(GameScreenVisit, HeldInputBecomesHelpClicksAndTheHintAndMenuWaitForTheHintPause)
