@@ -177,7 +177,6 @@ Core::THolder<Core::CComponent> CreateHintCursor(const std::string& cursorName)
 
 int& QuestReminderCounter(PlayerProfile& profile) { return profile.value75; }
 int& HintCounter(PlayerProfile& profile) { return NamedCounter(profile, "HintsUsed"); }
-int& StartedScenesCount(PlayerProfile& profile) { return NamedCounter(profile, "ScenesStarted"); }
-int& LastHintSceneCount(PlayerProfile& profile) { return NamedCounter(profile, "LastHintScene"); }
+int& RiddleHintScene(PlayerProfile& profile) { return profile.value52; }
 
 } // namespace ISpy

@@ -78,9 +78,10 @@ Core::THolder<Core::CComponent> CreateHintCursor(const std::string& cursorName);
 // raises it at the end of each scene while a quest is active (else sets it to 0); the help strategy
 // shows the reminder at 7 and resets it when a quest item is clicked.
 int& QuestReminderCounter(PlayerProfile& profile);
-// Counters of the hint strategy, stored as named numbers.
+// The hints used (a named number of the profile).
 int& HintCounter(PlayerProfile& profile);
-int& StartedScenesCount(PlayerProfile& profile);
-int& LastHintSceneCount(PlayerProfile& profile);
+// The completed scene count when a hint last pointed at the visit's riddle item: the hint strategy
+// writes it, the trophy strategy reads it.
+int& RiddleHintScene(PlayerProfile& profile);
 
 } // namespace ISpy
