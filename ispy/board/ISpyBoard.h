@@ -176,7 +176,9 @@ public:
     int GetInitialisedStrategies() const { return m_strategiesInitialised; }
     // The strategies subscribed to an id, in subscription order.
     StrategyList GetSubscribers(int eventId) const;
-    // Decides the mirroring as SetScene does (used by SetScene; public for the debug tools).
+    // Decides the mirroring as SetScene does (used by SetScene; public for the debug tools): by the visits
+    // counted in the scene's location record (the game screen counts each one before it creates the
+    // board): 1, a first visit, is shown plain; more are mirrored by the scene's mirror chance.
     bool DecideMirroring();
 
 private:

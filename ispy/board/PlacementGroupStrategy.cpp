@@ -48,6 +48,10 @@ namespace {
         }
     }
 
+    // The game program places riddle items with its own rules (a riddle that an active quest asks for
+    // waits, a riddle item takes the place of all its partners); the screensaver keeps the plain ones.
+    bool PlacesLikeTheGame() { return CProfileManager::Instance().GetProgram() == CProfileManager::Program::Game; }
+
     std::wstring Wide(const std::string& text)
     {
         try {
@@ -133,7 +137,7 @@ void CPlacementGroupStrategy::LoadIds()
         return;
     m_riddleId = riddles[static_cast<size_t>(index)];
     // A riddle whose item an active quest asks for waits for a later visit.
-    if (IsActiveQuestItemId(Wide(m_riddleId))) {
+    if (PlacesLikeTheGame() && IsActiveQuestItemId(Wide(m_riddleId))) {
         if (static_cast<size_t>(index) + 1 < riddles.size()) {
             std::swap(riddles[static_cast<size_t>(index)], riddles[static_cast<size_t>(index) + 1]);
             m_riddleId = riddles[static_cast<size_t>(index)];
@@ -208,7 +212,10 @@ bool CPlacementGroupStrategy::CheckRiddleItem(Core::THolder<CISpyGameObject> obj
     if (!object->HasAttribute("Riddle") || m_riddleId.empty()
         || object->GetObjectName().find(m_riddleId) == std::string::npos)
         return false;
-    RemovePartners(object, "Riddle item pos collision");
+    if (PlacesLikeTheGame())
+        RemovePartners(object, "Riddle item pos collision");
+    else
+        RemovePartner(object, "Riddle item pos collision");
     object->SetKind(OK_Riddle);
     return true;
 }

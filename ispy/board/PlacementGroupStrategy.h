@@ -7,8 +7,10 @@
 //
 // An item that must stay whatever its group takes the place of the overlapping items of the same slot
 // number (its partners): they leave the scene, each with the trace line "Item <name> removed (<reason>)"
-// on the standard output stream. A riddle item removes every partner that is not a riddle item itself;
-// a quest or interactive item only the first, sparing names that contain "_ii".
+// on the standard output stream. In the game program a riddle item removes every partner that is not a
+// riddle item itself, and a riddle that an active quest asks for waits for a later visit; a quest or
+// interactive item, and in the screensaver a riddle item too, removes only the first partner, sparing
+// names that contain "_ii".
 
 #include "ispy/board/ISpyBoard.h"
 
@@ -41,7 +43,7 @@ public:
     std::vector<Core::THolder<CISpyGameObject>> FindPartners(Core::THolder<CISpyGameObject> object);
     // The first partner, unless its name contains "_ii".
     void RemovePartner(Core::THolder<CISpyGameObject> object, const std::string& reason);
-    // Every partner that is not a riddle item.
+    // Every partner that is not a riddle item (the game program's riddle items).
     void RemovePartners(Core::THolder<CISpyGameObject> object, const std::string& reason);
 
     const std::vector<std::string>& GetVisibleGroups() const { return m_visibleGroups; }

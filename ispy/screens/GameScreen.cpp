@@ -54,6 +54,7 @@
 #include "ispy/strategies/HintStrategy.h"
 #include "ispy/strategies/InteractiveItemStrategy.h"
 #include "ispy/strategies/KudosStrategy.h"
+#include "ispy/strategies/StrategyHelpers.h"
 #include "screens/CounterToolTips.h"
 #include "screens/IngameMenuScreen.h"
 #include "screens/MainMenuHandOver.h"
@@ -64,6 +65,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <list>
 
 namespace ISpy {
@@ -120,7 +122,20 @@ namespace {
     int32_t& ParkScreenCounter() { return Profile().value74; }
     int32_t& MapScrollCounter() { return Profile().value76; }
     int32_t& QuestPanelCounter() { return Profile().value73; }
-    int32_t& ActiveQuestCounter() { return Profile().value75; }
+
+    // Counts a visit of the scene in its location record (keyed by the scene's name). The board shows the
+    // first visit as the scene was drawn and mirrors later ones by the scene's mirror chance.
+    void CountSceneVisit(const std::wstring& scene)
+    {
+        if (scene.empty())
+            return;
+        PuzzleLevelState& location = Profile().puzzleLevelStates[scene];
+        location.levelKey = scene;
+        if (location.value3 < 0)
+            location.value3 = 0;
+        if (location.value3 < std::numeric_limits<int32_t>::max())
+            ++location.value3;
+    }
 
     bool HasQuestInState(int state)
     {
@@ -184,6 +199,7 @@ void CGameScreen::CreateViewsAndBoard()
     else if (m_sceneName == L"CraneVending")
         Profile().numberSet.insert(17);
 
+    CountSceneVisit(m_sceneName);
     m_board = Core::THolder<CISpyBoard>(new CISpyBoard(m_sceneName));
 }
 
@@ -490,7 +506,8 @@ void CGameScreen::CheckLevelEnd()
         AddAction(wait);
         return;
     }
-    ActiveQuestCounter() = HasQuestInState(kQuestActive) ? ActiveQuestCounter() + 1 : 0;
+    int& reminder = QuestReminderCounter(Profile());
+    reminder = HasQuestInState(kQuestActive) ? reminder + 1 : 0;
     CBoardValueData closeAll(std::string("CloseAll"));
     m_board->SendEvent(BE_Tutorial, closeAll);
     const Core::THolder<Core::CActionBase> wait = Core::CWaitAction::Create(kEndDelay);

@@ -25,7 +25,7 @@ public:
 
     // --- set-up, in this order, by the scene loading screen ---
     // The scene view (the camera over the scene), the view that gives the interface the screen's own
-    // view back, and the board for the scene.
+    // view back, and the board for the scene; the visit is counted in the scene's location record first.
     void CreateViewsAndBoard();
     // Reads the scene file (a clutter scene "data/clutterItems.xml"), builds its objects, adds the
     // strategies to the board and hands it the scene.

@@ -29,6 +29,7 @@
 #include "ispy/board/BoardEvents.h"
 #include "ispy/board/ISpyBoard.h"
 #include "ispy/strategies/StrategyEvents.h"
+#include "ispy/board/ISpyServices.h"
 #include "ispy/strategies/StrategyHelpers.h"
 
 #include <algorithm>
@@ -332,7 +333,9 @@ bool CHintStrategy::IsCurrentVariantItem(const CISpyGameObject& object)
     const std::size_t last = name.rfind('_');
     if (last == std::string::npos || name.find('r', last + 1) == std::string::npos)
         return false;
-    return name.find(GetBoard()->GetCurrentRiddle()) != std::string::npos;
+    // A visit without a riddle has no riddle item.
+    const std::string riddle = GetBoard()->GetCurrentRiddle();
+    return !riddle.empty() && name.find(riddle) != std::string::npos;
 }
 
 void CHintStrategy::FlyHint(Core::THolder<CISpyGameObject> target, float x, float y)
@@ -393,7 +396,7 @@ void CHintStrategy::FlyHint(Core::THolder<CISpyGameObject> target, float x, floa
         m_worker.AddAction(Flight(start, targetPoint, "HintMove"));
         m_worker.AddAction(GlowAfter(kGlowDelay, target));
         if (IsCurrentVariantItem(*target))
-            LastHintSceneCount(profile) = StartedScenesCount(profile);
+            RiddleHintScene(profile) = GetCompletedSceneCount();
     }
     m_worker.AddAction(Core::CWaitAction::Create(finalWait))->Then(Core::Execute(Delegate0::Create(this, &Self::OnFlightDone)));
 }

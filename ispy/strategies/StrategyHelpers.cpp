@@ -175,9 +175,8 @@ Core::THolder<Core::CComponent> CreateHintCursor(const std::string& cursorName)
     return Core::THolder<Core::CComponent>();
 }
 
-int& QuestReminderCounter(PlayerProfile& profile) { return NamedCounter(profile, "QuestReminder"); }
+int& QuestReminderCounter(PlayerProfile& profile) { return profile.value75; }
 int& HintCounter(PlayerProfile& profile) { return NamedCounter(profile, "HintsUsed"); }
-int& StartedScenesCount(PlayerProfile& profile) { return NamedCounter(profile, "ScenesStarted"); }
-int& LastHintSceneCount(PlayerProfile& profile) { return NamedCounter(profile, "LastHintScene"); }
+int& RiddleHintScene(PlayerProfile& profile) { return profile.value52; }
 
 } // namespace ISpy

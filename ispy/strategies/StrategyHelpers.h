@@ -74,10 +74,14 @@ Core::THolder<Core::CSprite> ObjectPicture(CISpyGameObject& object);
 // or empty for any other name.
 Core::THolder<Core::CComponent> CreateHintCursor(const std::string& cursorName);
 
-// Counters of the player's profile that the help and hint strategies keep, stored as named numbers.
+// The scenes ended with a quest active since the quest-reminder tutorial last showed: the game screen
+// raises it at the end of each scene while a quest is active (else sets it to 0); the help strategy
+// shows the reminder at 7 and resets it when a quest item is clicked.
 int& QuestReminderCounter(PlayerProfile& profile);
+// The hints used (a named number of the profile).
 int& HintCounter(PlayerProfile& profile);
-int& StartedScenesCount(PlayerProfile& profile);
-int& LastHintSceneCount(PlayerProfile& profile);
+// The completed scene count when a hint last pointed at the visit's riddle item: the hint strategy
+// writes it, the trophy strategy reads it.
+int& RiddleHintScene(PlayerProfile& profile);
 
 } // namespace ISpy

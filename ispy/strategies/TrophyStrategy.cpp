@@ -8,6 +8,7 @@
 #include "core3/StringUtils.h"
 #include "ispy/board/ISpyBoard.h"
 #include "ispy/board/ISpyServices.h"
+#include "ispy/strategies/StrategyHelpers.h"
 
 #include <algorithm>
 
@@ -34,7 +35,7 @@ void Event(int event) { CStatTrophyManager::Instance().OnStatEvent(event); }
 } // namespace
 
 int& CTrophyStrategy::Marks::LastHintScene(PlayerProfile& p) { return p.value46; }
-int& CTrophyStrategy::Marks::RiddleHintScene(PlayerProfile& p) { return p.value52; }
+int& CTrophyStrategy::Marks::RiddleHintScene(PlayerProfile& p) { return ISpy::RiddleHintScene(p); }
 int& CTrophyStrategy::Marks::LastPenaltyScene(PlayerProfile& p) { return p.lastWrongClick; }
 float& CTrophyStrategy::Marks::BestLevelTime(PlayerProfile& p) { return p.statistics.value10; }
 int& CTrophyStrategy::Marks::PanelGoalsTotal(PlayerProfile& p) { return p.statistics.values[kPanelGoalsTotal]; }

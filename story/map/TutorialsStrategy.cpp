@@ -11,7 +11,6 @@
 #include "core3/StandardActions.h"
 #include "core3/TransitionQueue.h"
 #include "core3/Transitions.h"
-#include "ispy/strategies/StrategyHelpers.h"
 #include "park/board/ParkBoard.h"
 #include "park/board/ParkBoardEvents.h"
 #include "park/board/ParkBoardValueData.h"
@@ -252,7 +251,7 @@ void CTutorialsStrategy::OnTutorialShown(int id)
 void CTutorialsStrategy::StartTutorials()
 {
     PlayerProfile& profile = Profile();
-    int& reminder = ISpy::QuestReminderCounter(profile);
+    int& reminder = CQuestsData::ReminderCounter(profile);
     const int won = ParkScenes::GetStoryStage(profile);
     if (won == 3) {
         if (!WasShown(28) && reminder >= 3)
@@ -273,7 +272,7 @@ void CTutorialsStrategy::StartTutorials()
 
 bool CTutorialsStrategy::IsQuestReminderDue()
 {
-    int& reminder = ISpy::QuestReminderCounter(Profile());
+    int& reminder = CQuestsData::ReminderCounter(Profile());
     if (reminder < 0 || WasShown(28) || reminder < 3)
         return false;
     reminder = kQuestReminderOff;

@@ -43,6 +43,8 @@ private:
     bool HideCurrentTutorial(bool clickToClose);
     bool Hide(int id);
     void AfterHide(int id);
+    // The quest board reminder (tutorial 28) is due at three scenes won while quests were on offer (the
+    // quest data's reminder counter, which the hidden-object screen raises); -666 switches it off.
     bool IsQuestReminderDue();
     void RequestQuestReminder();
     bool InMapMode() const;

@@ -6,6 +6,7 @@
 #include "app/GameDatabase.h"
 #include "app/ParkRecords.h"
 #include "app/gamedata/StaticDefaults.h"
+#include "app/profiles/ProfileManager.h"
 #include "tests/ispy/strategies/StrategyTestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,35 @@ TEST_F(PlacementGroupTest, ARiddleAQuestAsksForWaitsForALaterVisit)
     StartPlacement();
     EXPECT_EQ(placement->GetRiddleId(), "");
     EXPECT_EQ(Profile().sceneProgress[sceneName].RiddleIndex(), 2) << "the last riddle is skipped";
+}
+
+// The screensaver places riddles by the plain rules: the riddle item takes the place of its first
+// partner only, and a riddle that an active quest asks for is not put off.
+TEST_F(PlacementGroupTest, TheScreensaverKeepsThePlainRiddleRules)
+{
+    CProfileManager::Instance().SetProgram(CProfileManager::Program::Screensaver);
+    struct GameProgramAgain {
+        ~GameProgramAgain() { CProfileManager::Instance().SetProgram(CProfileManager::Program::Game); }
+    } again;
+    Profile().sceneProgress[sceneName].RiddleList() = { "umbrella", "lantern" };
+    const auto riddle = Add("i_umbrella_b6_r", { "ClickableObject", "GameObject", "Riddle" }, 600, 300);
+    // Two partners that come after the riddle item: it is placed while both are still there.
+    Add("i_bell_a6", { "ClickableObject", "GameObject" }, 610, 300);
+    Add("i_apple_b6", { "ClickableObject", "GameObject" }, 590, 310);
+    StartPlacement();
+    EXPECT_EQ(placement->GetRiddleId(), "umbrella");
+    EXPECT_TRUE(InScene(riddle));
+    EXPECT_EQ(riddle->GetKind(), OK_Riddle);
+    EXPECT_NE(trace.str().find("Item i_bell_a6 removed (Riddle item pos collision)"), std::string::npos) << trace.str();
+    EXPECT_EQ(trace.str().find("i_apple_b6 removed"), std::string::npos) << "only the first partner gives way";
+
+    board->Shutdown();
+    board = THolder<CISpyBoard>();
+    ActiveQuest(L"umbrella");
+    Profile().sceneProgress[sceneName].RiddleList() = { "umbrella", "lantern" };
+    StartPlacement();
+    EXPECT_EQ(placement->GetRiddleId(), "umbrella");
+    EXPECT_EQ(Profile().sceneProgress[sceneName].RiddleList(), (std::vector<std::string> { "umbrella", "lantern" }));
 }
 
 TEST_F(PlacementGroupTest, TheRiddleListIsBuiltOnTheFirstVisit)

@@ -34,6 +34,7 @@
 #include "core3/Xml/SceneCache.h"
 #include "ispy/board/ISpyServices.h"
 #include "ispy/screens/GameScreen.h"
+#include "ispy/strategies/StrategyHelpers.h"
 #include "park/screen/ParkScreen.h"
 #include "screens/ConfirmScreen.h"
 #include "screens/IngameMenuScreen.h"
@@ -93,8 +94,8 @@ protected:
         profiles.SetSaveFolder(root.wstring() + L"/");
         profiles.GetCollection().currentPlayerName = L"Tester";
         profiles.ApplyNewProfileDefaults(L"Tester");
-        // The scene has been visited before: it is shown unmirrored.
-        Profile().puzzleLevelStates[L"ConcessionStand"].value3 = 1;
+        // The scene has not been visited yet: the visit shows it unmirrored.
+        Profile().puzzleLevelStates.erase(L"ConcessionStand");
         savedQuests = g_gameDatabase.quests;
     }
     void TearDown() override
@@ -276,6 +277,35 @@ TEST_F(GameScreenVisit, EnteredClickedLeftThroughTheMenuAndEnteredAgainWithThePr
     EXPECT_FALSE(next->GetBoard()->GetScene()->GetObjects().empty());
 }
 
+// Every visit is counted in the scene's location record, which the save keeps: the first visit shows the
+// scene as it was drawn, later ones are mirrored by the scene's mirror chance.
+TEST_F(GameScreenVisit, AFirstVisitIsShownPlainAndLaterVisitsFollowTheMirrorChance)
+{
+    struct Case {
+        int chance;
+        bool mirrored;
+    };
+    int visits = 0;
+    for (const Case c : { Case { 100, false }, Case { 100, true }, Case { 0, false } }) {
+        SCOPED_TRACE(visits + 1);
+        Profile().sceneTable[L"ConcessionStand"].MirrorChance = c.chance;
+        Screens().CloseAllScreens();
+        const THolder<CGameScreen> game = Enter(L"ConcessionStand");
+        ASSERT_TRUE(game);
+        ++visits;
+        const THolder<CISpyBoard> board = game->GetBoard();
+        EXPECT_EQ(board->IsMirrored(), c.mirrored);
+        EXPECT_FLOAT_EQ(board->GetScene()->GetScale().x, c.mirrored ? -1.0f : 1.0f);
+        const PuzzleLevelState& location = Profile().puzzleLevelStates.at(L"ConcessionStand");
+        EXPECT_EQ(location.value3, visits);
+        EXPECT_EQ(location.levelKey, L"ConcessionStand");
+    }
+    ASSERT_TRUE(Profiles().SaveSettings());
+    Profiles().GetProfiles().clear();
+    ASSERT_EQ(Profiles().LoadSettings(), SettingsReadResult::Read);
+    EXPECT_EQ(Profiles().GetCurrentProfile().puzzleLevelStates.at(L"ConcessionStand").value3, visits);
+}
+
 TEST_F(GameScreenVisit, AWonSceneIsPaidSavedAndReadBackByTheNextStart)
 {
     const THolder<CGameScreen> game = Enter(L"ConcessionStand", Recorder({ BE_LevelFinished, BE_Tutorial }));
@@ -317,6 +347,55 @@ TEST_F(GameScreenVisit, AWonSceneIsPaidSavedAndReadBackByTheNextStart)
     EXPECT_EQ(read.sceneProgress.at(L"ConcessionStand").VisitCycle(), (visitBefore + 1) % 5);
     EXPECT_EQ(read.boardStates.at(L"ConcessionStand").GoldOfScene(), 0);
     EXPECT_EQ(read.wideTexts51, (std::vector<std::wstring> { L"ConcessionStand" })) << "the scene completed last";
+}
+
+// Scenes ended while a quest is active are counted; after the seventh, the next visit reminds the player
+// of the quest (tutorial 35) and the count starts again.
+TEST_F(GameScreenVisit, TheSeventhSceneEndedWithAQuestActiveBringsTheQuestReminder)
+{
+    AD::QuestData kite;
+    kite.index = 0;
+    kite.ItemID = L"kite";
+    kite.ItemsCount = 1;
+    g_gameDatabase.quests = { kite };
+    Profile().questEntries = { QuestEntry { 0, 0, 0, 2, 1 } };
+    for (const int seen : { 3, 4, 11 }) // the visit's opening tutorials
+        Profile().shownTutorials.insert(seen);
+    QuestReminderCounter(Profile()) = 6;
+    std::vector<int> helpPages;
+    const auto pages = [&] {
+        THolder<CRecordingStrategy> recorder = Recorder({ BE_HelpStep });
+        recorder->onEvent = [&](int, CBoardValueData& d) {
+            if (d.name.empty())
+                helpPages.push_back(static_cast<int>(d.value));
+        };
+        return recorder;
+    };
+    const THolder<CGameScreen> game = Enter(L"ConcessionStand", pages());
+    ASSERT_TRUE(game);
+    const THolder<CISpyBoard> board = game->GetBoard();
+    Settle(60);
+    EXPECT_EQ(std::count(helpPages.begin(), helpPages.end(), 35), 0) << "six scenes are not enough";
+
+    // The scene won, as in the test above; its end counts it.
+    board->SendEvent(BE_LevelComplete);
+    board->SetBoardState(BS_Win);
+    ClickAt(kLamp);
+    Step();
+    ASSERT_TRUE(game->IsLevelEnded());
+    EXPECT_EQ(QuestReminderCounter(Profile()), 7);
+    for (int i = 0; i < 250 && OnStack<CGameScreen>(); ++i)
+        Step();
+    ASSERT_FALSE(OnStack<CGameScreen>());
+
+    Screens().CloseAllScreens();
+    helpPages.clear();
+    const THolder<CGameScreen> next = Enter(L"ConcessionStand", pages());
+    ASSERT_TRUE(next);
+    for (int i = 0; i < 300 && std::count(helpPages.begin(), helpPages.end(), 35) == 0; ++i)
+        Step();
+    EXPECT_EQ(std::count(helpPages.begin(), helpPages.end(), 35), 1) << "the quest reminder";
+    EXPECT_EQ(QuestReminderCounter(Profile()), 0);
 }
 
 TEST_F(GameScreenVisit, HeldInputBecomesHelpClicksAndTheHintAndMenuWaitForTheHintPause)

@@ -60,7 +60,7 @@ protected:
         Profile().sprintRounds.rounds.assign(6, SprintRound());
         Profile().sprintRounds.activeRound = -1;
         Profile().sceneTable[L"ConcessionStand"].SceneName = L"ConcessionStand";
-        Profile().puzzleLevelStates[L"ConcessionStand"].value3 = 1;
+        Profile().puzzleLevelStates.erase(L"ConcessionStand"); // a first visit: not mirrored
         CProfileManager::Instance().StartSprintRound(0, false);
         SprintRound& round = Profile().sprintRounds.rounds[0];
         round.scenes = { L"ConcessionStand" };

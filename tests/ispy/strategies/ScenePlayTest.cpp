@@ -207,7 +207,7 @@ TEST_F(ScenePlayTest, APlainSceneIsWonByFindingEveryItemOnTheCards)
     layers.push_back({ "puzzle_book", 500, 700, 40, 40, 40, { "ClickableObject", "PuzzleObject" } });
     layers.push_back({ "gem_2_green", 700, 700, 40, 40, 40, { "ClickableObject", "GemObject" } });
     WriteScene("Scenes/Yard/Yard_1.xml", "Scenes/Yard/", layers);
-    Profiles().GetCurrentProfile().puzzleLevelStates[L"Yard"].value3 = 1; // not mirrored
+    Profiles().GetCurrentProfile().puzzleLevelStates.erase(L"Yard"); // a first visit: not mirrored
     const int tokensBefore = Profiles().GetCurrentProfile().puzzleTokens;
 
     const THolder<ISpy::CGameScreen> game = Enter(L"Yard");

@@ -112,7 +112,7 @@ protected:
         profiles.GetCollection().currentPlayerName = L"Tester";
         profiles.ApplyNewProfileDefaults(L"Tester");
         for (const wchar_t* scene : { L"ConcessionStand", L"SuvenirShop" })
-            Profile().puzzleLevelStates[scene].value3 = 1; // visited before: not mirrored
+            Profile().puzzleLevelStates.erase(scene); // not visited yet: a first visit is not mirrored
     }
     void TearDown() override
     {
@@ -191,6 +191,45 @@ TEST_F(StrategiesVisit, TheHintButtonLeadsToAChosenCardsItemAndRefills)
         Step();
     EXPECT_TRUE(ui->GetHintButton()->IsEnabled());
     EXPECT_EQ(HintCounter(Profile()), 1);
+}
+
+// A hint that leads to the visit's riddle item marks the completed scene count; the riddle card's
+// statistic 11 counts ten scenes from that mark, so a riddle card completed right after such a hint does
+// not count, while one at ten scenes without a riddle hint does.
+TEST_F(StrategiesVisit, ARiddleHintPutsOffTheRiddleCardsStatistic)
+{
+    for (const bool hinted : { true, false }) {
+        SCOPED_TRACE(hinted ? "riddle hinted" : "no hint");
+        Screens().CloseAllScreens();
+        watch = THolder<CPlayerWatch>(new CPlayerWatch());
+        Profile().shownTutorials.insert(6);
+        Profile().statistics.values[20] = 10; // ten scenes completed
+        Profile().statisticCounters.assign(60, 0);
+        RiddleHintScene(Profile()) = 0;
+        const THolder<CGameScreen> game = Enter(L"ConcessionStand");
+        ASSERT_TRUE(game);
+        const THolder<CISpyBoard> board = game->GetBoard();
+        ASSERT_EQ(board->GetCurrentRiddle(), "umbrella");
+        const THolder<CISpyGameObject> umbrella = board->FindObjectByName("i_umbrella_a6_r");
+        ASSERT_TRUE(umbrella);
+        if (hinted) {
+            ClickOn(game->GetUI()->GetHintButton());
+            ASSERT_TRUE(board->IsPaused(BP_Hint)) << "choosing a card";
+            // The riddle card the player picks, as the shopper cards report it.
+            CBoardValueData card(umbrella);
+            card.parts.push_back(THolder<CBoardValueData>(new CBoardValueData(Vector2(-92.0f, 438.0f))));
+            board->SendEvent(BE_CardPicked, card);
+            Settle(5);
+            ASSERT_EQ(watch->Last(BE_HintUsed), umbrella);
+            EXPECT_EQ(RiddleHintScene(Profile()), 10);
+        }
+        // The riddle card completed, as the shopper cards report it (its fifth part is the card's role).
+        CBoardValueData completed;
+        for (int part = 0; part < 5; ++part)
+            completed.parts.push_back(THolder<CBoardValueData>(new CBoardValueData(part == 4 ? 2.0f : 0.0f)));
+        board->SendEvent(BE_CardCompleted, completed);
+        EXPECT_EQ(Profile().statisticCounters[11], hinted ? 0 : 1);
+    }
 }
 
 TEST_F(StrategiesVisit, TheRevolversBulletsAreCarriedAndPlacedUntilItsTokenPopsOut)

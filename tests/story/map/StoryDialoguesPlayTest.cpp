@@ -535,6 +535,21 @@ TEST_F(MapTutorialsPlayTest, TheQuestBoardsButtonBringsItsTutorialAndTakesTheAcc
     }
 }
 
+// Scenes won while quests were on offer are counted (the hidden-object screen raises the count, -666
+// switches the reminder off); arriving with four scenes won and three such wins counted, the map reminds
+// the player of the quest board once (tutorial 28) and switches the reminder off.
+TEST_F(MapTutorialsPlayTest, ScenesWonWithQuestsOnOfferBringTheQuestBoardReminderOnce)
+{
+    Profile().statistics.values[20] = 4;
+    for (const int seen : { 110, 26 })
+        Profile().shownTutorials.insert(seen);
+    CQuestsData::ReminderCounter(Profile()) = 3;
+    OpenAsReturningPlayer();
+    ASSERT_TRUE(Tutorials());
+    EXPECT_TRUE(TutorialShows(28));
+    EXPECT_EQ(CQuestsData::ReminderCounter(Profile()), -666);
+}
+
 TEST_F(MapTutorialsPlayTest, WithTutorialsOffNoMapTutorialShowsButItCountsAsSeen)
 {
     Profile().showTutorials = false;

@@ -66,7 +66,7 @@ protected:
         Profiles().ApplyNewProfileDefaults(L"Tester");
         // A player past the story's opening, with one scene won and back on the park.
         Profile().wordLists[2] = { L"STORYDIALOGUE1", L"STORYDIALOGUE2" };
-        Profile().puzzleLevelStates[L"ConcessionStand"].value3 = 1;
+        Profile().puzzleLevelStates.erase(L"ConcessionStand"); // the next visit is a first one: not mirrored
         Profile().statistics.values[kScenesWonStatistic] = 1;
         ASSERT_EQ(GetCompletedSceneCount(), 1);
         Profiles().SetProfileFlag(2, true);
