@@ -7,6 +7,7 @@
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
 #include "app/ProfileRecords.h"
+#include "app/profiles/StatisticsCells.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "core3/Device.h"
 #include "core3/Sprite.h"
@@ -176,8 +177,8 @@ Core::THolder<Core::CComponent> CreateHintCursor(const std::string& cursorName)
 }
 
 int& QuestReminderCounter(PlayerProfile& profile) { return NamedCounter(profile, "QuestReminder"); }
-int& HintCounter(PlayerProfile& profile) { return NamedCounter(profile, "HintsUsed"); }
-int& StartedScenesCount(PlayerProfile& profile) { return NamedCounter(profile, "ScenesStarted"); }
+int& HintCounter(PlayerProfile& profile) { return profile.statistics.values[StatCell::HintsUsed]; }
+int& StartedScenesCount(PlayerProfile& profile) { return profile.statistics.values[StatCell::ScenesStarted]; }
 int& LastHintSceneCount(PlayerProfile& profile) { return NamedCounter(profile, "LastHintScene"); }
 
 } // namespace ISpy

@@ -74,7 +74,9 @@ Core::THolder<Core::CSprite> ObjectPicture(CISpyGameObject& object);
 // or empty for any other name.
 Core::THolder<Core::CComponent> CreateHintCursor(const std::string& cursorName);
 
-// Counters of the player's profile that the help and hint strategies keep, stored as named numbers.
+// Counters of the player's profile that the help and hint strategies keep: the quest reminder and the
+// scene count at the last hint as named numbers, the hints used and the scene visits started (raised as
+// the hidden-object screen starts a level) in the lifetime statistics.
 int& QuestReminderCounter(PlayerProfile& profile);
 int& HintCounter(PlayerProfile& profile);
 int& StartedScenesCount(PlayerProfile& profile);
