@@ -1,6 +1,7 @@
 #pragma once
 // The cells of a profile's lifetime statistics (PlayerProfile::statistics), by what they count. The
 // bonus screen's statistics page shows most of them; the code where each event happens writes its cell.
+// Three cells the page shows (6, 26 and 39) have no event in the game that feeds them and stay 0.
 
 #include <cstddef>
 
