@@ -2,6 +2,7 @@
 
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"
+#include "app/profiles/StatisticsCells.h"
 #include "bonus/StatTrophyManager.h"
 #include "core3/StringUtils.h"
 #include "ispy/board/BoardEvents.h"
@@ -119,6 +120,9 @@ void CLevelProgresStrategy::OnEvent(int eventId, CBoardValueData& data)
         progress.TokensThisVisit() = AddClamped(progress.TokensThisVisit(), tokens);
         PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
         profile.puzzleTokens = AddClamped(profile.puzzleTokens, tokens);
+        if (tokens > 0)
+            profile.statistics.values[StatCell::TokensCollected]
+                = AddClamped(profile.statistics.values[StatCell::TokensCollected], tokens);
         const std::vector<int32_t>& counters = profile.statisticCounters;
         const bool counted = static_cast<std::size_t>(kTokenTrophyStat) < counters.size()
             && counters[static_cast<std::size_t>(kTokenTrophyStat)] >= kTokenTrophyBalance;

@@ -14,6 +14,7 @@
 #include "app/debug/CheatScreen.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
+#include "app/profiles/StatisticsCells.h"
 #include "core3/Animator.h"
 #include "core3/BitmapFont.h"
 #include "core3/Delegate.h"
@@ -309,6 +310,7 @@ void CGameScreen::StartLevel()
         AddChildControl(root);
     }
     m_board->SetBoardState(BS_Play);
+    ++Profile().statistics.values[StatCell::ScenesStarted]; // a scene played, on the bonus statistics page
     m_board->GetPauseChangedEvent().Add(PauseCall::Create(this, &CGameScreen::OnBoardPauseChanged));
     m_board->GetStateChangedEvent().Add(StateCall::Create(this, &CGameScreen::OnBoardStateChanged));
     m_board->SetHudFilter(GetUI());
@@ -607,6 +609,7 @@ void CGameScreen::EndSprintRound()
     const std::size_t index = static_cast<std::size_t>(sprint.activeRound);
     const int limit = index < g_gameDatabase.sprintTimeLimits.size() ? g_gameDatabase.sprintTimeLimits[index] : 0;
     level->storedTime = limit - static_cast<int32_t>(timeLeft);
+    ++Profile().statistics.values[StatCell::SprintRoundsWon];
     const Core::THolder<CSeekStatisticScreen> result = CSeekStatisticScreen::Create(GetSelfScreen());
     result->SetResult(level->storedTime, best, sprint.activeRound);
     result->GetClosedEvent().Add(ClosedCall::Create(this, &Core::UI::CScreenBase::OnChildScreenClosed));

@@ -6,6 +6,7 @@
 #include "app/KeyboardShortcuts.h"
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"
+#include "app/profiles/StatisticsCells.h"
 #include "core3/Animator.h"
 #include "core3/Format.h"
 #include "core3/Label.h"
@@ -27,15 +28,10 @@ namespace {
         L"KUDOS.EagleEye", L"KUDOS.NoMistakes", L"KUDOS.NervesOfSteel", L"KUDOS.ZenMaster", L"KUDOS.Gemtastic",
         L"KUDOS.Sneaky", L"KUDOS.NoHints" };
 
-    const char* const kCounterNames[CKudosStrategy::GoalCount] = { "KudosChain", "KudosSpeedy", "KudosEagleEye",
-        "KudosNoMistakes", "KudosNervesOfSteel", "KudosZenMaster", "KudosGemtastic", "KudosSneaky", "KudosNoHints" };
-
-    int& Named(PlayerProfile& profile, const char* key)
-    {
-        NamedNumber& entry = profile.namedNumbers[key];
-        entry.name = key;
-        return entry.value;
-    }
+    // The lifetime statistics cells of the goals' counters, which the bonus screen's statistics page shows.
+    constexpr std::size_t kCounterCells[CKudosStrategy::GoalCount] = { StatCell::KudosChain, StatCell::KudosSpeedy,
+        StatCell::KudosEagleEye, StatCell::KudosNoMistakes, StatCell::KudosNervesOfSteel, StatCell::KudosZenMaster,
+        StatCell::KudosGemtastic, StatCell::KudosSneaky, StatCell::KudosNoHints };
 
     // The multiplier of chain and speedy awards: the count within 1..13.
     int Multiplier(int count) { return std::clamp(count, 1, 13); }
@@ -51,10 +47,10 @@ namespace {
 
 int& KudosCounter(PlayerProfile& profile, int goal)
 {
-    return Named(profile, kCounterNames[std::clamp(goal, 0, CKudosStrategy::GoalCount - 1)]);
+    return profile.statistics.values[kCounterCells[std::clamp(goal, 0, CKudosStrategy::GoalCount - 1)]];
 }
-int& BestChain(PlayerProfile& profile) { return Named(profile, "KudosBestChain"); }
-int& BestSpeedyStreak(PlayerProfile& profile) { return Named(profile, "KudosBestSpeedy"); }
+int& BestChain(PlayerProfile& profile) { return profile.statistics.values[StatCell::BestChain]; }
+int& BestSpeedyStreak(PlayerProfile& profile) { return profile.statistics.values[StatCell::BestSpeedyStreak]; }
 
 CKudosStrategy::CKudosStrategy(Core::THolder<Anims::CISpyScreenUI> panel)
     : m_panel(std::move(panel))

@@ -68,7 +68,8 @@ private:
     float m_textStack = 0.0f;
 };
 
-// The profile's kudos counters (one per goal), best chain and best speedy streak.
+// The profile's kudos counters (one per goal), best chain and best speedy streak: cells of its lifetime
+// statistics.
 int& KudosCounter(PlayerProfile& profile, int goal);
 int& BestChain(PlayerProfile& profile);
 int& BestSpeedyStreak(PlayerProfile& profile);

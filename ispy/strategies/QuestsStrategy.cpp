@@ -27,6 +27,7 @@
 #include "app/Profile.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
+#include "app/profiles/StatisticsCells.h"
 #include "app/profiles/ProfileRewards.h"
 #include "bonus/StatTrophyManager.h"
 #include "core3/Delegate.h"
@@ -135,6 +136,7 @@ struct CompletionCounter {
     static void CountQuestCompletion()
     {
         ++Profile().numberedFloats[kNumberCompletedQuests];
+        ++Profile().statistics.values[StatCell::QuestsCompleted];
         for (int statistic : { 4, 5, 6 })
             CStatTrophyManager::Instance().IncrementStat(statistic);
         CStatTrophyManager::Instance().OnStatEvent(12);
@@ -413,6 +415,7 @@ void CQuestsStrategy::FinishScene(int mode)
                 for (std::size_t statistic : { 4u, 5u, 6u })
                     Lower(profile.statisticCounters, statistic, delta);
                 Lower(profile.achievementEventCounters, 12, delta);
+                profile.statistics.values[StatCell::QuestsCompleted] += delta;
             }
             entry.progress += delta;
         }

@@ -7,6 +7,7 @@
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
 #include "app/ProfileRecords.h"
+#include "app/profiles/StatisticsCells.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "core3/Device.h"
 #include "core3/Sprite.h"
@@ -29,13 +30,6 @@ namespace {
     constexpr float kDesignWidth = 1680.0f;
     constexpr float kDesignHeight = 1050.0f;
     const Core::Vector2 kCentre(840.0f, 525.0f);
-
-    int& NamedCounter(PlayerProfile& profile, const char* key)
-    {
-        NamedNumber& entry = profile.namedNumbers[key];
-        entry.name = key;
-        return entry.value;
-    }
 
     class CFunctionDelegate : public Core::IDelegate0<void> {
     public:
@@ -176,7 +170,7 @@ Core::THolder<Core::CComponent> CreateHintCursor(const std::string& cursorName)
 }
 
 int& QuestReminderCounter(PlayerProfile& profile) { return profile.value75; }
-int& HintCounter(PlayerProfile& profile) { return NamedCounter(profile, "HintsUsed"); }
+int& HintCounter(PlayerProfile& profile) { return profile.statistics.values[StatCell::HintsUsed]; }
 int& RiddleHintScene(PlayerProfile& profile) { return profile.value52; }
 
 } // namespace ISpy

@@ -78,7 +78,7 @@ Core::THolder<Core::CComponent> CreateHintCursor(const std::string& cursorName);
 // raises it at the end of each scene while a quest is active (else sets it to 0); the help strategy
 // shows the reminder at 7 and resets it when a quest item is clicked.
 int& QuestReminderCounter(PlayerProfile& profile);
-// The hints used (a named number of the profile).
+// The hints used (a cell of the lifetime statistics).
 int& HintCounter(PlayerProfile& profile);
 // The completed scene count when a hint last pointed at the visit's riddle item: the hint strategy
 // writes it, the trophy strategy reads it.

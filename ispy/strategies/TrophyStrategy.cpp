@@ -2,6 +2,7 @@
 
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"
+#include "app/profiles/StatisticsCells.h"
 #include "bonus/StatTrophyManager.h"
 #include "core3/Delegate.h"
 #include "core3/StandardActions.h"
@@ -18,13 +19,13 @@ namespace {
 
 // The lifetime statistics values that hold this strategy's totals, and the name list of the
 // interactive items used.
-constexpr std::size_t kPanelGoalsTotal = 21;
-constexpr std::size_t kCardsCompletedTotal = 22;
-constexpr std::size_t kBonusGoalsTotal = 23;
-constexpr std::size_t kMostPanelGoals = 24;
-constexpr std::size_t kMostBonusGoals = 25;
-constexpr std::size_t kFishClicksTotal = 26;
-constexpr std::size_t kEmptyPuzzleEventsTotal = 27;
+constexpr std::size_t kPanelGoalsTotal = StatCell::PanelGoals;
+constexpr std::size_t kCardsCompletedTotal = StatCell::CardsCompleted;
+constexpr std::size_t kBonusGoalsTotal = StatCell::KudosAchieved;
+constexpr std::size_t kMostPanelGoals = StatCell::MostPanelGoals;
+constexpr std::size_t kMostBonusGoals = StatCell::MostKudos;
+constexpr std::size_t kFishClicksTotal = StatCell::RainbowFish;
+constexpr std::size_t kEmptyPuzzleEventsTotal = StatCell::EmptyPuzzleEvents;
 constexpr int kInteractiveItemsList = 6;
 const char* const kWithoutPenaltyKey = "LastLevelWoClickPenalty";
 

@@ -8,6 +8,7 @@
 #include "anims/story/MapDialog.h"
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"
+#include "app/profiles/StatisticsCells.h"
 #include "bonus/StatTrophyManager.h"
 #include "core3/Delegate.h"
 #include "core3/FlyActions.h"
@@ -195,6 +196,7 @@ void CMiniGameScreen::RecordWin()
         CStatTrophyManager::Instance().AddStatValue(31, 1.0f);
         ++open;
         ++MiniGameRecords::PuzzlesSolved(profile);
+        profile.statistics.values[StatCell::PuzzlesWon] = MiniGameRecords::PuzzlesSolved(profile);
         CGameProgress::Instance().AdvanceObstacle();
         result.firstFlag = true;
         result.secondFlag = true;

@@ -18,6 +18,20 @@ namespace {
 PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
 } // namespace
 
+int32_t& CMarketCore::SalesCount(PlayerProfile& profile)
+{
+    NamedNumber& number = profile.namedNumbers["MarketSalesCount"];
+    number.name = "MarketSalesCount";
+    return number.value;
+}
+
+int32_t& CMarketCore::SalesTotal(PlayerProfile& profile)
+{
+    NamedNumber& number = profile.namedNumbers["MarketSalesTotal"];
+    number.name = "MarketSalesTotal";
+    return number.value;
+}
+
 CMarketCore::CMarketCore() { SetInterval(Profile().marketSpace); }
 
 void CMarketCore::SetInterval(int marketSpace)
@@ -46,8 +60,8 @@ void CMarketCore::SellItem(const std::string& name)
     const auto good = std::find_if(goods.begin(), goods.end(), [&](const MarketEntry& e) { return e.name == name; });
     if (good == goods.end())
         return;
-    Profile().statistics.values[kSalesCountStat] += 1;
-    Profile().statistics.values[kSalesTotalStat] += good->price;
+    SalesCount(Profile()) += 1;
+    SalesTotal(Profile()) += good->price;
     good->quantity -= 1;
     const std::ptrdiff_t index = good - goods.begin();
     AddMarketSpace(CGameProgress::Instance().GetItemSize(name));

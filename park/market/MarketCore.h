@@ -11,13 +11,17 @@
 
 #include "core3/RefCount.h"
 
+#include <cstdint>
 #include <string>
+
+struct PlayerProfile;
 
 class CMarketCore : public Core::CRefCount {
 public:
-    // Values of the profile's lifetime statistics that the market keeps.
-    static constexpr std::size_t kSalesCountStat = 15; // pieces sold
-    static constexpr std::size_t kSalesTotalStat = 16; // sum of the prices of the pieces sold
+    // The profile's counts that the market keeps, as named numbers ("MarketSalesCount", "MarketSalesTotal"):
+    // the pieces sold and the sum of their prices.
+    static int32_t& SalesCount(PlayerProfile& profile);
+    static int32_t& SalesTotal(PlayerProfile& profile);
 
     // A market over the current profile's list, its timer at 0.
     CMarketCore();

@@ -5,6 +5,7 @@
 #include "app/Profile.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
+#include "app/profiles/StatisticsCells.h"
 #include "app/profiles/ProfileRewards.h"
 #include "bonus/StatTrophyManager.h"
 #include "core3/FlyActions.h"
@@ -423,6 +424,7 @@ void CUpgradeParkMapStrategy::OnCastleUpgradeApplied(ControlHolder control)
                 ->Then(Core::Execute(StepCall::Create(this, &Strategy::ShowNewAreaAfterCastle)));
         }
         const int count = ++ParkUpgrades::CastleUpgradeCount();
+        ParkUpgrades::Profile().statistics.values[StatCell::CastleUpgrades] = count;
         std::string dialogue;
         if (count == 5)
             dialogue = "StoryDialogue 8";

@@ -16,6 +16,7 @@
 #include "app/Profile.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
+#include "app/profiles/StatisticsCells.h"
 #include "bonus/StatTrophyManager.h"
 #include "core3/Delegate.h"
 #include "core3/FlyActions.h"
@@ -544,6 +545,7 @@ void CDialogsStrategy::ShowQuestCompletedBanner()
             ->Then(Core::CRemoveComponentAction::Create(THolder<Core::CComponent>(banner), place, true));
     }
     Profile().numberedFloats[kNumberCompletedQuests] += 1.0f;
+    ++Profile().statistics.values[StatCell::QuestsCompleted];
     CStatTrophyManager& trophies = CStatTrophyManager::Instance();
     trophies.IncrementStat(4);
     trophies.IncrementStat(5);

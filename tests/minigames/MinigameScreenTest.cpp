@@ -189,6 +189,7 @@ TEST_F(MinigameFrameTest, KeyBoardLevelOneIsWonRewardedAndRecordedAcrossARestart
     EXPECT_EQ(result.levelKey, L"KeyBoard_0");
     EXPECT_EQ(MiniGameRecords::OpenLevelsOf(Profile(), kKeyBoard), 2);
     EXPECT_EQ(Profile().value69, 1);
+    EXPECT_EQ(Profile().statistics.values[29], 1) << "puzzles won, on the bonus screen's statistics page";
     EXPECT_EQ(Profile().shortLists[8].size(), 1u);
     // Tokens remain: back to the selection, where level 1 now shows solved and level 2 is open.
     const THolder<CPuzzlesScreen> again = RunUntil<CPuzzlesScreen>(3.0f);

@@ -7,9 +7,22 @@ namespace SampleDataTest {
 
 std::set<std::string> FindInSources(const std::regex& pattern, const std::vector<std::string>& hints)
 {
+    return FindInFolders(pattern, hints, { "app", "core3", "anims", "screens", "game_main" });
+}
+
+const std::vector<std::string>& GameCodeFolders()
+{
+    static const std::vector<std::string> folders { "app", "core3", "anims", "screens", "game_main", "ispy", "park",
+        "story", "minigames", "bonus" };
+    return folders;
+}
+
+std::set<std::string> FindInFolders(
+    const std::regex& pattern, const std::vector<std::string>& hints, const std::vector<std::string>& folders)
+{
     const std::filesystem::path root(MD3_SOURCE_DIR);
     std::set<std::string> found;
-    for (const char* folder : { "app", "core3", "anims", "screens", "game_main" }) {
+    for (const std::string& folder : folders) {
         if (!std::filesystem::is_directory(root / folder))
             continue;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {

@@ -65,6 +65,51 @@ TEST(SampleTextsTest, EveryKeyTheTablesAndScreensNameHasItsText)
     }
 }
 
+// What the whole game can put on the screen: every key that its code names (a text key literal of a group
+// the table has, or a key and group handed to the table's key-and-group look-up), every tutorial the
+// tutorial show can number (the story dialogues' texts are checked with the dialogues below). A key
+// without its text shows as the key itself.
+TEST(SampleTextsTest, EveryKeyTheGameCanShowHasItsText)
+{
+    Core::LoadTextTable(Folder().string() + "/");
+    std::set<std::string> groups;
+    {
+        std::ifstream file(Folder() / "data/texts/English.xml", std::ios::binary);
+        const std::string document((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const std::regex id(R"#(\bID="([A-Za-z]+)\.)#");
+        for (auto it = std::sregex_iterator(document.begin(), document.end(), id); it != std::sregex_iterator(); ++it)
+            groups.insert(ToUpperString((*it)[1].str()));
+    }
+    ASSERT_TRUE(groups.contains("TUTORIAL"));
+
+    std::set<std::string> keys;
+    // "Group.Key" literals, but not the first part of a numbered key ("Minigames.runesbonus" + n).
+    for (const std::string& found : FindInFolders(
+             std::regex(R"#("([A-Za-z]+\.[A-Za-z_0-9]+)"(?!\s*\+))#"), { "\"" }, GameCodeFolders()))
+        if (groups.contains(ToUpperString(found.substr(0, found.find('.')))))
+            keys.insert(found);
+    // GetTextByKey(L"Key", L"Group").
+    const std::regex byKey(R"#(GetTextByKey\(\s*L"([^"]+)"\s*,\s*L"([^"]+)"\))#");
+    for (const std::string& call : FindInFolders(std::regex(R"#((GetTextByKey\(\s*L"[^"]+"\s*,\s*L"[^"]+"\)))#"),
+             { "GetTextByKey" }, GameCodeFolders())) {
+        std::smatch parts;
+        ASSERT_TRUE(std::regex_match(call, parts, byKey)) << call;
+        keys.insert(parts[2].str() + "." + parts[1].str());
+    }
+    EXPECT_TRUE(keys.contains("UI.DeleteProfileConfirm")) << "the scan finds the player dialogs' keys";
+    // The tutorial show's numbers.
+    const std::set<std::string> count
+        = FindInFolders(std::regex(R"#(kCount = ([0-9]+); // tutorial numbers)#"), { "kCount" }, { "story" });
+    ASSERT_EQ(count.size(), 1u);
+    for (int id = 0; id < std::stoi(*count.begin()); ++id)
+        keys.insert("TUTORIAL.Tutorial_" + std::to_string(id));
+
+    for (const std::string& key : keys) {
+        const std::wstring id = Utf8ToWString(key);
+        EXPECT_NE(Core::GetText(id), id) << "no text for " << key;
+    }
+}
+
 // The table finds a text by its id without regard to case and takes the first entry of an id: a second
 // entry of the same id would never be shown.
 TEST(SampleTextsTest, EveryIdHasOneEntry)

@@ -251,7 +251,8 @@ TEST_F(ProfileCollectionOps, ValuesEarlierSavesKeptAsNamedNumbersAreReadIntoThei
     PlayerProfile& ann = manager.GetCurrentProfile();
     ann.name = L"Ann";
     for (const auto& [name, value] : std::vector<std::pair<std::string, int32_t>> {
-             { "HintWins", -1 }, { "ShowLockedScenes", 1 }, { "FinalDialogueStarted", 1 }, { "WalkingTheo", 7 } })
+             { "HintWins", -1 }, { "ShowLockedScenes", 1 }, { "FinalDialogueStarted", 1 }, { "WalkingTheo", 7 },
+             { "HintsUsed", 4 }, { "ScenesStarted", 9 }, { "KudosChain", 2 }, { "KudosBestSpeedy", 6 } })
         ann.namedNumbers[name] = NamedNumber { name, value };
     ASSERT_TRUE(manager.SaveSettings());
 
@@ -261,6 +262,10 @@ TEST_F(ProfileCollectionOps, ValuesEarlierSavesKeptAsNamedNumbersAreReadIntoThei
     EXPECT_EQ(read.value76, -1) << "the obstacle hints are over";
     EXPECT_TRUE(read.flag82) << "locked scenes shown";
     EXPECT_TRUE(read.flag38) << "the final dialogue started";
+    EXPECT_EQ(read.statistics.values[15], 4) << "hints used";
+    EXPECT_EQ(read.statistics.values[16], 9) << "scene visits started";
+    EXPECT_EQ(read.statistics.values[3], 2) << "chain bonus goals";
+    EXPECT_EQ(read.statistics.values[36], 6) << "the best speedy streak";
     ASSERT_EQ(read.namedNumbers.size(), 1u) << "other named numbers stay";
     EXPECT_EQ(read.namedNumbers.at("WalkingTheo").value, 7);
 

@@ -364,6 +364,7 @@ TEST_F(SeekScreensTest, ARoundPickedOnItsScreenIsWonAndItsResultShown)
     EXPECT_TRUE(result->IsNewBest());
     EXPECT_EQ(Profile().sprintRounds.rounds[0].storedTime, 10800 - 498);
     EXPECT_TRUE(Profile().sprintRounds.rounds[0].scenes.empty());
+    EXPECT_EQ(Profile().statistics.values[33], 1) << "sprint rounds, on the bonus screen's statistics page";
 
     // Continue: the main menu, which shows the selection with the round's time.
     Run(0.5f);
@@ -388,6 +389,7 @@ TEST_F(SeekScreensTest, ARoundWhoseTimeRunsOutIsLost)
     EXPECT_EQ(board->GetBoardState(), ISpy::BS_Lost);
     EXPECT_FLOAT_EQ(board->GetSprintTimeLeft(), 0.0f);
     EXPECT_EQ(Profile().sprintRounds.rounds[0].value3, 0);
+    EXPECT_EQ(Profile().statistics.values[33], 0) << "a lost round is not counted";
     Run(0.5f);
     ClickOn(lost->GetOkButton());
     EXPECT_TRUE(RunUntil<CMainMenuScreen>(5.0f)) << "back to the main menu";

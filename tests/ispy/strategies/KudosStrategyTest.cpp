@@ -68,6 +68,8 @@ TEST_F(KudosTest, AChainPaysMoreWithEveryQuickFindAndEndsAfterTwoAndAHalfQuietSe
     Run(2.6f);
     EXPECT_EQ(recorder->Count(BE_ChainEnded), 1);
     EXPECT_EQ(BestChain(Profile()), 2);
+    EXPECT_EQ(Profile().statistics.values[3], 2) << "chain bonus goals, on the bonus screen's statistics page";
+    EXPECT_EQ(Profile().statistics.values[4], 2) << "the longest chain, on the same page";
     Find(3); // a new window, no award
     EXPECT_EQ(recorder->Count(BE_ChainBonus), 2);
 }
@@ -116,6 +118,9 @@ TEST_F(KudosTest, SpeedyFindsOfTheShownCardItemsWithinFiveSeconds)
     EXPECT_EQ(speedy[1].value, 6.0f);
     EXPECT_EQ(KudosCounter(Profile(), CKudosStrategy::Speedy), 2);
     EXPECT_EQ(BestSpeedyStreak(Profile()), 2);
+    // The cells of the profile's statistics that the bonus screen's statistics page shows them in.
+    EXPECT_EQ(Profile().statistics.values[35], 2) << "speedy bonus goals";
+    EXPECT_EQ(Profile().statistics.values[36], 2) << "the longest speedy streak";
 }
 
 TEST_F(KudosTest, TheSparkledItemFoundWithinTwoSecondsIsEagleEye)

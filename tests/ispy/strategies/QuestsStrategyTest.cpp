@@ -213,6 +213,7 @@ TEST_F(QuestsStrategyTest, AQuestAdvancesThenCompletesWithItsPopUp)
     EXPECT_EQ(Profile().numberedFloats[kNumberCompletedQuests], 1) << "the completion is counted 2.45 s into the pop-up";
     EXPECT_EQ(Profile().statisticCounters[4], 1);
     EXPECT_EQ(Profile().achievementEventCounters[12], 1);
+    EXPECT_EQ(Profile().statistics.values[30], 1) << "quests completed, on the bonus screen's statistics page";
     Play(2.0f);
     EXPECT_EQ(Popups(), 0u) << "the pop-up has gone";
     EXPECT_EQ(quests->GetRewardPopupsCount(), 0);
@@ -259,6 +260,7 @@ TEST_F(QuestsStrategyTest, AVisitLeftUnwonTakesBackItsFinds)
     EXPECT_EQ(Entry(2).state, 2) << "the quest stays active";
     EXPECT_EQ(Profile().numberedFloats[kNumberCompletedQuests], -1) << "the tally loses one per found item";
     EXPECT_EQ(Profile().statisticCounters[5], 0) << "the completion's statistics are taken back";
+    EXPECT_EQ(Profile().statistics.values[30], 0) << "and the completed quest";
     EXPECT_EQ(Profile().achievementEventCounters[12], 0);
     EXPECT_EQ(Profile().puzzleTokens, 0);
 }

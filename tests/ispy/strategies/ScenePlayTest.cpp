@@ -245,6 +245,18 @@ TEST_F(ScenePlayTest, APlainSceneIsWonByFindingEveryItemOnTheCards)
     EXPECT_EQ(board->GetSceneProgress().GoldOfScene(), 5 + 5) << "the coin and the gem's gold";
     EXPECT_EQ(Profiles().GetCurrentProfile().puzzleTokens, tokensBefore + 1);
     EXPECT_EQ(Profiles().GetCurrentProfile().rewardBalances[1], 1) << "a gem of kind 2";
+
+    // The visit as the bonus screen's statistics page counts it, cell by cell of the profile's statistics.
+    const LifetimeStatistics& page = Profiles().GetCurrentProfile().statistics;
+    const struct {
+        std::size_t cell;
+        int count;
+        const char* line;
+    } lines[] = { { 16, 1, "scenes played" }, { 20, 1, "scenes completed" }, { 12, 1, "gems collected" },
+        { 17, 1, "puzzle tokens collected" }, { 28, 9, "cards completed" } };
+    for (const auto& line : lines)
+        EXPECT_EQ(page.values[line.cell], line.count) << line.line;
+    EXPECT_GT(page.value10, 0.0f) << "the fastest scene";
 }
 
 TEST_F(ScenePlayTest, AClutterSceneIsPlayedPairByPairToItsEnd)

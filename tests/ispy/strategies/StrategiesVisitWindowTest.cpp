@@ -191,6 +191,8 @@ TEST_F(StrategiesVisit, TheHintButtonLeadsToAChosenCardsItemAndRefills)
         Step();
     EXPECT_TRUE(ui->GetHintButton()->IsEnabled());
     EXPECT_EQ(HintCounter(Profile()), 1);
+    EXPECT_EQ(Profile().statistics.values[15], 1) << "hints used, on the bonus screen's statistics page";
+    EXPECT_EQ(Profile().statistics.values[16], 1) << "scenes played, on the same page";
 }
 
 // A hint that leads to the visit's riddle item marks the completed scene count; the riddle card's

@@ -219,6 +219,11 @@ TEST_F(TrophyStrategyTest, StreaksOfTheVisitCountOnce)
     Send(BE_LevelComplete);
     EXPECT_EQ(Marks::MostPanelGoals(Profile()), 6);
     EXPECT_EQ(Marks::MostBonusGoals(Profile()), 11);
+
+    // The cells of the profile's statistics that the bonus screen's statistics page shows them in.
+    const std::pair<std::size_t, int> page[] = { { 31, 4 }, { 19, 11 }, { 22, 11 }, { 1, 6 }, { 21, 6 } };
+    for (const auto& [cell, count] : page)
+        EXPECT_EQ(Profile().statistics.values[cell], count) << "cell " << cell;
 }
 
 TEST_F(TrophyStrategyTest, AGemCountsTwiceAtOnceAndOnceMoreLater)

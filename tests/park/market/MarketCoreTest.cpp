@@ -35,8 +35,8 @@ protected:
         good.price = price;
         return good;
     }
-    static int Sold() { return Profile().statistics.values[CMarketCore::kSalesCountStat]; }
-    static int Total() { return Profile().statistics.values[CMarketCore::kSalesTotalStat]; }
+    static int Sold() { return CMarketCore::SalesCount(Profile()); }
+    static int Total() { return CMarketCore::SalesTotal(Profile()); }
 };
 
 TEST_F(MarketCoreTest, TheIntervalFollowsTheMarketSpaceWithAFloorOfFourSeconds)
@@ -68,6 +68,11 @@ TEST_F(MarketCoreTest, EachIntervalSellsOnePieceUntilTheGoodIsGone)
     EXPECT_TRUE(Profile().marketEntries.empty());
     EXPECT_EQ(Sold(), 2);
     EXPECT_EQ(Total(), 20);
+    // The counts are the market's own: the statistics the bonus screen shows (hints, scenes played and the
+    // rest) stay as they were.
+    EXPECT_EQ(Profile().statistics, PlayerProfile().statistics);
+    EXPECT_EQ(Profile().namedNumbers.at("MarketSalesCount").name, "MarketSalesCount") << "saved under its name";
+    EXPECT_EQ(Profile().namedNumbers.at("MarketSalesTotal").value, 20);
     EXPECT_EQ(Profile().marketSpace, 296);
     EXPECT_FLOAT_EQ(market.GetInterval(), 133.2f);
 

@@ -199,6 +199,7 @@ TEST_F(ParkUpgradeRulesTest, CastlePartsMoveTheStoryOn)
     ParkUpgrades::CastleUpgradeCount() = 4;
     castle->ApplyLevel(1);
     EXPECT_EQ(ParkUpgrades::CastleUpgradeCount(), 5);
+    EXPECT_EQ(Profile().statistics.values[43], 5) << "castle upgrades, on the bonus screen's statistics page";
     EXPECT_EQ(Profile().coins, 990.0f);
     EXPECT_EQ(recorder->Take(), std::vector<std::string> { "21" });
     Run(1.4f);

@@ -58,6 +58,11 @@ TEXTS = [
     ("UI.NewPlayerCaption", "Enter your name"),
     ("UI.BtnAddNew", "Add new player"),
     ("UI.BtnDelete", "Delete"),
+    ("UI.DeleteProfileConfirm", "Do you really want to delete this player?"),
+    ("UI.ProfileExists", "There is already a player called {0}."),
+    ("UI.BtnYes", "Yes"),
+    ("UI.BtnNo", "No"),
+    ("UI.BtnCancel", "Cancel"),
     # options
     ("UI.lblOptions", "Options"),
     ("UI.lblMusicVolume", "Music"),
@@ -84,6 +89,13 @@ TEXTS = [
     ("UI.AutoHintPopUp", "Hints are given automatically after a while."),
     # pause, exit, netbook question and other dialogs over the menus
     ("UI.lblPause", "Paused"),
+    ("UI.BtnExitSmall", "Exit"),
+    ("UI.BtnBonusGoals", "Bonus goals"),
+    # the tool tips of the hidden-object scenes' cards, by the card's kind
+    ("UI.HoCardTip0", "Find the items this card names."),
+    ("UI.HoCardTip1", "Find the item of this shape."),
+    ("UI.HoCardTip2", "Solve the riddle to find its item."),
+    ("UI.HoCardTip4", "Find every piece of the item."),
     ("UI.ClickAnywhere", "Click anywhere to continue"),
     ("UI.ClickToAdvance", "Click to continue"),
     ("UI.DialogClickToContinue", "Click to continue"),
@@ -104,8 +116,6 @@ TEXTS = [
     ("Minigames.cardpopup2", "Each pair found adds to your score."),
     ("Minigames.dealnewpopup", "Deal new cards?"),
     ("minigames.loosetext_0", "Out of moves. Try again!"),
-    # the tutorial scroll's text until a tutorial sets its own
-    ("TUTORIAL.Tutorial_13", "Click an item in the picture to pick it up."),
     # the sample dialogue, quest and point texts of the definition files (definitions.py)
     ("Dialogs.Welcome_1", "Welcome to the park! Let me show you around."),
     ("Dialogs.Welcome_2", "Start with the library: something is hidden there."),
