@@ -16,6 +16,7 @@
 #include "anims/story/BonusTopScreensaver.h"
 #include "anims/story/BonusTopStats.h"
 #include "anims/story/BonusTopWallpapers.h"
+#include "anims/story/BonusWallpaperUp.h"
 #include "anims/story/StatsFrame.h"
 #include "anims/story/TrophyPopUpAnim.h"
 #include "app/GameDatabase.h"
@@ -306,6 +307,33 @@ TEST_F(BonusScreenWindow, TheTabsShowTheirPagesAndTheStatisticsAndGoalsShowThePl
     const Frame music = Play(0.3f);
     SavePng(music, MD3_SCREENSHOT_DIR, "bonus-music.png");
     EXPECT_GT(ChangedPixels(screensaver, music, Area::Design(300, 200, 1400, 900)), 10000);
+}
+
+TEST_F(BonusScreenWindow, AWallpaperArrowClickThatLandsDuringATabSwitchLeavesTheTabsWorking)
+{
+    const THolder<CBonusScreen> bonus = Open(true);
+    const Core::Vector2 up = bonus->GetWallpapersFrame()->GetBonusWallpaperUp()->LocalToGlobal(Core::Vector2(0, 0));
+    // The music tab, and at once the list's arrow: the tab's click comes first and takes the page away,
+    // so the arrow's click waits with its page.
+    PointAt(kMusicTab, kTabY);
+    Send(sf::Event::MouseButtonPressed);
+    Send(sf::Event::MouseButtonReleased);
+    pointerWindow.pointer = sf::Vector2i(
+        int(up.x / UiTest::CFakeWindow::kWorldPerPixel), int(up.y / UiTest::CFakeWindow::kWorldPerPixel));
+    Send(sf::Event::MouseButtonPressed);
+    Send(sf::Event::MouseButtonReleased);
+    Play(0.5f);
+    ASSERT_EQ(bonus->GetCurrentTab(), THolder<Core::UI::CControlBase>(bonus->GetBonusTopMusic()));
+    EXPECT_EQ(bonus->GetWallpaperLayout().firstIndex, 0);
+
+    // Back to the wallpapers: the arrow's click lands while that switch ends.
+    ClickAt(kWallpapersTab, kTabY);
+    Play(0.5f);
+    EXPECT_EQ(bonus->GetWallpaperLayout().firstIndex, 1) << "the arrow's click came";
+    ClickAt(kStatsTab, kTabY);
+    Play(0.4f);
+    EXPECT_EQ(bonus->GetCurrentTab(), THolder<Core::UI::CControlBase>(bonus->GetBonusTopStats()));
+    EXPECT_EQ(bonus->GetStatsFrame()->GetOpacity(), 1.0f);
 }
 
 TEST_F(BonusScreenWindow, TheMusicPagePlaysATrackAndSavesTheSoundtracksIntoTheMusicFolder)
