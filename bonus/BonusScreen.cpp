@@ -315,6 +315,8 @@ void CBonusScreen::OnTabClicked(ControlHolder tab, const Core::Vector2&, sf::Mou
 {
     if (m_tabBusy || !tab || tab == m_currentTab)
         return;
+    if (m_tutorShow)
+        m_tutorShow->HideCurrentTutorial(false);
     m_tabBusy = true;
     SelectTab(m_currentTab, false, true);
     SelectTab(tab, true, true);

@@ -336,6 +336,20 @@ TEST_F(BonusScreenWindow, AWallpaperArrowClickThatLandsDuringATabSwitchLeavesThe
     EXPECT_EQ(bonus->GetStatsFrame()->GetOpacity(), 1.0f);
 }
 
+TEST_F(BonusScreenWindow, ChoosingATabPutsTheShownTutorialAway)
+{
+    Profile().showTutorials = true;
+    Profile().shownTutorials.clear();
+    const THolder<CBonusScreen> bonus = Open(true);
+    const THolder<CTutorShow> overlay = bonus->GetTutorShow();
+    ASSERT_TRUE(overlay->ShowTutorial(26, 0.0f, 0.0f, false, 0.0f));
+    Play(0.6f);
+    ASSERT_EQ(overlay->GetCurrentId(), 26);
+    ClickAt(kMusicTab, kTabY);
+    EXPECT_EQ(bonus->GetCurrentTab(), THolder<Core::UI::CControlBase>(bonus->GetBonusTopMusic()));
+    EXPECT_EQ(overlay->GetCurrentId(), -1);
+}
+
 TEST_F(BonusScreenWindow, TheMusicPagePlaysATrackAndSavesTheSoundtracksIntoTheMusicFolder)
 {
     const THolder<CBonusScreen> bonus = Open(true);
