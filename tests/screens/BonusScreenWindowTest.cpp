@@ -309,6 +309,37 @@ TEST_F(BonusScreenWindow, TheTabsShowTheirPagesAndTheStatisticsAndGoalsShowThePl
     EXPECT_GT(ChangedPixels(screensaver, music, Area::Design(300, 200, 1400, 900)), 10000);
 }
 
+TEST_F(BonusScreenWindow, TheListsStayInsideTheFrameAndTheGoalsPageLeavesTheTabsAndCloseButtonInSight)
+{
+    // The wallpaper list shows its first five as it does after the wheel went down and up again.
+    const THolder<CBonusScreen> bonus = Open(true);
+    PointAt(0.0f, 0.0f);
+    const Frame wallpapers = Play(0.3f);
+    TurnWheel(-1.0f);
+    TurnWheel(1.0f);
+    const Frame scrolled = Play(3.5f);
+    ASSERT_EQ(bonus->GetWallpaperLayout().firstIndex, 0);
+    EXPECT_LT(ChangedPixels(wallpapers, scrolled, Area::Design(200, 180, 420, 1050)), 20)
+        << "the wallpaper list is cut at its window when first shown";
+
+    ClickAt(kStatsTab, kTabY);
+    const Frame stats = Play(0.4f);
+    ClickAt(kGoalsTab, kTabY);
+    const Frame goals = Play(0.4f);
+    SavePng(goals, MD3_SCREENSHOT_DIR, "bonus-goals-first-shown.png");
+
+    // Nothing of the goals page lies below the frame, where the statistics page shows nothing either.
+    EXPECT_LT(ChangedPixels(stats, goals, Area::Design(200, 975, 1480, 1050)), 20)
+        << "the trophy and achievement lists are cut at their windows";
+    // The close button and the tabs that keep their place look the same over both pages.
+    EXPECT_LT(ChangedPixels(stats, goals, Area::Design(1450, 100, 1520, 170)), 20) << "the close button";
+    EXPECT_LT(ChangedPixels(stats, goals, Area::Centred(kMusicTab, kTabY, 150, 40)), 20) << "the music tab";
+    int shownRows = 0;
+    for (const auto& entry : bonus->GetTrophyLayout().items)
+        shownRows += entry.item->IsVisible();
+    EXPECT_EQ(shownRows, CBonusScreen::kTrophyWindow);
+}
+
 TEST_F(BonusScreenWindow, AWallpaperArrowClickThatLandsDuringATabSwitchLeavesTheTabsWorking)
 {
     const THolder<CBonusScreen> bonus = Open(true);
