@@ -22,6 +22,7 @@
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
 #include "app/ProfileCollection.h"
+#include "app/gamedata/DefinitionFiles.h"
 #include "app/gamedata/GameDataLoader.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
@@ -379,6 +380,40 @@ TEST_F(BonusScreenWindow, ChoosingATabPutsTheShownTutorialAway)
     ClickAt(kMusicTab, kTabY);
     EXPECT_EQ(bonus->GetCurrentTab(), THolder<Core::UI::CControlBase>(bonus->GetBonusTopMusic()));
     EXPECT_EQ(overlay->GetCurrentId(), -1);
+}
+
+TEST_F(BonusScreenWindow, EveryWallpaperOfTheSampleHasItsPicturesAndAMissingOneIsReportedOnce)
+{
+    // The scenes a new player gets, each with its wallpaper unlocked.
+    Profile().sceneTable.clear();
+    ASSERT_TRUE(LoadHOLocations("data/SceneData.xml", Profile()));
+    for (auto& [name, scene] : Profile().sceneTable)
+        scene.firstFlag = true;
+    {
+        RenderTest::LogCapture log;
+        const THolder<CBonusScreen> bonus = Open(true);
+        Play(0.5f);
+        std::size_t scenes = 0;
+        for (const auto& [name, scene] : Profile().sceneTable)
+            scenes += name != L"TicketBooth" && name != L"ClutterScene5";
+        EXPECT_GE(scenes, 5u) << "the sample's scenes";
+        EXPECT_EQ(bonus->GetWallpaperEntries().size(), 7u + scenes) << "one per scene";
+        EXPECT_EQ(log.Text().find("Can't load picture"), std::string::npos) << log.Text();
+        Core::UI::CScreenManager::Instance().CloseAllScreens();
+        GetTransitionWorker().ClearActions();
+    }
+
+    // A scene whose pictures the data folder lacks: said once, not every frame.
+    Profile().sceneTable[L"NoSuchScene"].firstFlag = true;
+    RenderTest::LogCapture log;
+    parent = Core::UI::CScreenBase::Create(Core::MakeFactory<Core::UI::CScreenBase>());
+    Open(true);
+    Play(1.0f);
+    const std::string text = log.Text();
+    const std::string line = "Can't load picture: Images/Wallpapers/pics/NoSuchScene.png";
+    const std::size_t first = text.find(line);
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(text.find(line, first + line.size()), std::string::npos) << text;
 }
 
 TEST_F(BonusScreenWindow, TheMusicPagePlaysATrackAndSavesTheSoundtracksIntoTheMusicFolder)
