@@ -315,6 +315,8 @@ void CBonusScreen::OnTabClicked(ControlHolder tab, const Core::Vector2&, sf::Mou
 {
     if (m_tabBusy || !tab || tab == m_currentTab)
         return;
+    if (m_tutorShow)
+        m_tutorShow->HideCurrentTutorial(false);
     m_tabBusy = true;
     SelectTab(m_currentTab, false, true);
     SelectTab(tab, true, true);
@@ -328,7 +330,7 @@ void CBonusScreen::OnTabClicked(ControlHolder tab, const Core::Vector2&, sf::Mou
     m_currentTab = tab;
     Core::THolder<Core::CActionBase> wait = Core::CWaitAction::Create(kTabSeconds);
     wait->Then(CCallAction::Create([this] { m_tabBusy = false; }));
-    QueueAction(wait);
+    m_tabSteps.QueueAction(wait);
 }
 
 void CBonusScreen::SwitchPage(ControlHolder page)
@@ -338,7 +340,7 @@ void CBonusScreen::SwitchPage(ControlHolder page)
         old->SetEnabled(false);
     Core::THolder<Core::CActionBase> first = old ? Fade(old, 1.0f, 0.0f, kPageFadeSeconds) : Core::CWaitAction::Create(0.0f);
     first->Then(Fade(page, 0.0f, 1.0f, kPageFadeSeconds))->Then(CCallAction::Create([page] { page->SetEnabled(true); }));
-    QueueAction(first);
+    m_tabSteps.QueueAction(first);
     m_currentPage = page;
 }
 
@@ -423,6 +425,7 @@ void CBonusScreen::HoldList(Core::CLayout1D<Core::LayoutAnimTrait>& layout, int 
 void CBonusScreen::OnUpdate(const float& dt)
 {
     Anims::CBonusScreen::OnUpdate(dt);
+    m_tabSteps.UpdateActions(dt);
     if (!m_setUp)
         return;
     RefreshPlayTime();
@@ -492,6 +495,7 @@ void CBonusScreen::OnClose(ControlHolder, const Core::Vector2&, sf::Mouse::Butto
 void CBonusScreen::OnClosed()
 {
     Anims::CBonusScreen::OnClosed();
+    m_tabSteps.ClearActions();
     // The tutorial overlay holds this screen.
     m_tutorShow = {};
     for (const WallpaperEntry& entry : m_wallpapers) {

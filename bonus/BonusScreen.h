@@ -139,4 +139,8 @@ private:
     Core::THolder<CTutorShow> m_tutorShow;
     Core::THolder<Core::UI::CControlBase> m_tutorialPlace;
     ControlHolder m_tutorialScreen;
+    // The page cross-fade of a tab switch and the step that ends the switch run here, apart from the
+    // screen's own actions: the wallpaper arrows clear those, and a switch cut short would leave every
+    // tab dead.
+    Core::CActionWorker m_tabSteps;
 };

@@ -75,6 +75,16 @@ void RemoveFrom(const Core::THolder<Core::CContainer>& parent, const Core::THold
         child->Remove(false);
 }
 
+// Puts the list in its final arrangement at once. Items added with a fade-in take full opacity from it,
+// also those past the list's window; a second arrangement, without the fade, hides those again.
+void SettleBonusList(Core::CLayout1D<Core::LayoutAnimTrait>& layout)
+{
+    layout.elapsed = 0.0f;
+    layout.animating = true;
+    layout.Update(layout.duration);
+    layout.Arrange(1.0f);
+}
+
 // The statistics lines: text key, label number, the statistics cell of "{0}" (-1: computed), "{1}".
 struct StatLine {
     const wchar_t* key;
@@ -246,9 +256,7 @@ void CBonusScreen::BuildTrophyList()
             row->GetDecor()->SetOpacity(0.0f);
         }
     }
-    m_trophyLayout.elapsed = 0.0f;
-    m_trophyLayout.animating = true;
-    m_trophyLayout.Update(m_trophyLayout.duration);
+    SettleBonusList(m_trophyLayout);
     goals->GetLblTrophiesTotal()->SetText(Core::Format(std::wstring(L"{0}/{1}"), completed, int(steps.size())));
     UpdateTrophyArrows();
     m_holdTime = 0.0f;
@@ -306,9 +314,7 @@ void CBonusScreen::BuildAchievementList()
         if (complete)
             ++completedGroups;
     }
-    m_achievementLayout.elapsed = 0.0f;
-    m_achievementLayout.animating = true;
-    m_achievementLayout.Update(m_achievementLayout.duration);
+    SettleBonusList(m_achievementLayout);
     goals->GetLblAchivementsTotal()->SetText(Core::Format(std::wstring(L"{0}/{1}"), completedGroups, 5));
     UpdateAchievementArrows();
     m_holdTime = 0.0f;
@@ -438,9 +444,7 @@ void CBonusScreen::BuildWallpapersPage()
     }
     if (!m_wallpapers.empty())
         page->GetImagePlace()->SetTexture(m_wallpapers.front().fullSize);
-    m_wallpaperLayout.elapsed = 0.0f;
-    m_wallpaperLayout.animating = true;
-    m_wallpaperLayout.Update(m_wallpaperLayout.duration);
+    SettleBonusList(m_wallpaperLayout);
     UpdateWallpaperArrows();
 }
 

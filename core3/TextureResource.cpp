@@ -112,6 +112,7 @@ void CSheet::SetFile(std::string name)
     UnloadLocked();
     m_name = std::move(name);
     m_kind = KindFile;
+    m_reportedMissing = false;
 }
 
 void CSheet::SetSize(unsigned width, unsigned height, bool renderTarget)
@@ -177,7 +178,9 @@ void CSheet::LoadLocked()
             ++g_imagesInMemory;
             return;
         }
-        Log("Can't load picture: " + m_name);
+        if (!m_reportedMissing)
+            Log("Can't load picture: " + m_name);
+        m_reportedMissing = true;
         return;
     }
     case KindBlank:

@@ -86,6 +86,9 @@ private:
     std::unique_ptr<sf::RenderTexture> m_renderTexture; // kind 3
     std::unique_ptr<sf::Texture> m_texture;
     int m_kind = KindFile;
+    // The picture file was looked for and not found, and the log says so: it says so once, however often
+    // the sheet is asked for its picture, until the sheet is given another file.
+    bool m_reportedMissing = false;
 };
 
 class CTextureResource : public CRefCount {

@@ -121,6 +121,7 @@ void CParkUpgradePanel::Fill(CParkUpgradeObjectControl::Holder control)
             check->SetDepth(10);
             button->AddChild(check);
             button->SetEnabled(false);
+            m_checkedLevels.insert(level);
         }
         std::string className = m_control->GetUpgradeName() + "_" + std::to_string(level);
         if (const Core::THolder<Core::IContainerR> factory = GetUpgradeIconFactory(className)) {
@@ -165,7 +166,7 @@ void CParkUpgradePanel::SetWaitingForTrain(bool waiting)
     if (const Core::THolder<Anims::CWaitingForTrain> cover = GetWaitingForTrain())
         cover->SetOpacity(waiting ? 1.0f : 0.0f);
     for (const Core::THolder<CParkUpgradeButton>& button : GetLevelButtons())
-        button->SetEnabled(!waiting);
+        button->SetEnabled(!waiting && !m_checkedLevels.contains(button->GetTagValue()));
 }
 
 bool CParkUpgradePanel::IsWaitingForTrain()
@@ -256,6 +257,8 @@ void CParkUpgradePanel::OnItemClick(ControlHolder control, const Core::Vector2&,
         return;
     // The buttons refuse presses they cannot pay; the price is checked once more right before buying.
     const int level = button->GetTagValue();
+    if (m_checkedLevels.contains(level))
+        return;
     if (!CProfileManager::Instance().CanAfford(ParkUpgrades::GetPrice(m_upgradeId, level)))
         return;
     m_control->ApplyLevel(level);

@@ -12,6 +12,8 @@
 #include "park/ParkObject.h"
 #include "park/upgrades/ParkUpgradeObjectControl.h"
 
+#include <set>
+
 namespace Core {
 class CLabel;
 }
@@ -66,4 +68,7 @@ private:
     int m_upgradeId = 0;
     // Set by the first purchase or close: a second click in the same moment buys nothing.
     bool m_closing = false;
+    // The levels shown with a check mark (bought, or a castle part's applied level): their buttons stay
+    // disabled, also when the panel stops waiting for the train.
+    std::set<int> m_checkedLevels;
 };

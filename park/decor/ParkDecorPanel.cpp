@@ -449,7 +449,7 @@ void CParkDecorPanel::OnGroupClick(ControlHolder sender, const Core::Vector2&, s
         m_currentGroup = group->type;
     }
     m_busy = true;
-    AddAction(wait);
+    m_switchSteps.AddAction(wait);
     for (const DecorGroup& g : m_groups)
         g.button->SetEnabled(g.type != m_currentGroup);
 }
@@ -609,6 +609,7 @@ void CParkDecorPanel::RemoveGroupHint()
 void CParkDecorPanel::OnUpdate(const float& dt)
 {
     Anims::CDecorationMenu::OnUpdate(dt);
+    m_switchSteps.UpdateActions(dt);
     m_groupLayout.Update(dt);
     m_itemLayout.Update(dt);
     m_openTime = std::clamp(m_openTime + (m_rowOpen ? dt : -dt), 0.0f, m_openDuration);
@@ -660,6 +661,7 @@ void CParkDecorPanel::OnClosed()
         if (!spot->GetSpotState().hasDecoration)
             spot->SetSelected(true);
     }
+    m_switchSteps.ClearActions();
     for (DecorGroup& group : m_groups) {
         group.button->Remove(false);
         group.page->Remove(false);

@@ -140,4 +140,8 @@ private:
     Core::THolder<Anims::CDecorLockedPopup> m_lockedPopup;
     std::list<Core::THolder<Anims::CDecorGroupSelectButton>> m_groupButtons;
     Core::THolder<CConfirmScreen> m_deletePrompt;
+    // The steps of a group switch (open the row, fill it, end busy) run here, apart from the panel's own
+    // actions: scrolling the group row clears those, and a switch cut short would leave the panel busy,
+    // deaf to every group and item, until it is opened again.
+    Core::CActionWorker m_switchSteps;
 };

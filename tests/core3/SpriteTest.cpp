@@ -313,3 +313,41 @@ TEST_F(SpriteTest, ClippedDrawingShowsOnlyInsideTheRectangle)
     EXPECT_TRUE(Near(pixels.At(100, 100), kBackground));
     EXPECT_TRUE(Near(pixels.At(500, 200), sf::Color::Blue)) << "the view is back after the empty clip";
 }
+
+TEST_F(SpriteTest, AClipThinnerThanAPixelOrPastTheWindowClipsToWhatItCovers)
+{
+    const sf::Vector2u size = Window()->getSize();
+    const float w = float(size.x), h = float(size.y);
+    struct Case {
+        const char* name;
+        Vector2 position, scale;
+        bool hasInside;
+        Vector2 inside;
+    };
+    const Case cases[] = {
+        { "thinner than a pixel", { 200, 200.5f }, { 100, 0.4f }, true, { 200, 200 } },
+        { "past the window's right edge", { w, 200 }, { 100, 100 }, true, { w - 10, 200 } },
+        { "wholly off the window", { -500, 200 }, { 100, 100 }, false, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene->Clear();
+        THolder<CClipRect> clip = CClipRect::Create();
+        clip->SetPosition(c.position.x, c.position.y);
+        clip->SetScale(c.scale.x, c.scale.y);
+        clip->SetDepth(1);
+        clip->SetScene(scene);
+        THolder<CSprite> everywhere = Sprite("white.png", sf::Color::Red, 0, w / 2, h / 2, w, h);
+        everywhere->SetDepth(2);
+        everywhere->SetScene(scene);
+        THolder<CClipRect> end = CClipRect::Create();
+        end->SetScale(0, 0);
+        end->SetDepth(3);
+        end->SetScene(scene);
+        const BackBuffer pixels = Frame();
+        EXPECT_TRUE(Near(pixels.At(100, 400), kBackground)) << "outside the clip";
+        EXPECT_TRUE(Near(pixels.At(int(w) - 10, int(h) - 10), kBackground)) << "outside the clip";
+        if (c.hasInside)
+            EXPECT_TRUE(Near(pixels.At(int(c.inside.x), int(c.inside.y)), sf::Color::Red)) << "inside the clip";
+    }
+}

@@ -16,11 +16,13 @@
 #include "anims/story/BonusTopScreensaver.h"
 #include "anims/story/BonusTopStats.h"
 #include "anims/story/BonusTopWallpapers.h"
+#include "anims/story/BonusWallpaperUp.h"
 #include "anims/story/StatsFrame.h"
 #include "anims/story/TrophyPopUpAnim.h"
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
 #include "app/ProfileCollection.h"
+#include "app/gamedata/DefinitionFiles.h"
 #include "app/gamedata/GameDataLoader.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
@@ -306,6 +308,112 @@ TEST_F(BonusScreenWindow, TheTabsShowTheirPagesAndTheStatisticsAndGoalsShowThePl
     const Frame music = Play(0.3f);
     SavePng(music, MD3_SCREENSHOT_DIR, "bonus-music.png");
     EXPECT_GT(ChangedPixels(screensaver, music, Area::Design(300, 200, 1400, 900)), 10000);
+}
+
+TEST_F(BonusScreenWindow, TheListsStayInsideTheFrameAndTheGoalsPageLeavesTheTabsAndCloseButtonInSight)
+{
+    // The wallpaper list shows its first five as it does after the wheel went down and up again.
+    const THolder<CBonusScreen> bonus = Open(true);
+    PointAt(0.0f, 0.0f);
+    const Frame wallpapers = Play(0.3f);
+    TurnWheel(-1.0f);
+    TurnWheel(1.0f);
+    const Frame scrolled = Play(3.5f);
+    ASSERT_EQ(bonus->GetWallpaperLayout().firstIndex, 0);
+    EXPECT_LT(ChangedPixels(wallpapers, scrolled, Area::Design(200, 180, 420, 1050)), 20)
+        << "the wallpaper list is cut at its window when first shown";
+
+    ClickAt(kStatsTab, kTabY);
+    const Frame stats = Play(0.4f);
+    ClickAt(kGoalsTab, kTabY);
+    const Frame goals = Play(0.4f);
+    SavePng(goals, MD3_SCREENSHOT_DIR, "bonus-goals-first-shown.png");
+
+    // Nothing of the goals page lies below the frame, where the statistics page shows nothing either.
+    EXPECT_LT(ChangedPixels(stats, goals, Area::Design(200, 975, 1480, 1050)), 20)
+        << "the trophy and achievement lists are cut at their windows";
+    // The close button and the tabs that keep their place look the same over both pages.
+    EXPECT_LT(ChangedPixels(stats, goals, Area::Design(1450, 100, 1520, 170)), 20) << "the close button";
+    EXPECT_LT(ChangedPixels(stats, goals, Area::Centred(kMusicTab, kTabY, 150, 40)), 20) << "the music tab";
+    int shownRows = 0;
+    for (const auto& entry : bonus->GetTrophyLayout().items)
+        shownRows += entry.item->IsVisible();
+    EXPECT_EQ(shownRows, CBonusScreen::kTrophyWindow);
+}
+
+TEST_F(BonusScreenWindow, AWallpaperArrowClickThatLandsDuringATabSwitchLeavesTheTabsWorking)
+{
+    const THolder<CBonusScreen> bonus = Open(true);
+    const Core::Vector2 up = bonus->GetWallpapersFrame()->GetBonusWallpaperUp()->LocalToGlobal(Core::Vector2(0, 0));
+    // The music tab, and at once the list's arrow: the tab's click comes first and takes the page away,
+    // so the arrow's click waits with its page.
+    PointAt(kMusicTab, kTabY);
+    Send(sf::Event::MouseButtonPressed);
+    Send(sf::Event::MouseButtonReleased);
+    pointerWindow.pointer = sf::Vector2i(
+        int(up.x / UiTest::CFakeWindow::kWorldPerPixel), int(up.y / UiTest::CFakeWindow::kWorldPerPixel));
+    Send(sf::Event::MouseButtonPressed);
+    Send(sf::Event::MouseButtonReleased);
+    Play(0.5f);
+    ASSERT_EQ(bonus->GetCurrentTab(), THolder<Core::UI::CControlBase>(bonus->GetBonusTopMusic()));
+    EXPECT_EQ(bonus->GetWallpaperLayout().firstIndex, 0);
+
+    // Back to the wallpapers: the arrow's click lands while that switch ends.
+    ClickAt(kWallpapersTab, kTabY);
+    Play(0.5f);
+    EXPECT_EQ(bonus->GetWallpaperLayout().firstIndex, 1) << "the arrow's click came";
+    ClickAt(kStatsTab, kTabY);
+    Play(0.4f);
+    EXPECT_EQ(bonus->GetCurrentTab(), THolder<Core::UI::CControlBase>(bonus->GetBonusTopStats()));
+    EXPECT_EQ(bonus->GetStatsFrame()->GetOpacity(), 1.0f);
+}
+
+TEST_F(BonusScreenWindow, ChoosingATabPutsTheShownTutorialAway)
+{
+    Profile().showTutorials = true;
+    Profile().shownTutorials.clear();
+    const THolder<CBonusScreen> bonus = Open(true);
+    const THolder<CTutorShow> overlay = bonus->GetTutorShow();
+    ASSERT_TRUE(overlay->ShowTutorial(26, 0.0f, 0.0f, false, 0.0f));
+    Play(0.6f);
+    ASSERT_EQ(overlay->GetCurrentId(), 26);
+    ClickAt(kMusicTab, kTabY);
+    EXPECT_EQ(bonus->GetCurrentTab(), THolder<Core::UI::CControlBase>(bonus->GetBonusTopMusic()));
+    EXPECT_EQ(overlay->GetCurrentId(), -1);
+}
+
+TEST_F(BonusScreenWindow, EveryWallpaperOfTheSampleHasItsPicturesAndAMissingOneIsReportedOnce)
+{
+    // The scenes a new player gets, each with its wallpaper unlocked.
+    Profile().sceneTable.clear();
+    ASSERT_TRUE(LoadHOLocations("data/SceneData.xml", Profile()));
+    for (auto& [name, scene] : Profile().sceneTable)
+        scene.firstFlag = true;
+    {
+        RenderTest::LogCapture log;
+        const THolder<CBonusScreen> bonus = Open(true);
+        Play(0.5f);
+        std::size_t scenes = 0;
+        for (const auto& [name, scene] : Profile().sceneTable)
+            scenes += name != L"TicketBooth" && name != L"ClutterScene5";
+        EXPECT_GE(scenes, 5u) << "the sample's scenes";
+        EXPECT_EQ(bonus->GetWallpaperEntries().size(), 7u + scenes) << "one per scene";
+        EXPECT_EQ(log.Text().find("Can't load picture"), std::string::npos) << log.Text();
+        Core::UI::CScreenManager::Instance().CloseAllScreens();
+        GetTransitionWorker().ClearActions();
+    }
+
+    // A scene whose pictures the data folder lacks: said once, not every frame.
+    Profile().sceneTable[L"NoSuchScene"].firstFlag = true;
+    RenderTest::LogCapture log;
+    parent = Core::UI::CScreenBase::Create(Core::MakeFactory<Core::UI::CScreenBase>());
+    Open(true);
+    Play(1.0f);
+    const std::string text = log.Text();
+    const std::string line = "Can't load picture: Images/Wallpapers/pics/NoSuchScene.png";
+    const std::size_t first = text.find(line);
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(text.find(line, first + line.size()), std::string::npos) << text;
 }
 
 TEST_F(BonusScreenWindow, TheMusicPagePlaysATrackAndSavesTheSoundtracksIntoTheMusicFolder)

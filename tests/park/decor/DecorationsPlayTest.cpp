@@ -332,6 +332,34 @@ TEST_F(DecorationsPlayTest, WithoutFiftyCoinsTheHintShowsAndNothingIsBoughtAndOt
     EXPECT_EQ(panel->GetCurrentGroup(), ParkDecor::Benches);
 }
 
+TEST_F(DecorationsPlayTest, ScrollingTheGroupRowDuringAGroupSwitchLeavesThePanelWorking)
+{
+    ASSERT_TRUE(OpenPark());
+    const THolder<CParkDecorObject> spot = Strategy()->FindSpot("FlowerSpotNEW");
+    ClickAt(Centre(park->GetParkScreenUI()->GetParkDesignBtn()));
+    Wait(0.5f);
+    ClickAt(OnScreen(spot));
+    const THolder<CParkDecorPanel> panel = Panel();
+    ASSERT_TRUE(panel);
+    OpenGroup(ParkDecor::Flowers);
+
+    // Benches, and the row's arrow while the flowers close and the benches open.
+    ClickAt(Centre(panel->FindGroup(ParkDecor::Benches)->button));
+    ASSERT_TRUE(panel->IsBusy()) << "the arrow must come during the switch";
+    ClickAt(Centre(panel->GetDecorGroupScrollButtonRight()));
+    Wait(1.2f);
+    EXPECT_FALSE(panel->IsBusy());
+    EXPECT_EQ(panel->GetCurrentGroup(), ParkDecor::Benches);
+    EXPECT_TRUE(panel->FindGroup(ParkDecor::Benches)->page->IsVisible()) << "the benches' row opened";
+
+    // The groups and items still answer: the flowers open again, and hovering one previews it.
+    ClickAt(Centre(panel->FindGroup(ParkDecor::Flowers)->button));
+    Wait(0.6f);
+    EXPECT_EQ(panel->GetCurrentGroup(), ParkDecor::Flowers);
+    Hover(Centre(Item("flower0").button));
+    EXPECT_TRUE(Shows<Anims::Cflower0>(spot));
+}
+
 TEST_F(DecorationsPlayTest, ATrophyLockedDecorationComesLastDimmedUntilThePlayerEarnsItsTrophy)
 {
     g_gameDatabase.trophies["bench0"] = AD::TrophyData { "bench0", 45 };

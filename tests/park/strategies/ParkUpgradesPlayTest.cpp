@@ -335,6 +335,30 @@ TEST_F(ParkUpgradesPlayTest, AnUnaffordableLevelShowsTheHintAndBuysNothing)
     EXPECT_EQ(Upgrades()->GetControl("Carousel")->GetLevel(), 1);
 }
 
+TEST_F(ParkUpgradesPlayTest, TheLevelBoughtStaysUnclickableWhenThePanelStopsWaitingForTheTrain)
+{
+    Profile().coins = 120;
+    Profile().shortLists[1][0] = 1;
+    OpenPark();
+    const THolder<CParkUpgradePanel> panel = OpenCarouselPanel();
+    ASSERT_TRUE(panel);
+    const auto buttons = panel->GetLevelButtons();
+    // The tour train drives to its depot and arrives: the rail road locks the panel, then frees it.
+    panel->SetWaitingForTrain(true);
+    EXPECT_FALSE(buttons[1]->IsEnabled());
+    panel->SetWaitingForTrain(false);
+    EXPECT_TRUE(buttons[1]->IsEnabled());
+    EXPECT_FALSE(buttons[0]->IsEnabled()) << "the level bought keeps its check mark and stays disabled";
+
+    ClickAt(buttons[0]->LocalToGlobal(Core::Vector2(0, 0)));
+    Wait(0.5f);
+    EXPECT_EQ(Profile().coins, 120.0f);
+    EXPECT_EQ(Profile().statisticCounters[36], 0);
+    EXPECT_EQ(Profile().statisticCounters[37], 0);
+    EXPECT_EQ(Profile().achievementEventCounters[19], 0);
+    EXPECT_TRUE(park->GetUpgradePanel()) << "nothing bought, the panel stays";
+}
+
 TEST_F(ParkUpgradesPlayTest, ClearingAnObstacleOpensANewArea)
 {
     OpenPark();

@@ -51,6 +51,11 @@ def scene_data():
     ])
 
 
+def scene_names():
+    """The names of the scenes above, in their order: each becomes a scene record of a new player."""
+    return [location.get("SceneName") for location in scene_data()]
+
+
 def decorations():
     return element("Decorlist", children=decoration_spots.spot_elements())
 

@@ -3,7 +3,7 @@ pages and soundtrack titles, the puzzle menu's pop-ups, and the tutorial journal
 text table by texts.py), and the screensaver preview's second picture, which the preview hands to the
 background loader although no scene shows it."""
 
-from . import pictures
+from . import definitions, pictures
 
 # The 13 soundtrack titles in the music page's order ("Bonus.Music0" .. "Bonus.Music12"); each is also the
 # base name of its file "audio/soundtracks/<title>.ogg".
@@ -94,10 +94,12 @@ TEXTS = [
 
 PREVIEW_PICTURE = "Images/Bonus/ScreenSaverPreviewUp.png"
 
-# The wallpapers of the bonus screen: the seven that every player has and the sample scene's. Each has its
-# picture and preview (PNG) and the file that goes to the desktop (".jpg", as the README says of JPEG paths).
-WALLPAPERS = ["MainMenuWallpaper", "CharacterWallpaper", "MapWallpaper1", "MapWallpaper2", "MapWallpaper3",
-              "TicketBooth", "ClutterScene5", "PuppetTheatre"]
+# The wallpapers of the bonus screen: the seven that every player has and one per scene of the sample data
+# (the wallpapers page lists one for each of the player's scene records). Each has its picture and preview
+# (PNG) and the file that goes to the desktop (".jpg", as the README says of JPEG paths).
+FIXED_WALLPAPERS = ["MainMenuWallpaper", "CharacterWallpaper", "MapWallpaper1", "MapWallpaper2", "MapWallpaper3",
+                    "TicketBooth", "ClutterScene5"]
+WALLPAPERS = FIXED_WALLPAPERS + [name for name in definitions.scene_names() if name not in FIXED_WALLPAPERS]
 
 
 def write_all(out_dir, log=print):
