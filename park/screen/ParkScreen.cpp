@@ -1,5 +1,6 @@
 #include "park/screen/ParkScreen.h"
 
+#include "anims/extras/puzzle_menu/PuzzleTokenToolTip.h"
 #include "anims/park/EyeButton.h"
 #include "anims/park/FollowTheodoreBtn.h"
 #include "anims/park/ISpyScenes.h"
@@ -176,8 +177,10 @@ void CParkScreen::Init()
                 label->SetTextById(L"UI.btnMenu");
     }
     SetUpBoard();
+    // The game's counter tips take the park interface's look, the screensaver's the puzzle-token tip's.
     if (ui)
-        SetCounterToolTips(ui->GetPuzzleTipPlace(), ui->GetGoldTipPlace());
+        SetCounterToolTips(ui->GetPuzzleTipPlace(), ui->GetGoldTipPlace(),
+            game ? Core::MakeFactory<Anims::CParkScreenToolTip>() : Core::MakeFactory<Anims::CPuzzleTokenToolTip>());
 }
 
 void CParkScreen::SetUpBoard()

@@ -4,12 +4,12 @@
 
 #include "tests/park/strategies/ParkBoardFixture.h"
 
-#include "anims/extras/puzzle_menu/PuzzleTokenToolTip.h"
 #include "anims/images/ImageCatalogue.h"
 #include "anims/park/ArcadeZoneIconButton.h"
 #include "anims/park/CloseArcadeButton.h"
 #include "anims/park/DropCoinButton.h"
 #include "anims/menus/ControlPlace.h"
+#include "anims/park/ParkScreenToolTip.h"
 #include "anims/park/ParkScreenUI.h"
 #include "core3/Device.h"
 #include "core3/Label.h"
@@ -233,16 +233,16 @@ TEST_F(ParkScreenPlayTest, AnObjectOffScreenShowsItsNotificationOnTheEdge)
 
 } // namespace
 
-// Resting the pointer on the gold counter shows its tool tip in the look of the counters' tips.
+// Resting the pointer on the gold counter shows its tool tip in the look of the park interface's tips.
 TEST_F(ParkScreenPlayTest, RestingOnTheGoldCounterShowsTheCountersToolTip)
 {
     const THolder<CParkScreen> park = OpenPark();
     ASSERT_TRUE(park);
     const THolder<Anims::CControlPlace> gold = park->GetParkScreenUI()->GetGoldTipPlace();
     ASSERT_TRUE(gold);
-    const auto shownTip = [&]() -> THolder<Anims::CPuzzleTokenToolTip> {
+    const auto shownTip = [&]() -> THolder<Anims::CParkScreenToolTip> {
         for (const THolder<Core::CComponent>& child : park->GetChildren())
-            if (const THolder<Anims::CPuzzleTokenToolTip> tip = child)
+            if (const THolder<Anims::CParkScreenToolTip> tip = child)
                 return tip;
         return {};
     };
@@ -250,7 +250,7 @@ TEST_F(ParkScreenPlayTest, RestingOnTheGoldCounterShowsTheCountersToolTip)
     const Core::Vector2 at = gold->LocalToGlobal(Core::Vector2(0, 0));
     MoveTo(at.x, at.y);
     Wait(0.5f);
-    const THolder<Anims::CPuzzleTokenToolTip> tip = shownTip();
+    const THolder<Anims::CParkScreenToolTip> tip = shownTip();
     ASSERT_TRUE(tip) << "no tool tip after resting on the counter";
     EXPECT_EQ(tip->GetLabel()->GetText(), Core::GetText(L"UI.MoneyCounterTip"));
 }
