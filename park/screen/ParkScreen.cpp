@@ -323,13 +323,14 @@ void CParkScreen::OnAttached()
 bool CParkScreen::IsOverInterface(const Core::Vector2& position)
 {
     const Core::THolder<Anims::CParkScreenUI> ui = GetParkScreenUI();
-    if (!ui || !ui->GetParent() || ui->GetOpacity() != 1.0f)
+    if (!ui || !ui->GetParent() || ui->GetOpacity() != 1.0f || !ui->HitTest(position))
         return false;
-    // The tutorial scroll and arrow count as interface: the map does not take the pointer under them.
+    // Where the tutorial points the pointer belongs to the map, even over the interface: the map's
+    // tutorial pointer goes on following it there.
     if (const Core::THolder<CTutorialsStrategy> tutorials = m_tutorialStrategy.Cast<CTutorialsStrategy>();
         tutorials && tutorials->IsOverTutorial(position))
-        return true;
-    return ui->HitTest(position);
+        return false;
+    return true;
 }
 
 void CParkScreen::OnUpdate(const float& dt)

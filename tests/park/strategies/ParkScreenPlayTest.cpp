@@ -31,6 +31,9 @@
 #include "park/strategies/ArcadeZoneWindow.h"
 #include "park/strategies/IconNotifierStrategy.h"
 #include "park/walker/WalkingCharacterStrategy.h"
+#include "story/TutorShow.h"
+#include "story/map/TutorialsStrategy.h"
+#include "anims/extras/tutorial/tutorialScrollAnim.h"
 #include "tests/core3/SoundTestHelpers.h"
 
 #include <filesystem>
@@ -290,6 +293,45 @@ TEST_F(ParkScreenPlayTest, TheTrophyButtonsBonusScreenHoldsTheMapStillUntilItClo
     ClickAt(ArcadeButtonOnScreen(*board));
     Wait(0.5f);
     EXPECT_TRUE(park->GetArcadeZoneWindow()) << "the map takes clicks again";
+}
+
+// The pointer over the tutorial's scroll belongs to the map, though the scroll lies in the interface: a
+// map object there takes the hover.
+TEST_F(ParkScreenPlayTest, ThePointerOverTheTutorialsScrollStillHoversTheMapObjectBelow)
+{
+    Profile().showTutorials = true;
+    Profile().shownTutorials.clear();
+    const THolder<CParkScreen> park = OpenPark();
+    ASSERT_TRUE(park);
+    const THolder<CParkBoard> board = park->GetBoard();
+    const THolder<CTutorialsStrategy> tutorials = board->FindStrategy("Tutorials").Cast<CTutorialsStrategy>();
+    ASSERT_TRUE(tutorials);
+    // The upgrade panel's tutorial, asked for near the screen's centre.
+    CParkBoardValueData ask(121);
+    ask.position = Core::Vector2(0, 0);
+    board->SendEvent(ParkEvents::Trigger, &ask);
+    Wait(1.0f);
+    ASSERT_TRUE(tutorials->GetOverlay()->IsCurrent(121));
+    const Core::Vector2 scrollAt = tutorials->GetOverlay()->GetScroll()->LocalToGlobal(Core::Vector2(0, 0));
+    ASSERT_TRUE(tutorials->IsOverTutorial(scrollAt));
+    ASSERT_TRUE(park->GetParkScreenUI()->HitTest(scrollAt)) << "the scroll lies in the interface";
+
+    // The arcade zone's button moved on the map to lie under the scroll.
+    const THolder<Anims::CArcadeZoneIconButton> button = Find<CArcadeZoneStrategy>(*board, "ArcadeZone")->GetIconButton();
+    const Core::Vector2 buttonAt = ArcadeButtonOnScreen(*board);
+    button->SetPosition(button->GetPosition().x + scrollAt.x - buttonAt.x, button->GetPosition().y + scrollAt.y - buttonAt.y);
+    MoveTo(scrollAt.x, scrollAt.y);
+    Tick();
+    Tick();
+    EXPECT_TRUE(button->IsHovered()) << "the map did not get the pointer under the tutorial's scroll";
+
+    // Elsewhere on the interface the pointer leaves the map.
+    const Core::Vector2 gold = park->GetParkScreenUI()->GetGoldTipPlace()->LocalToGlobal(Core::Vector2(0, 0));
+    ASSERT_FALSE(tutorials->IsOverTutorial(gold));
+    MoveTo(gold.x, gold.y);
+    Tick();
+    Tick();
+    EXPECT_FALSE(button->IsHovered());
 }
 
 TEST_F(ParkScreenPlayTest, WithoutATokenTheHintFollowsTheMouseAndTheDropDoesNothing)
