@@ -11,19 +11,21 @@ constexpr float kDelay = 0.05f;
 constexpr float kFadeTime = 0.2f;
 constexpr int kPlacement = 0;
 
-void SetCounterToolTip(const Core::THolder<Anims::CControlPlace>& place, const wchar_t* key)
+void SetCounterToolTip(const Core::THolder<Anims::CControlPlace>& place, const wchar_t* key,
+    const Core::THolder<Core::IContainerR>& tipFactory)
 {
     if (!place)
         return;
-    place->SetToolTip(
-        Core::MakeFactory<Anims::CPuzzleTokenToolTip>(), Core::GetText(key), kDelay, kFadeTime, kPlacement);
+    place->SetToolTip(tipFactory, Core::GetText(key), kDelay, kFadeTime, kPlacement);
 }
 
 } // namespace
 
 void SetCounterToolTips(const Core::THolder<Anims::CControlPlace>& puzzlePlace,
-    const Core::THolder<Anims::CControlPlace>& goldPlace)
+    const Core::THolder<Anims::CControlPlace>& goldPlace, Core::THolder<Core::IContainerR> tipFactory)
 {
-    SetCounterToolTip(puzzlePlace, L"UI.HOPuzzleCounterTip");
-    SetCounterToolTip(goldPlace, L"UI.MoneyCounterTip");
+    if (!tipFactory)
+        tipFactory = Core::MakeFactory<Anims::CPuzzleTokenToolTip>();
+    SetCounterToolTip(puzzlePlace, L"UI.HOPuzzleCounterTip", tipFactory);
+    SetCounterToolTip(goldPlace, L"UI.MoneyCounterTip", tipFactory);
 }

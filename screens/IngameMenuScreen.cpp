@@ -19,6 +19,8 @@ using ClickDelegate = Core::CMethodDelegate3<CIngameMenuScreen, void, Core::THol
     const Core::Vector2&, sf::Mouse::Button>;
 using ClosedDelegate
     = Core::CMethodDelegate1<Core::UI::CScreenBase, void, Core::THolder<Core::UI::CControlBase>>;
+// The bonus screen's depth above the menu's.
+constexpr int kBonusDepthAbove = 15000;
 } // namespace
 
 CIngameMenuScreen::CIngameMenuScreen() = default;
@@ -68,9 +70,16 @@ void CIngameMenuScreen::OnButtonClick(
         return;
     }
     if (sender.Get() == GetBonusGoalsButton().Get()) {
-        // The bonus screen opens over the menu on its bonus-goals page.
-        if (const Core::THolder<CBonusScreen> bonus = CBonusScreen::Show(GetSelfScreen()))
-            bonus->OpenOnBonusGoalsFromMenu();
+        // The bonus screen opens over the menu on its bonus-goals page, well above it. The transition
+        // disables the menu under it (the closing transition enables it again), so that no click on the
+        // bonus screen reaches the menu, whose click outside would close it.
+        const Core::THolder<CBonusScreen> bonus = CBonusScreen::Show(GetSelfScreen());
+        if (!bonus)
+            return;
+        bonus->SetDepth(GetDepth() + kBonusDepthAbove);
+        bonus->OpenOnBonusGoalsFromMenu();
+        GetTransitionWorker().QueueTransition(
+            GetSelfScreen(), bonus, CAlphaEffect::Create(false, true), false, false);
         return;
     }
     COptionsScreen::OnButtonClick(sender, position, button);

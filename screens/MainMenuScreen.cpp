@@ -542,6 +542,9 @@ void CMainMenuScreen::OnBonusClicked(ControlHolder, const Core::Vector2&, sf::Mo
     bonus->GetClosedEvent().Add(Core::CMethodDelegate1<CMainMenuScreen, void, ControlHolder>::Create(
         this, &CMainMenuScreen::OnChildScreenClosed));
     m_bonusScreen = bonus;
+    // The transition disables the menu under the bonus screen (its closing transition enables it again),
+    // so that no click on the bonus screen reaches the menu's buttons.
+    GetTransitionWorker().QueueTransition(GetSelfScreen(), bonus, CAlphaEffect::Create(false, true), false, false);
 }
 
 void CMainMenuScreen::OnHelpClicked(ControlHolder, const Core::Vector2&, sf::Mouse::Button)

@@ -90,4 +90,11 @@ void ApplyFrameMask(Core::CEmitter& emitter, const Core::CSprite& thumbnail)
     Apply(emitter, texture->GetRect(), FrameMask(texture->GetRect()));
 }
 
+void ApplyParticleScale(Core::CEmitter& emitter)
+{
+    constexpr double kParticleScale = 1.05;
+    if (emitter.HasEmitter())
+        Magic_SetScale(emitter.GetEmitterId(), kParticleScale);
+}
+
 } // namespace EntranceOutlines

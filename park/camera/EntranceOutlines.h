@@ -25,5 +25,7 @@ std::vector<unsigned char> FrameMask(const Core::Bounds& rect);
 // without it nothing changes).
 void ApplyHintMask(Core::CEmitter& emitter, const Core::CSprite& thumbnail);
 void ApplyFrameMask(Core::CEmitter& emitter, const Core::CSprite& thumbnail);
+// The outlines' particles are drawn a little larger than the effect makes them (1.05).
+void ApplyParticleScale(Core::CEmitter& emitter);
 
 } // namespace EntranceOutlines

@@ -266,6 +266,7 @@ void CScrollMapStrategy::InitEntrances()
                 hint->SetPosition(0.0f, 0.0f);
                 hint->SetDepth(entrance->GetDepth() + 1);
                 entrance->AddChild(hint);
+                EntranceOutlines::ApplyParticleScale(*hint);
             }
             continue;
         }
@@ -371,6 +372,7 @@ void CScrollMapStrategy::SetUpOpenedScene(const std::wstring& name, EntranceHold
         pieces->SetPosition(0.0f, 0.0f);
         pieces->SetDepth(entrance->GetDepth() + 1);
         entrance->AddChild(pieces);
+        EntranceOutlines::ApplyParticleScale(*pieces);
     }
     if (const Core::THolder<Core::CComponent> lock = entrance->FindChild(L"Lock"))
         lock->Remove(false);

@@ -1,5 +1,6 @@
 #include "park/screen/ParkScreen.h"
 
+#include "anims/extras/puzzle_menu/PuzzleTokenToolTip.h"
 #include "anims/park/EyeButton.h"
 #include "anims/park/FollowTheodoreBtn.h"
 #include "anims/park/ISpyScenes.h"
@@ -102,6 +103,8 @@ template <class T> bool IsHeld(const Core::THolder<T>& held, const Core::THolder
 
 // The map tutorial that sends the player to the puzzles.
 constexpr int kPuzzlesTutorial = 119;
+// The tutorial of an attraction's upgrade panel.
+constexpr int kUpgradePanelTutorial = 121;
 
 // Whether every minigame (types 0 to 19 but 1 and 14) is solved to its last level: its stored level is
 // 15 and the key of level 15 ("<minigame>_15") is among the player's level results.
@@ -176,8 +179,10 @@ void CParkScreen::Init()
                 label->SetTextById(L"UI.btnMenu");
     }
     SetUpBoard();
+    // The game's counter tips take the park interface's look, the screensaver's the puzzle-token tip's.
     if (ui)
-        SetCounterToolTips(ui->GetPuzzleTipPlace(), ui->GetGoldTipPlace());
+        SetCounterToolTips(ui->GetPuzzleTipPlace(), ui->GetGoldTipPlace(),
+            game ? Core::MakeFactory<Anims::CParkScreenToolTip>() : Core::MakeFactory<Anims::CPuzzleTokenToolTip>());
 }
 
 void CParkScreen::SetUpBoard()
@@ -318,13 +323,14 @@ void CParkScreen::OnAttached()
 bool CParkScreen::IsOverInterface(const Core::Vector2& position)
 {
     const Core::THolder<Anims::CParkScreenUI> ui = GetParkScreenUI();
-    if (!ui || !ui->GetParent() || ui->GetOpacity() != 1.0f)
+    if (!ui || !ui->GetParent() || ui->GetOpacity() != 1.0f || !ui->HitTest(position))
         return false;
-    // The tutorial scroll and arrow count as interface: the map does not take the pointer under them.
+    // Where the tutorial points the pointer belongs to the map, even over the interface: the map's
+    // tutorial pointer goes on following it there.
     if (const Core::THolder<CTutorialsStrategy> tutorials = m_tutorialStrategy.Cast<CTutorialsStrategy>();
         tutorials && tutorials->IsOverTutorial(position))
-        return true;
-    return ui->HitTest(position);
+        return false;
+    return true;
 }
 
 void CParkScreen::OnUpdate(const float& dt)
@@ -505,6 +511,14 @@ void CParkScreen::OpenUpgradePanel(Core::THolder<CParkUpgradeObjectControl> cont
     panel->Fill(control);
     panel->SetSignObject(sign);
     OpenPopup(panel);
+    // The panel's own tutorial, pointing at the panel (its place from the screen's centre, 80 higher),
+    // until the player has seen it.
+    if (!CProfileManager::Instance().GetCurrentProfile().shownTutorials.contains(kUpgradePanelTutorial)) {
+        CParkBoardValueData tutorial(kUpgradePanelTutorial);
+        tutorial.position = Core::Vector2(panel->GetPosition().x - kScreenCentre.x,
+            panel->GetPosition().y - (kScreenCentre.y + 80.0f));
+        m_board->SendEvent(ParkEvents::Trigger, &tutorial);
+    }
 }
 
 void CParkScreen::OpenCastleUpgradePanel(
@@ -687,7 +701,7 @@ void CParkScreen::OnChildScreenClosed(ControlHolder closed)
         CProfileManager::Instance().SaveSettings();
     } else if (IsHeld(m_upgradePanel, closed)) {
         if (m_board) {
-            CParkBoardValueData tutorial(121);
+            CParkBoardValueData tutorial(kUpgradePanelTutorial);
             m_board->SendEvent(ParkEvents::CloseTutorial, &tutorial);
         }
         SendSimpleEvent(ParkEvents::PopupClosed);
@@ -709,7 +723,9 @@ void CParkScreen::OnChildScreenClosed(ControlHolder closed)
     if (IsHeld(m_arcadeZoneWindow, closed)) {
         const Core::THolder<CArcadeZoneWindow> window = m_arcadeZoneWindow.Cast<CArcadeZoneWindow>();
         if (window && window->IsCoinDropped()) {
-            // The token is taken and held (flag 12); the selection keeps the park's music.
+            // The token is taken and held (flag 12); the selection keeps the park's music, which this
+            // screen then leaves playing when it closes.
+            m_keepMusic = true;
             CPuzzlesScreen::s_openedFromMainMenu = false;
             SetMenuMusicFlag(true);
             GetTransitionWorker().QueueTransitionToNew(
@@ -766,9 +782,27 @@ void CParkScreen::OnDesignButtonClick(ControlHolder sender, const Core::Vector2&
 
 void CParkScreen::OnTrophyButtonClick(ControlHolder, const Core::Vector2&, sf::Mouse::Button)
 {
-    // The bonus screen opens over the map on its bonus-goals page.
-    if (const Core::THolder<CBonusScreen> bonus = CBonusScreen::Show(GetSelfScreen()))
-        bonus->OpenOnBonusGoals();
+    if (m_bonusScreen || !m_board)
+        return;
+    // The map darkens and its interface and input stop until the bonus screen closes (event 47 then,
+    // in OnChildScreenClosed).
+    HideInterface();
+    SendSimpleEvent(ParkEvents::PanelOpens);
+    m_board->AddBlockFlag(ParkEvents::BlockMapInput);
+    const Core::THolder<CBonusScreen> bonus = CBonusScreen::Show(GetSelfScreen());
+    if (!bonus) {
+        m_board->RemoveBlockFlag(ParkEvents::BlockMapInput);
+        ShowInterface();
+        return;
+    }
+    m_bonusScreen = bonus;
+    // Above the interface and its tutorial pointer; set before the pages are built, which place the
+    // screen's own tutorial overlay above it.
+    const Core::THolder<Anims::CParkScreenUI> ui = GetParkScreenUI();
+    bonus->SetDepth((ui ? ui->GetDepth() : 0) + 10000);
+    bonus->OpenOnBonusGoals();
+    bonus->GetClosedEvent().Add(ControlCall::Create(this, &CParkScreen::OnChildScreenClosed));
+    GetTransitionWorker().QueueTransition(GetSelfScreen(), bonus, CAlphaEffect::Create(false, true), false, false);
 }
 
 void CParkScreen::Reload()

@@ -60,6 +60,7 @@ MP_Emitter::MP_Emitter(const MP_Emitter& other, std::uint64_t seed)
     , m_moveWithEmitter(other.m_moveWithEmitter)
     , m_positioned(other.m_positioned)
     , m_position(other.m_position)
+    , m_scale(other.m_scale)
     , m_layers(other.m_layers.size())
     , m_maskWidth(other.m_maskWidth)
     , m_maskHeight(other.m_maskHeight)
@@ -291,7 +292,9 @@ bool MP_Emitter::BuildQuads(
             cx += m_position.x;
             cy += m_position.y;
         }
-        const float width = def.size.keys.empty() ? static_cast<float>(image->width) : def.size.At(t);
+        cx = m_position.x + (cx - m_position.x) * m_scale;
+        cy = m_position.y + (cy - m_position.y) * m_scale;
+        const float width = (def.size.keys.empty() ? static_cast<float>(image->width) : def.size.At(t)) * m_scale;
         const float hw = width / 2.0f;
         const float hh = width * aspect / 2.0f;
         const float alpha = def.alpha.keys.empty() ? 1.0f : def.alpha.At(t);

@@ -52,6 +52,10 @@ public:
     bool GetPositionMode() const { return m_moveWithEmitter; }
     void SetPosition(float x, float y);
     MAGIC_POSITION GetPosition() const { return m_position; }
+    // The effect's own scale: particle sizes and their distances from the emitter's position grow by it
+    // (1 draws the effect as it was made).
+    void SetScale(float scale) { m_scale = scale; }
+    float GetScale() const { return m_scale; }
     // Replaces the emission area by the non-black pixels of a width × height picture centred on the
     // emitter's position; false when the arguments are not usable.
     bool SetEmissionImage(int width, int height, const unsigned char* data, int bytesPerPixel);
@@ -89,6 +93,7 @@ private:
     bool m_moveWithEmitter = false;
     bool m_positioned = false;
     MAGIC_POSITION m_position;
+    float m_scale = 1.0f;
     float m_time = 0.0f; // milliseconds into the current emission cycle
     bool m_burstDue = true;
     std::vector<Layer> m_layers;

@@ -86,6 +86,21 @@ int Magic_SetEmitterPosition(HM_EMITTER emitter, const MAGIC_POSITION* position)
     return MAGIC_SUCCESS;
 }
 
+int Magic_SetScale(HM_EMITTER emitter, double scale)
+{
+    MP_Emitter* e = MP_Emitter::Find(emitter);
+    if (!e || !(scale > 0.0))
+        return MAGIC_ERROR;
+    e->SetScale(static_cast<float>(scale));
+    return MAGIC_SUCCESS;
+}
+
+double Magic_GetScale(HM_EMITTER emitter)
+{
+    const MP_Emitter* e = MP_Emitter::Find(emitter);
+    return e ? e->GetScale() : 1.0;
+}
+
 bool Magic_InInterval(HM_EMITTER emitter)
 {
     const MP_Emitter* e = MP_Emitter::Find(emitter);

@@ -12,6 +12,10 @@ int Magic_SetLoopMode(HM_EMITTER emitter, int mode);
 // In random mode every start of the effect differs; otherwise each start repeats the same particles.
 int Magic_SetRandomMode(HM_EMITTER emitter, bool mode);
 int Magic_SetEmitterPosition(HM_EMITTER emitter, const MAGIC_POSITION* position);
+// The emitter's own scale: its particles' sizes and their distances from the emitter's position are
+// drawn that many times larger. Not above 0: MAGIC_ERROR.
+int Magic_SetScale(HM_EMITTER emitter, double scale);
+double Magic_GetScale(HM_EMITTER emitter);
 // True while the emitter plays and so has something to draw.
 bool Magic_InInterval(HM_EMITTER emitter);
 

@@ -13,6 +13,7 @@
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/Device.h"
+#include "core3/Emitter.h"
 #include "core3/Sprite.h"
 #include "core3/TextureResource.h"
 #include "core3/Log.h"
@@ -27,6 +28,7 @@
 #include "park/ParkScenePopupBase.h"
 #include "park/camera/ScrollMapStrategy.h"
 #include "park/screen/ParkQuestPanelParent.h"
+#include "platform/magic/Magic.h"
 #include "anims/menus/Place.h"
 #include "anims/story/NewQuestAnim.h"
 #include "anims/park/ParkQuestButton.h"
@@ -350,6 +352,12 @@ TEST_F(ParkScreenTest, PlayOpensTheSceneSelectionAndAClickOnAnOpenSceneEntersIt)
     EXPECT_FALSE(gypsy->IsVisible()) << "a locked scene is hidden while the option is off";
     EXPECT_TRUE(gypsy->FindChild(L"Lock"));
     EXPECT_FALSE(ferris->FindChild(L"Lock"));
+    // The open scene's entrance wears its particle outline, drawn a little larger than the effect.
+    THolder<Core::CEmitter> outline;
+    for (const THolder<Core::CComponent>& child : ferris->GetChildren())
+        outline = outline ? outline : child.Cast<Core::CEmitter>();
+    ASSERT_TRUE(outline && outline->HasEmitter());
+    EXPECT_FLOAT_EQ(float(Magic_GetScale(outline->GetEmitterId())), 1.05f);
 
     // The unlocked scene cannot be entered.
     ClickAt(ScreenPoint(carousel->LocalToGlobal(Vector2(0, 0))));

@@ -1,17 +1,24 @@
 // The walker's and arcade's strategies on a real park screen (game set-up), played through the input
 // manager: a click on the arcade zone's button opens its window, a coin dropped there spends a token
-// and closes it; notifications of objects off screen show in the interface's edge zones.
+// and closes it, the park's music going on into the puzzle selection; notifications of objects off
+// screen show in the interface's edge zones; the trophy button's bonus screen holds the map still.
 
 #include "tests/park/strategies/ParkBoardFixture.h"
 
-#include "anims/extras/puzzle_menu/PuzzleTokenToolTip.h"
 #include "anims/images/ImageCatalogue.h"
 #include "anims/park/ArcadeZoneIconButton.h"
 #include "anims/park/CloseArcadeButton.h"
 #include "anims/park/DropCoinButton.h"
 #include "anims/menus/ControlPlace.h"
+#include "anims/park/ParkScreenToolTip.h"
 #include "anims/park/ParkScreenUI.h"
+#include "anims/park/ParkTrophyButton.h"
+#include "anims/story/BonusCloseButton.h"
+#include "anims/story/BonusGoalFrame.h"
+#include "bonus/BonusScreen.h"
 #include "core3/Device.h"
+#include "core3/GameSound.h"
+#include "core3/Sprite.h"
 #include "core3/Label.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/TransitionQueue.h"
@@ -24,6 +31,13 @@
 #include "park/strategies/ArcadeZoneWindow.h"
 #include "park/strategies/IconNotifierStrategy.h"
 #include "park/walker/WalkingCharacterStrategy.h"
+#include "story/TutorShow.h"
+#include "story/map/TutorialsStrategy.h"
+#include "anims/extras/tutorial/tutorialScrollAnim.h"
+#include "tests/core3/SoundTestHelpers.h"
+
+#include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +89,21 @@ protected:
     {
         const Core::Vector2 view = board.GetViewPosition();
         return Core::Vector2(p.x - view.x + 840, p.y - view.y + 525);
+    }
+
+    // Where the arcade zone's button shows: its picture stands above its place.
+    static Core::Vector2 ArcadeButtonOnScreen(CParkBoard& board)
+    {
+        const THolder<CArcadeZoneStrategy> arcade = Find<CArcadeZoneStrategy>(board, "ArcadeZone");
+        return OnScreen(board, arcade->GetIconButton()->LocalToGlobal(Core::Vector2(0, -90)));
+    }
+
+    template <class T> static THolder<T> OnStack()
+    {
+        for (const THolder<Core::UI::CScreenBase>& screen : Screens().GetScreens())
+            if (const THolder<T> found = screen.Cast<T>())
+                return found;
+        return {};
     }
 
 };
@@ -173,6 +202,138 @@ TEST_F(ParkScreenPlayTest, ClickingTheArcadeButtonOpensItsWindowAndACoinTakesThe
     EXPECT_FALSE(CProfileManager::Instance().HasProfileFlag(12));
 }
 
+TEST_F(ParkScreenPlayTest, TheCoinTakesThePlayerToThePuzzleSelectionWithTheParksMusicPlaying)
+{
+    // The park's music as a short tone in a sound folder of the test's own.
+    const std::filesystem::path audio = std::filesystem::temp_directory_path()
+        / ("md3-park-music-" + std::to_string(::getpid())) / "audio";
+    ASSERT_TRUE(SoundTest::WriteOgg(audio / (std::string(CParkScreen::kGameMusic) + ".ogg"), 1.0f));
+    Core::CGameSound& sound = Core::CGameSound::Instance();
+    sound.SetFolder(audio.string());
+    struct Restore {
+        std::filesystem::path root;
+        ~Restore()
+        {
+            Core::UI::CScreenManager::Instance().CloseAllScreens();
+            GetTransitionWorker().ClearActions();
+            Core::CGameSound::Instance().ReleaseAll();
+            Core::CGameSound::Instance().SetFolder("");
+            std::error_code ignored;
+            std::filesystem::remove_all(root, ignored);
+        }
+    } restore { audio.parent_path() };
+    // Frames with the sound manager's fades, as the application runs them.
+    const auto play = [&](float seconds) {
+        for (float t = 0; t < seconds; t += 0.02f) {
+            Tick();
+            sound.UpdateActions(0.02f);
+        }
+    };
+
+    Profile().puzzleTokens = 1;
+    const THolder<CParkScreen> park = OpenPark();
+    ASSERT_TRUE(park);
+    play(0.5f);
+    ASSERT_TRUE(sound.IsPlaying(CParkScreen::kGameMusic, 1)) << "the park plays its music";
+    ClickAt(ArcadeButtonOnScreen(*park->GetBoard()));
+    play(0.5f);
+    const THolder<CArcadeZoneWindow> window = park->GetArcadeZoneWindow().Cast<CArcadeZoneWindow>();
+    ASSERT_TRUE(window);
+    ClickAt(window->GetDropCoinButton()->LocalToGlobal(Core::Vector2(0, 0)));
+    play(4.0f);
+    ASSERT_TRUE(OnStack<CPuzzlesScreen>()) << "the coin did not lead to the puzzle selection";
+    EXPECT_FALSE(OnStack<CParkScreen>());
+    EXPECT_TRUE(sound.IsPlaying(CParkScreen::kGameMusic, 1)) << "the puzzle selection is silent";
+}
+
+// A point where the bonus screen lies over a control of the map: the arcade zone's button.
+TEST_F(ParkScreenPlayTest, TheTrophyButtonsBonusScreenHoldsTheMapStillUntilItCloses)
+{
+    const THolder<CParkScreen> park = OpenPark();
+    ASSERT_TRUE(park);
+    const THolder<CParkBoard> board = park->GetBoard();
+    const THolder<Anims::CParkScreenUI> ui = park->GetParkScreenUI();
+    ClickAt(ui->GetTrophyButton()->LocalToGlobal(Core::Vector2(0, 0)));
+    Wait(0.7f);
+    const THolder<CBonusScreen> bonus = OnStack<CBonusScreen>();
+    ASSERT_TRUE(bonus) << "the trophy button did not open the bonus screen";
+    EXPECT_EQ(bonus->GetParentScreen(), THolder<Core::UI::CScreenBase>(park));
+    EXPECT_EQ(bonus->GetDepth(), ui->GetDepth() + 10000);
+    EXPECT_EQ(bonus->GetCurrentPage(), THolder<Core::UI::CControlBase>(bonus->GetBonusGoalFrame()));
+    EXPECT_FALSE(ui->IsEnabled()) << "the interface is still live under the bonus screen";
+    EXPECT_EQ(park->GetFader()->GetOpacity(), 0.5f) << "the map is not darkened";
+    EXPECT_TRUE(board->HasBlockFlags(ParkEvents::BlockMapInput));
+
+    // A click on the bonus screen over the arcade button opens no arcade window, and a drag there leaves
+    // the map where it is.
+    const Core::Vector2 arcadeAt = ArcadeButtonOnScreen(*board);
+    ASSERT_TRUE(bonus->HitTest(arcadeAt)) << "the bonus screen lies over the arcade button";
+    const Core::Vector2 view = board->GetViewPosition();
+    ClickAt(arcadeAt);
+    Wait(0.5f);
+    EXPECT_FALSE(park->GetArcadeZoneWindow()) << "the click went through to the map";
+    Tick({ UiTest::Press() });
+    for (int step = 1; step <= 6; ++step) {
+        MoveTo(arcadeAt.x - 50.0f * step, arcadeAt.y - 30.0f * step);
+        Tick();
+    }
+    Tick({ UiTest::Release() });
+    Wait(1.0f);
+    EXPECT_EQ(board->GetViewPosition().x, view.x) << "the drag scrolled the map";
+    EXPECT_EQ(board->GetViewPosition().y, view.y);
+    EXPECT_TRUE(OnStack<CBonusScreen>()) << "presses on the bonus screen keep it open";
+
+    // Its close button gives the map and the interface back.
+    ClickAt(bonus->GetBtnClose()->LocalToGlobal(Core::Vector2(0, 0)));
+    Wait(1.0f);
+    EXPECT_FALSE(OnStack<CBonusScreen>());
+    EXPECT_FALSE(board->HasBlockFlags(ParkEvents::BlockMapInput));
+    EXPECT_TRUE(ui->IsEnabled());
+    EXPECT_EQ(park->GetFader()->GetOpacity(), 0.0f);
+    ClickAt(ArcadeButtonOnScreen(*board));
+    Wait(0.5f);
+    EXPECT_TRUE(park->GetArcadeZoneWindow()) << "the map takes clicks again";
+}
+
+// The pointer over the tutorial's scroll belongs to the map, though the scroll lies in the interface: a
+// map object there takes the hover.
+TEST_F(ParkScreenPlayTest, ThePointerOverTheTutorialsScrollStillHoversTheMapObjectBelow)
+{
+    Profile().showTutorials = true;
+    Profile().shownTutorials.clear();
+    const THolder<CParkScreen> park = OpenPark();
+    ASSERT_TRUE(park);
+    const THolder<CParkBoard> board = park->GetBoard();
+    const THolder<CTutorialsStrategy> tutorials = board->FindStrategy("Tutorials").Cast<CTutorialsStrategy>();
+    ASSERT_TRUE(tutorials);
+    // The upgrade panel's tutorial, asked for near the screen's centre.
+    CParkBoardValueData ask(121);
+    ask.position = Core::Vector2(0, 0);
+    board->SendEvent(ParkEvents::Trigger, &ask);
+    Wait(1.0f);
+    ASSERT_TRUE(tutorials->GetOverlay()->IsCurrent(121));
+    const Core::Vector2 scrollAt = tutorials->GetOverlay()->GetScroll()->LocalToGlobal(Core::Vector2(0, 0));
+    ASSERT_TRUE(tutorials->IsOverTutorial(scrollAt));
+    ASSERT_TRUE(park->GetParkScreenUI()->HitTest(scrollAt)) << "the scroll lies in the interface";
+
+    // The arcade zone's button moved on the map to lie under the scroll.
+    const THolder<Anims::CArcadeZoneIconButton> button = Find<CArcadeZoneStrategy>(*board, "ArcadeZone")->GetIconButton();
+    const Core::Vector2 buttonAt = ArcadeButtonOnScreen(*board);
+    button->SetPosition(button->GetPosition().x + scrollAt.x - buttonAt.x, button->GetPosition().y + scrollAt.y - buttonAt.y);
+    MoveTo(scrollAt.x, scrollAt.y);
+    Tick();
+    Tick();
+    EXPECT_TRUE(button->IsHovered()) << "the map did not get the pointer under the tutorial's scroll";
+
+    // Elsewhere on the interface the pointer leaves the map.
+    const Core::Vector2 gold = park->GetParkScreenUI()->GetGoldTipPlace()->LocalToGlobal(Core::Vector2(0, 0));
+    ASSERT_FALSE(tutorials->IsOverTutorial(gold));
+    MoveTo(gold.x, gold.y);
+    Tick();
+    Tick();
+    EXPECT_FALSE(button->IsHovered());
+}
+
 TEST_F(ParkScreenPlayTest, WithoutATokenTheHintFollowsTheMouseAndTheDropDoesNothing)
 {
     const THolder<CParkScreen> park = OpenPark();
@@ -233,16 +394,16 @@ TEST_F(ParkScreenPlayTest, AnObjectOffScreenShowsItsNotificationOnTheEdge)
 
 } // namespace
 
-// Resting the pointer on the gold counter shows its tool tip in the look of the counters' tips.
+// Resting the pointer on the gold counter shows its tool tip in the look of the park interface's tips.
 TEST_F(ParkScreenPlayTest, RestingOnTheGoldCounterShowsTheCountersToolTip)
 {
     const THolder<CParkScreen> park = OpenPark();
     ASSERT_TRUE(park);
     const THolder<Anims::CControlPlace> gold = park->GetParkScreenUI()->GetGoldTipPlace();
     ASSERT_TRUE(gold);
-    const auto shownTip = [&]() -> THolder<Anims::CPuzzleTokenToolTip> {
+    const auto shownTip = [&]() -> THolder<Anims::CParkScreenToolTip> {
         for (const THolder<Core::CComponent>& child : park->GetChildren())
-            if (const THolder<Anims::CPuzzleTokenToolTip> tip = child)
+            if (const THolder<Anims::CParkScreenToolTip> tip = child)
                 return tip;
         return {};
     };
@@ -250,7 +411,7 @@ TEST_F(ParkScreenPlayTest, RestingOnTheGoldCounterShowsTheCountersToolTip)
     const Core::Vector2 at = gold->LocalToGlobal(Core::Vector2(0, 0));
     MoveTo(at.x, at.y);
     Wait(0.5f);
-    const THolder<Anims::CPuzzleTokenToolTip> tip = shownTip();
+    const THolder<Anims::CParkScreenToolTip> tip = shownTip();
     ASSERT_TRUE(tip) << "no tool tip after resting on the counter";
     EXPECT_EQ(tip->GetLabel()->GetText(), Core::GetText(L"UI.MoneyCounterTip"));
 }

@@ -306,6 +306,31 @@ TEST_F(ParkUpgradesPlayTest, BuyingAnUpgradeChangesTheMapPaysOnceAndSurvivesARes
     EXPECT_FALSE(again->GetUpgradeObjects()[1]->GetParkObject()->IsDetached());
 }
 
+TEST_F(ParkUpgradesPlayTest, AnUpgradePanelPointsItsTutorialAtItselfUntilThePlayerHasSeenIt)
+{
+    Profile().shortLists[1][0] = 1;
+    for (const bool seen : { false, true }) {
+        SCOPED_TRACE(seen ? "seen before" : "not seen yet");
+        Profile().showTutorials = true;
+        Profile().shownTutorials = { 1, 20, 110 }; // the map's first steps are done
+        if (seen)
+            Profile().shownTutorials.insert(121);
+        Reopen();
+        const THolder<CParkUpgradePanel> panel = OpenCarouselPanel();
+        ASSERT_TRUE(panel);
+        const THolder<CTutorialsStrategy> tutorials
+            = park->GetBoard()->FindStrategy("Tutorials").Cast<CTutorialsStrategy>();
+        ASSERT_TRUE(tutorials);
+        Wait(0.5f);
+        EXPECT_EQ(tutorials->GetOverlay()->IsCurrent(121), !seen) << "the panel's tutorial";
+        // Closing the panel takes its tutorial away.
+        ClickAt(Core::Vector2(100, 100));
+        Wait(0.5f);
+        ASSERT_FALSE(park->GetUpgradePanel());
+        EXPECT_FALSE(tutorials->GetOverlay()->IsCurrent(121));
+    }
+}
+
 TEST_F(ParkUpgradesPlayTest, AnUnaffordableLevelShowsTheHintAndBuysNothing)
 {
     Profile().coins = 30;

@@ -366,4 +366,30 @@ TEST_F(ParticleManager, AnEmissionImageDecidesWhereParticlesStart)
     EXPECT_EQ(Magic_ChangeImage(0, -1, 1, 1, pixel, 3), MAGIC_ERROR);
 }
 
+
+TEST_F(ParticleManager, TheScaleEnlargesTheParticlesAndTheirDistancesFromTheEmitter)
+{
+    const HM_EMITTER e = Play("Still");
+    std::vector<unsigned char> mask(4 * 2 * 3, 0);
+    mask[(1 * 4 + 3) * 3 + 1] = 64; // pixel (3, 1): x 1..2, y 0..1 from the emitter
+    ASSERT_EQ(Magic_ChangeImage(e, -1, 4, 2, mask.data(), 3), MAGIC_SUCCESS);
+    manager.Update(1000.0);
+    const auto plain = Draw(e);
+    ASSERT_EQ(Magic_SetScale(e, 2.0), MAGIC_SUCCESS);
+    EXPECT_EQ(Magic_GetScale(e), 2.0);
+    const auto scaled = Draw(e);
+    ASSERT_EQ(scaled.size(), plain.size());
+    ASSERT_FALSE(scaled.empty());
+    for (std::size_t i = 0; i < scaled.size(); ++i) {
+        EXPECT_FLOAT_EQ(CentreX(scaled[i].quad), 2.0f * CentreX(plain[i].quad));
+        EXPECT_FLOAT_EQ(CentreY(scaled[i].quad), 2.0f * CentreY(plain[i].quad));
+        EXPECT_FLOAT_EQ(scaled[i].quad.vertex3.x - scaled[i].quad.vertex1.x,
+            2.0f * (plain[i].quad.vertex3.x - plain[i].quad.vertex1.x));
+    }
+
+    EXPECT_EQ(Magic_SetScale(e, 0.0), MAGIC_ERROR);
+    EXPECT_EQ(Magic_SetScale(0, 1.05), MAGIC_ERROR);
+    EXPECT_EQ(Magic_GetScale(e), 2.0);
+}
+
 }
