@@ -9,12 +9,22 @@
 #include "core3/StringUtils.h"
 #include "core3/Xml/SceneData.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <exception>
 #include <list>
 #include <string>
 
 namespace Core::Xml {
+
+// The depth of the object built from layer where each layer is step deep; a layer number from a file
+// that goes past the depths' range stops at its end.
+inline int LayerDepth(const CLayerData& layer, int step)
+{
+    const long long depth = static_cast<long long>(layer.layer) * step;
+    return static_cast<int>(std::clamp<long long>(depth, INT_MIN, INT_MAX));
+}
 
 template <class THolderT> class CAnimFromXML2;
 
@@ -55,7 +65,7 @@ public:
             const float oddY = HasOddWholePart(layer.layerheight) ? 0.5f : 0.0f;
             object->SetPosition(
                 layer.posX + layer.layerwidth * 0.5f + oddX, layer.posY + layer.layerheight * 0.5f + oddY);
-            object->SetDepth(layer.layer * m_depthStep);
+            object->SetDepth(LayerDepth(layer, m_depthStep));
             const std::string trimmed = Trim(layer.name);
             object->SetObjectName(trimmed);
             object->SetName(Wide(trimmed));

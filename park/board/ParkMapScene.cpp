@@ -2,6 +2,7 @@
 
 #include "core3/Log.h"
 #include "core3/StringUtils.h"
+#include "core3/Xml/AnimFromXML2.h"
 #include "core3/Xml/SceneData.h"
 #include "core3/Xml/SceneFile.h"
 #include "core3/Xml/XmlNumber.h"
@@ -44,7 +45,7 @@ void CAnimFromXML2<THolder<CParkObject>>::Build(const CSceneDescription& scene)
     for (const CLayerData& layer : scene.layers) {
         const ObjectHolder object = CreateObject(scene, layer);
         m_objects.push_back(object);
-        object->SetDepth(m_depthStep * layer.layer);
+        object->SetDepth(LayerDepth(layer, m_depthStep));
         AddChild(object);
     }
     m_bounds = GetBounds();
