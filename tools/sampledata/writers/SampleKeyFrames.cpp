@@ -2,6 +2,7 @@
 
 #include "core3/DataStream.h"
 #include "core3/KeyFrameStore.h"
+#include "tools/sampledata/writers/SampleControlKeyFrames.h"
 #include "tools/sampledata/writers/SampleHiddenObjectKeyFrames.h"
 #include "tools/sampledata/writers/SampleMinigameBoardKeyFrames.h"
 #include "tools/sampledata/writers/SampleMinigameKeyFrames.h"
@@ -174,6 +175,8 @@ bool WriteSampleKeyFrames(
     std::vector<Core::CKeyFrameAnimation> keyFrames = { MakeKeyFrameAnimation() };
     for (const ButtonAnimation& button : SampleButtonAnimations())
         keyFrames.push_back(ButtonStates(button));
+    for (Core::CKeyFrameAnimation& animation : SampleControlKeyFrames())
+        keyFrames.push_back(std::move(animation));
     for (Core::CKeyFrameAnimation& animation : SampleHiddenObjectKeyFrames())
         keyFrames.push_back(std::move(animation));
     for (Core::CKeyFrameAnimation& animation : SampleMinigameAnimations())
