@@ -18,6 +18,7 @@ from . import sudoku
 from . import wire
 from . import two_match
 from . import virodaraz
+from . import controls
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 DEFAULT_CATALOGUE = os.path.join(REPO, "anims", "images", "catalogue.tsv")
@@ -34,6 +35,7 @@ MODULES.append(sudoku)
 MODULES.append(wire)
 MODULES.append(two_match)
 MODULES.append(virodaraz)
+MODULES.append(controls)
 
 
 def _catalogue_module():

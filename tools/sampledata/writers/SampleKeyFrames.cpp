@@ -162,6 +162,9 @@ const std::vector<ButtonAnimation>& SampleButtonAnimations()
         { L"MenuButton1", L"HitBox", 0, 0, 200, 58, L"Back", 0, 0, 200, 58, L"Top", 0, 10, 224, 84 },
         { L"MenuButtonHO", L"HitBox", 0, 0, 200, 58, L"Back", 0, 0, 200, 58, L"Top", 0, 10, 224, 84 },
         { L"MenuButtonMoreGames", L"HitBox", 0, 0, 200, 58, L"Back", 0, 0, 200, 58, L"Top", 0, 10, 224, 84 },
+        // The dialogues' skip button: a red bar under the caption, its glow hidden until hovered.
+        { L"SkipDialogButton", L"tempComponent4", 0, 0, 186, 42, L"tempComponent3", -1, -1, 184, 36,
+            L"tempComponent1", 1, 7, 216, 72 },
     };
     return buttons;
 }
