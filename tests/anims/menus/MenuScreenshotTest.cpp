@@ -157,7 +157,8 @@ TEST_F(MenuScreenshotTest, ACheckBoxLooksDifferentCheckedUncheckedAndDisabled)
         << "the tick does not show while disabled";
 }
 
-// The buttons of the dialogues and questions show their captions at rest, not only under the pointer.
+// The buttons of the dialogues and questions, and the round close buttons, show their captions at rest,
+// not only under the pointer.
 TEST_F(MenuScreenshotTest, DialogueButtonsShowTheirCaptionsAtRest)
 {
     PointAtDesign(5, 5);
@@ -176,16 +177,25 @@ TEST_F(MenuScreenshotTest, DialogueButtonsShowTheirCaptionsAtRest)
     };
     std::vector<Placed> buttons { place("yes", Anims::CButtonBase1::New()), place("no", Anims::CRedButton::New()),
         place("ok", Anims::COkButton::New()), place("delete", Anims::CDeleteButton::New()),
-        place("skip", Anims::CSkipDialogButton::New()) };
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        buttons[i].button->SetPosition(0.0f, -300.0f + 150.0f * float(i));
+        place("skip", Anims::CSkipDialogButton::New()), place("close help", Anims::CCloseHelpButton::New()) };
+    // The close button of the bonus screen and the options: its "X" is a label without a member.
+    const THolder<Anims::CBonusCloseButton> close = Anims::CBonusCloseButton::New();
+    buttons.push_back({ "close", THolder<Core::UI::CControlBase>(close),
+        close->FindChild(L"tempComponent3").Cast<Core::CLabel>() });
+    screen->AddChild(buttons.back().button);
+    screen->AddChildControl(buttons.back().button);
+    const auto at = [](std::size_t i) { return Core::Vector2(i < 5 ? 0.0f : 300.0f, -300.0f + 150.0f * float(i % 5)); };
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        ASSERT_TRUE(buttons[i].label) << buttons[i].name;
+        buttons[i].button->SetPosition(at(i).x, at(i).y);
+    }
     const Frame captioned = Run(0.3f);
     for (const Placed& placed : buttons)
         placed.label->SetVisible(false);
     const Frame bare = Run(0.3f);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const Area area = Area::Centred(0.0f, -300.0f + 150.0f * float(i), 180.0f, 40.0f);
-        EXPECT_GT(ChangedPixels(captioned, bare, area), 60) << buttons[i].name << ": no caption shows";
+        const Area area = Area::Centred(at(i).x, at(i).y, i < 5 ? 180.0f : 40.0f, 40.0f);
+        EXPECT_GT(ChangedPixels(captioned, bare, area), 40) << buttons[i].name << ": no caption shows";
     }
 }
 

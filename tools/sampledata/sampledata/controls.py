@@ -5,7 +5,8 @@ round a clear middle, so that the caption shows whether the button is hovered or
 tick between its back and its frame: the frame is a border round a clear middle, the tick a bright mark on
 a clear ground, the back a dark square, so that a checked box and an unchecked one differ. The cursor
 check boxes of the options draw their mark over the cursor's picture inside a round frame: the frame is a
-ring, the mark an outline round the cursor."""
+ring, the mark an outline round the cursor. The close buttons are round: a ring over a disc, the "X" between
+them. The pictures that the help pages write captions on are dark panels."""
 
 import os
 
@@ -27,10 +28,23 @@ CHECK_TICK = ("Images/ui/CheckBoxOn.png", 38, 38)
 CHECK_FRAME = ("Images/ui/CheckBoxFrame.png", 48, 48)
 CHECK_FRAME_WIDTH = 6
 
-# Round frames over a check box's inside: (path, size, ring width).
+# Round frames over a check box's inside or a round button's caption: (path, size, ring width).
 RINGS = [
     ("Images/ui/BigRoundButtonTop.png", 82, 8),
     ("Images/ui/SmallRoundButtonTop.png", 36, 4),
+    ("Images/Bonus/CloseButtonTop.png", 80, 8),
+    ("Images/Tutorial/CloseButtonTop.png", 80, 8),
+]
+# The round fill of the bonus screen's and the options' close button, clear outside its circle, so that
+# the music page's hint beside it shows.
+DISCS = [("Images/Bonus/CloseButtonFill.png", 62, (150, 40, 40))]
+
+# Pictures that a tutorial page writes its captions on: a dark panel, so that the text reads.
+PANELS = [
+    ("Images/Tutorial/TutorialPages/Help_page_4_1.png", 276, 170),
+    ("Images/Tutorial/TutorialPages/Help_page_4_2.png", 701, 83),
+    ("Images/Tutorial/TutorialPages/help2.png", 276, 170),
+    ("Images/Tutorial/TutorialPages/help3.png", 701, 83),
 ]
 
 # The marks of the chosen cursor: an outline round the cursor's picture.
@@ -69,6 +83,25 @@ def ring_rows(size, ring, rgb):
             d = ((x + 0.5 - outer) ** 2 + (y + 0.5 - outer) ** 2) ** 0.5
             row += colour if inner <= d < outer else CLEAR
         yield bytes(row)
+
+
+def disc_rows(size, rgb):
+    """A disc filling the square, clear outside it."""
+    radius = size / 2.0
+    colour = _rgba(rgb)
+    for y in range(size):
+        yield b"".join(colour if ((x + 0.5 - radius) ** 2 + (y + 0.5 - radius) ** 2) ** 0.5 < radius else CLEAR
+                       for x in range(size))
+
+
+def panel_rows(width, height, rgb=(52, 60, 84)):
+    """A dark opaque panel with a light edge."""
+    edge, fill = _rgba(LIGHT), _rgba(rgb)
+    for y in range(height):
+        if y < 2 or y >= height - 2:
+            yield edge * width
+        else:
+            yield edge * 2 + fill * (width - 4) + edge * 2
 
 
 def _segment_distance(px, py, ax, ay, bx, by):
@@ -117,6 +150,10 @@ def write_all(out_dir, log=print):
     _write(out_dir, path, width, height, border_rows(width, height, CHECK_FRAME_WIDTH, LIGHT))
     for path, size, ring in RINGS:
         _write(out_dir, path, size, size, ring_rows(size, ring, GOLD))
+    for path, size, rgb in DISCS:
+        _write(out_dir, path, size, size, disc_rows(size, rgb))
+    for path, width, height in PANELS:
+        _write(out_dir, path, width, height, panel_rows(width, height))
     for path, width, height in CURSOR_MARKS:
         _write(out_dir, path, width, height, border_rows(width, height, CURSOR_MARK_WIDTH, CURSOR_MARK_COLOUR))
     log("controls: the frames, ticks and marks of buttons and check boxes written to %s" % out_dir)
