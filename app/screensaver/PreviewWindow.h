@@ -1,6 +1,6 @@
 #pragma once
-// The preview mode: paints the preview picture at the top-left corner of another program's window
-// whenever that window is exposed, until the window is destroyed or a stop signal arrives. No
+// The preview mode: paints the preview picture stretched over another program's window whenever that
+// window is exposed or resized, until the window is destroyed or a stop signal arrives. No
 // application, device or sound is started.
 
 #include <cstdint>

@@ -46,6 +46,19 @@ TEST(SampleTextsTest, TableHoldsTheKeysOfStartUpAndMenus)
     EXPECT_NE(Core::GetText(L"UI.Credits2").find(L'\n'), std::wstring::npos);
 }
 
+// The main menu's change-player button greets the player in its large line, the name after the
+// greeting; the smaller lines under it hold no greeting of their own.
+TEST(SampleTextsTest, TheChangePlayerButtonGreetsWithTheNameAfterTheGreeting)
+{
+    Core::LoadTextTable(Folder().string() + "/");
+    const std::wstring line = Core::GetTextByKey(L"ChangePlayerButtonText", L"UI");
+    const std::size_t name = line.find(L"{0}");
+    ASSERT_NE(name, std::wstring::npos) << Core::WideToUtf8(line);
+    EXPECT_NE(line.substr(0, name).find(L"Welcome"), std::wstring::npos) << Core::WideToUtf8(line);
+    for (const wchar_t* key : { L"ChangePlayerButtonText2", L"ChangePlayerButtonText3" })
+        EXPECT_EQ(Core::GetTextByKey(key, L"UI").find(L"Welcome"), std::wstring::npos) << Core::WideToUtf8(key);
+}
+
 TEST(SampleTextsTest, EveryKeyTheTablesAndScreensNameHasItsText)
 {
     Core::LoadTextTable(Folder().string() + "/");

@@ -58,3 +58,29 @@ TEST_F(GameTutorialPages, EachPageIsTheGameProgramsVariant)
     EXPECT_GT(page4.GetCoinIcon()->GetDepth(), page4.GetText_10()->GetDepth());
     ExpectSprite(*fourth, 16, { L"CoinIcon", -320, 200, 23, 29, 1, 19 }, Anims::Images::Img_ui_Coin_png());
 }
+
+// Page 1's tea-cup caption stands under its picture, clear of the page's texts.
+TEST_F(GameTutorialPages, PageOnesTeaCupCaptionIsClearOfThePagesTexts)
+{
+    const Built<Core::CContainer> page(Anims::TutorialPages::Get("TutorialPage_1")->Create());
+    // A label's layout box, centred on its position and scaled with it.
+    struct Box {
+        float left, top, right, bottom;
+    };
+    const auto box = [](const Core::CLabel& label) {
+        const float w = label.GetBoxWidth() * label.GetScale().x / 2, h = label.GetBoxHeight() * label.GetScale().y / 2;
+        return Box { label.GetPosition().x - w, label.GetPosition().y - h, label.GetPosition().x + w,
+            label.GetPosition().y + h };
+    };
+    const THolder<Core::CLabel> caption = page->FindChild(L"Text_10").Cast<Core::CLabel>();
+    ASSERT_TRUE(caption);
+    const Box c = box(*caption);
+    for (const THolder<Core::CComponent>& child : page->GetChildren()) {
+        const THolder<Core::CLabel> label = child.Cast<Core::CLabel>();
+        if (!label || label.Get() == caption.Get())
+            continue;
+        const Box b = box(*label);
+        const bool apart = b.right <= c.left || c.right <= b.left || b.bottom <= c.top || c.bottom <= b.top;
+        EXPECT_TRUE(apart) << std::string(label->GetName().begin(), label->GetName().end());
+    }
+}

@@ -7,6 +7,7 @@
 #include "anims/menus/BlueButton.h"
 #include "anims/menus/ButtonBase1.h"
 #include "anims/menus/CloseHelpButton.h"
+#include "anims/menus/ConfirmScreen.h"
 #include "anims/menus/DeleteButton.h"
 #include "anims/menus/FunhavenBtn.h"
 #include "anims/menus/LoadingScreen.h"
@@ -19,11 +20,14 @@
 #include "anims/menus/OrangeButton.h"
 #include "anims/menus/RedButton.h"
 #include "anims/menus/ViewFiles.h"
+#include "anims/menus/checkBox.h"
 #include "anims/story/BonusCloseButton.h"
 #include "anims/story/BonusGoalsButton.h"
+#include "anims/story/SkipDialogButton.h"
 #include "core3/Animator.h"
 #include "core3/Device.h"
 #include "core3/KeyFrameStore.h"
+#include "core3/Label.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/UI/InputManager.h"
 #include "core3/UI/ScreenBase.h"
@@ -112,6 +116,89 @@ TEST_F(MenuScreenshotTest, AMessageBoxShowsAndHoveringItsButtonLightsTheButton)
     EXPECT_EQ(ChangedPixels(before, left_, ok), 0) << "leaving did not put it out";
 }
 
+// A check box shows its state: checked, unchecked (clicked through the input manager), and disabled
+// in either state, each looks different from the others.
+TEST_F(MenuScreenshotTest, ACheckBoxLooksDifferentCheckedUncheckedAndDisabled)
+{
+    PointAtDesign(5, 5);
+    const THolder<Anims::CConfirmScreen> confirm = Open<Anims::CConfirmScreen>();
+    ASSERT_TRUE(confirm);
+    const THolder<Anims::CcheckBox> box = confirm->GetDontShowCheckBox();
+    const Area area = Area::Centred(-217, 57, 48, 48);
+    const Frame checked = Run(0.5f);
+    ASSERT_TRUE(box->IsChecked());
+
+    // A click in one frame of the game loop, as the window's events bring it.
+    PointAtCentred(-217, 57);
+    Core::CInputManager& input = Core::CInputManager::Instance();
+    input.BeginFrame();
+    for (const sf::Event::EventType type : { sf::Event::MouseButtonPressed, sf::Event::MouseButtonReleased }) {
+        sf::Event event;
+        event.type = type;
+        event.mouseButton = { sf::Mouse::Left, 0, 0 };
+        input.HandleEvent(event);
+    }
+    Core::UI::CScreenManager::Instance().Update(0.0f);
+    Step();
+    PointAtDesign(5, 5);
+    const Frame unchecked = Run(0.5f);
+    ASSERT_FALSE(box->IsChecked());
+    EXPECT_GT(ChangedPixels(checked, unchecked, area), area.Size() / 10) << "the tick does not show";
+
+    box->SetEnabled(false);
+    const Frame disabledUnchecked = Run(0.5f);
+    EXPECT_GT(ChangedPixels(unchecked, disabledUnchecked, area), area.Size() / 4) << "disabled looks enabled";
+    box->SetChecked(true);
+    box->SetEnabled(true);
+    box->SetEnabled(false);
+    const Frame disabledChecked = Run(0.5f);
+    EXPECT_GT(ChangedPixels(checked, disabledChecked, area), area.Size() / 4) << "disabled looks enabled";
+    EXPECT_GT(ChangedPixels(disabledUnchecked, disabledChecked, area), area.Size() / 10)
+        << "the tick does not show while disabled";
+}
+
+// The buttons of the dialogues and questions, and the round close buttons, show their captions at rest,
+// not only under the pointer.
+TEST_F(MenuScreenshotTest, DialogueButtonsShowTheirCaptionsAtRest)
+{
+    PointAtDesign(5, 5);
+    const THolder<Core::UI::CScreenBase> screen = Open<Core::UI::CScreenBase>();
+    ASSERT_TRUE(screen);
+    struct Placed {
+        const char* name;
+        THolder<Core::UI::CControlBase> button;
+        THolder<Core::CLabel> label;
+    };
+    const auto place = [&](const char* name, auto button) {
+        Placed placed { name, THolder<Core::UI::CControlBase>(button), button->GetLabel() };
+        screen->AddChild(placed.button);
+        screen->AddChildControl(placed.button);
+        return placed;
+    };
+    std::vector<Placed> buttons { place("yes", Anims::CButtonBase1::New()), place("no", Anims::CRedButton::New()),
+        place("ok", Anims::COkButton::New()), place("delete", Anims::CDeleteButton::New()),
+        place("skip", Anims::CSkipDialogButton::New()), place("close help", Anims::CCloseHelpButton::New()) };
+    // The close button of the bonus screen and the options: its "X" is a label without a member.
+    const THolder<Anims::CBonusCloseButton> close = Anims::CBonusCloseButton::New();
+    buttons.push_back({ "close", THolder<Core::UI::CControlBase>(close),
+        close->FindChild(L"tempComponent3").Cast<Core::CLabel>() });
+    screen->AddChild(buttons.back().button);
+    screen->AddChildControl(buttons.back().button);
+    const auto at = [](std::size_t i) { return Core::Vector2(i < 5 ? 0.0f : 300.0f, -300.0f + 150.0f * float(i % 5)); };
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        ASSERT_TRUE(buttons[i].label) << buttons[i].name;
+        buttons[i].button->SetPosition(at(i).x, at(i).y);
+    }
+    const Frame captioned = Run(0.3f);
+    for (const Placed& placed : buttons)
+        placed.label->SetVisible(false);
+    const Frame bare = Run(0.3f);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const Area area = Area::Centred(at(i).x, at(i).y, i < 5 ? 180.0f : 40.0f, 40.0f);
+        EXPECT_GT(ChangedPixels(captioned, bare, area), 40) << buttons[i].name << ": no caption shows";
+    }
+}
+
 // The sample store's button animations start from the pose each button's Build gives the animated
 // children, so that a button at rest looks as built.
 TEST(SampleButtonAnimationsTest, RestPosesAreTheBuildPoses)
@@ -134,6 +221,7 @@ TEST(SampleButtonAnimationsTest, RestPosesAreTheBuildPoses)
         { L"MenuButtonHO", [] { return THolder<Core::CContainer>(Anims::CMenuButtonHO::New()); } },
         { L"MenuButtonMoreGames",
             [] { return THolder<Core::CContainer>(Anims::CMenuButtonMoreGames::New()); } },
+        { L"SkipDialogButton", [] { return THolder<Core::CContainer>(Anims::CSkipDialogButton::New()); } },
     };
     for (const SampleData::ButtonAnimation& button : SampleData::SampleButtonAnimations()) {
         const std::wstring name = button.animation;

@@ -622,19 +622,27 @@ TEST_F(ScreenSaverProgram, InItsOwnWindowAKeyEndsIt)
     EXPECT_GT(ReadSetting().profiles.at(L"Tester").statistics.playTime, 0.0f);
 }
 
-TEST_F(ScreenSaverProgram, PreviewPaintsThePictureAtTheTopLeft)
+TEST_F(ScreenSaverProgram, PreviewFillsTheWindowItIsGivenAndFollowsItsSize)
 {
     NEED_DISPLAY();
-    ASSERT_TRUE(OpenWindow(300, 200));
+    ASSERT_TRUE(OpenWindow(320, 200));
     Visual* visual = DefaultVisual(m_display, DefaultScreen(m_display));
     if (visual->c_class != TrueColor || visual->red_mask != 0xFF0000 || visual->blue_mask != 0xFF)
         GTEST_SKIP() << "needs a 24-bit true-colour display";
 
     auto program = Start({ "-preview", WindowId() });
     const std::vector<std::uint8_t> picture = MakePreviewPicture();
-    const auto expected = [&](int x, int y) {
-        const std::uint8_t* p = &picture[(std::size_t(y) * kPreviewWidth + x) * 3];
-        return (unsigned long)p[0] << 16 | (unsigned long)p[1] << 8 | p[2];
+    // The picture's pixel at a share of its width and height; the sky darkens by one step a row.
+    const auto near = [&](unsigned long seen, double fx, double fy) {
+        const std::uint8_t* p = &picture[(std::size_t(fy * kPreviewHeight) * kPreviewWidth
+                                             + std::size_t(fx * kPreviewWidth))
+            * 3];
+        const int channels[] = { int(seen >> 16 & 0xFF), int(seen >> 8 & 0xFF), int(seen & 0xFF) };
+        for (int i = 0; i < 3; ++i) {
+            if (std::abs(channels[i] - int(p[i])) > 4)
+                return false;
+        }
+        return true;
     };
     const auto pixel = [&](int x, int y) {
         XImage* image = XGetImage(m_display, m_window, x, y, 1, 1, AllPlanes, ZPixmap);
@@ -644,17 +652,26 @@ TEST_F(ScreenSaverProgram, PreviewPaintsThePictureAtTheTopLeft)
         XDestroyImage(image);
         return value;
     };
-    // Windows of other tests may cover the window for a while: raise it (the program repaints on the
-    // exposure) and look again until every sample is right at once; nothing is painted outside the
-    // picture.
-    EXPECT_TRUE(WaitFor(
-        [&] {
-            XRaiseWindow(m_display, m_window);
-            XSync(m_display, False);
-            return pixel(5, 5) == expected(5, 5) && pixel(112, 30) == expected(112, 30)
-                && pixel(156, 116) == expected(156, 116) && pixel(200, 150) == 0ul && pixel(157, 10) == 0ul;
-        },
-        60s));
+    // The sky at the top left, the moon's middle, the hill at the bottom right and below the middle:
+    // the whole window shows the picture. Windows of other tests may cover the window for a while: raise
+    // it (the program repaints on the exposure) and look again until every sample is right at once.
+    const auto fills = [&](int width, int height) {
+        XRaiseWindow(m_display, m_window);
+        XSync(m_display, False);
+        const std::pair<double, double> shares[] = { { 0.03, 0.03 }, { 112.0 / kPreviewWidth, 30.0 / kPreviewHeight },
+            { 0.98, 0.98 }, { 0.5, 0.92 }, { 0.9, 0.5 } };
+        for (const auto& [fx, fy] : shares) {
+            if (!near(pixel(int(fx * width), int(fy * height)), fx, fy))
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(WaitFor([&] { return fills(320, 200); }, 60s));
+
+    // The host makes its window larger: the picture grows with it.
+    XResizeWindow(m_display, m_window, 480, 360);
+    XSync(m_display, False);
+    EXPECT_TRUE(WaitFor([&] { return fills(480, 360); }, 60s));
     EXPECT_FALSE(fs::exists(SettingPath())); // no application ran
 
     program->Signal(SIGTERM);

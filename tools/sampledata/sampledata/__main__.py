@@ -19,6 +19,7 @@ from . import sudoku
 from . import wire
 from . import two_match
 from . import virodaraz
+from . import controls
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 DEFAULT_CATALOGUE = os.path.join(REPO, "anims", "images", "catalogue.tsv")
@@ -36,6 +37,7 @@ MODULES.append(sudoku)
 MODULES.append(wire)
 MODULES.append(two_match)
 MODULES.append(virodaraz)
+MODULES.append(controls)
 
 
 def _catalogue_module():

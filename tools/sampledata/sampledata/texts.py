@@ -50,9 +50,11 @@ TEXTS = [
     ("UI.FuHa_Kel2", "Find more games like this one on our website."),
     ("UI.Fhvn_Kel2", "Find more games like this one on our website."),
     ("UI.ViewFiles", "View files"),
-    ("UI.ChangePlayerButtonText", "{0}"),
-    ("UI.ChangePlayerButtonText2", "Welcome,"),
-    ("UI.ChangePlayerButtonText3", "Click here to change the player"),
+    # The change-player button: the greeting with the name in its large line, then below it a question
+    # (right-aligned) and the link (left-aligned over its 125-pixel underline).
+    ("UI.ChangePlayerButtonText", "Welcome, {0}!"),
+    ("UI.ChangePlayerButtonText2", "Not you?"),
+    ("UI.ChangePlayerButtonText3", "Change player"),
     # profiles
     ("UI.ProfilesScreenCaption", "Players"),
     ("UI.NewPlayerCaption", "Enter your name"),

@@ -2,6 +2,7 @@
 
 #include "core3/DataStream.h"
 #include "core3/KeyFrameStore.h"
+#include "tools/sampledata/writers/SampleControlKeyFrames.h"
 #include "tools/sampledata/writers/SampleHiddenObjectKeyFrames.h"
 #include "tools/sampledata/writers/SampleMinigameBoardKeyFrames.h"
 #include "tools/sampledata/writers/SampleMinigameKeyFrames.h"
@@ -161,6 +162,9 @@ const std::vector<ButtonAnimation>& SampleButtonAnimations()
         { L"MenuButton1", L"HitBox", 0, 0, 200, 58, L"Back", 0, 0, 200, 58, L"Top", 0, 10, 224, 84 },
         { L"MenuButtonHO", L"HitBox", 0, 0, 200, 58, L"Back", 0, 0, 200, 58, L"Top", 0, 10, 224, 84 },
         { L"MenuButtonMoreGames", L"HitBox", 0, 0, 200, 58, L"Back", 0, 0, 200, 58, L"Top", 0, 10, 224, 84 },
+        // The dialogues' skip button: a red bar under the caption, its glow hidden until hovered.
+        { L"SkipDialogButton", L"tempComponent4", 0, 0, 186, 42, L"tempComponent3", -1, -1, 184, 36,
+            L"tempComponent1", 1, 7, 216, 72 },
     };
     return buttons;
 }
@@ -174,6 +178,8 @@ bool WriteSampleKeyFrames(
     std::vector<Core::CKeyFrameAnimation> keyFrames = { MakeKeyFrameAnimation() };
     for (const ButtonAnimation& button : SampleButtonAnimations())
         keyFrames.push_back(ButtonStates(button));
+    for (Core::CKeyFrameAnimation& animation : SampleControlKeyFrames())
+        keyFrames.push_back(std::move(animation));
     for (Core::CKeyFrameAnimation& animation : SampleHiddenObjectKeyFrames())
         keyFrames.push_back(std::move(animation));
     for (Core::CKeyFrameAnimation& animation : SampleMinigameAnimations())

@@ -1,0 +1,159 @@
+"""The pictures of the menus' controls whose states must be told apart, written over their placeholders.
+
+A button draws its caption between its fill and a frame on top: the frames ("...Top.png") are a border
+round a clear middle, so that the caption shows whether the button is hovered or not. A check box draws its
+tick between its back and its frame: the frame is a border round a clear middle, the tick a bright mark on
+a clear ground, the back a dark square, so that a checked box and an unchecked one differ. The cursor
+check boxes of the options draw their mark over the cursor's picture inside a round frame: the frame is a
+ring, the mark an outline round the cursor. The close buttons are round: a ring over a disc, the "X" between
+them. The pictures that the help pages write captions on are dark panels."""
+
+import os
+
+from . import png
+
+CLEAR = bytes(4)
+GOLD = (200, 160, 60)
+LIGHT = (230, 220, 190)
+
+# Frames drawn over a button's caption: (path, width, height) as the image catalogue declares them.
+BUTTON_FRAMES = [
+    ("Images/ui/MarketContinueButtonTop.png", 216, 72),
+    ("Images/ui/OkTop.png", 166, 72),
+]
+BUTTON_FRAME_WIDTH = 6
+
+CHECK_BACK = ("Images/ui/CheckBoxBack.png", 38, 38)
+CHECK_TICK = ("Images/ui/CheckBoxOn.png", 38, 38)
+CHECK_FRAME = ("Images/ui/CheckBoxFrame.png", 48, 48)
+CHECK_FRAME_WIDTH = 6
+
+# Round frames over a check box's inside or a round button's caption: (path, size, ring width).
+RINGS = [
+    ("Images/ui/BigRoundButtonTop.png", 82, 8),
+    ("Images/ui/SmallRoundButtonTop.png", 36, 4),
+    ("Images/Bonus/CloseButtonTop.png", 80, 8),
+    ("Images/Tutorial/CloseButtonTop.png", 80, 8),
+]
+# The round fill of the bonus screen's and the options' close button, clear outside its circle, so that
+# the music page's hint beside it shows.
+DISCS = [("Images/Bonus/CloseButtonFill.png", 62, (150, 40, 40))]
+
+# Pictures that a tutorial page writes its captions on: a dark panel, so that the text reads.
+PANELS = [
+    ("Images/Tutorial/TutorialPages/Help_page_4_1.png", 276, 170),
+    ("Images/Tutorial/TutorialPages/Help_page_4_2.png", 701, 83),
+    ("Images/Tutorial/TutorialPages/help2.png", 276, 170),
+    ("Images/Tutorial/TutorialPages/help3.png", 701, 83),
+]
+
+# The marks of the chosen cursor: an outline round the cursor's picture.
+CURSOR_MARKS = [
+    ("Images/ui/Cursors/Cursor1Place.png", 38, 56),
+    ("Images/ui/Cursors/Cursor2Place.png", 38, 50),
+    ("Images/ui/Cursors/Cursor3Place.png", 40, 50),
+    ("Images/ui/Cursors/CursorBonusPlace.png", 42, 52),
+]
+CURSOR_MARK_WIDTH = 3
+CURSOR_MARK_COLOUR = (255, 230, 60)
+
+
+def _rgba(rgb, alpha=255):
+    return bytes(rgb) + bytes((alpha,))
+
+
+def border_rows(width, height, border, rgb):
+    """A border of that width round a clear middle."""
+    edge = _rgba(rgb)
+    for y in range(height):
+        if y < border or y >= height - border:
+            yield edge * width
+        else:
+            yield edge * border + CLEAR * (width - 2 * border) + edge * border
+
+
+def ring_rows(size, ring, rgb):
+    """A ring inside the square: clear within it and outside it."""
+    outer = size / 2.0
+    inner = outer - ring
+    colour = _rgba(rgb)
+    for y in range(size):
+        row = bytearray()
+        for x in range(size):
+            d = ((x + 0.5 - outer) ** 2 + (y + 0.5 - outer) ** 2) ** 0.5
+            row += colour if inner <= d < outer else CLEAR
+        yield bytes(row)
+
+
+def disc_rows(size, rgb):
+    """A disc filling the square, clear outside it."""
+    radius = size / 2.0
+    colour = _rgba(rgb)
+    for y in range(size):
+        yield b"".join(colour if ((x + 0.5 - radius) ** 2 + (y + 0.5 - radius) ** 2) ** 0.5 < radius else CLEAR
+                       for x in range(size))
+
+
+def panel_rows(width, height, rgb=(52, 60, 84)):
+    """A dark opaque panel with a light edge."""
+    edge, fill = _rgba(LIGHT), _rgba(rgb)
+    for y in range(height):
+        if y < 2 or y >= height - 2:
+            yield edge * width
+        else:
+            yield edge * 2 + fill * (width - 4) + edge * 2
+
+
+def _segment_distance(px, py, ax, ay, bx, by):
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / float(dx * dx + dy * dy)))
+    return ((px - ax - t * dx) ** 2 + (py - ay - t * dy) ** 2) ** 0.5
+
+
+def tick_rows(width, height, rgb=(70, 230, 90)):
+    """A thick tick on a clear ground."""
+    a = (0.18 * width, 0.52 * height)
+    b = (0.42 * width, 0.78 * height)
+    c = (0.84 * width, 0.22 * height)
+    half = 0.08 * width
+    colour = _rgba(rgb)
+    for y in range(height):
+        row = bytearray()
+        for x in range(width):
+            px, py = x + 0.5, y + 0.5
+            near = min(_segment_distance(px, py, *a, *b), _segment_distance(px, py, *b, *c))
+            row += colour if near <= half else CLEAR
+        yield bytes(row)
+
+
+def back_rows(width, height, rgb=(36, 44, 60)):
+    """A dark opaque square."""
+    row = _rgba(rgb) * width
+    for _ in range(height):
+        yield row
+
+
+def _write(out_dir, path, width, height, rows):
+    target = os.path.join(out_dir, *path.split("/"))
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    png.write(target, width, height, rows, alpha=True, level=1)
+
+
+def write_all(out_dir, log=print):
+    for path, width, height in BUTTON_FRAMES:
+        _write(out_dir, path, width, height, border_rows(width, height, BUTTON_FRAME_WIDTH, GOLD))
+    path, width, height = CHECK_BACK
+    _write(out_dir, path, width, height, back_rows(width, height))
+    path, width, height = CHECK_TICK
+    _write(out_dir, path, width, height, tick_rows(width, height))
+    path, width, height = CHECK_FRAME
+    _write(out_dir, path, width, height, border_rows(width, height, CHECK_FRAME_WIDTH, LIGHT))
+    for path, size, ring in RINGS:
+        _write(out_dir, path, size, size, ring_rows(size, ring, GOLD))
+    for path, size, rgb in DISCS:
+        _write(out_dir, path, size, size, disc_rows(size, rgb))
+    for path, width, height in PANELS:
+        _write(out_dir, path, width, height, panel_rows(width, height))
+    for path, width, height in CURSOR_MARKS:
+        _write(out_dir, path, width, height, border_rows(width, height, CURSOR_MARK_WIDTH, CURSOR_MARK_COLOUR))
+    log("controls: the frames, ticks and marks of buttons and check boxes written to %s" % out_dir)
