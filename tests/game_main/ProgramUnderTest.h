@@ -14,6 +14,11 @@ namespace GameTest {
 
 std::string ReadText(const std::filesystem::path& path);
 
+// ASAN_OPTIONS for a sanitized program a test starts: the test's own, if any, and the runtime settings
+// every test program runs with (see tests/support/TestEnvironment.cpp), which a started program has no
+// other way to get.
+std::string ProgramAsanOptions();
+
 // Polls done every poll until it holds or the time is up; the last answer.
 template <class Predicate>
 bool WaitFor(Predicate done, std::chrono::seconds timeout,
