@@ -29,6 +29,12 @@ std::string ProgramAsanOptions()
     return inherited + "intercept_tls_get_addr=0";
 }
 
+std::string ProgramFrameRate()
+{
+    const char* own = std::getenv("MD3_FRAME_RATE");
+    return own && *own ? own : "30";
+}
+
 Child::Child(const fs::path& program, const fs::path& workingFolder,
     const std::vector<std::string>& environment, const fs::path& outputFile)
 {
@@ -146,7 +152,7 @@ std::string GameSandbox::Create(const std::string& prefix, const std::string& di
         if (!text.starts_with("HOME=") && !text.starts_with("XDG_DATA_HOME=")
             && !text.starts_with("LSAN_OPTIONS=") && !text.starts_with("ASAN_OPTIONS=")
             && !text.starts_with("ALSOFT_DRIVERS=") && !text.starts_with("XDG_RUNTIME_DIR=")
-            && !text.starts_with("DISPLAY="))
+            && !text.starts_with("DISPLAY=") && !text.starts_with("MD3_FRAME_RATE="))
             environment.push_back(text);
     }
     environment.push_back("HOME=" + (root / "home").string());
@@ -157,6 +163,7 @@ std::string GameSandbox::Create(const std::string& prefix, const std::string& di
     if (!std::getenv("LP_NUM_THREADS"))
         environment.push_back("LP_NUM_THREADS=2");
     environment.push_back("DISPLAY=" + display);
+    environment.push_back("MD3_FRAME_RATE=" + ProgramFrameRate());
     // The instance lock lies there: other copies of the game on this machine do not count.
     environment.push_back("XDG_RUNTIME_DIR=" + (root / "run").string());
     // The program keeps its OpenGL driver loaded to the end, so the driver's own leftovers are named

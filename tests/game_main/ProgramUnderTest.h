@@ -19,6 +19,11 @@ std::string ReadText(const std::filesystem::path& path);
 // other way to get.
 std::string ProgramAsanOptions();
 
+// MD3_FRAME_RATE for a program a test starts: the test's own, if set, else 30 frames a second. Xvfb has
+// no vertical sync to pace the program's frame loop; without a pace each program under test draws as
+// fast as it can and keeps a core busy, though it only has to keep up with the game's real time.
+std::string ProgramFrameRate();
+
 // Polls done every poll until it holds or the time is up; the last answer.
 template <class Predicate>
 bool WaitFor(Predicate done, std::chrono::seconds timeout,
