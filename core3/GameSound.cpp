@@ -13,10 +13,18 @@ namespace Core {
 
 namespace {
 
-    bool DefaultOutputDeviceExists()
+    // A default device is named even where it cannot be opened (no sound card, a sound server that is
+    // not running): only opening it tells. Closed again at once; the audio module opens its own.
+    bool DefaultOutputDeviceOpens()
     {
         const ALCchar* name = alcGetString(nullptr, ALC_DEFAULT_DEVICE_SPECIFIER);
-        return name && name[0] != '\0';
+        if (!name || name[0] == '\0')
+            return false;
+        ALCdevice* device = alcOpenDevice(nullptr);
+        if (!device)
+            return false;
+        alcCloseDevice(device);
+        return true;
     }
 
     // Opens a sound file of the data folder to look at its header. A file that declares no channels or
@@ -49,8 +57,15 @@ CGameSound& CGameSound::Instance()
 }
 
 CGameSound::CGameSound()
-    : CGameSound(DefaultOutputDeviceExists())
+    : CGameSound(DefaultOutputDeviceOpens())
 {
+    if (m_deviceAvailable)
+        return;
+    // Every sound or stream object of the audio module asks OpenAL for a source, and every query on one
+    // fails without a device (an error line each time, every frame): the game runs silent instead.
+    m_silent = true;
+    m_disabled = true;
+    Log("No sound output device can be opened: the game runs without sound.");
 }
 
 CGameSound::CGameSound(bool deviceAvailable)
@@ -159,7 +174,7 @@ void CGameSound::PlayVoiceover(const std::string& name, bool loop) { PlayStream(
 
 void CGameSound::LoadStream(const std::string& name, int kind)
 {
-    if (FindStream(name, kind))
+    if (m_silent || FindStream(name, kind))
         return;
     const std::string path = MakeFilePath(name);
     if (!CheckSoundFile(path))

@@ -31,7 +31,8 @@ public:
     // The one sound manager of the process.
     static CGameSound& Instance();
 
-    // Asks OpenAL whether a default output device exists.
+    // Opens OpenAL's default output device to learn whether there is one. Without one the manager stays
+    // silent: disabled, and no stream is ever opened.
     CGameSound();
     // A manager with the device decision given (tests of the no-device paths).
     explicit CGameSound(bool deviceAvailable);
@@ -132,6 +133,8 @@ private:
 
     bool m_paused = false;
     bool m_deviceAvailable = false;
+    // No device could be opened: nothing here touches the audio module.
+    bool m_silent = false;
     std::map<int, float> m_categoryVolumes;
     std::string m_folder;
     std::unordered_map<std::string, SoundEntry> m_sounds;

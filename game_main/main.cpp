@@ -3,6 +3,7 @@
 
 #include "app/Application.h"
 #include "app/ExitLeakCheck.h"
+#include "app/FramePace.h"
 #include "app/profiles/ProfileManager.h"
 #include "app/profiles/SaveFolder.h"
 #include "core3/Component.h"
@@ -115,6 +116,7 @@ int RunProgram(int argc, char** argv)
     // Switching between full screen and window happens inside this same window object.
     sf::RenderWindow* window = Core::CDevice::Instance().GetWindow();
     bool wasMaximised = false;
+    CFramePace pace;
     while (window && window->isOpen()) {
         HandleEvents(application, *window, wasMaximised);
         const float dt = ClampFrameTime(clock.restart().asSeconds());
@@ -123,6 +125,7 @@ int RunProgram(int argc, char** argv)
         if (application.Update(dt))
             break;
         DrawFrame(*window);
+        pace.Rest();
     }
 
     application.Shutdown();

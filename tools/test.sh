@@ -29,5 +29,18 @@ fi
 
 # Sound tests use OpenAL Soft's null output, so "an output device exists" does not depend on the machine.
 export ALSOFT_DRIVERS=null
+# The suites that play the real game programs (LONG in tests/CMakeLists.txt) take minutes of real time
+# each but little processor time, their programs resting between frames: they run beside a full load of
+# short suites, as many at once as MD3_GAME_SUITES says (by default 4, fewer where memory is short: a
+# sanitized game program takes up to about 2 GB).
+available_kb=$(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo 2>/dev/null || echo 0)
+by_memory=$(( ${available_kb:-0} / 2500000 ))
+default_games=$(( by_memory < 4 ? (by_memory < 2 ? 2 : by_memory) : 4 ))
+games=${MD3_GAME_SUITES:-$default_games}
+resources="$build/test-resources.json"
+cat >"$resources" <<EOF
+{ "version": { "major": 1, "minor": 0 },
+  "local": [ { "cores": [ { "id": "0", "slots": $jobs } ], "game_programs": [ { "id": "0", "slots": $games } ] } ] }
+EOF
 cd "$build"
-ctest --output-on-failure -j "$jobs" --timeout 600
+ctest --output-on-failure -j "$((jobs + games))" --resource-spec-file "$resources" --timeout 600

@@ -1,6 +1,7 @@
 #include "app/screensaver/ScreenSaverHost.h"
 
 #include "app/Application.h"
+#include "app/FramePace.h"
 #include "app/profiles/ProfileManager.h"
 #include "app/profiles/SaveFolder.h"
 #include "app/screensaver/StopSignal.h"
@@ -110,6 +111,7 @@ int RunScreenSaver(Application& application, std::uint32_t window, const std::fi
         renderWindow->setMouseCursorVisible(false);
 
     sf::Clock clock;
+    CFramePace pace;
     CInputEnd input;
     bool running = renderWindow != nullptr && renderWindow->isOpen();
     if (!running)
@@ -142,6 +144,7 @@ int RunScreenSaver(Application& application, std::uint32_t window, const std::fi
         device.ApplyView(*renderWindow);
         device.DrawFrame(*renderWindow);
         renderWindow->display();
+        pace.Rest();
     }
 
     if (IsStopRequested())

@@ -7,10 +7,12 @@
 #include "tests/game_main/ProgramUnderTest.h"
 #include "tests/game_main/X11Windows.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
@@ -47,12 +49,37 @@ protected:
     // The environment with DISPLAY replaced.
     std::vector<std::string> EnvironmentWithDisplay(const std::string& display) const
     {
+        return EnvironmentWith({ "DISPLAY=" + display });
+    }
+
+    // The environment with the given "NAME=value" entries in place of those it has.
+    std::vector<std::string> EnvironmentWith(const std::vector<std::string>& entries) const
+    {
         std::vector<std::string> changed;
-        for (const std::string& entry : environment)
-            if (!entry.starts_with("DISPLAY="))
+        for (const std::string& entry : environment) {
+            const std::string name = entry.substr(0, entry.find('=') + 1);
+            if (std::none_of(entries.begin(), entries.end(),
+                    [&](const std::string& given) { return given.starts_with(name); }))
                 changed.push_back(entry);
-        changed.push_back("DISPLAY=" + display);
+        }
+        changed.insert(changed.end(), entries.begin(), entries.end());
         return changed;
+    }
+
+    // A player who turned the exit question off (the start screens never ask it), with another game
+    // folder and screensaver volume stored by an earlier run; the save's path.
+    fs::path WritePlayerWithoutExitQuestion()
+    {
+        const fs::path settingsPath = root / "xdg" / "Marrowdeep 3" / "Setting";
+        ProfileCollection before;
+        before.gameFolder = L"/somewhere/else/";
+        before.screensaverVolume = 7;
+        before.currentPlayerName = L"Ann";
+        before.profiles[L"Ann"].name = L"Ann";
+        before.profiles[L"Ann"].confirmExit = false;
+        fs::create_directories(settingsPath.parent_path());
+        EXPECT_TRUE(WriteSettingsFile(settingsPath.wstring(), before));
+        return settingsPath;
     }
 
     PrivateDisplay xServer;
@@ -62,19 +89,7 @@ TEST_F(GameProgram, StartsLoadsDrawsAndEndsCleanlyWhenTheWindowIsClosed)
 {
     GameTest::XDisplay display(xServer.Name());
     ASSERT_TRUE(display.IsOpen());
-    // A player who turned the exit question off (the start screens never ask it), with another game
-    // folder and screensaver volume stored by an earlier run.
-    const fs::path settingsPath = root / "xdg" / "Marrowdeep 3" / "Setting";
-    {
-        ProfileCollection before;
-        before.gameFolder = L"/somewhere/else/";
-        before.screensaverVolume = 7;
-        before.currentPlayerName = L"Ann";
-        before.profiles[L"Ann"].name = L"Ann";
-        before.profiles[L"Ann"].confirmExit = false;
-        fs::create_directories(settingsPath.parent_path());
-        ASSERT_TRUE(WriteSettingsFile(settingsPath.wstring(), before));
-    }
+    const fs::path settingsPath = WritePlayerWithoutExitQuestion();
     Child program(game / "marrowdeep3", root / "started here", environment, root / "output.txt");
     ASSERT_GT(program.Pid(), 0);
 
@@ -146,6 +161,51 @@ TEST_F(GameProgram, StartsLoadsDrawsAndEndsCleanlyWhenTheWindowIsClosed)
     EXPECT_EQ(settings.gameFolder, fs::canonical(game).wstring() + L"/");
     EXPECT_EQ(settings.screensaverVolume, 40);
     EXPECT_EQ(settings.currentPlayerName, L"Ann");
+}
+
+// A machine whose sound device cannot be opened, though OpenAL names a default one (no sound card, no
+// sound server): OpenAL Soft's file writer, told to write into a folder that does not exist. The game
+// comes to its main menu silently, says so once in its log, and its output holds no error of
+// the audio library (which would otherwise repeat every frame).
+TEST_F(GameProgram, WithASoundDeviceThatCannotOpenItRunsSilently)
+{
+    GameTest::XDisplay display(xServer.Name());
+    ASSERT_TRUE(display.IsOpen());
+    WritePlayerWithoutExitQuestion();
+    const fs::path openalConfig = root / "alsoft.conf";
+    {
+        std::ofstream config(openalConfig);
+        config << "[wave]\nfile = " << (root / "no such folder" / "out.wav").string() << "\n";
+    }
+    Child program(game / "marrowdeep3", root / "started here",
+        EnvironmentWith({ "ALSOFT_DRIVERS=wave", "ALSOFT_CONF=" + openalConfig.string() }),
+        root / "output.txt");
+    ASSERT_GT(program.Pid(), 0);
+    // Through the loading screen's sounds and music to the main menu, drawn.
+    const bool menu = WaitFor(
+        [&] {
+            return Log().find("LoadingScreen:\tloading finished; on to the main menu") != std::string::npos
+                || program.ExitStatus();
+        },
+        kStartTimeout);
+    ASSERT_TRUE(menu && !program.ExitStatus()) << Log() << Output();
+    const std::vector<GameTest::WindowId> windows = display.GameWindows(program.Pid());
+    ASSERT_EQ(windows.size(), 1u);
+    display.MoveTo(windows.front(), 0, 0);
+    EXPECT_TRUE(WaitFor([&] { return display.ReadPixels(windows.front(), 250, 210, 80).colours > 2; },
+        std::chrono::seconds(60)));
+    display.SendClose(windows.front());
+    ASSERT_TRUE(program.WaitForExit(kExitTimeout)) << Log();
+    ASSERT_TRUE(WIFEXITED(*program.ExitStatus())) << "ended by signal " << WTERMSIG(*program.ExitStatus());
+    EXPECT_EQ(WEXITSTATUS(*program.ExitStatus()), 0) << Log() << Output();
+
+    const std::string output = Output();
+    for (const char* error : { "Failed to open the audio device", "An internal OpenAL call failed" })
+        EXPECT_EQ(output.find(error), std::string::npos) << error << "\n" << output.substr(0, 4000);
+    const std::string log = Log();
+    const std::string silent = "No sound output device can be opened: the game runs without sound.";
+    ASSERT_NE(log.find(silent), std::string::npos) << log;
+    EXPECT_EQ(log.find(silent), log.rfind(silent)) << "said once";
 }
 
 // Start after start on one X server that resets whenever its last client leaves (as a display

@@ -38,7 +38,11 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using GameTest::Child;
 using GameTest::Screenshot;
+using ProgramPlay::Around;
 using ProgramPlay::At;
+using ProgramPlay::ClickShows;
+using ProgramPlay::DragShows;
+using ProgramPlay::PartHoldsStill;
 using ProgramPlay::Game;
 using ProgramPlay::Player;
 using ProgramPlay::PlayKeyBoard;
@@ -131,8 +135,7 @@ void PlayPower(Player& player, const RewardShown&)
 {
     const auto board = [](int x, int y) { return At { 376.0f + 70.0f * float(x), 139.0f + 70.0f * float(y) }; };
     const At to = board(3, 4), start = board(2, 4);
-    player.Drag(1079, 280, to.x, to.y);
-    Wait(800);
+    DragShows(player, { 1079, 280 }, to, Around(to, 70, 70));
     player.Click(start.x, start.y);
 }
 
@@ -144,10 +147,10 @@ void PlaySudoku(Player& player, const RewardShown&)
     const auto choose = [&](int row, int column, int digit) {
         const float x = 820.0f + 58.0f * float(column) + 2.0f * float(column / 3) + 8.0f;
         const float y = 315.0f + 58.0f * float(row) + 2.0f * float(row / 3) + 8.0f;
-        player.Click(x, y);
-        Wait(500);
-        player.Click(x - 8.0f + 50.0f * float((digit - 1) % 3 - 1) + 8.0f, y - 8.0f + 50.0f * float((digit - 1) / 3 - 1) + 8.0f);
-        Wait(500);
+        // The digit panel opens over the cell; the digit chosen closes it and shows in the cell.
+        const ProgramPlay::Rect panel = Around({ x, y }, 170, 170);
+        ClickShows(player, { x, y }, panel);
+        ClickShows(player, { x + 50.0f * float((digit - 1) % 3 - 1), y + 50.0f * float((digit - 1) / 3 - 1) }, panel);
     };
     choose(0, 0, 1);
     choose(0, 4, 5);
@@ -161,8 +164,8 @@ void PlayWire(Player& player, const RewardShown&)
     const At from[] = { { -392, -308 }, { 0, -375 }, { 304, -106 }, { -125, -111 } };
     const At to[] = { { -338, -267 }, { -104, -289 }, { 272, -273 }, { -48, 59 } };
     for (int i = 0; i < 4; ++i) {
-        player.Drag(840.0f + from[i].x, 525.0f + from[i].y, 840.0f + to[i].x, 525.0f + to[i].y);
-        Wait(500);
+        const At node { 840.0f + to[i].x, 525.0f + to[i].y };
+        DragShows(player, { 840.0f + from[i].x, 525.0f + from[i].y }, node, Around(node, 80, 80));
     }
 }
 
@@ -170,8 +173,7 @@ void PlayWire(Player& player, const RewardShown&)
 // bottom (y 715). Level 1 wants steam: fire, then water.
 void PlayFourElements(Player& player, const RewardShown&)
 {
-    player.Click(210, 715);
-    Wait(500);
+    ClickShows(player, { 210, 715 }, Around({ 210, 715 }, 90, 90));
     player.Click(210, 190);
 }
 
@@ -205,7 +207,7 @@ void ClickUntilItShows(Player& player, const At& at, float width, float height)
 {
     const ProgramPlay::Rect part { at.x - width / 2, at.y - height / 2, width, height };
     player.Point(at.x, at.y);
-    Wait(400);
+    PartHoldsStill(player, part);
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (!player.Capture())
             return;
@@ -358,13 +360,16 @@ int KindSeen(const std::vector<Colour>& pixels, const std::vector<std::vector<Co
 // the game.
 void PlayCards(Player& player, const RewardShown&)
 {
+    // The next card dealt may look like the one cashed in: each click is followed by the pile holding
+    // still (the card laid), the last ones by the pop-up standing still over the board.
     for (int cash = 0; cash < 12; ++cash) {
-        player.Click(515.0f + 200.0f * float(cash % 4), 245.0f);
-        Wait(900);
+        const At pile { 515.0f + 200.0f * float(cash % 4), 245.0f };
+        player.Click(pile.x, pile.y);
+        PartHoldsStill(player, Around(pile, 180, 260), std::chrono::seconds(10));
     }
-    Wait(1500);
+    player.WaitForSteady(0.01, std::chrono::seconds(20));
     player.Click(840, 525);
-    Wait(1000);
+    player.WaitForSteady(0.01, std::chrono::seconds(20));
     player.Click(1417, 289);
 }
 
@@ -374,8 +379,8 @@ void PlaySpaceSaver(Player& player, const RewardShown&)
 {
     const auto cell = [](int column, int row) { return At { 362.0f + 100.0f * float(column), 111.0f + 100.0f * float(row) }; };
     const At square = cell(4, 2), single = cell(4, 4);
-    player.Drag(square.x, square.y, square.x + 300.0f, square.y);
-    Wait(1200);
+    const At moved { square.x + 300.0f, square.y };
+    DragShows(player, square, moved, Around(moved, 200, 200));
     player.Drag(single.x, single.y, single.x + 300.0f, single.y);
 }
 
@@ -387,17 +392,29 @@ void PlaySpaceSaver(Player& player, const RewardShown&)
 void PlayVizezuzevEdavir(Player& player, const RewardShown&)
 {
     const auto card = [](int column, int row) { return At { 440.0f + 196.0f * float(column), 115.0f + 216.0f * float(row) }; };
-    const auto act = [&](At at, float above, int settle) {
-        player.Point(at.x, at.y);
-        Wait(500);
-        player.Click(at.x, at.y - above);
-        Wait(settle);
+    // The island, for the turn cards' flood after every second action.
+    const ProgramPlay::Rect island { 300, 0, 1100, 1000 };
+    // The offered actions keep glowing: the card never stands still while the hand is on it.
+    const auto act = [&](At at, float above, bool flood) {
+        const ProgramPlay::Rect onCard = Around(at, 196, 216);
+        // The card's actions show over it once the hand rests there.
+        if (player.Capture()) {
+            const Screenshot before = player.Shot();
+            player.Point(at.x, at.y);
+            ProgramPlay::MoveShows(player, before, onCard, std::chrono::seconds(10), false);
+        }
+        if (player.Capture()) {
+            const Screenshot before = player.Shot();
+            player.Click(at.x, at.y - above);
+            ProgramPlay::MoveShows(player, before, onCard, std::chrono::seconds(30), false);
+        }
+        PartHoldsStill(player, island, std::chrono::seconds(flood ? 60 : 10));
     };
-    act(card(1, 1), 25.0f, 1500); // grab
-    act(card(2, 1), 0.0f, 8000); // move; the flood
-    act(card(2, 1), 25.0f, 1500); // grab
-    act(card(3, 1), 0.0f, 8000); // move; the flood
-    act(card(3, 1), 25.0f, 0); // grab: the last chest
+    act(card(1, 1), 25.0f, false); // grab
+    act(card(2, 1), 0.0f, true); // move; the flood
+    act(card(2, 1), 25.0f, false); // grab
+    act(card(3, 1), 0.0f, true); // move; the flood
+    act(card(3, 1), 25.0f, false); // grab: the last chest
 }
 
 // Train Tracks: cells 96 apart from (402, 75), Start at (594, 106). Level 1's ring runs through the
@@ -407,8 +424,12 @@ void PlayVizezuzevEdavir(Player& player, const RewardShown&)
 void PlayTrainTracks(Player& player, const RewardShown& rewardShown)
 {
     const auto cell = [](int column, int row) { return At { 402.0f + 96.0f * float(column), 75.0f + 96.0f * float(row) }; };
-    player.Click(594, 106);
-    Wait(500);
+    // The train sets off from (2,1), just below Start; the straight across its way is turned at once.
+    if (player.Capture()) {
+        const Screenshot before = player.Shot();
+        player.Click(594, 106);
+        ProgramPlay::MoveShows(player, before, Around({ 594, 140 }, 160, 160), std::chrono::seconds(30), false);
+    }
     const At across = cell(3, 2), crossing = cell(2, 3);
     player.Click(across.x, across.y);
     for (int round = 0; round < 15; ++round) {
@@ -451,8 +472,7 @@ void PlayTwoMatch(Player& player, const RewardShown& rewardShown)
             }
         if (!found)
             return;
-        player.Click(found->first.x, found->first.y);
-        Wait(400);
+        ClickShows(player, found->first, Around(found->first, 90, 90)); // the chip chosen
         player.Click(found->second.x, found->second.y);
         player.Point(60, 60);
         if (rewardShown(std::chrono::seconds(1)))
@@ -506,10 +526,10 @@ void PlayBoxStacking(Player& player, const RewardShown& rewardShown)
         if (next.column < 0)
             return;
         const At box = Cell(next.column, next.row), over = { Cell(next.to, 0).x, 400.0f };
-        player.Click(box.x, box.y);
-        Wait(400);
+        ClickShows(player, box, Around(box, 80, 80)); // the load lifted
+        // The load follows the hand over the other column.
         player.Point(over.x, over.y);
-        Wait(400);
+        PartHoldsStill(player, { over.x - 120, 40, 240, 790 });
         player.Click(over.x, over.y);
         player.Point(60, 60);
         if (rewardShown(std::chrono::seconds(1)))
@@ -601,8 +621,7 @@ void PlayLock(Player& player, const RewardShown& rewardShown)
                 }
         if (best < 0)
             return;
-        player.Click(pick.first.x, pick.first.y);
-        Wait(400);
+        ClickShows(player, pick.first, Around(pick.first, 100, 100)); // the chip glows
         player.Click(pick.second.x, pick.second.y);
         player.Point(60, 60);
         if (rewardShown(std::chrono::seconds(best >= 1000 ? 6 : 1)))
@@ -1039,7 +1058,7 @@ void MinigamesProgram::PlayFromSelection(const std::vector<Game>& games)
     // Play, again until the park is there (the menu fades in first).
     bool onPark = false;
     for (int attempt = 0; attempt < 8 && !onPark && !program.ExitStatus(); ++attempt) {
-        Player::Settle(4);
+        player.WaitForSteady(0.03, std::chrono::seconds(30));
         ASSERT_TRUE(player.Capture()) << player.Failure("mg-menu-failed.png");
         player.Click(462, 402);
         onPark = player.WaitForLog("ScrollMap:", std::chrono::seconds(10));

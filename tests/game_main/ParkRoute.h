@@ -172,12 +172,37 @@ protected:
         }
         // The glove quest's last dialogue leaves a tutorial page over the park; its close button, top
         // right, takes it away.
+        // The page may come (and take clicks) only a while after the dialogue on a busy machine: the
+        // player waits for its close button, clicks it, and clicks again while the page stays.
         if (parkReturns == 3) {
-            const Screenshot page = player.Shot();
-            player.Click(1440, 153);
-            EXPECT_TRUE(player.WaitForChange(page, 0.2, kRouteShort))
-                << "the tutorial page stays " << player.Failure(shots + "-tutorial.png");
-            Player::Settle(2);
+            const std::optional<Picture> button = LoadPicture(game / "Images/Tutorial/CloseButtonTop.png");
+            ASSERT_TRUE(button);
+            const unsigned char* own = button->At(button->width / 2, button->height * 3 / 4);
+            const Colour colour { own[0], own[1], own[2] };
+            const auto pageShown = [&] {
+                if (!player.Capture())
+                    return false;
+                int points = 0, shown = 0;
+                for (float dy = -24; dy <= 24; dy += 6) {
+                    for (float dx = -24; dx <= 24; dx += 6) {
+                        const Screenshot& shot = player.Shot();
+                        ++points;
+                        shown += Distance(colour,
+                                     shot.At(int((kTutorialClose.first + dx) * float(shot.width) / kDesignWidth),
+                                         int((kTutorialClose.second + dy) * float(shot.height) / kDesignHeight)))
+                            < 24;
+                    }
+                }
+                return shown * 3 >= points;
+            };
+            EXPECT_TRUE(GameTest::WaitFor(pageShown, kRouteShort))
+                << "no tutorial page " << player.Failure(shots + "-tutorial.png");
+            bool closed = false;
+            for (int attempt = 0; attempt < 3 && !closed; ++attempt) {
+                player.Click(kTutorialClose.first, kTutorialClose.second);
+                closed = GameTest::WaitFor([&] { return !pageShown(); }, std::chrono::seconds(15));
+            }
+            EXPECT_TRUE(closed) << "the tutorial page stays " << player.Failure(shots + "-tutorial.png");
             player.WaitForStillness(10);
         }
     }
@@ -215,6 +240,8 @@ protected:
         Player::Settle(2);
         player.WaitForStillness(10);
     }
+    // The close button of the tutorial page the glove quest's last dialogue leaves over the park.
+    static constexpr std::pair<float, float> kTutorialClose { 1440, 153 };
     // The Accept button of the quest card that the third dialogue shows over its speaker.
     static constexpr std::pair<float, float> kAccept { 558, 585 };
 

@@ -249,8 +249,56 @@ protected:
         return overview;
     }
 
-    // Where the eye button's overview shows the carousel's looks.
-    static constexpr Rect kCarouselInOverview { OverviewX(kCarouselX) - 36, OverviewY(kCarouselY) - 33, 72, 66 };
+    // Which of the carousel's three looks the eye button's overview shows (1 to 3), told by the colour of
+    // each look's picture below its name; 0 when no look's colour holds most of those points. The map's
+    // translucent bubbles drift over it now and then: the look is read again until one shows (or, given,
+    // until that one shows), up to half a minute.
+    int CarouselLookInOverview(Player& player, int wanted = 0)
+    {
+        static const char* const kLooks[] = { "map_carousel_1_0.png", "map_carousel_2_0.png",
+            "map_carousel_3_x_video_carouselspin_0.png" };
+        std::vector<ProgramPlay::Colour> colours;
+        for (const char* look : kLooks) {
+            const std::optional<ProgramPlay::Picture> picture
+                = ProgramPlay::LoadPicture(game / "Scenes/Map/Images" / look);
+            EXPECT_TRUE(picture) << look;
+            if (!picture)
+                return 0;
+            const unsigned char* p = picture->At(picture->width / 2, picture->height * 3 / 4);
+            colours.push_back({ p[0], p[1], p[2] });
+        }
+        const auto read = [&] {
+            // A grid over the lower part of the look's ellipse (a third of its size in the overview),
+            // below the name written across its middle.
+            std::vector<int> votes(colours.size(), 0);
+            int points = 0;
+            const Screenshot& shot = player.Shot();
+            for (float dy = 10; dy <= 24; dy += 2) {
+                for (float dx = -18; dx <= 18; dx += 3) {
+                    const float x = OverviewX(kCarouselX) + dx, y = OverviewY(kCarouselY) + dy;
+                    const unsigned char* seen = shot.At(
+                        int(x * float(shot.width) / kDesignWidth), int(y * float(shot.height) / kDesignHeight));
+                    ++points;
+                    std::size_t nearest = 0;
+                    for (std::size_t look = 1; look < colours.size(); ++look) {
+                        if (ProgramPlay::Distance(colours[look], seen) < ProgramPlay::Distance(colours[nearest], seen))
+                            nearest = look;
+                    }
+                    votes[nearest] += ProgramPlay::Distance(colours[nearest], seen) < 60;
+                }
+            }
+            const auto most = std::max_element(votes.begin(), votes.end());
+            return *most * 2 > points ? int(most - votes.begin()) + 1 : 0;
+        };
+        int look = 0;
+        GameTest::WaitFor(
+            [&] {
+                look = player.Capture() ? read() : 0;
+                return wanted ? look == wanted : look != 0;
+            },
+            kShort, std::chrono::milliseconds(500));
+        return look;
+    }
 
     GameTest::XDisplay* m_display = nullptr;
     std::string m_shots = ProgramPlay::ScreenshotFolder(kPrefix);
@@ -268,7 +316,8 @@ TEST_F(Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTheNextStar
         fs::remove(old.path());
     const auto started = Clock::now();
 
-    Screenshot statistics, moneyAfter, overviewAfter;
+    Screenshot statistics, moneyAfter;
+    int lookAfter = 0;
     {
         Child program(game / "marrowdeep3", game, environment, root / "output.txt");
         ASSERT_GT(program.Pid(), 0);
@@ -301,7 +350,10 @@ TEST_F(Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTheNextStar
         BuyTheCarouselsNextLook(player);
         if (HasFatalFailure())
             return;
-        overviewAfter = Overview(player, "overview-after-upgrade");
+        Overview(player, "overview-after-upgrade");
+        lookAfter = CarouselLookInOverview(player);
+        EXPECT_NE(lookAfter, 0) << "no look of the carousel in the overview "
+                                << ProgramPlay::SaveForReport(player.Shot(), "playthrough-look.png");
         ASSERT_TRUE(ClickUntilChanged(player, 840, 37, 0.3)) << "the overview stays " << player.Failure("playthrough-eye.png");
         player.WaitForSteady(0.05, kSteady);
         Step(player, "park-after-upgrade");
@@ -383,8 +435,9 @@ TEST_F(Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTheNextStar
         Step(player, "second-park");
         EXPECT_LT(ShareDifferentIn(moneyAfter, player.Shot(), kMoneySum), 0.05)
             << "the money counter shows another sum (" << ProgramPlay::SaveForReport(player.Shot(), "playthrough-money.png") << ")";
-        const Screenshot overview = Overview(player, "second-overview");
-        EXPECT_LT(ShareDifferentIn(overviewAfter, overview, kCarouselInOverview), 0.1) << "the carousel has another look";
+        Overview(player, "second-overview");
+        EXPECT_EQ(CarouselLookInOverview(player, lookAfter), lookAfter)
+            << "the carousel has another look " << ProgramPlay::SaveForReport(player.Shot(), "playthrough-second-look.png");
         ExitThroughTheQuestion(player, program, false);
         if (HasFatalFailure())
             return;

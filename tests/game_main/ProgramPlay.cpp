@@ -518,14 +518,22 @@ void EnterScene(Player& player, const SampleScene& scene, const std::string& pre
     const Screenshot park = player.Shot();
     player.Click(1382, 972); // the park's Play: the scene selection over the whole map
     ASSERT_TRUE(player.WaitForChange(park, 0.3, kLong)) << player.Failure(prefix + "-selection.png");
-    Player::Settle(4);
-    // With two scenes won, Play also brings the gloves dialogue.
-    SkipOpenStoryDialogues(player, prefix);
-    if (::testing::Test::HasFatalFailure())
-        return;
-    player.Click(OverviewX(scene.entranceX), OverviewY(scene.entranceY));
-    ASSERT_TRUE(player.WaitForLog(started, kLong, visits + 1))
-        << scene.name << "'s entrance " << player.Failure(prefix + "-entrance.png");
+    player.WaitForSteady(0.05, kShort);
+    // With two scenes won, Play also brings the gloves dialogue, which on a busy machine may start only
+    // after the selection shows, and takes the click meant for the entrance: the player skips it and
+    // clicks the entrance again.
+    const auto dialogueOpen
+        = [&] { return player.CountLogged(kDialogueStarts) > player.CountLogged(kDialogueCloses); };
+    bool entered = false;
+    for (int attempt = 0; attempt < 4 && !entered; ++attempt) {
+        SkipOpenStoryDialogues(player, prefix);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        player.Click(OverviewX(scene.entranceX), OverviewY(scene.entranceY));
+        GameTest::WaitFor([&] { return player.Logged(started, visits + 1) || dialogueOpen(); }, kLong);
+        entered = player.Logged(started, visits + 1);
+    }
+    ASSERT_TRUE(entered) << scene.name << "'s entrance " << player.Failure(prefix + "-entrance.png");
     ASSERT_TRUE(player.WaitForLog("SetBoardState(1)", kLong, boards + 1))
         << scene.name << " " << player.Failure(prefix + "-scene.png");
     // Faded in: the screen holds still but for the scene's sparkles.

@@ -20,6 +20,21 @@ std::string ReadText(const fs::path& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+std::string ProgramAsanOptions()
+{
+    // The leak checker's tracer can crash on a dynamic TLS block the __tls_get_addr interceptor
+    // misread; without the interceptor leaks are found as before. Later settings win, so this one goes last.
+    const char* own = std::getenv("ASAN_OPTIONS");
+    const std::string inherited = own && *own ? std::string(own) + ":" : std::string();
+    return inherited + "intercept_tls_get_addr=0";
+}
+
+std::string ProgramFrameRate()
+{
+    const char* own = std::getenv("MD3_FRAME_RATE");
+    return own && *own ? own : "30";
+}
+
 Child::Child(const fs::path& program, const fs::path& workingFolder,
     const std::vector<std::string>& environment, const fs::path& outputFile)
 {
@@ -135,8 +150,9 @@ std::string GameSandbox::Create(const std::string& prefix, const std::string& di
     for (char** entry = environ; *entry; ++entry) {
         const std::string text = *entry;
         if (!text.starts_with("HOME=") && !text.starts_with("XDG_DATA_HOME=")
-            && !text.starts_with("LSAN_OPTIONS=") && !text.starts_with("ALSOFT_DRIVERS=")
-            && !text.starts_with("XDG_RUNTIME_DIR=") && !text.starts_with("DISPLAY="))
+            && !text.starts_with("LSAN_OPTIONS=") && !text.starts_with("ASAN_OPTIONS=")
+            && !text.starts_with("ALSOFT_DRIVERS=") && !text.starts_with("XDG_RUNTIME_DIR=")
+            && !text.starts_with("DISPLAY=") && !text.starts_with("MD3_FRAME_RATE="))
             environment.push_back(text);
     }
     environment.push_back("HOME=" + (root / "home").string());
@@ -147,11 +163,13 @@ std::string GameSandbox::Create(const std::string& prefix, const std::string& di
     if (!std::getenv("LP_NUM_THREADS"))
         environment.push_back("LP_NUM_THREADS=2");
     environment.push_back("DISPLAY=" + display);
+    environment.push_back("MD3_FRAME_RATE=" + ProgramFrameRate());
     // The instance lock lies there: other copies of the game on this machine do not count.
     environment.push_back("XDG_RUNTIME_DIR=" + (root / "run").string());
     // The program keeps its OpenGL driver loaded to the end, so the driver's own leftovers are named
     // and suppressed; any other leak changes the exit status.
     environment.push_back("LSAN_OPTIONS=suppressions=" + lsanSuppressions + ":print_suppressions=0");
+    environment.push_back("ASAN_OPTIONS=" + ProgramAsanOptions());
     return std::string();
 }
 

@@ -14,6 +14,16 @@ namespace GameTest {
 
 std::string ReadText(const std::filesystem::path& path);
 
+// ASAN_OPTIONS for a sanitized program a test starts: the test's own, if any, and the runtime settings
+// every test program runs with (see tests/support/TestEnvironment.cpp), which a started program has no
+// other way to get.
+std::string ProgramAsanOptions();
+
+// MD3_FRAME_RATE for a program a test starts: the test's own, if set, else 30 frames a second. Xvfb has
+// no vertical sync to pace the program's frame loop; without a pace each program under test draws as
+// fast as it can and keeps a core busy, though it only has to keep up with the game's real time.
+std::string ProgramFrameRate();
+
 // Polls done every poll until it holds or the time is up; the last answer.
 template <class Predicate>
 bool WaitFor(Predicate done, std::chrono::seconds timeout,

@@ -1,5 +1,7 @@
 #include "tests/game_main/PuzzlePlay.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 namespace ProgramPlay {
@@ -7,8 +9,78 @@ namespace ProgramPlay {
 namespace {
     constexpr auto kPuzzleWait = std::chrono::seconds(120);
 
-    void Pause(int milliseconds) { Player::Settle(std::chrono::milliseconds(milliseconds)); }
+    // The share of points of a part (every fourth pixel) that differ clearly between two screenshots:
+    // a piece moved or a window opened, not a board's shimmer or glints.
+    double ShareMovedIn(const Screenshot& a, const Screenshot& b, Rect part)
+    {
+        if (a.width != b.width || a.height != b.height)
+            return 1.0;
+        const int left = std::max(0, int(part.x * float(a.width) / kDesignWidth));
+        const int top = std::max(0, int(part.y * float(a.height) / kDesignHeight));
+        const int right = std::min(a.width, int((part.x + part.width) * float(a.width) / kDesignWidth));
+        const int bottom = std::min(a.height, int((part.y + part.height) * float(a.height) / kDesignHeight));
+        std::size_t moved = 0, total = 0;
+        for (int y = top; y < bottom; y += 4) {
+            for (int x = left; x < right; x += 4) {
+                const unsigned char *p = a.At(x, y), *q = b.At(x, y);
+                ++total;
+                moved += std::abs(int(p[0]) - int(q[0])) > 24 || std::abs(int(p[1]) - int(q[1])) > 24
+                    || std::abs(int(p[2]) - int(q[2])) > 24;
+            }
+        }
+        return total ? double(moved) / double(total) : 0.0;
+    }
 } // namespace
+
+bool PartHoldsStill(Player& player, Rect part, std::chrono::seconds timeout)
+{
+    if (!player.Capture())
+        return false;
+    const auto start = std::chrono::steady_clock::now();
+    int still = 0;
+    while (still < 2 && std::chrono::steady_clock::now() < start + timeout) {
+        const Screenshot before = player.Shot();
+        Player::Settle(std::chrono::milliseconds(330));
+        if (!player.Capture())
+            return false;
+        still = ShareMovedIn(before, player.Shot(), part) < 0.01 ? still + 1 : 0;
+    }
+    if (still < 2)
+        std::cout << "the part at " << part.x << ", " << part.y << " (" << part.width << " x " << part.height
+                  << ") still moves after " << timeout.count() << " s\n";
+    return true;
+}
+
+bool MoveShows(Player& player, const Screenshot& before, Rect part, std::chrono::seconds timeout, bool settle)
+{
+    const bool shown = GameTest::WaitFor(
+        [&] { return player.Capture() && ShareMovedIn(before, player.Shot(), part) > 0.02; }, timeout);
+    if (shown && settle)
+        PartHoldsStill(player, part);
+    else
+        std::cout << "the part at " << part.x << ", " << part.y << " (" << part.width << " x " << part.height
+                  << ") did not show the move in " << timeout.count() << " s\n";
+    return shown;
+}
+
+bool ClickShows(Player& player, At at, Rect part)
+{
+    player.Point(at.x, at.y);
+    if (!PartHoldsStill(player, part, std::chrono::seconds(5)))
+        return false;
+    const Screenshot before = player.Shot();
+    player.Click(at.x, at.y);
+    return MoveShows(player, before, part);
+}
+
+bool DragShows(Player& player, At from, At to, Rect part)
+{
+    if (!PartHoldsStill(player, part, std::chrono::seconds(5)))
+        return false;
+    const Screenshot before = player.Shot();
+    player.Drag(from.x, from.y, to.x, to.y);
+    return MoveShows(player, before, part);
+}
 
 At ShellOf(int type)
 {
@@ -40,13 +112,16 @@ At FirstLevelOf(int type)
 // joined signs left free.
 void PlayKeyBoard(Player& player, const RewardShown&)
 {
+    // A chosen cell shows only faintly: each click is followed by the cell holding still.
     const auto cell = [&](int column, int row) {
-        player.Click(320.0f + 74.0f * float(column), 199.0f + 74.0f * float(row));
-        Pause(400);
+        const At at { 320.0f + 74.0f * float(column), 199.0f + 74.0f * float(row) };
+        player.Click(at.x, at.y);
+        PartHoldsStill(player, Around(at, 70, 70), std::chrono::seconds(10));
     };
     cell(1, 0);
     cell(1, 1);
-    Pause(3000); // the pair flies away
+    // The pair flies away.
+    PartHoldsStill(player, { 246, 125, 370, 296 }, std::chrono::seconds(30));
     cell(0, 0);
     cell(3, 0);
 }
@@ -123,21 +198,26 @@ bool PlayFirstLevel(Player& player, GameTest::Child& program, PuzzleScreens& scr
     const std::string name = game.name;
     // The pointer on the shell opens its ring of levels; the first level's pearl starts the game.
     const At shell = ShellOf(game.type), level = FirstLevelOf(game.type);
-    player.Click(shell.x, shell.y);
-    Pause(600);
+    // The ring of levels opens around the shell (the pointer on it is enough).
+    if (player.Capture()) {
+        const Screenshot before = player.Shot();
+        player.Click(shell.x, shell.y);
+        MoveShows(player, before, Around(shell, 300, 300));
+    }
     player.Click(level.x, level.y);
     const bool opened = GameTest::WaitFor([&] { return !screens.OnSelection(); }, std::chrono::seconds(30));
     EXPECT_TRUE(opened) << name << " did not open " << player.Failure("mg-open-failed.png");
     if (!opened)
         return false;
-    Player::Settle(4); // the board fades in
+    player.WaitForSteady(0.01, std::chrono::seconds(60)); // the board fades in
     if (player.Capture())
         saved(name + ".png");
     const RewardShown rewardShown = [&](std::chrono::seconds timeout) { return screens.RewardShown(timeout); };
     game.play(player, rewardShown);
-    // The hand leaves the board once the last move is taken: the cursor would cover an edge of the
-    // reward window.
-    Pause(1000);
+    // The hand leaves the board once the last move is taken (the screen holds still or the reward
+    // window comes): the cursor would cover an edge of the reward window.
+    if (!screens.RewardShown(std::chrono::seconds(0)))
+        player.WaitForSteady(0.01, std::chrono::seconds(10));
     player.Point(60, 60);
     const bool win = screens.RewardShown(std::chrono::seconds(30));
     EXPECT_TRUE(win) << name << " was not won " << player.Failure("mg-" + name + "-failed.png");

@@ -24,6 +24,28 @@ struct At {
 At ShellOf(int type);
 At FirstLevelOf(int type);
 
+// A part of the design area around a point.
+inline Rect Around(At at, float width, float height) { return { at.x - width / 2, at.y - height / 2, width, height }; }
+
+// Captures until a part of the screen (design units) holds still between looks a third of a second apart,
+// twice in a row, up to the time given (after it, what shows is taken as it is); the last capture kept.
+// False when the window is gone.
+bool PartHoldsStill(Player& player, Rect part, std::chrono::seconds timeout = std::chrono::seconds(20));
+
+// A move counts once the board shows it: the part of the screen around it changes from how it looked
+// before (up to the time given; a busy machine may take seconds), then holds still (the move's
+// animation done). False when nothing changed in that time.
+// Without settle it returns as soon as the change shows (a board whose clock runs on).
+bool MoveShows(Player& player, const Screenshot& before, Rect part,
+    std::chrono::seconds timeout = std::chrono::seconds(30), bool settle = true);
+
+// The hand rests on the point until the part holds still (a hover look shown), clicks there, and the
+// click counts once the part shows it (MoveShows). The click is not repeated: a second click on a board
+// undoes or changes what the first one did.
+bool ClickShows(Player& player, At at, Rect part);
+// A drag that counts once the part shows it.
+bool DragShows(Player& player, At from, At to, Rect part);
+
 // Whether the screen shows the reward of a won level, waiting for it up to the time given.
 using RewardShown = std::function<bool(std::chrono::seconds)>;
 

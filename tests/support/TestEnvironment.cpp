@@ -10,7 +10,11 @@
 #endif
 
 extern "C" {
-const char* __asan_default_options() { return "detect_leaks=1:strict_string_checks=1"; }
+// intercept_tls_get_addr=0: the runtime's interceptor of __tls_get_addr (GCC 13 and older) can take a
+// thread's dynamic TLS block for something else, and the leak checker's tracer then crashes while it
+// scans it ("Tracer caught signal 11"), failing a test that leaked nothing. Without the interceptor the
+// blocks are scanned as part of the threads' memory; leaks are found as before.
+const char* __asan_default_options() { return "detect_leaks=1:strict_string_checks=1:intercept_tls_get_addr=0"; }
 // The OpenGL driver's own leftovers are suppressed (see lsan.supp); every other leak fails the test.
 const char* __lsan_default_options() { return "suppressions=" MD3_LSAN_SUPPRESSIONS ":print_suppressions=0"; }
 const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }

@@ -236,6 +236,8 @@ protected:
             // and suppressed; a leak of ours changes the exit code.
             { "LSAN_OPTIONS",
                 std::string("suppressions=") + MD3_LSAN_SUPPRESSIONS + ":print_suppressions=0" },
+            { "ASAN_OPTIONS", GameTest::ProgramAsanOptions() },
+            { "MD3_FRAME_RATE", GameTest::ProgramFrameRate() },
             { "ALSOFT_DRIVERS", "null" },
             { "DISPLAY", display ? std::string(std::getenv("DISPLAY")) : std::string() },
         };
