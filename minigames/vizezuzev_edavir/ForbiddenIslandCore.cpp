@@ -371,6 +371,10 @@ void CForbiddenIslandCore::OnActionFinished()
             AddAction(Fade(rewards[i], 0.0f, 1.0f, 0.5f));
             AddAction(Fade(taken, 1.0f, 0.0f, 0.5f));
         }
+        // A chest's parts hold it until the scene tree takes it apart: one left off the board must be
+        // taken apart here, or it is never freed.
+        for (std::size_t i = m_takenChests.size(); i < 3; ++i)
+            rewards[i]->Remove(false);
         Finish();
         return;
     }
