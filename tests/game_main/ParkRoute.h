@@ -175,7 +175,8 @@ protected:
         // The page may come (and take clicks) only a while after the dialogue on a busy machine: the
         // player waits for its close button, clicks it, and clicks again while the page stays.
         if (parkReturns == 3) {
-            const std::optional<Picture> button = LoadPicture(game / "Images/Tutorial/CloseButtonTop.png");
+            // The button's frame is a ring round a clear middle: its round fill is what shows there.
+            const std::optional<Picture> button = LoadPicture(game / "Images/Tutorial/CloseButtonFill.png");
             ASSERT_TRUE(button);
             const unsigned char* own = button->At(button->width / 2, button->height * 3 / 4);
             const Colour colour { own[0], own[1], own[2] };
