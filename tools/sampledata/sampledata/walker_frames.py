@@ -4,8 +4,7 @@ description of the sheet they are cut from, and the sheet picture. (On the park 
 clips, tools/sampledata/writers/SampleParkWalkers.cpp.)
 """
 
-from . import pictures, xmlfile
-from .xmlfile import element
+from .frame_strips import write_strip
 
 FOLDER = "Images/FramedAnimations/Theodore/"
 FRAME_WIDTH = 40
@@ -15,21 +14,5 @@ FRAMES = 4
 
 def write_all(out_dir, log=print):
     names = ["theodore_walk_%d" % i for i in range(FRAMES)]
-    sequence = element("Sequence", children=[
-        element("Name", text="Walking"),
-        element("Frames", children=[element("Frame", text=name) for name in names]),
-        element("Duration", text="150"),
-        element("MirrorX", text="false"),
-        element("MirrorY", text="false"),
-    ])
-    frame_list = element("FramedAnimation", children=[
-        element("Sequences", children=[sequence]),
-        element("Sheets", children=[element("Sheet", text="TheodoreSheet.xml")]),
-    ])
-    xmlfile.write(out_dir, FOLDER + "Theodore.xml", frame_list)
-    frames = [element("Frame", [("FileName", name), ("SheetName", "Theodore.png"), ("Group", 0),
-                                ("Height", FRAME_HEIGHT), ("Width", FRAME_WIDTH), ("X", i * FRAME_WIDTH), ("Y", 0)])
-              for i, name in enumerate(names)]
-    xmlfile.write(out_dir, FOLDER + "TheodoreSheet.xml", element("Sheet", children=frames))
-    pictures.write(out_dir, FOLDER + "Theodore.png", FRAME_WIDTH * FRAMES, FRAME_HEIGHT, cut_out=True)
-    log("walker frames: frame animation written to %s" % (FOLDER + "Theodore.xml"))
+    path = write_strip(out_dir, FOLDER, "Theodore", "Walking", names, FRAME_WIDTH, FRAME_HEIGHT, 150)
+    log("walker frames: frame animation written to %s" % path)
