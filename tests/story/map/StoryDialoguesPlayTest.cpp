@@ -265,6 +265,12 @@ TEST_F(StoryDialoguesPlayTest, TheFirstDialogueCanBeSkipped)
     EXPECT_FALSE(CProfileManager::Instance().HasProfileFlag(10)) << "the player did not ask for no more questions";
 }
 
+// Puts the game database's quests back as they were when it goes.
+struct DialogueTestQuestsKept {
+    const std::vector<AD::QuestData> saved = g_gameDatabase.quests;
+    ~DialogueTestQuestsKept() { g_gameDatabase.quests = saved; }
+};
+
 // A returning player who has heard the first two dialogues: the map opens with its interface and no
 // dialogue.
 class MapTutorialsPlayTest : public StoryDialoguesPlayTest {
@@ -346,11 +352,7 @@ TEST_F(MapTutorialsPlayTest, TheNameEntryDialogueRunsOnPastItsActionLinesToItsEn
 // panel's place, the quest is completed and counted, and the next dialogue plays; the banner goes again.
 TEST_F(MapTutorialsPlayTest, TheGloveQuestsBannerAndNextDialogueFollowTheSixthDialogue)
 {
-    const std::vector<AD::QuestData> savedQuests = g_gameDatabase.quests;
-    struct RestoreQuests {
-        const std::vector<AD::QuestData>& saved;
-        ~RestoreQuests() { g_gameDatabase.quests = saved; }
-    } restore { savedQuests };
+    const DialogueTestQuestsKept keptQuests;
     g_gameDatabase.quests.clear();
     CQuestsData& quests = Manager().GetQuestsData();
     ASSERT_TRUE(quests.LoadQuests());
@@ -401,11 +403,7 @@ TEST_F(MapTutorialsPlayTest, TheGloveQuestsBannerAndNextDialogueFollowTheSixthDi
 // card; Accept takes it, and the dialogue goes on to its end.
 TEST_F(MapTutorialsPlayTest, TheThirdDialogueOffersTheLampQuestAndAcceptTakesIt)
 {
-    const std::vector<AD::QuestData> savedQuests = g_gameDatabase.quests;
-    struct RestoreQuests {
-        const std::vector<AD::QuestData>& saved;
-        ~RestoreQuests() { g_gameDatabase.quests = saved; }
-    } restore { savedQuests };
+    const DialogueTestQuestsKept keptQuests;
     g_gameDatabase.quests.clear();
     CQuestsData& quests = Manager().GetQuestsData();
     ASSERT_TRUE(quests.LoadQuests());
@@ -497,11 +495,7 @@ TEST_F(MapTutorialsPlayTest, TheDesignTutorialShowsOnTheMapOnceAndNeverAgainAfte
 // tutorial closes it and holds the board back for half a second.
 TEST_F(MapTutorialsPlayTest, TheQuestBoardsButtonBringsItsTutorialAndTakesTheAcceptingOneAway)
 {
-    const std::vector<AD::QuestData> savedQuests = g_gameDatabase.quests;
-    struct RestoreQuests {
-        const std::vector<AD::QuestData>& saved;
-        ~RestoreQuests() { g_gameDatabase.quests = saved; }
-    } restore { savedQuests };
+    const DialogueTestQuestsKept keptQuests;
     g_gameDatabase.quests.clear();
     ASSERT_TRUE(Manager().GetQuestsData().LoadQuests());
     for (const bool offered : { true, false }) {
