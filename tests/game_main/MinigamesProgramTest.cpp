@@ -389,25 +389,32 @@ void PlaySpaceSaver(Player& player, const RewardShown&)
 // around the chip have cracked, so the grab is clicked a little above the middle. Level 1: the chest
 // under the chip at (1,1), a step right, its chest, a step right, the last chest; after every second
 // action the turn cards flood the island for a while.
-void PlayVizezuzevEdavir(Player& player, const RewardShown&)
+void PlayVizezuzevEdavir(Player& player, const RewardShown& rewardShown)
 {
     const auto card = [](int column, int row) { return At { 440.0f + 196.0f * float(column), 115.0f + 216.0f * float(row) }; };
     // The island, for the turn cards' flood after every second action.
     const ProgramPlay::Rect island { 300, 0, 1100, 1000 };
-    // The offered actions keep glowing: the card never stands still while the hand is on it.
+    // The game offers actions only while it takes them (not during an action or a flood): an action
+    // is clicked once the hand on the card has brought its buttons, and counts once the card shows
+    // the click (the buttons go, the chip or the chest moves). Offered actions keep glowing, so the
+    // hand leaves the island between actions for it to hold still.
     const auto act = [&](At at, float above, bool flood) {
         const ProgramPlay::Rect onCard = Around(at, 196, 216);
-        // The card's actions show over it once the hand rests there.
-        if (player.Capture()) {
-            const Screenshot before = player.Shot();
+        bool taken = false;
+        for (int attempt = 0; attempt < 3 && !taken && !rewardShown(std::chrono::seconds(0)); ++attempt) {
+            player.Point(60, 60);
+            PartHoldsStill(player, island, std::chrono::seconds(20));
+            Screenshot before = player.Shot();
             player.Point(at.x, at.y);
-            ProgramPlay::MoveShows(player, before, onCard, std::chrono::seconds(10), false);
-        }
-        if (player.Capture()) {
-            const Screenshot before = player.Shot();
+            if (!ProgramPlay::MoveShows(player, before, onCard, std::chrono::seconds(30), false))
+                continue;
+            if (!player.Capture())
+                return;
+            before = player.Shot();
             player.Click(at.x, at.y - above);
-            ProgramPlay::MoveShows(player, before, onCard, std::chrono::seconds(30), false);
+            taken = ProgramPlay::MoveShows(player, before, onCard, std::chrono::seconds(30), false);
         }
+        player.Point(60, 60);
         PartHoldsStill(player, island, std::chrono::seconds(flood ? 60 : 10));
     };
     act(card(1, 1), 25.0f, false); // grab

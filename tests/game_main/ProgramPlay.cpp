@@ -464,16 +464,12 @@ void NewPlayerToThePark(GameTest::XDisplay& display, GameTest::Child& program, P
     }
     ASSERT_TRUE(onPark) << "no park after the intro " << player.Failure(prefix + "-park.png");
     ASSERT_TRUE(player.WaitForLog("Next text line", kLong)) << player.Failure(prefix + "-dialogue.png");
-    Player::Settle(2);
-    ASSERT_TRUE(player.Capture());
-    const Screenshot page = player.Shot();
+    player.WaitForSteady(0.03, std::chrono::seconds(10)); // the dialogue's panel slides in
     step("first-dialogue");
-    player.Click(840, 825); // the dialogue's skip button
-    Player::Settle(2);
-    player.Click(725, 635); // yes
-    ASSERT_TRUE(player.WaitForChange(page, 0.1, kShort))
-        << "the dialogue did not close " << player.Failure(prefix + "-skip.png");
-    Player::Settle(2);
+    SkipOpenStoryDialogues(player, prefix);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    player.WaitForSteady(0.05, kShort); // the dialogue's panel leaves
     // The interface waits for the second dialogue, which comes once the walker is at the first obstacle.
     StartClearingTheFirstObstacle(player, prefix);
     if (::testing::Test::HasFatalFailure())
@@ -492,11 +488,17 @@ void SkipOpenStoryDialogues(Player& player, const std::string& prefix)
         const std::size_t starts = player.CountLogged(kDialogueStarts), closes = player.CountLogged(kDialogueCloses);
         if (closes >= starts)
             return;
-        Player::Settle(2);
+        // The skip button once the dialogue's panel holds still; yes once its question has come and
+        // stands still. A click lost on a busy machine is met by the next round.
+        player.WaitForSteady(0.03, std::chrono::seconds(10));
+        const Screenshot dialogue = player.Shot();
         player.Click(840, 825); // the dialogue's skip button
-        Player::Settle(2);
+        player.WaitForChange(dialogue, 0.04, std::chrono::seconds(10));
+        player.WaitForSteady(0.03, std::chrono::seconds(10));
+        if (player.Logged(kDialogueCloses, closes + 1))
+            continue;
         player.Click(725, 635); // yes
-        player.WaitForLog(kDialogueCloses, std::chrono::seconds(8), closes + 1);
+        player.WaitForLog(kDialogueCloses, std::chrono::seconds(20), closes + 1);
     }
     ADD_FAILURE() << "a story dialogue stays on " << player.Failure(prefix + "-story-dialogue.png");
 }

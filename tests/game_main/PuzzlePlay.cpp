@@ -8,6 +8,12 @@ namespace ProgramPlay {
 
 namespace {
     constexpr auto kPuzzleWait = std::chrono::seconds(120);
+    // The window a level ends with, its edges clear of its rows, and the lost window's Retry and Exit
+    // buttons, where the reward window has only its back.
+    constexpr Rect kEndWindow { 534, 397, 612, 256 };
+    constexpr std::initializer_list<Rect> kEndWindowEdges { { 550, 400, 580, 14 }, { 537, 420, 18, 100 }, { 1125, 420, 18, 100 } };
+    constexpr Rect kRetry { 690, 622, 70, 26 }, kExit { 920, 632, 50, 16 };
+    constexpr At kRetryButton { 725, 635 };
 
     // The share of points of a part (every fourth pixel) that differ clearly between two screenshots:
     // a piece moved or a window opened, not a board's shimmer or glints.
@@ -57,7 +63,7 @@ bool MoveShows(Player& player, const Screenshot& before, Rect part, std::chrono:
         [&] { return player.Capture() && ShareMovedIn(before, player.Shot(), part) > 0.02; }, timeout);
     if (shown && settle)
         PartHoldsStill(player, part);
-    else
+    else if (!shown)
         std::cout << "the part at " << part.x << ", " << part.y << " (" << part.width << " x " << part.height
                   << ") did not show the move in " << timeout.count() << " s\n";
     return shown;
@@ -154,11 +160,15 @@ bool PuzzleScreens::RewardShown(std::chrono::seconds timeout)
 {
     return m_reward && GameTest::WaitFor(
         [&] {
-            return m_player.Capture()
-                && Shows(*m_reward, { 534, 397, 612, 256 },
-                    { { 550, 400, 580, 14 }, { 537, 420, 18, 100 }, { 1125, 420, 18, 100 } });
+            return m_player.Capture() && Shows(*m_reward, kEndWindow, kEndWindowEdges);
         },
         timeout);
+}
+
+bool PuzzleScreens::LossShown() const
+{
+    return m_reward && Shows(*m_reward, kEndWindow, kEndWindowEdges) && !Shows(*m_reward, kEndWindow, { kRetry })
+        && !Shows(*m_reward, kEndWindow, { kExit });
 }
 
 bool ArcadeFromSceneSelection(Player& player, const std::string& prefix)
@@ -213,18 +223,32 @@ bool PlayFirstLevel(Player& player, GameTest::Child& program, PuzzleScreens& scr
     if (player.Capture())
         saved(name + ".png");
     const RewardShown rewardShown = [&](std::chrono::seconds timeout) { return screens.RewardShown(timeout); };
-    game.play(player, rewardShown);
-    // The hand leaves the board once the last move is taken (the screen holds still or the reward
-    // window comes): the cursor would cover an edge of the reward window.
-    if (!screens.RewardShown(std::chrono::seconds(0)))
-        player.WaitForSteady(0.01, std::chrono::seconds(10));
-    player.Point(60, 60);
-    const bool win = screens.RewardShown(std::chrono::seconds(30));
+    // A level lost (a random deal the play could not win in its moves) is tried again by its Retry, as a
+    // player would; three tries.
+    bool win = false;
+    for (int attempt = 0; attempt < 3 && !win && !program.ExitStatus(); ++attempt) {
+        game.play(player, rewardShown);
+        // The hand leaves the board once the last move is taken (the screen holds still or the end
+        // window comes): the cursor would cover an edge of the window.
+        if (!screens.RewardShown(std::chrono::seconds(0)))
+            player.WaitForSteady(0.01, std::chrono::seconds(10));
+        player.Point(60, 60);
+        if (!screens.RewardShown(std::chrono::seconds(30)))
+            break;
+        // The window's buttons slide in.
+        player.WaitForSteady(0.02, std::chrono::seconds(20));
+        win = !screens.LossShown();
+        if (win)
+            break;
+        std::cout << name << " was lost; Retry\n";
+        saved(name + "-lost.png");
+        player.Click(kRetryButton.x, kRetryButton.y);
+        GameTest::WaitFor([&] { return !screens.RewardShown(std::chrono::seconds(0)); }, std::chrono::seconds(30));
+        player.WaitForSteady(0.01, std::chrono::seconds(60)); // the board fades in again
+    }
     EXPECT_TRUE(win) << name << " was not won " << player.Failure("mg-" + name + "-failed.png");
     if (!win)
         return false;
-    // The window's buttons slide in: a click before they stand still may meet another button.
-    player.WaitForSteady(0.02, std::chrono::seconds(20));
     saved(name + "-won.png");
     bool back = false;
     for (int attempt = 0; attempt < 3 && !back && !program.ExitStatus(); ++attempt) {

@@ -46,7 +46,8 @@ bool ClickShows(Player& player, At at, Rect part);
 // A drag that counts once the part shows it.
 bool DragShows(Player& player, At from, At to, Rect part);
 
-// Whether the screen shows the reward of a won level, waiting for it up to the time given.
+// Whether the screen shows the window a level ends with (won or lost), waiting for it up to the time
+// given: a game's play stops there.
 using RewardShown = std::function<bool(std::chrono::seconds)>;
 
 // How a minigame's first level is won by hand: its type, its name (for the screenshots) and the clicks
@@ -68,7 +69,12 @@ public:
     bool Loaded() const { return m_selection && m_reward; }
     // On the last capture, after a new one.
     bool OnSelection();
+    // The window a level ends with: the reward of a win, or the lost level's Retry and Exit (the same
+    // back), waiting for it up to the time given.
     bool RewardShown(std::chrono::seconds timeout);
+    // On the last capture: the level's end window is the lost one (its Retry button stands where the
+    // reward window shows its plain back).
+    bool LossShown() const;
 
 private:
     bool Shows(const Picture& picture, Rect drawnAt, std::initializer_list<Rect> parts) const;
