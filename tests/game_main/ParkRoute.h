@@ -170,19 +170,20 @@ protected:
             player.WaitForStillness(10);
             Save(player, "park-after-" + scene + "-dialogues.png");
         }
-        // The glove quest's last dialogue leaves a tutorial page over the park; its close button, top
-        // right, takes it away.
-        // The page may come (and take clicks) only a while after the dialogue on a busy machine: the
-        // player waits for its close button, clicks it, and clicks again while the page stays.
+        // The glove quest's last dialogue brings a tutorial over the park: its scroll, which a click on it
+        // takes away, or, where a click met the scroll's "?", the tutorial page, whose close button, top
+        // right, takes it away. Either may come (and take clicks) only a while after the dialogue on a busy
+        // machine: the player waits for it, clicks it away, and clicks again while it stays.
         if (parkReturns == 3) {
-            // The button's frame is a ring round a clear middle: its round fill is what shows there.
+            // The page's close button: its frame is a ring round a clear middle, its round fill shows there.
             const std::optional<Picture> button = LoadPicture(game / "Images/Tutorial/CloseButtonFill.png");
-            ASSERT_TRUE(button);
+            const std::optional<Picture> scroll = LoadPicture(game / "Images/Tutorial/TutorialBack.png");
+            ASSERT_TRUE(button && scroll);
             const unsigned char* own = button->At(button->width / 2, button->height * 3 / 4);
             const Colour colour { own[0], own[1], own[2] };
+            const Colour scrollColour = OwnColour(*scroll, float(scroll->width) - 2 * kBorder, float(scroll->height) - 2 * kBorder);
+            // Both on the last capture.
             const auto pageShown = [&] {
-                if (!player.Capture())
-                    return false;
                 int points = 0, shown = 0;
                 for (float dy = -24; dy <= 24; dy += 6) {
                     for (float dx = -24; dx <= 24; dx += 6) {
@@ -196,14 +197,22 @@ protected:
                 }
                 return shown * 3 >= points;
             };
-            EXPECT_TRUE(GameTest::WaitFor(pageShown, kRouteShort))
-                << "no tutorial page " << player.Failure(shots + "-tutorial.png");
+            const auto scrollAt = [&] { return pageShown() ? std::nullopt : FindColour(player.Shot(), scrollColour); };
+            const auto tutorialShown = [&] { return player.Capture() && (pageShown() || scrollAt()); };
+            EXPECT_TRUE(GameTest::WaitFor(tutorialShown, kRouteShort))
+                << "no tutorial " << player.Failure(shots + "-tutorial.png");
+            Save(player, "park-tutorial.png");
             bool closed = false;
-            for (int attempt = 0; attempt < 3 && !closed; ++attempt) {
-                player.Click(kTutorialClose.first, kTutorialClose.second);
-                closed = GameTest::WaitFor([&] { return !pageShown(); }, std::chrono::seconds(15));
+            for (int attempt = 0; attempt < 4 && !closed; ++attempt) {
+                if (!player.Capture())
+                    break;
+                if (pageShown())
+                    player.Click(kTutorialClose.first, kTutorialClose.second);
+                else if (const auto at = scrollAt())
+                    player.Click(at->first, at->second);
+                closed = GameTest::WaitFor([&] { return !tutorialShown(); }, std::chrono::seconds(15));
             }
-            EXPECT_TRUE(closed) << "the tutorial page stays " << player.Failure(shots + "-tutorial.png");
+            EXPECT_TRUE(closed) << "the tutorial stays " << player.Failure(shots + "-tutorial.png");
             player.WaitForStillness(10);
         }
     }
@@ -241,7 +250,7 @@ protected:
         Player::Settle(2);
         player.WaitForStillness(10);
     }
-    // The close button of the tutorial page the glove quest's last dialogue leaves over the park.
+    // The close button of the tutorial page that the scroll's "?" opens over the park.
     static constexpr std::pair<float, float> kTutorialClose { 1440, 153 };
     // The Accept button of the quest card that the third dialogue shows over its speaker.
     static constexpr std::pair<float, float> kAccept { 558, 585 };

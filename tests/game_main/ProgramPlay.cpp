@@ -333,38 +333,36 @@ namespace {
     }
 } // namespace
 
+std::optional<std::pair<float, float>> FindColour(const Screenshot& shot, const Colour& colour)
+{
+    const auto inside = [&](int x, int y) {
+        for (const auto& [dx, dy] : { std::pair { 0, 0 }, { -4, 0 }, { 4, 0 }, { 0, -4 }, { 0, 4 } }) {
+            const int px = x + dx, py = y + dy;
+            if (px < 0 || py < 0 || px >= shot.width || py >= shot.height || Distance(colour, shot.At(px, py)) > 12)
+                return false;
+        }
+        return true;
+    };
+    long sumX = 0, sumY = 0, count = 0;
+    for (int y = 4; y < shot.height - 4; y += 3) {
+        for (int x = 4; x < shot.width - 4; x += 3) {
+            if (inside(x, y)) {
+                sumX += x;
+                sumY += y;
+                ++count;
+            }
+        }
+    }
+    if (count < 20)
+        return std::nullopt;
+    return std::pair { float(sumX) / float(count) * kDesignWidth / float(shot.width),
+        float(sumY) / float(count) * kDesignHeight / float(shot.height) };
+}
+
 namespace {
 
     const std::string kDialogueStarts = "Story:\tdialogue starts: ";
     const std::string kDialogueCloses = "Story:\tdialogue closed: ";
-
-    // The middle (design units) of the points where the screen shows the colour, each with its
-    // neighbours a few pixels away of it too; none when fewer than a handful show.
-    std::optional<std::pair<float, float>> FindColour(const Screenshot& shot, const Colour& colour)
-    {
-        const auto inside = [&](int x, int y) {
-            for (const auto& [dx, dy] : { std::pair { 0, 0 }, { -4, 0 }, { 4, 0 }, { 0, -4 }, { 0, 4 } }) {
-                const int px = x + dx, py = y + dy;
-                if (px < 0 || py < 0 || px >= shot.width || py >= shot.height || Distance(colour, shot.At(px, py)) > 12)
-                    return false;
-            }
-            return true;
-        };
-        long sumX = 0, sumY = 0, count = 0;
-        for (int y = 4; y < shot.height - 4; y += 3) {
-            for (int x = 4; x < shot.width - 4; x += 3) {
-                if (inside(x, y)) {
-                    sumX += x;
-                    sumY += y;
-                    ++count;
-                }
-            }
-        }
-        if (count < 20)
-            return std::nullopt;
-        return std::pair { float(sumX) / float(count) * kDesignWidth / float(shot.width),
-            float(sumY) / float(count) * kDesignHeight / float(shot.height) };
-    }
 
     // The first obstacle ("Obstacle_01" of the sample map) started by the hand: the map dragged until the
     // obstacle shows low enough for its pop-up, the pointer rested on it, the pop-up's button clicked.

@@ -197,6 +197,9 @@ struct Colour {
 };
 Colour OwnColour(const Picture& picture, float width, float height);
 int Distance(const Colour& c, const unsigned char* p);
+// The middle (design units) of the points where the screen shows the colour, each with its neighbours a
+// few pixels away of it too; none when fewer than a handful show.
+std::optional<std::pair<float, float>> FindColour(const Screenshot& shot, const Colour& colour);
 // The picture file of a scene's layer, inside the game folder.
 std::string PictureFile(const std::string& scene, std::string layer);
 
