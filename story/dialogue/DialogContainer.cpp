@@ -99,7 +99,13 @@ std::wstring SpeakerName(const std::string& speaker)
 
 CDialogContainer::CDialogContainer() = default;
 
-CDialogContainer::~CDialogContainer() = default;
+CDialogContainer::~CDialogContainer()
+{
+    // A screen still open past the dialogue must not report its closing to it.
+    for (const THolder<Core::UI::CControlBase>& screen : { m_confirmScreen, m_modalScreen })
+        if (screen)
+            screen->GetClosedEvent().Remove(ClosedDelegate::Create(this, &CDialogContainer::OnModalScreenClosed));
+}
 
 bool CDialogContainer::HitTest(const Core::Vector2&) { return true; }
 
@@ -120,6 +126,7 @@ const std::vector<std::wstring>& CDialogContainer::CurrentPages() const
 
 void CDialogContainer::StartDialog(const std::string& id)
 {
+    m_closing = false;
     CProfileManager::Instance().DuckMusic(true, kMusicDuckTime, kMusicDuckVolume);
     if (const THolder<Core::UI::CControlBase> skip = GetSkipDialogButton().Cast<Core::UI::CControlBase>()) {
         skip->GetClickEvent().Remove(ClickDelegate::Create(this, &CDialogContainer::OnSkipButtonClicked));
@@ -241,6 +248,8 @@ void CDialogContainer::ArrangeFigures(const std::vector<THolder<CCharacter>>& fi
 void CDialogContainer::EndDialog()
 {
     m_busy = true;
+    m_closing = true;
+    HideSkipButton();
     m_voiceQueue.ClearActions();
     if (!m_voiceoverName.empty() && Core::CGameSound::Instance().IsAnyPlaying(m_voiceoverName)) {
         Core::StopVoiceover(m_voiceoverName, kVoiceStopFade);
@@ -300,7 +309,9 @@ void CDialogContainer::OnClosed()
 
 void CDialogContainer::OnClick(const Core::Vector2& position, sf::Mouse::Button)
 {
-    if (m_busy)
+    // While the skip question is open (it takes the input a moment after the skip button's click) the
+    // dialogue does not move on: it could close under the question.
+    if (m_busy || m_confirmScreen)
         return;
     const THolder<Core::CComponent> skip = GetSkipDialogButton();
     if (skip && skip->HitTest(position))
@@ -375,6 +386,8 @@ void CDialogContainer::Proceed()
         const THolder<Core::CActionBase> wait = Core::CWaitAction::Create(kBubbleFade);
         m_busy = true;
         if (AtEnd()) {
+            m_closing = true;
+            HideSkipButton();
             m_linesFinishedEvent.Invoke(m_dialog);
             wait->Then(Core::Execute(Delegate0::Create(this, &CDialogContainer::EndDialog)));
         } else {
@@ -637,6 +650,8 @@ void CDialogContainer::HideSkipButton()
 void CDialogContainer::OnSkipButtonClicked(
     THolder<Core::UI::CControlBase> sender, const Core::Vector2&, sf::Mouse::Button)
 {
+    if (m_closing)
+        return;
     if (CProfileManager::Instance().HasProfileFlag(kSkipWithoutAskingFlag)) {
         SkipDialog();
         return;

@@ -113,6 +113,8 @@ private:
     std::string m_voiceoverName;
     Core::CActionWorker m_voiceQueue;
     bool m_autoAdvance = true;
+    // The last page is used up and the dialogue closes: nothing is left to skip.
+    bool m_closing = false;
     Core::THolder<Core::UI::CControlBase> m_modalScreen;
     bool m_aspectMismatch = true;
 };

@@ -158,14 +158,29 @@ void PlaySudoku(Player& player, const RewardShown&)
 }
 
 // Wire: level 1's four nodes start on its scene's start places and go where every target lies on the
-// ring of wires between them.
-void PlayWire(Player& player, const RewardShown&)
+// ring of wires between them. The game takes a press where the pointer is when its frame comes: on a
+// machine slow enough for a frame to outlast the drag's first step, a node is taken up on its way or
+// not at all and the level stays unsolved. The player then resets the level (its Reset button, yes to
+// the question) and drags the nodes again.
+void PlayWire(Player& player, const RewardShown& rewardShown)
 {
     const At from[] = { { -392, -308 }, { 0, -375 }, { 304, -106 }, { -125, -111 } };
     const At to[] = { { -338, -267 }, { -104, -289 }, { 272, -273 }, { -48, 59 } };
-    for (int i = 0; i < 4; ++i) {
-        const At node { 840.0f + to[i].x, 525.0f + to[i].y };
-        DragShows(player, { 840.0f + from[i].x, 525.0f + from[i].y }, node, Around(node, 80, 80));
+    for (int round = 0; round < 3; ++round) {
+        if (round > 0) {
+            std::cout << "Wire is not solved; Reset\n";
+            player.Click(350, 910); // Reset
+            player.WaitForSteady(0.02, std::chrono::seconds(10));
+            player.Click(725, 635); // yes
+            player.WaitForSteady(0.01, std::chrono::seconds(20));
+        }
+        for (int i = 0; i < 4; ++i) {
+            const At node { 840.0f + to[i].x, 525.0f + to[i].y };
+            DragShows(player, { 840.0f + from[i].x, 525.0f + from[i].y }, node, Around(node, 80, 80));
+        }
+        player.Point(60, 60);
+        if (rewardShown(std::chrono::seconds(15)))
+            return;
     }
 }
 

@@ -343,6 +343,34 @@ TEST_F(DialogPanelTest, SkippingAsksFirstAndTheAnswerCanBeRemembered)
     EXPECT_EQ(closed.size(), 2u);
 }
 
+// A click on the skip button that comes as the last page is used up (the two clicks a moment apart, as
+// on a busy machine) asks nothing: the dialogue is closing. The question would dim the closing
+// dialogue and hold it over the park until answered.
+TEST_F(DialogPanelTest, AClosingDialogueAsksNoSkipQuestion)
+{
+    Start("TALK");
+    Wait(0.5f);
+    const THolder<Core::CComponent> skip = panel->GetSkipDialogButton();
+    for (int page = 0; page < 8 && ShownPage() != L"Good bye."; ++page) {
+        ClickOnPanel();
+        Wait(0.5f);
+    }
+    ASSERT_EQ(ShownPage(), L"Good bye.");
+    const auto press = [&](const Vector2& at) {
+        MoveTo(at.x, at.y);
+        Tick();
+        Tick({ UiTest::Press() });
+        Tick({ UiTest::Release() });
+    };
+    press(WorldOf(skip));
+    press(Vector2(840, 300));
+    Wait(0.5f);
+    EXPECT_FALSE(panel->GetConfirmScreen());
+    EXPECT_EQ(finished, (std::vector<std::string> { "Talk" }));
+    EXPECT_EQ(closed, (std::vector<std::string> { "Talk" }));
+    EXPECT_FALSE(skip->IsVisible());
+}
+
 TEST_F(DialogPanelTest, LineActionsGoToTheOwnerOrOfferTheQuestAndSkippingStopsAtTheOffer)
 {
     CProfileManager::Instance().SetProfileFlag(10, true);
