@@ -127,6 +127,7 @@ const std::vector<std::wstring>& CDialogContainer::CurrentPages() const
 void CDialogContainer::StartDialog(const std::string& id)
 {
     m_closing = false;
+    m_ended = false;
     CProfileManager::Instance().DuckMusic(true, kMusicDuckTime, kMusicDuckVolume);
     if (const THolder<Core::UI::CControlBase> skip = GetSkipDialogButton().Cast<Core::UI::CControlBase>()) {
         skip->GetClickEvent().Remove(ClickDelegate::Create(this, &CDialogContainer::OnSkipButtonClicked));
@@ -247,6 +248,10 @@ void CDialogContainer::ArrangeFigures(const std::vector<THolder<CCharacter>>& fi
 
 void CDialogContainer::EndDialog()
 {
+    // The skip question's Yes and the last page's own end may both come to an end: one closing.
+    if (m_ended)
+        return;
+    m_ended = true;
     m_busy = true;
     m_closing = true;
     HideSkipButton();
@@ -704,6 +709,8 @@ void CDialogContainer::OnModalScreenClosed(THolder<Core::UI::CControlBase> scree
 
 void CDialogContainer::SkipDialog()
 {
+    if (m_closing)
+        return;
     const THolder<Core::UI::CControlBase> keep = KeepAlive();
     int quest = -1;
     for (std::size_t i = 0; i < m_dialog.lines.size(); ++i)

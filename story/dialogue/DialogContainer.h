@@ -113,8 +113,9 @@ private:
     std::string m_voiceoverName;
     Core::CActionWorker m_voiceQueue;
     bool m_autoAdvance = true;
-    // The last page is used up and the dialogue closes: nothing is left to skip.
+    // The last page is used up and the dialogue closes: nothing is left to skip, and it closes once.
     bool m_closing = false;
+    bool m_ended = false;
     Core::THolder<Core::UI::CControlBase> m_modalScreen;
     bool m_aspectMismatch = true;
 };
