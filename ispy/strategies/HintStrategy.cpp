@@ -333,9 +333,9 @@ bool CHintStrategy::IsCurrentVariantItem(const CISpyGameObject& object)
     const std::size_t last = name.rfind('_');
     if (last == std::string::npos || name.find('r', last + 1) == std::string::npos)
         return false;
-    // A visit without a riddle has no riddle item.
-    const std::string riddle = GetBoard()->GetCurrentRiddle();
-    return !riddle.empty() && name.find(riddle) != std::string::npos;
+    // A visit whose riddle list is used up has no riddle of its own: every riddle item left in the scene
+    // counts, as the card panel then shows each one as a riddle card.
+    return name.find(GetBoard()->GetCurrentRiddle()) != std::string::npos;
 }
 
 void CHintStrategy::FlyHint(Core::THolder<CISpyGameObject> target, float x, float y)

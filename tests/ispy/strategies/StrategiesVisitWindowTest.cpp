@@ -26,10 +26,13 @@
 #include "core3/TransitionQueue.h"
 #include "core3/UI/ScreenManager.h"
 #include "ispy/board/ISpyServices.h"
+#include "ispy/cards/ShopperCard.h"
+#include "ispy/cards/ShopperCardsPanel.h"
 #include "ispy/screens/GameScreen.h"
 #include "ispy/strategies/BonusGoalsPanelStrategy.h"
 #include "ispy/strategies/HintStrategy.h"
 #include "ispy/strategies/InteractiveItemStrategy.h"
+#include "ispy/strategies/ShopperCardsStrategy.h"
 #include "ispy/strategies/StrategyHelpers.h"
 #include "screens/SceneLoadingScreen.h"
 #include "tests/core3/UI/UiTestHelpers.h"
@@ -231,6 +234,67 @@ TEST_F(StrategiesVisit, ARiddleHintPutsOffTheRiddleCardsStatistic)
             completed.parts.push_back(THolder<CBoardValueData>(new CBoardValueData(part == 4 ? 2.0f : 0.0f)));
         board->SendEvent(BE_CardCompleted, completed);
         EXPECT_EQ(Profile().statisticCounters[11], hinted ? 0 : 1);
+    }
+}
+
+// The riddle card played as a player plays it: the hint button, a click on the umbrella's riddle card,
+// then a click on the umbrella in the scene. A hint at the riddle card marks the completed scene count, so
+// the card's statistic 11 (ten scenes since that mark) does not count; without a hint it does. A visit
+// whose riddle list is used up has no riddle of its own, and the card panel then shows any riddle item
+// left in the scene as a riddle card: a hint at it is a riddle hint all the same.
+TEST_F(StrategiesVisit, TheRiddleCardPlayedWithAndWithoutAHint)
+{
+    struct Case {
+        int riddleIndex; // 0: the umbrella's riddle; 1: past the scene's one riddle, no riddle
+        bool hinted;
+    };
+    for (const Case c : { Case { 0, true }, Case { 0, false }, Case { 1, true }, Case { 1, false } }) {
+        SCOPED_TRACE(std::string(c.riddleIndex == 0 ? "the umbrella's riddle" : "no riddle")
+            + (c.hinted ? ", hinted" : ", no hint"));
+        // Visits until the umbrella stays in the scene (its group is drawn at random) and its riddle card
+        // is in a slot of the panel.
+        THolder<CGameScreen> game;
+        THolder<CShopperCard> riddleCard;
+        for (int visit = 0; visit < 40 && !riddleCard; ++visit) {
+            Screens().CloseAllScreens();
+            watch = THolder<CPlayerWatch>(new CPlayerWatch());
+            Profile().puzzleLevelStates.erase(L"ConcessionStand"); // a first visit: not mirrored
+            Profile().shownTutorials.insert(6);
+            Profile().statistics.values[20] = 10; // ten scenes completed
+            Profile().sceneProgress[L"ConcessionStand"].RiddleList() = { "umbrella" };
+            Profile().sceneProgress[L"ConcessionStand"].RiddleIndex() = c.riddleIndex;
+            game = Enter(L"ConcessionStand");
+            ASSERT_TRUE(game);
+            const THolder<CShopperCardsStrategy> cards = Strategy<CShopperCardsStrategy>(game->GetBoard());
+            ASSERT_TRUE(cards);
+            for (const THolder<CShopperCardSlot>& slot : cards->GetPanel()->GetSlots())
+                for (const THolder<CShopperCard>& card : slot->GetCards())
+                    if (card->GetRole() == SCR_Riddle && card->GetItems().size() == 1
+                        && card->GetItems().front()->GetObjectName() == "i_umbrella_a6_r")
+                        riddleCard = card;
+        }
+        ASSERT_TRUE(riddleCard) << "the umbrella's riddle card never showed";
+        const THolder<CISpyBoard> board = game->GetBoard();
+        EXPECT_EQ(board->GetCurrentRiddle(), c.riddleIndex == 0 ? "umbrella" : "");
+        RiddleHintScene(Profile()) = 0;
+        Profile().statisticCounters.assign(60, 0);
+
+        if (c.hinted) {
+            ClickOn(game->GetUI()->GetHintButton());
+            ASSERT_TRUE(board->IsPaused(BP_Hint)) << "choosing a card";
+            ClickAt(riddleCard->GetVisual()->LocalToGlobal(Vector2(0.0f, 0.0f)));
+            Settle(5);
+            ASSERT_EQ(watch->Count(BE_HintUsed), 1);
+            EXPECT_EQ(watch->Last(BE_HintUsed)->GetObjectName(), "i_umbrella_a6_r");
+            EXPECT_EQ(RiddleHintScene(Profile()), 10);
+            Settle(200); // the hint's flight and glow
+        }
+        ASSERT_FALSE(board->IsPaused(BP_Input));
+        // The umbrella in the middle of its picture (980, 300, 60 x 130 in the scene, shown unmirrored).
+        ClickAt(Vector2(1010.0f, 365.0f));
+        Settle(30);
+        ASSERT_EQ(watch->Count(BE_CardCompleted), 1) << "the riddle card was not completed";
+        EXPECT_EQ(Profile().statisticCounters[11], c.hinted ? 0 : 1);
     }
 }
 
