@@ -323,6 +323,12 @@ TEST_F(ParkUpgradesPlayTest, AnUpgradePanelPointsItsTutorialAtItselfUntilThePlay
         ASSERT_TRUE(tutorials);
         Wait(0.5f);
         EXPECT_EQ(tutorials->GetOverlay()->IsCurrent(121), !seen) << "the panel's tutorial";
+        if (!seen) {
+            // It points at the panel: the panel's place from the screen's centre, 80 higher.
+            const Core::Vector2 place = tutorials->GetOverlay()->GetPlace(121);
+            EXPECT_FLOAT_EQ(place.x, panel->GetPosition().x - 840.0f);
+            EXPECT_FLOAT_EQ(place.y, panel->GetPosition().y - 605.0f);
+        }
         // Closing the panel takes its tutorial away.
         ClickAt(Core::Vector2(100, 100));
         Wait(0.5f);
