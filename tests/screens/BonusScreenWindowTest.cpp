@@ -26,6 +26,7 @@
 #include "app/gamedata/GameDataLoader.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
+#include "app/profiles/ProfileRewards.h"
 #include "bonus/BonusScreen.h"
 #include "bonus/MusicPopup.h"
 #include "bonus/StatTrophyManager.h"
@@ -308,6 +309,21 @@ TEST_F(BonusScreenWindow, TheTabsShowTheirPagesAndTheStatisticsAndGoalsShowThePl
     const Frame music = Play(0.3f);
     SavePng(music, MD3_SCREENSHOT_DIR, "bonus-music.png");
     EXPECT_GT(ChangedPixels(screensaver, music, Area::Design(300, 200, 1400, 900)), 10000);
+}
+
+// The scenes line counts the scenes the player has gone into from the park (a scene record's mark, set as
+// its entrance is clicked), not the scenes unlocked, and says so.
+TEST_F(BonusScreenWindow, TheScenesLineCountsTheScenesEnteredFromThePark)
+{
+    Profile().sceneTable.clear();
+    for (const wchar_t* scene : { L"Carousel", L"FerrisWheel", L"FunHouse" })
+        UnlockScene(Profile(), scene);
+    Profile().sceneTable[L"FerrisWheel"].firstFlag = true; // entered from the park map
+
+    const THolder<CBonusScreen> bonus = Open(true);
+    ClickAt(kStatsTab, kTabY);
+    Play(0.3f);
+    EXPECT_EQ(bonus->GetStatsFrame()->GetLabel9()->GetText(), L"Scenes visited: 1");
 }
 
 TEST_F(BonusScreenWindow, TheListsStayInsideTheFrameAndTheGoalsPageLeavesTheTabsAndCloseButtonInSight)

@@ -527,7 +527,10 @@ TEST_F(MapTutorialsPlayTest, TheQuestBoardsButtonBringsItsTutorialAndTakesTheAcc
         LoadPictures(THolder<Core::CComponent>(scroll));
         ClickAt(scroll->LocalToGlobal(Vector2(0, 0)));
         EXPECT_FALSE(Tutorials()->GetOverlay()->IsCurrent(27)) << "a click on it closes it";
-        EXPECT_TRUE(WaitFor([&] { return board->IsEnabled(); }, 2.0f)) << "the board comes back";
+        EXPECT_FALSE(board->IsEnabled()) << "the board rests after the click that closed its tutorial";
+        Wait(0.2f);
+        EXPECT_FALSE(board->IsEnabled()) << "still resting, within half a second of the click";
+        EXPECT_TRUE(WaitFor([&] { return board->IsEnabled(); }, 0.5f)) << "the board comes back";
     }
 }
 

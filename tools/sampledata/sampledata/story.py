@@ -7,7 +7,8 @@ ACHIEVEMENTS = ["Puzzler", "Achiever", "Adventurer", "Cartographer", "Tasker"]
 
 # The statistics lines of the bonus screen's statistics page, as its labels show them: each says what the
 # game counts in the line's cell of the profile's statistics (app/profiles/StatisticsCells.h). No game
-# event feeds the last three ("oneuponedown", "concessionmatch", "totalelements"): they stay at 0.
+# event feeds the last three ("oneuponedown", "concessionmatch", "totalelements"): they stay at 0. The
+# scenes line counts no cell but the scene records whose entered-from-the-park mark is set.
 STATISTICS = [
     ("ho", "Hidden-object scenes played: {0}"),
     ("gems", "Gems collected: {0}"),
@@ -17,7 +18,7 @@ STATISTICS = [
     ("goldspent", "Gold spent: {0}"),
     ("tokenscollected", "Puzzle tokens collected: {0}"),
     ("levels", "Hidden-object scenes completed: {0}"),
-    ("scenes", "Scenes unlocked: {0}"),
+    ("scenes", "Scenes visited: {0}"),
     ("castleupgrades", "Castle upgrades: {0}/{1}"),
     ("puzzleswin", "Puzzle levels won: {0}/{1}"),
     ("hints", "Hints used: {0}"),
