@@ -2,6 +2,7 @@
 
 #include "core3/Device.h"
 #include "core3/Scene.h"
+#include "core3/TransitionQueue.h"
 #include "core3/UI/InputManager.h"
 #include "core3/UI/ScreenBase.h"
 
@@ -78,6 +79,9 @@ void CScreenManager::Update(float dt)
 
 void CScreenManager::CloseAllScreens()
 {
+    // Screen changes still queued would bring a screen back (a fade that ends by creating the next
+    // screen): they go first, so that nothing stands on the stack afterwards.
+    GetTransitionWorker().ClearActions();
     m_cursor = m_screens.begin();
     while (!m_screens.empty()) {
         const THolder<CScreenBase> front = m_screens.front();

@@ -30,7 +30,8 @@ public:
     // Input and update of every screen, newest first. A screen opened during the pass waits for the
     // next frame; one removed during the pass is not visited again.
     void Update(float dt);
-    // Removes every screen (their Remove), newest first.
+    // Removes every screen (their Remove), newest first, after dropping the screen changes still queued
+    // on the transition worker.
     void CloseAllScreens();
 
     const ScreenList& GetScreens() const { return m_screens; }

@@ -1,5 +1,6 @@
 #include "app/FrameRateCheck.h"
 #include "core3/GameSound.h"
+#include "core3/Transitions.h"
 #include "tests/app/application/ApplicationTestSupport.h"
 
 #include <algorithm>
@@ -20,6 +21,23 @@ namespace {
             EXPECT_FALSE(app->IsPaused());
             EXPECT_TRUE(app->Update(0.01f));
         }
+    }
+
+    // The window's close box while one screen fades out into the next (the loading screen into the main
+    // menu): the game ends, and the next screen never comes.
+    TEST_F(ExitConfirmation, ARequestDuringAScreenChangeEndsTheGameAllTheSame)
+    {
+        Profile().confirmExit = false;
+        const THolder<ProbeScreen> loading = OpenTop<ProbeScreen>();
+        GetTransitionWorker().QueueTransitionToNew(loading, FactoryOf<ProbeScreen>(), CFadeEffect::Create(), true);
+        EXPECT_FALSE(app->Update(0.05f));
+        ASSERT_EQ(Screens().size(), 1u);
+
+        EXPECT_FALSE(app->RequestExit());
+        EXPECT_TRUE(app->Update(0.05f));
+        for (int frame = 0; frame < 40; ++frame)
+            app->Update(0.05f);
+        EXPECT_TRUE(Screens().empty());
     }
 
     TEST_F(ExitConfirmation, OpensOverTheBackmostGameScreenAndPauses)
