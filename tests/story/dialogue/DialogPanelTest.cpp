@@ -371,6 +371,37 @@ TEST_F(DialogPanelTest, AClosingDialogueAsksNoSkipQuestion)
     EXPECT_FALSE(skip->IsVisible());
 }
 
+// The skip question and the last page's own end in one frame: on a busy machine the game stalls for a
+// second as the page's reading pause (4 s) runs out, the player pressing the skip button meanwhile, and
+// the release comes with the next slow frame (a tenth of a second, the button's click delay). In that
+// frame the button's click (raised as the panel updates its controls) opens the question, and the page's
+// end, handled in the panel's own update right after, starts the closing, which then waits under the
+// question (the panel stands still while it asks). The Yes then finds the dialogue closing and adds
+// nothing: its lines end once and it closes once, not a second time on top of the first.
+TEST_F(DialogPanelTest, YesToTheSkipQuestionAsTheLastPageEndsClosesOnce)
+{
+    Profile().advanceDialogue = true;
+    Start("TALK");
+    ASSERT_TRUE(WaitForPage(L"Good bye.", 5.0f));
+    const THolder<Core::CComponent> skip = panel->GetSkipDialogButton();
+    const Vector2 at = WorldOf(skip);
+    MoveTo(at.x, at.y);
+    Wait(3.0f);
+    ASSERT_TRUE(finished.empty()) << "the page's reading pause is still running";
+    Tick({ UiTest::Press() }, 1.0f);
+    Tick({ UiTest::Release() }, 0.1f);
+    const THolder<CConfirmScreen> confirm = panel->GetConfirmScreen().Cast<CConfirmScreen>();
+    ASSERT_TRUE(confirm) << "the click asks";
+    ASSERT_EQ(finished, (std::vector<std::string> { "Talk" })) << "the page's end came in the same frame";
+
+    Wait(0.5f);
+    ClickAt(WorldOf(confirm->GetYesButton()));
+    Wait(1.0f);
+    EXPECT_FALSE(panel->GetConfirmScreen());
+    EXPECT_EQ(finished, (std::vector<std::string> { "Talk" }));
+    EXPECT_EQ(closed, (std::vector<std::string> { "Talk" }));
+}
+
 TEST_F(DialogPanelTest, LineActionsGoToTheOwnerOrOfferTheQuestAndSkippingStopsAtTheOffer)
 {
     CProfileManager::Instance().SetProfileFlag(10, true);
