@@ -385,6 +385,10 @@ void CDialogContainer::FadeOutBubbles()
 
 void CDialogContainer::Proceed()
 {
+    // The last page is used up and the closing has begun: a click and the page's reading pause in one
+    // frame both come here, and the lines end once.
+    if (m_closing)
+        return;
     const THolder<Core::UI::CControlBase> keep = KeepAlive();
     if (IsBubbleShown()) {
         FadeOutBubbles();

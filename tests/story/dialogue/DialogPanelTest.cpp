@@ -402,6 +402,23 @@ TEST_F(DialogPanelTest, YesToTheSkipQuestionAsTheLastPageEndsClosesOnce)
     EXPECT_EQ(closed, (std::vector<std::string> { "Talk" }));
 }
 
+// A click on the last page in the frame its reading pause runs out (a slow frame on a busy machine): the
+// click and the pause both move the dialogue on, and its lines end once and it closes once.
+TEST_F(DialogPanelTest, AClickOnTheLastPageAsItsReadingPauseEndsEndsTheLinesOnce)
+{
+    Profile().advanceDialogue = true;
+    Start("TALK");
+    ASSERT_TRUE(WaitForPage(L"Good bye.", 5.0f));
+    MoveTo(840, 300);
+    Wait(3.0f);
+    ASSERT_TRUE(finished.empty()) << "the page's reading pause is still running";
+    Tick({ UiTest::Press() }, 1.0f);
+    Tick({ UiTest::Release() }, 0.1f);
+    Wait(2.0f);
+    EXPECT_EQ(finished, (std::vector<std::string> { "Talk" }));
+    EXPECT_EQ(closed, (std::vector<std::string> { "Talk" }));
+}
+
 TEST_F(DialogPanelTest, LineActionsGoToTheOwnerOrOfferTheQuestAndSkippingStopsAtTheOffer)
 {
     CProfileManager::Instance().SetProfileFlag(10, true);
