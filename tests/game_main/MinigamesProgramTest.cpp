@@ -951,7 +951,10 @@ std::optional<std::pair<int, int>> Shape(const Screenshot& shot, float x)
     }
     if (top < 0)
         return std::pair(0, 0);
-    const float closed = (top - 20.0f) / 10.0f, open = (bottom - top - 210.0f) / 70.0f + 1.0f;
+    // A face-up card's top lies 20 + 10 per card face down. Its suit's colour starts at once under a green
+    // card's dark outline and two to four units lower under the other suits' (theirs reads too dark), so
+    // the count is taken from two units below the edge, which leaves room both ways.
+    const float closed = (top - 22.0f) / 10.0f, open = (bottom - top - 210.0f) / 70.0f + 1.0f;
     if (std::fabs(closed - std::round(closed)) > 0.4f || std::fabs(open - std::round(open)) > 0.2f || open < 0.5f)
         return std::nullopt;
     return std::pair(int(std::lround(closed)), int(std::lround(open)));
