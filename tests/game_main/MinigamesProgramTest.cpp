@@ -410,24 +410,27 @@ void PlayVizezuzevEdavir(Player& player, const RewardShown& rewardShown)
     // The island, for the turn cards' flood after every second action.
     const ProgramPlay::Rect island { 300, 0, 1100, 1000 };
     // The game offers actions only while it takes them (not during an action or a flood): an action
-    // is clicked once the hand on the card has brought its buttons, and counts once the card shows
-    // the click (the buttons go, the chip or the chest moves). Offered actions keep glowing, so the
-    // hand leaves the island between actions for it to hold still.
+    // is clicked once the hand on the card has brought its button, and counts once the button goes (the
+    // action taken). The buttons stand in the card's middle, one alone or the upper of two 80 apart (the
+    // grab over the repair), 214 wide; the game's cursor lies to the lower right of the hand, so the
+    // left half of the button is what is watched. Offered actions keep glowing, so the hand leaves the
+    // island between actions for it to hold still.
     const auto act = [&](At at, float above, bool flood) {
-        const ProgramPlay::Rect onCard = Around(at, 196, 216);
+        const At click { at.x, at.y - above };
+        const ProgramPlay::Rect button = Around({ at.x - 55.0f, at.y - (above > 0.0f ? 45.0f : 0.0f) }, 100, 60);
         bool taken = false;
         for (int attempt = 0; attempt < 3 && !taken && !rewardShown(std::chrono::seconds(0)); ++attempt) {
             player.Point(60, 60);
             PartHoldsStill(player, island, std::chrono::seconds(20));
             Screenshot before = player.Shot();
-            player.Point(at.x, at.y);
-            if (!ProgramPlay::MoveShows(player, before, onCard, std::chrono::seconds(30), false))
+            player.Point(click.x, click.y);
+            if (!ProgramPlay::MoveShows(player, before, button, std::chrono::seconds(30), false))
                 continue;
-            if (!player.Capture())
-                return;
+            // The button under the hand takes its hover look first (an offered grab glows on: at most 5 s).
+            PartHoldsStill(player, button, std::chrono::seconds(5));
             before = player.Shot();
-            player.Click(at.x, at.y - above);
-            taken = ProgramPlay::MoveShows(player, before, onCard, std::chrono::seconds(30), false);
+            player.Click(click.x, click.y);
+            taken = ProgramPlay::MoveShows(player, before, button, std::chrono::seconds(30), false);
         }
         player.Point(60, 60);
         PartHoldsStill(player, island, std::chrono::seconds(flood ? 60 : 10));
