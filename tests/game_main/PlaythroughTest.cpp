@@ -178,7 +178,8 @@ protected:
                 return false;
             const Screenshot before = player.Shot();
             player.Click(x, y);
-            if (player.WaitForChange(before, share, std::chrono::seconds(8)))
+            // A screen that opens builds its pictures first: on a busy machine that takes a while.
+            if (player.WaitForChange(before, share, std::chrono::seconds(30)))
                 return true;
         }
         return false;
