@@ -217,8 +217,10 @@ void PlayCornerBlock(Player& player, const RewardShown&)
 }
 
 // A click that counts once the part of the screen around it changes; on a busy machine the board may not
-// take it yet, and the hand, resting there, clicks again.
-void ClickUntilItShows(Player& player, const At& at, float width, float height)
+// take it yet, and the hand, resting there, clicks again. A board that reads the button's state once a
+// frame misses a short click whose press and release both fall between two of its frames: there the hand
+// holds the button down a while (a drag that goes nowhere).
+void ClickUntilItShows(Player& player, const At& at, float width, float height, bool held = false)
 {
     const ProgramPlay::Rect part { at.x - width / 2, at.y - height / 2, width, height };
     player.Point(at.x, at.y);
@@ -227,11 +229,16 @@ void ClickUntilItShows(Player& player, const At& at, float width, float height)
         if (!player.Capture())
             return;
         const Screenshot before = player.Shot();
-        player.Click(at.x, at.y);
+        if (held)
+            player.Drag(at.x, at.y, at.x, at.y);
+        else
+            player.Click(at.x, at.y);
         if (GameTest::WaitFor(
                 [&] { return player.Capture() && ProgramPlay::ShareChanged(before, player.Shot(), part) > 0.02; },
-                std::chrono::seconds(5)))
+                std::chrono::seconds(held ? 10 : 5)))
             return;
+        if (attempt < 2)
+            std::cout << "the click at " << at.x << ", " << at.y << " did not show; clicking again\n";
     }
 }
 
@@ -250,11 +257,11 @@ void PlayMysteryCastle(Player& player, const RewardShown&)
 }
 
 // Magic Painting: cells 43 apart from (647, 381). Level 1 is a plus sign on a 3 x 3 board; each click
-// shows as its cell painted.
+// shows as its cell painted. The board reads the button once a frame and paints on the press.
 void PlayMagicPainting(Player& player, const RewardShown&)
 {
     for (const auto& [column, row] : { std::pair(1, 0), std::pair(0, 1), std::pair(1, 1), std::pair(2, 1), std::pair(1, 2) })
-        ClickUntilItShows(player, { 647.0f + 43.0f * float(column), 381.0f + 43.0f * float(row) }, 40, 40);
+        ClickUntilItShows(player, { 647.0f + 43.0f * float(column), 381.0f + 43.0f * float(row) }, 40, 40, true);
 }
 
 const std::vector<Game> kGames = {
