@@ -382,14 +382,18 @@ namespace {
             if (at)
                 break;
             player.Drag(840 - dx / 2, 500 - dy / 2, 840 + dx / 2, 500 + dy / 2);
-            Player::Settle(3);
+            player.WaitForSteady(0.05, std::chrono::seconds(20)); // the map glides to a stop
         }
         ASSERT_TRUE(at) << "the first obstacle is not on the screen " << player.Failure(prefix + "-obstacle.png");
-        // Its pop-up opens above it: the obstacle brought to the lower middle of the screen.
-        player.Drag(at->first, at->second, 840, 760);
-        Player::Settle(3);
-        ASSERT_TRUE(player.Capture());
-        at = FindColour(player.Shot(), colour);
+        // Its pop-up opens above it: the obstacle brought to the lower middle of the screen. How far the map
+        // glides on after a drag depends on the frames the drag took, so on a busy machine the obstacle
+        // may stop short: the hand drags it down again.
+        for (int drag = 0; drag < 3 && at && (drag == 0 || at->second < 400.0f); ++drag) {
+            player.Drag(at->first, at->second, 840, 760);
+            player.WaitForSteady(0.05, std::chrono::seconds(20));
+            ASSERT_TRUE(player.Capture());
+            at = FindColour(player.Shot(), colour);
+        }
         ASSERT_TRUE(at) << "the first obstacle left the screen " << player.Failure(prefix + "-obstacle.png");
         ASSERT_GT(at->second, 300.0f) << player.Failure(prefix + "-obstacle.png");
         const std::size_t starts = player.CountLogged(kDialogueStarts);
