@@ -210,10 +210,18 @@ void PlayHexConnect(Player& player, const RewardShown& rewardShown)
 }
 
 // Corner Block: level 1 deals a 3 x 3 board of one kind of jellyfish, 104 apart from (716, 361); one
-// net from corner to corner catches them all.
-void PlayCornerBlock(Player& player, const RewardShown&)
+// net from corner to corner catches them all. A net the board did not take (cast before the board took
+// input, on a busy machine) is cast again once the board holds still.
+void PlayCornerBlock(Player& player, const RewardShown& rewardShown)
 {
-    player.Drag(716, 361, 716 + 2 * 104, 361 + 2 * 104);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        player.Point(60, 60);
+        PartHoldsStill(player, Around({ 820, 465 }, 320, 320), std::chrono::seconds(10));
+        player.Drag(716, 361, 716 + 2 * 104, 361 + 2 * 104);
+        if (rewardShown(std::chrono::seconds(20)))
+            return;
+        std::cout << "the net caught nothing; casting it again\n";
+    }
 }
 
 // A click that counts once the part of the screen around it changes; on a busy machine the board may not
@@ -397,13 +405,29 @@ void PlayCards(Player& player, const RewardShown&)
 
 // Space Saver: cells 100 apart, the first one's middle at (362, 111). Level 1's square at (3,1) and its
 // single cell at (4,4) each go three cells right, into the columns where everything must end.
-void PlaySpaceSaver(Player& player, const RewardShown&)
+// A piece reads the button once a frame and is taken only where the press is seen over it: on a busy
+// machine a frame may come once the pointer has already moved off it, and the piece stays. So each drag
+// counts once the piece has left its place (the hand off the board, the cells there shown again), and a
+// piece still in its place is dragged again, as a player would.
+void PlaySpaceSaver(Player& player, const RewardShown& rewardShown)
 {
     const auto cell = [](int column, int row) { return At { 362.0f + 100.0f * float(column), 111.0f + 100.0f * float(row) }; };
-    const At square = cell(4, 2), single = cell(4, 4);
-    const At moved { square.x + 300.0f, square.y };
-    DragShows(player, square, moved, Around(moved, 200, 200));
-    player.Drag(single.x, single.y, single.x + 300.0f, single.y);
+    const auto move = [&](At grab, ProgramPlay::Rect place) {
+        for (int attempt = 0; attempt < 3 && !rewardShown(std::chrono::seconds(0)); ++attempt) {
+            player.Point(60, 60);
+            if (!PartHoldsStill(player, place, std::chrono::seconds(10)))
+                return;
+            const Screenshot before = player.Shot();
+            player.Drag(grab.x, grab.y, grab.x + 300.0f, grab.y);
+            player.Point(60, 60);
+            if (ProgramPlay::MoveShows(player, before, place, std::chrono::seconds(10)))
+                return;
+            std::cout << "the piece at " << grab.x << ", " << grab.y << " stayed in its place; dragging again\n";
+        }
+    };
+    // The square over (3,1) to (4,2), taken in its lower right quarter; the single cell.
+    move(cell(4, 2), Around({ cell(3, 1).x + 50.0f, cell(3, 1).y + 50.0f }, 160, 160));
+    move(cell(4, 4), Around(cell(4, 4), 70, 70));
 }
 
 // Vizezuzev Edavir: island cards 196 apart across and 216 down from (440, 115). Pointing at a card

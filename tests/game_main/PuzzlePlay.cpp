@@ -36,6 +36,28 @@ namespace {
         }
         return total ? double(moved) / double(total) : 0.0;
     }
+
+    // Whether nearly all of the screen is black (every eighth pixel): the moment between a screen's fade
+    // out and the next one's fade in, which may hold still for a while on a busy machine.
+    bool Blacked(const Screenshot& shot)
+    {
+        std::size_t dark = 0, total = 0;
+        for (int y = 0; y < shot.height; y += 8) {
+            for (int x = 0; x < shot.width; x += 8) {
+                const unsigned char* p = shot.At(x, y);
+                ++total;
+                dark += int(p[0]) + int(p[1]) + int(p[2]) < 30;
+            }
+        }
+        return total == 0 || double(dark) >= 0.9 * double(total);
+    }
+
+    // The board fades in from black: it is there once the screen shows more than black and holds still.
+    void BoardShown(Player& player)
+    {
+        GameTest::WaitFor([&] { return player.Capture() && !Blacked(player.Shot()); }, std::chrono::seconds(60));
+        player.WaitForSteady(0.01, std::chrono::seconds(60));
+    }
 } // namespace
 
 bool PartHoldsStill(Player& player, Rect part, std::chrono::seconds timeout)
@@ -219,7 +241,7 @@ bool PlayFirstLevel(Player& player, GameTest::Child& program, PuzzleScreens& scr
     EXPECT_TRUE(opened) << name << " did not open " << player.Failure("mg-open-failed.png");
     if (!opened)
         return false;
-    player.WaitForSteady(0.01, std::chrono::seconds(60)); // the board fades in
+    BoardShown(player);
     if (player.Capture())
         saved(name + ".png");
     const RewardShown rewardShown = [&](std::chrono::seconds timeout) { return screens.RewardShown(timeout); };
@@ -244,7 +266,7 @@ bool PlayFirstLevel(Player& player, GameTest::Child& program, PuzzleScreens& scr
         saved(name + "-lost.png");
         player.Click(kRetryButton.x, kRetryButton.y);
         GameTest::WaitFor([&] { return !screens.RewardShown(std::chrono::seconds(0)); }, std::chrono::seconds(30));
-        player.WaitForSteady(0.01, std::chrono::seconds(60)); // the board fades in again
+        BoardShown(player);
     }
     EXPECT_TRUE(win) << name << " was not won " << player.Failure("mg-" + name + "-failed.png");
     if (!win)
