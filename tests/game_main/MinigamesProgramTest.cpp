@@ -528,7 +528,19 @@ void PlayTwoMatch(Player& player, const RewardShown& rewardShown)
             }
         if (!found)
             return;
-        ClickShows(player, found->first, Around(found->first, 90, 90)); // the chip chosen
+        const Screenshot read = player.Shot();
+        if (!ClickShows(player, found->first, Around(found->first, 90, 90))) { // the chip chosen
+            // What the pair was read from, for the report of a game that is not won.
+            std::cout << "TwoMatch turn " << turn << ": wanted " << wanted[0] << " and " << wanted[1]
+                      << "; the board as read, line by line:";
+            for (int l = 0; l < 7; ++l) {
+                std::cout << (l ? " /" : "");
+                for (int c = 0; c < 5; ++c)
+                    std::cout << ' ' << board[c][l];
+            }
+            std::cout << "\n";
+            SavePng(read, fs::path(ProgramPlay::ScreenshotFolder()) / ("mg-TwoMatch-turn-" + std::to_string(turn) + ".png"));
+        }
         player.Click(found->second.x, found->second.y);
         player.Point(60, 60);
         if (rewardShown(std::chrono::seconds(1)))

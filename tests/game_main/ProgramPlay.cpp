@@ -216,8 +216,10 @@ bool Player::Capture()
     const std::vector<GameTest::WindowId> windows = m_display.GameWindows(m_program.Pid());
     m_window = windows.size() == 1 ? windows.front() : 0;
     m_shot = m_window ? m_display.Capture(m_window) : Screenshot();
-    if (!m_shot.Empty())
+    if (!m_shot.Empty()) {
         m_lastShot = m_shot;
+        m_lastShotTime = std::chrono::steady_clock::now();
+    }
     return !m_shot.Empty();
 }
 
@@ -291,7 +293,16 @@ void Player::Settle(std::chrono::milliseconds time) { std::this_thread::sleep_fo
 
 std::string Player::Failure(const std::string& shotName) const
 {
-    return "(" + SaveForReport(m_lastShot, shotName) + ") the program "
+    // A window that stopped being captured (gone, or more than one) leaves an older screenshot.
+    std::string age;
+    if (!m_lastShot.Empty()) {
+        const auto since = std::chrono::steady_clock::now() - m_lastShotTime;
+        const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(since).count();
+        if (seconds >= 2)
+            age = ", taken " + std::to_string(seconds) + " s ago; windows of the program now: "
+                + std::to_string(m_display.GameWindows(m_program.Pid()).size());
+    }
+    return "(" + SaveForReport(m_lastShot, shotName) + age + ") the program "
         + std::string(m_program.ExitStatus() ? "ended" : "runs") + "; its log:\n" + m_sandbox.Log()
         + "\nits output:\n" + GameTest::ReadText(m_sandbox.root / "output.txt");
 }

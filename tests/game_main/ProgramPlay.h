@@ -130,8 +130,8 @@ public:
     // Lets the game play on for a while (fades, animations).
     static void Settle(std::chrono::milliseconds time);
     static void Settle(int seconds) { Settle(std::chrono::milliseconds(seconds * 1000)); }
-    // For a failed check: the last screenshot saved under that name, the program's state, its log and
-    // its output.
+    // For a failed check: the last screenshot saved under that name (and how old it is, when the window
+    // could not be captured since), the program's state, its log and its output.
     std::string Failure(const std::string& shotName) const;
 
 private:
@@ -144,6 +144,7 @@ private:
     GameTest::WindowId m_window = 0;
     Screenshot m_shot;
     Screenshot m_lastShot; // the last non-empty one
+    std::chrono::steady_clock::time_point m_lastShotTime;
 };
 
 // The park in its overview (the scene selection, or the eye button's) shows the whole 5040 x 3150 map
