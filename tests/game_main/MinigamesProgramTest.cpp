@@ -415,12 +415,7 @@ void PlaySpaceSaver(Player& player, const RewardShown& rewardShown)
     const auto move = [&](At grab, ProgramPlay::Rect place) {
         for (int attempt = 0; attempt < 3 && !rewardShown(std::chrono::seconds(0)); ++attempt) {
             player.Point(60, 60);
-            if (!PartHoldsStill(player, place, std::chrono::seconds(10)))
-                return;
-            const Screenshot before = player.Shot();
-            player.Drag(grab.x, grab.y, grab.x + 300.0f, grab.y);
-            player.Point(60, 60);
-            if (ProgramPlay::MoveShows(player, before, place, std::chrono::seconds(10)))
+            if (DragShows(player, grab, { grab.x + 300.0f, grab.y }, place))
                 return;
             std::cout << "the piece at " << grab.x << ", " << grab.y << " stayed in its place; dragging again\n";
         }
@@ -539,7 +534,7 @@ void PlayTwoMatch(Player& player, const RewardShown& rewardShown)
                     std::cout << ' ' << board[c][l];
             }
             std::cout << "\n";
-            SavePng(read, fs::path(ProgramPlay::ScreenshotFolder()) / ("mg-TwoMatch-turn-" + std::to_string(turn) + ".png"));
+            std::cout << ProgramPlay::SaveForReport(read, "mg-TwoMatch-turn-" + std::to_string(turn) + ".png") << "\n";
         }
         player.Click(found->second.x, found->second.y);
         player.Point(60, 60);
