@@ -113,7 +113,7 @@ void CDragable::UpdateDrag()
     const Core::THolder<CDragable> self = HolderOnThis();
     Core::CInputManager& input = Core::CInputManager::Instance();
     const Core::Vector2 mouse = input.m_mousePosition;
-    const bool pressed = input.GetWindow().IsMouseButtonDown(sf::Mouse::Left);
+    const bool pressed = input.IsMouseButtonDown(sf::Mouse::Left);
     const bool over = HitTest(mouse);
 
     if (m_hoverState == 0 && over && !pressed)

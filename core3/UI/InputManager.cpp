@@ -56,6 +56,13 @@ void CInputManager::BeginFrame()
     UpdateMousePosition();
 }
 
+bool CInputManager::IsMouseButtonDown(sf::Mouse::Button button) const
+{
+    if ((button == sf::Mouse::Left && m_leftPressed) || (button == sf::Mouse::Right && m_rightPressed))
+        return true;
+    return m_window->IsMouseButtonDown(button);
+}
+
 void CInputManager::HandleEvent(const sf::Event& event)
 {
     switch (event.type) {

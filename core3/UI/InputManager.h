@@ -12,6 +12,7 @@
 #include "core3/MathTypes.h"
 #include "core3/RefCount.h"
 #include "sfgfx/Event.h"
+#include "sfgfx/Mouse.h"
 
 #include <SFML/Window/Keyboard.hpp>
 
@@ -56,6 +57,10 @@ public:
     bool WasLeftReleased() const { return m_leftReleased; }
     bool WasRightReleased() const { return m_rightReleased; }
     bool IsMouseInside() const { return m_mouseInside; }
+    // Whether the button is held now, or was pressed since the frame began: a click shorter than a frame
+    // (a busy machine draws a few frames a second) still reads as down for the frame it came in, so a
+    // board that watches the button's state once a frame does not lose it.
+    bool IsMouseButtonDown(sf::Mouse::Button button) const;
     // Whether the key is held down right now.
     bool IsKeyPressed(sf::Keyboard::Key key);
     // Moves the system pointer to that pixel of the window's client area (not world coordinates);

@@ -338,7 +338,7 @@ Core::THolder<CMagicPaintingSlot> CMagicPaintingCore::CellAt(const Core::Vector2
 
 void CMagicPaintingCore::Update(float)
 {
-    const bool down = Core::CInputManager::Instance().GetWindow().IsMouseButtonDown(sf::Mouse::Left);
+    const bool down = Core::CInputManager::Instance().IsMouseButtonDown(sf::Mouse::Left);
     const Core::Vector2 mouse = Core::CInputManager::Instance().m_mousePosition;
     if (down && !m_buttonWasDown) {
         m_strokeStart = CellAt(mouse);

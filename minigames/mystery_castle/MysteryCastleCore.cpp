@@ -282,7 +282,7 @@ void CMysteryCastleCore::SwapItems(const Core::THolder<CMysteryCastleSlot>& a, c
 void CMysteryCastleCore::Update(float)
 {
     const Core::Vector2 mouse = Core::CInputManager::Instance().m_mousePosition;
-    const bool down = Core::CInputManager::Instance().GetWindow().IsMouseButtonDown(sf::Mouse::Left);
+    const bool down = Core::CInputManager::Instance().IsMouseButtonDown(sf::Mouse::Left);
     HoverRules(mouse);
     if (!m_wasPressed || down) {
         HoverItems(mouse);

@@ -373,7 +373,7 @@ void CSpaceSaverNewCore::Update(float dt)
     m_settleStepLimit = std::min(dt * m_settleSpeed, 30.0f);
     Core::CInputManager& input = Core::CInputManager::Instance();
     const Core::Vector2 mouse = input.m_mousePosition;
-    const bool down = input.GetWindow().IsMouseButtonDown(sf::Mouse::Left);
+    const bool down = input.IsMouseButtonDown(sf::Mouse::Left);
     if (!m_leftWasDown && down)
         OnPress(mouse.x, mouse.y);
     else if (m_leftWasDown && !down)

@@ -295,7 +295,7 @@ void CTwoMatchCore::Update(float dt)
     if (m_inputBlocked)
         return;
     const Core::Vector2 mouse = input.m_mousePosition;
-    const bool down = input.GetWindow().IsMouseButtonDown(sf::Mouse::Left);
+    const bool down = input.IsMouseButtonDown(sf::Mouse::Left);
     if (m_secondSelection)
         return;
     if (down && !m_buttonWasDown) {

@@ -181,6 +181,26 @@ TEST_F(TwoMatchPlayTest, ClicksSelectMoveAndClearTheSelection)
     EXPECT_FALSE(diagonal->IsRemoved());
 }
 
+// A frame on a busy machine can outlast a click: its press and release come in one frame's events, and
+// the board, which looks at the button once a frame, still takes it.
+TEST_F(TwoMatchPlayTest, AClickShorterThanAFrameIsTaken)
+{
+    const THolder<CTwoMatchCore> board = OpenDealt(&AllZero, 50);
+    ASSERT_TRUE(board);
+    const THolder<CTwoMatchSlot> a = board->GetSlot(0, 6), b = board->GetSlot(1, 6);
+    const auto quickClick = [&](const THolder<CTwoMatchSlot>& slot) {
+        PointAt(Where(slot), 1);
+        Frame({ UiTest::Press(), UiTest::Release() });
+        Run(0.1f);
+    };
+    quickClick(a);
+    EXPECT_EQ(board->GetFirstSelection(), a);
+    quickClick(b);
+    Run(1.0f);
+    EXPECT_EQ(board->GetScore(), 1);
+    EXPECT_TRUE(a->IsRemoved());
+}
+
 TEST_F(TwoMatchPlayTest, AClearedLineFallsAndTurnsTheCogwheels)
 {
     // One kind everywhere: every two touching cards fit the targets.

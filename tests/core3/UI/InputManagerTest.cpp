@@ -92,6 +92,26 @@ TEST_F(InputManagerTest, ButtonFlagsLastUntilTheNextFrame)
     EXPECT_EQ(ReadFlags(), (Flags { false, false, false, false }));
 }
 
+TEST_F(InputManagerTest, AButtonReadsAsDownWhileHeldOrForTheFrameItWasPressedIn)
+{
+    window.trackButtons = true;
+    // Pressed and released within one frame: down for that frame only.
+    Input().BeginFrame();
+    Input().HandleEvent(Press(sf::Mouse::Right));
+    Input().HandleEvent(Release(sf::Mouse::Right));
+    EXPECT_TRUE(Input().IsMouseButtonDown(sf::Mouse::Right));
+    EXPECT_FALSE(Input().IsMouseButtonDown(sf::Mouse::Left));
+    Input().BeginFrame();
+    EXPECT_FALSE(Input().IsMouseButtonDown(sf::Mouse::Right));
+
+    // Held across frames: the window's state.
+    window.buttonsDown = { sf::Mouse::Left };
+    Input().BeginFrame();
+    EXPECT_TRUE(Input().IsMouseButtonDown(sf::Mouse::Left));
+    window.buttonsDown.clear();
+    EXPECT_FALSE(Input().IsMouseButtonDown(sf::Mouse::Left));
+}
+
 TEST_F(InputManagerTest, AltReturnSwitchesTheWindowAndStillReportsTheKey)
 {
     Input().HandleEvent(Key(sf::Keyboard::Enter, true));
