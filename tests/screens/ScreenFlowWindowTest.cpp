@@ -334,10 +334,12 @@ protected:
         ScreenFlowWindow::TearDown();
     }
 
-    // What the fake opener recorded, waiting up to five seconds for it.
+    // What the fake opener recorded, waiting for it up to a minute: the opener is a shell started
+    // apart from the game, which on a busy machine can take seconds to come.
     std::string Opened()
     {
-        for (int i = 0; i < 100 && !fs::exists(record); ++i)
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!fs::exists(record) && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         std::ifstream in(record);
         std::stringstream text;

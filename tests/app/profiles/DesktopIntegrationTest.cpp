@@ -29,15 +29,17 @@ namespace {
         return std::string(bytes.begin(), bytes.end());
     }
 
-    // Waits up to five seconds for a file that a detached program writes.
+    // Waits up to a minute for a file that a detached program writes: on a busy machine the program can
+    // take seconds to start.
     bool WaitForFile(const std::filesystem::path& path)
     {
-        for (int i = 0; i < 500; ++i) {
-            if (std::filesystem::exists(path))
-                return true;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!std::filesystem::exists(path)) {
+            if (std::chrono::steady_clock::now() >= deadline)
+                return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        return false;
+        return true;
     }
 
     // True when the process has no child left, running or unreaped.
