@@ -584,10 +584,14 @@ void PlayBoxStacking(Player& player, const RewardShown& rewardShown)
             player.Click(chest.x, chest.y);
             return;
         }
-        const BoxStackingPlayer::Move next = chestColumn >= 0 ? BoxStackingPlayer::Choose(kinds, kChest, chestColumn, chestRow - 1)
-                                                 : BoxStackingPlayer::Choose(kinds, kChest);
-        if (next.column < 0)
+        BoxStackingPlayer::Move next = chestColumn >= 0 ? BoxStackingPlayer::Choose(kinds, kChest, chestColumn, chestRow - 1)
+                                           : BoxStackingPlayer::Choose(kinds, kChest);
+        if (next.column < 0 && chestColumn >= 0)
+            next = BoxStackingPlayer::Choose(kinds, kChest); // no room yet for what lies on the chest
+        if (next.column < 0) {
+            std::cout << "BoxStacking: no move on the board as read\n";
             return;
+        }
         const At box = Cell(next.column, next.row), over = { Cell(next.to, 0).x, 400.0f };
         ClickShows(player, box, Around(box, 80, 80)); // the load lifted
         // The load follows the hand over the other column.

@@ -101,7 +101,8 @@ struct Move {
 };
 
 // The move that clears most; else the one that leaves the largest groups and the lowest stacks. With
-// onlyColumn and onlyRow, the move of that box.
+// onlyColumn and onlyRow, a move of a box of that column at that row or above it: what buries a box is
+// lifted off whole or, where no column has room for it all, a part at a time.
 inline Move Choose(const Kinds& kinds, int chest, int onlyColumn = -1, int onlyRow = -1)
 {
     const int columns = Columns(kinds), rows = Rows(kinds);
@@ -109,7 +110,7 @@ inline Move Choose(const Kinds& kinds, int chest, int onlyColumn = -1, int onlyR
     double bestScore = -1e9;
     for (int c = 0; c < columns; ++c)
         for (int r = 0; r < rows; ++r) {
-            if (kinds[std::size_t(c)][std::size_t(r)] < 0 || (onlyColumn >= 0 && (c != onlyColumn || r != onlyRow)))
+            if (kinds[std::size_t(c)][std::size_t(r)] < 0 || (onlyColumn >= 0 && (c != onlyColumn || r > onlyRow)))
                 continue;
             int load = 0;
             for (int above = r; above >= 0; --above)
