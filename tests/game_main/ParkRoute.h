@@ -346,8 +346,11 @@ protected:
                         second = p;
                     }
                 }
-                if (far < 60L * 60L)
+                if (far < 60L * 60L) {
+                    if (kind.type == kQuestKind && !player.Logged(questPairRemoved, questPairs + 1))
+                        std::cout << "clutter round " << round << ": the lamp shows in one place only\n";
                     continue;
+                }
                 player.Click(designX(first.first), designY(first.second));
                 Player::Settle(std::chrono::milliseconds(600));
                 player.Click(designX(second.first), designY(second.second));
@@ -365,7 +368,8 @@ protected:
         ASSERT_TRUE(player.WaitForLog("Ispy:\t BS_Win", kRouteShort, wins + 1))
             << "the clutter scene not won " << player.Failure("park-program-clutter.png");
         questPopup();
-        EXPECT_TRUE(questShown) << "the lamp completed no quest";
+        EXPECT_TRUE(questShown) << "the lamp completed no quest "
+                                << player.Failure("park-program-quest-missed.png");
         Save(player, "ClutterScene1-won.png");
     }
 
