@@ -258,13 +258,16 @@ protected:
     // A clutter scene: the items lie at random places and angles, each with its copy; the player looks
     // for two separate places of one item's colour on the screen and clicks both (the first selects, the
     // second takes the pair), until the scene is won. A tutorial window over the scene (the one about the
-    // quest comes as the scene starts) may hide items: the player clicks it away first.
+    // quest comes as the scene starts) may hide items: the player clicks it away first. The lamp, the
+    // quest's item, is taken first; while one of its copies lies hidden under others the player takes one
+    // other pair at a time and looks again, and keeps the pair that would win the scene until the lamp is
+    // found, moving items aside (the lamp's own copy first: its copy may lie under it) onto free places.
     void PlayClutter(Player& player)
     {
         const std::optional<Picture> tutorialPicture = LoadPicture(game / "Images/Tutorial/TutorialBack.png");
         ASSERT_TRUE(tutorialPicture);
-        const Colour tutorial = OwnColour(
-            *tutorialPicture, float(tutorialPicture->width) - 2 * kBorder, float(tutorialPicture->height) - 2 * kBorder);
+        const Colour tutorial = OwnColour(*tutorialPicture, float(tutorialPicture->width) - 2 * kBorder,
+            float(tutorialPicture->height) - 2 * kBorder);
         struct Kind {
             std::string type;
             Colour colour;
@@ -275,15 +278,20 @@ protected:
             const std::optional<Picture> picture = LoadPicture(game / file);
             ASSERT_TRUE(picture) << file;
             kinds.push_back({ type,
-                OwnColour(*picture, float(picture->width) - 2 * kBorder, float(picture->height) - 2 * kBorder) });
+                OwnColour(
+                    *picture, float(picture->width) - 2 * kBorder, float(picture->height) - 2 * kBorder) });
         }
-        // The lamp, the item of the quest taken on the park, comes first, and while its pair stays the
-        // player looks again (three times at the most) before trying others: once enough other pairs are
-        // gone the scene is won.
-        std::stable_partition(kinds.begin(), kinds.end(), [](const Kind& kind) { return kind.type == kQuestKind; });
+        std::stable_partition(
+            kinds.begin(), kinds.end(), [](const Kind& kind) { return kind.type == kQuestKind; });
         const std::string questPairRemoved = std::string("RemovePair i_") + kQuestKind + "_1";
         const std::size_t questPairs = player.CountLogged(questPairRemoved);
+        const auto lampTaken = [&] { return player.Logged(questPairRemoved, questPairs + 1); };
+        const std::size_t pairsBefore = player.CountLogged("RemovePair ");
+        const std::size_t dropsBefore = player.CountLogged("DropObject ");
         int questLooks = 0; // fresh looks taken for the lamp's pair, three at the most
+        // Where items were moved aside (window pixels): those are not moved again.
+        std::vector<std::pair<int, int>> movedTo;
+        bool uncovering = true; // until no item is left to move aside, or no free place for it
         const std::size_t wins = player.CountLogged("Ispy:\t BS_Win");
         const auto won = [&] { return player.Logged("Ispy:\t BS_Win", wins + 1); };
         // The lamp pays the quest taken on the park: its pop-up lays out its reward line (logged).
@@ -296,13 +304,14 @@ protected:
             Player::Settle(1);
             Save(player, "ClutterScene1-quest-completed.png");
         };
-        for (int round = 0; round < 12 && !won(); ++round) {
+        for (int round = 0; round < 60 && !won(); ++round) {
             ASSERT_TRUE(player.Capture());
             Screenshot shot = player.Shot();
             const int step = 3, bottom = int(855.0f * float(shot.height) / kDesignHeight) - 4;
             // A point of the colour whose neighbours (a few pixels away) are of it too: inside the item.
             const auto inside = [&](const Colour& colour, int x, int y) {
-                for (const auto& [dx, dy] : { std::pair { 0, 0 }, { -4, 0 }, { 4, 0 }, { 0, -4 }, { 0, 4 } }) {
+                for (const auto& [dx, dy] :
+                    { std::pair { 0, 0 }, { -4, 0 }, { 4, 0 }, { 0, -4 }, { 0, 4 } }) {
                     const int px = x + dx, py = y + dy;
                     if (px < 0 || py < 0 || px >= shot.width || py >= bottom
                         || Distance(colour, shot.At(px, py)) > 12)
@@ -320,15 +329,26 @@ protected:
                 }
                 return points;
             };
+            const auto apart = [](const std::pair<int, int>& a, const std::pair<int, int>& b) {
+                return long(a.first - b.first) * (a.first - b.first)
+                    + long(a.second - b.second) * (a.second - b.second);
+            };
             const auto designX = [&](int x) { return float(x) * kDesignWidth / float(shot.width); };
             const auto designY = [&](int y) { return float(y) * kDesignHeight / float(shot.height); };
+            const auto windowX = [&](float x) { return int(x * float(shot.width) / kDesignWidth); };
+            const auto windowY = [&](float y) { return int(y * float(shot.height) / kDesignHeight); };
             // A tutorial window: a click on it closes it.
             if (const std::vector<std::pair<int, int>> window = pointsOf(tutorial); window.size() >= 50) {
-                player.Click(designX(window[window.size() / 2].first), designY(window[window.size() / 2].second));
+                player.Click(
+                    designX(window[window.size() / 2].first), designY(window[window.size() / 2].second));
                 Player::Settle(2);
                 ASSERT_TRUE(player.Capture());
                 shot = player.Shot();
             }
+            const bool lampWasTaken = lampTaken();
+            // A visit before the third scene won asks for ten pairs (the counter under the scene says so):
+            // the tenth waits for the lamp.
+            const bool lastPairLeft = player.CountLogged("RemovePair ") - pairsBefore + 1 >= 10;
             bool clicked = false;
             for (const Kind& kind : kinds) {
                 const std::vector<std::pair<int, int>> points = pointsOf(kind.colour);
@@ -337,20 +357,17 @@ protected:
                 // The first point, and the one farthest from it: one on each copy when they lie apart.
                 const auto first = points.front();
                 auto second = first;
-                long far = 0;
                 for (const auto& p : points) {
-                    const long d = long(p.first - first.first) * (p.first - first.first)
-                        + long(p.second - first.second) * (p.second - first.second);
-                    if (d > far) {
-                        far = d;
+                    if (apart(p, first) > apart(second, first))
                         second = p;
-                    }
                 }
-                if (far < 60L * 60L) {
-                    if (kind.type == kQuestKind && !player.Logged(questPairRemoved, questPairs + 1))
+                if (apart(second, first) < 60L * 60L) {
+                    if (kind.type == kQuestKind && !lampWasTaken)
                         std::cout << "clutter round " << round << ": the lamp shows in one place only\n";
                     continue;
                 }
+                if (kind.type != kQuestKind && !lampWasTaken && lastPairLeft && uncovering)
+                    break;
                 player.Click(designX(first.first), designY(first.second));
                 Player::Settle(std::chrono::milliseconds(600));
                 player.Click(designX(second.first), designY(second.second));
@@ -359,8 +376,76 @@ protected:
                 questPopup();
                 if (won())
                     break;
-                if (kind.type == kQuestKind && !player.Logged(questPairRemoved, questPairs + 1) && ++questLooks < 3)
+                if (kind.type == kQuestKind && !lampTaken() && ++questLooks < 3)
                     break;
+                if (!lampWasTaken)
+                    break; // one pair at a time: what it lay on may be the lamp's other copy
+            }
+            if (!clicked && !lampWasTaken && lastPairLeft && uncovering) {
+                // One item moved aside: the first (the lamp first) not moved yet, taken at the visible
+                // point nearest the middle of its visible part, put on a free place (none of the items'
+                // colours around it, clear of the panels under the scene).
+                std::optional<std::pair<int, int>> from;
+                for (const Kind& kind : kinds) {
+                    std::vector<std::pair<int, int>> points = pointsOf(kind.colour);
+                    std::erase_if(points, [&](const std::pair<int, int>& p) {
+                        return std::any_of(movedTo.begin(), movedTo.end(),
+                            [&](const std::pair<int, int>& m) { return apart(p, m) < 90L * 90L; });
+                    });
+                    if (points.empty())
+                        continue;
+                    const auto start = points.front();
+                    std::erase_if(
+                        points, [&](const std::pair<int, int>& p) { return apart(p, start) > 70L * 70L; });
+                    long sumX = 0, sumY = 0;
+                    for (const auto& p : points) {
+                        sumX += p.first;
+                        sumY += p.second;
+                    }
+                    const std::pair<int, int> middle { int(sumX / long(points.size())),
+                        int(sumY / long(points.size())) };
+                    from = *std::min_element(points.begin(), points.end(),
+                        [&](const auto& a, const auto& b) { return apart(a, middle) < apart(b, middle); });
+                    break;
+                }
+                const int radius = windowX(80);
+                const auto free = [&](int cx, int cy) {
+                    for (int y = cy - radius; y <= cy + radius; y += 8) {
+                        for (int x = cx - radius; x <= cx + radius; x += 8) {
+                            if (apart({ x, y }, { cx, cy }) > long(radius) * radius)
+                                continue;
+                            if (x < 0 || y < 0 || x >= shot.width || y >= bottom)
+                                return false;
+                            for (const Kind& kind : kinds) {
+                                if (Distance(kind.colour, shot.At(x, y)) <= 24)
+                                    return false;
+                            }
+                        }
+                    }
+                    return true;
+                };
+                std::optional<std::pair<int, int>> to;
+                for (float y = 100; y <= 700 && from && !to; y += 40) {
+                    for (float x = 120; x <= 1560 && !to; x += 40) {
+                        if (free(windowX(x), windowY(y)))
+                            to = std::pair { windowX(x), windowY(y) };
+                    }
+                }
+                if (!from || !to) {
+                    std::cout << "clutter round " << round << ": "
+                              << (from ? "no free place" : "no item left")
+                              << " to move aside, the lamp not found\n";
+                    uncovering = false;
+                    continue;
+                }
+                std::cout << "clutter round " << round << ": an item moved aside for the lamp\n";
+                const std::size_t drops = player.CountLogged("DropObject ");
+                player.Drag(
+                    designX(from->first), designY(from->second), designX(to->first), designY(to->second));
+                player.WaitForLog("DropObject ", kRouteShort, drops + 1);
+                movedTo.push_back(*to);
+                Player::Settle(std::chrono::milliseconds(500));
+                continue;
             }
             if (!clicked)
                 Player::Settle(2);
@@ -368,7 +453,8 @@ protected:
         ASSERT_TRUE(player.WaitForLog("Ispy:\t BS_Win", kRouteShort, wins + 1))
             << "the clutter scene not won " << player.Failure("park-program-clutter.png");
         questPopup();
-        EXPECT_TRUE(questShown) << "the lamp completed no quest "
+        EXPECT_TRUE(questShown) << "the lamp completed no quest, "
+                                << player.CountLogged("DropObject ") - dropsBefore << " items moved aside "
                                 << player.Failure("park-program-quest-missed.png");
         Save(player, "ClutterScene1-won.png");
     }
