@@ -368,11 +368,17 @@ protected:
                 }
                 if (kind.type != kQuestKind && !lampWasTaken && lastPairLeft && uncovering)
                     break;
-                player.Click(designX(first.first), designY(first.second));
-                Player::Settle(std::chrono::milliseconds(600));
-                player.Click(designX(second.first), designY(second.second));
-                Player::Settle(std::chrono::milliseconds(1500));
+                // Each click lifts the item and puts it down again: it counts once the game logs the drop.
+                // One the game did not take is not followed by the second: the player looks again.
+                const auto clickTaken = [&](const std::pair<int, int>& at) {
+                    const std::size_t drops = player.CountLogged("DropObject ");
+                    player.Click(designX(at.first), designY(at.second));
+                    return player.WaitForLog("DropObject ", kRouteShort, drops + 1);
+                };
                 clicked = true;
+                if (!clickTaken(first) || !clickTaken(second))
+                    break;
+                Player::Settle(std::chrono::milliseconds(1500)); // the pair fades out
                 questPopup();
                 if (won())
                     break;
