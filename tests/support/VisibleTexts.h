@@ -1,0 +1,165 @@
+#pragma once
+// Every text a player is meant to read shows on the screen: for each label of a tree that shows a text
+// (the label and all its parents visible, not faded out, in a scene that draws, its laid-out text inside
+// the window and inside the clip rectangle it is drawn under), the screen drawn with that text and
+// without it differ over the text's own rectangle. A picture that lies over a caption, or a caption in
+// the colour of what lies under it, is reported with the label's name, key and text.
+//
+// Use from a device screenshot fixture, with a draw that does not move the scene (a step of no time):
+//
+//     VisibleTexts::ExpectShown(screen, [] { return Step(0.0f); }, "main menu");
+
+#include "core3/ClipRect.h"
+#include "core3/Container.h"
+#include "core3/DrawableBase.h"
+#include "core3/Label.h"
+#include "core3/MathTypes.h"
+#include "core3/Scene.h"
+#include "core3/StringUtils.h"
+#include "tests/core3/DeviceScreenshot.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace VisibleTexts {
+
+// A label that shows a text, and the window pixels its text covers.
+struct Shown {
+    Core::THolder<Core::CLabel> label;
+    DeviceShot::Area area;
+};
+
+namespace detail {
+
+    inline bool ShowsWithParents(const Core::CComponent& component)
+    {
+        if (!component.IsVisible())
+            return false;
+        for (Core::THolder<Core::CContainer> parent = component.GetParent(); parent; parent = parent->GetParent())
+            if (!parent->IsVisible())
+                return false;
+        return true;
+    }
+
+    inline bool Within(const Core::CComponent& component, const Core::CContainer& ancestor)
+    {
+        for (Core::THolder<Core::CContainer> parent = component.GetParent(); parent; parent = parent->GetParent())
+            if (parent.Get() == &ancestor)
+                return true;
+        return false;
+    }
+
+    inline void Intersect(Core::Bounds& b, const Core::Bounds& with)
+    {
+        b.left = std::max(b.left, with.left);
+        b.right = std::min(b.right, with.right);
+        b.top = std::max(b.top, with.top);
+        b.bottom = std::min(b.bottom, with.bottom);
+    }
+
+    // The world rectangle of a clip rectangle, or nothing for one that puts the normal view back.
+    inline std::optional<Core::Bounds> ClipOf(Core::CClipRect& clip)
+    {
+        if (clip.GetScale().x == 0.0f || clip.GetScale().y == 0.0f)
+            return std::nullopt;
+        const Core::Matrix3& m = clip.GetGlobalTransform();
+        Core::Vector2 a, b;
+        Core::TransformPoint(a, Core::Vector2(-0.5f, -0.5f), m);
+        Core::TransformPoint(b, Core::Vector2(0.5f, 0.5f), m);
+        return Core::Bounds(std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y));
+    }
+
+    // The clip rectangle in force when the scene draws the first glyph of the text, if any.
+    inline std::optional<Core::Bounds> ClipAt(const Core::CScene& scene, const Core::CContainer& text)
+    {
+        std::optional<Core::Bounds> clip;
+        for (const Core::THolder<Core::CDrawableBase>& drawable : scene.GetDrawables()) {
+            if (auto* rect = dynamic_cast<Core::CClipRect*>(drawable.Get()))
+                clip = ClipOf(*rect);
+            else if (Within(*drawable, text))
+                return clip;
+        }
+        return clip;
+    }
+
+    inline void Collect(const Core::THolder<Core::CContainer>& container, std::vector<Shown>& out)
+    {
+        for (const Core::THolder<Core::CComponent>& child : container->GetChildren()) {
+            const Core::THolder<Core::CContainer> inner = child.Cast<Core::CContainer>();
+            if (!inner)
+                continue;
+            if (const Core::THolder<Core::CLabel> label = inner.Cast<Core::CLabel>()) {
+                const Core::THolder<Core::CContainer> text = label->GetTextContainer();
+                const Core::THolder<Core::CScene> scene = label->GetScene();
+                if (label->GetText().empty() || !text || !scene || !scene->IsEnabled() || !ShowsWithParents(*label)
+                    || label->GetGlobalOpacity() < 0.1f || label->GetColor().a < 26)
+                    continue;
+                Core::Bounds b = text->GetBounds();
+                Intersect(b, Core::Bounds(0.0f, 1680.0f, 0.0f, 1050.0f));
+                if (const std::optional<Core::Bounds> clip = ClipAt(*scene, *text))
+                    Intersect(b, *clip);
+                const DeviceShot::Area area = DeviceShot::Area::Design(b.left, b.top, b.right, b.bottom);
+                if (area.right - area.left >= 2 && area.bottom - area.top >= 2)
+                    out.push_back({ label, area });
+                continue; // a label's only child is its laid-out text
+            }
+            Collect(inner, out);
+        }
+    }
+
+    inline std::string Narrow(const std::wstring& text) { return Core::WideToUtf8(text); }
+
+} // namespace detail
+
+// The labels under root that show a text, in build order.
+inline std::vector<Shown> ShownLabels(const Core::THolder<Core::CContainer>& root)
+{
+    std::vector<Shown> shown;
+    if (root)
+        detail::Collect(root, shown);
+    return shown;
+}
+
+// One line for each shown text that does not draw: hidden, its pixels over its rectangle stay (nearly)
+// the same. A text shows when at least a twentieth of its rectangle changes (glyphs cover far more).
+inline std::vector<std::string> HiddenTexts(
+    const Core::THolder<Core::CContainer>& root, const std::function<DeviceShot::Frame()>& draw)
+{
+    std::vector<std::string> hidden;
+    const DeviceShot::Frame with = draw();
+    for (const Shown& shown : ShownLabels(root)) {
+        shown.label->SetVisible(false);
+        const DeviceShot::Frame without = draw();
+        shown.label->SetVisible(true);
+        const int changed = DeviceShot::ChangedPixels(with, without, shown.area);
+        if (changed * 20 >= shown.area.Size() && changed >= 4)
+            continue;
+        std::ostringstream line;
+        line << "label \"" << detail::Narrow(shown.label->GetName()) << "\" (key \""
+             << detail::Narrow(shown.label->GetTextEntry().key) << "\", text \""
+             << detail::Narrow(shown.label->GetText()) << "\") does not show: " << changed << " of "
+             << shown.area.Size() << " pixels change over window pixels " << shown.area.left << ","
+             << shown.area.top << " to " << shown.area.right << "," << shown.area.bottom;
+        hidden.push_back(line.str());
+    }
+    draw();
+    return hidden;
+}
+
+// Expects every shown text under root to draw; what names the screen in the failure. Also expects at
+// least one text, so that a screen whose texts all went missing does not pass for one that shows them.
+inline void ExpectShown(const Core::THolder<Core::CContainer>& root, const std::function<DeviceShot::Frame()>& draw,
+    const std::string& what)
+{
+    EXPECT_FALSE(ShownLabels(root).empty()) << what << ": no text shows";
+    for (const std::string& line : HiddenTexts(root, draw))
+        ADD_FAILURE() << what << ": " << line;
+}
+
+} // namespace VisibleTexts
