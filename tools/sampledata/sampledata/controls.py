@@ -6,7 +6,7 @@ tick between its back and its frame: the frame is a border round a clear middle,
 a clear ground, the back a dark square, so that a checked box and an unchecked one differ. The cursor
 check boxes of the options draw their mark over the cursor's picture inside a round frame: the frame is a
 ring, the mark an outline round the cursor. The close buttons are round: a ring over a disc, the "X" between
-them. The pictures that the help pages write captions on are dark panels."""
+them. The pictures that captions are written on are dark panels."""
 
 import os
 
@@ -20,6 +20,17 @@ LIGHT = (230, 220, 190)
 BUTTON_FRAMES = [
     ("Images/ui/MarketContinueButtonTop.png", 216, 72),
     ("Images/ui/OkTop.png", 166, 72),
+    ("Images/Bonus/TopButtonTop.png", 214, 70),
+    ("Images/Bonus/DownloadSoundtrackButtonTop.png", 354, 70),
+    ("Images/Bonus/PlayStopButtonTop.png", 168, 80),
+    ("Images/Bonus/SetWallpaperButtonTop.png", 308, 70),
+    ("Images/MainMenu/VAV_ButtonTop.png", 466, 102),
+    ("Images/UpgradeScreen/DBTop.png", 224, 84),
+    ("Images/UpgradeScreen/PlayButtonTop.png", 136, 140),
+    ("Images/ui/HoButtonFrame.png", 128, 84),
+    ("Images/ui/HoLongBtnFrame.png", 161, 84),
+    # the quest board's frame, over the quest list beside a scene and over the help page's board
+    ("Images/ISpyScreen/QuestBoardTop.png", 242, 224),
 ]
 BUTTON_FRAME_WIDTH = 6
 
@@ -39,12 +50,15 @@ RINGS = [
 # the music page's hint beside it shows.
 DISCS = [("Images/Bonus/CloseButtonFill.png", 62, (150, 40, 40))]
 
-# Pictures that a tutorial page writes its captions on: a dark panel, so that the text reads.
+# Pictures that captions are written on (the help pages', the quest board's caption, the lit hint
+# button's fill): a dark panel, so that the text reads.
 PANELS = [
     ("Images/Tutorial/TutorialPages/Help_page_4_1.png", 276, 170),
     ("Images/Tutorial/TutorialPages/Help_page_4_2.png", 701, 83),
     ("Images/Tutorial/TutorialPages/help2.png", 276, 170),
     ("Images/Tutorial/TutorialPages/help3.png", 701, 83),
+    ("Images/ISpyScreen/QuestItemsBoard.png", 202, 54),
+    ("Images/ui/HoButtonFill.png", 110, 58),
 ]
 
 # The marks of the chosen cursor: an outline round the cursor's picture.
