@@ -3,6 +3,7 @@
 // and the pointer reaches the board through the scene's camera at the scene position under it. The
 // frames are kept as PNG files in the build's screenshot folder.
 
+#include "anims/hidden_object/ISpyScreenUI.h"
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
 #include "app/gamedata/StaticDefaults.h"
@@ -15,6 +16,7 @@
 #include "ispy/screens/GameScreen.h"
 #include "tests/core3/DeviceScreenshot.h"
 #include "tests/ispy/VisitFixture.h"
+#include "tests/support/VisibleTexts.h"
 
 #include <cmath>
 #include <filesystem>
@@ -146,6 +148,37 @@ TEST_F(SprintTimerScreenshot, TheRoundsClockIsDrawnOverTheSceneAndCountsDown)
         EXPECT_NEAR(mapped.x, at.x, 1.0f / DeviceShot::kPixelsPerUnit);
         EXPECT_NEAR(mapped.y, at.y, 1.0f / DeviceShot::kPixelsPerUnit);
     }
+}
+
+// The same scene outside a round: every text of its panel (the task line, the counters, the buttons) reads.
+class ScenePanelScreenshot : public SprintTimerScreenshot {
+protected:
+    void SetUp() override
+    {
+        SprintTimerScreenshot::SetUp();
+        CProfileManager::Instance().ClearSeekAndSprintMode();
+        SetRequestedScene(L"ConcessionStand"); // as the park's entrance asks for it
+    }
+    void TearDown() override
+    {
+        SetRequestedScene(std::wstring());
+        SprintTimerScreenshot::TearDown();
+    }
+};
+
+TEST_F(ScenePanelScreenshot, EveryTextOfThePanelShows)
+{
+    const THolder<CSceneLoadingScreen> loading
+        = Core::UI::CScreenBase::Create(Core::MakeFactory<IspyVisit::CQuickSceneLoading>()).Cast<CSceneLoadingScreen>();
+    ASSERT_TRUE(loading);
+    const THolder<ISpy::CGameScreen> game = loading->GetGameScreen();
+    ASSERT_TRUE(game);
+    for (int i = 0; i < 200 && !game->GetParent(); ++i)
+        Frame1();
+    DeviceShot::SavePng(For(2.0f), MD3_SCREENSHOT_DIR, "scene-panel-texts.png");
+    ASSERT_EQ(game->GetSceneName(), L"ConcessionStand");
+    ASSERT_FALSE(game->IsSprintTimerShown());
+    VisibleTexts::ExpectShown(game->GetUI(), [] { return Step(0.0f); }, "scene panel");
 }
 
 } // namespace
