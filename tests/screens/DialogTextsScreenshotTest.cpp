@@ -14,6 +14,7 @@
 #include "screens/NewPlayerScreen.h"
 #include "screens/OptionsScreen.h"
 #include "tests/core3/DeviceScreenshot.h"
+#include "tests/core3/UI/UiTestHelpers.h"
 #include "tests/support/VisibleTexts.h"
 
 #include <cstdlib>
@@ -26,36 +27,26 @@ namespace {
 using Core::THolder;
 using namespace DeviceShot;
 
-class DialogTextsScreenshot : public Fixture {
+class DialogTextsScreenshot : public PointerScreenFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        OpenOnSampleData("Dialog texts");
-        Core::CInputManager::Instance().SetWindow(&s_pointer);
-    }
-    static void TearDownTestSuite()
-    {
-        Core::CInputManager::Instance().SetWindow(nullptr);
-        CloseSampleData();
-    }
+    static void SetUpTestSuite() { OpenSuite("Dialog texts"); }
 
     void SetUp() override
     {
-        Fixture::SetUp();
+        PointerScreenFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         std::string pattern = (std::filesystem::temp_directory_path() / "md3-dialog-texts-XXXXXX").string();
         ASSERT_TRUE(::mkdtemp(pattern.data()));
         folder = pattern;
         Profiles().GetCollection() = ProfileCollection {};
         Profiles().SetSaveFolder(folder.wstring() + L"/");
-        PointAtDesign(5, 5);
-        base = Core::UI::CScreenBase::Create(Core::MakeFactory<Core::UI::CScreenBase>());
     }
 
     void TearDown() override
     {
         GetTransitionWorker().ClearActions();
-        Fixture::TearDown();
-        base = {};
+        PointerScreenFixture::TearDown();
         Profiles().GetProfiles().clear();
         Profiles().GetCollection() = ProfileCollection {};
         Profiles().SetSaveFolder(L"");
@@ -84,14 +75,10 @@ protected:
         Step(0.05f);
         Core::CInputManager& input = Core::CInputManager::Instance();
         input.BeginFrame();
-        for (const sf::Event::EventType type : { sf::Event::MouseButtonPressed, sf::Event::MouseButtonReleased }) {
-            sf::Event event;
-            event.type = type;
-            event.mouseButton = { sf::Mouse::Left, 0, 0 };
-            input.HandleEvent(event);
-        }
+        input.HandleEvent(UiTest::Press());
+        input.HandleEvent(UiTest::Release());
         Core::UI::CScreenManager::Instance().Update(0.0f);
-        PointAtDesign(5, 5);
+        PointAtCentred(-835, -520);
     }
 
     // Expects every text of the dialog to show and keeps the dialog's picture.
@@ -102,8 +89,6 @@ protected:
     }
 
     std::filesystem::path folder;
-    THolder<Core::UI::CScreenBase> base;
-    inline static OwnPointerWindow s_pointer;
 };
 
 TEST_F(DialogTextsScreenshot, TheOptionsShowEveryText)
@@ -111,30 +96,30 @@ TEST_F(DialogTextsScreenshot, TheOptionsShowEveryText)
     Profiles().GetCollection().currentPlayerName = L"Ann";
     Profiles().ApplyNewProfileDefaults(L"Ann");
     const THolder<CMainOptionsScreen> options
-        = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CMainOptionsScreen>(), base).Cast<CMainOptionsScreen>();
+        = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CMainOptionsScreen>(), m_screen).Cast<CMainOptionsScreen>();
     ASSERT_TRUE(options);
     ExpectTextsShow(options, "options");
 }
 
-TEST_F(DialogTextsScreenshot, ThePlayerDialogsShowEveryText)
+// A first start: the new-player dialog opens over the change-player dialog at once.
+TEST_F(DialogTextsScreenshot, TheNewPlayerDialogShowsEveryText)
 {
-    // A first start: the new-player dialog opens over the change-player dialog at once.
-    THolder<CChangePlayerScreen> change
-        = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CChangePlayerScreen>(), base).Cast<CChangePlayerScreen>();
+    const THolder<CChangePlayerScreen> change
+        = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CChangePlayerScreen>(), m_screen).Cast<CChangePlayerScreen>();
     ASSERT_TRUE(change);
     Settle();
     ASSERT_TRUE(change->GetNewPlayerScreen());
     ExpectTextsShow(change->GetNewPlayerScreen(), "new-player");
-    Core::UI::CScreenManager::Instance().CloseAllScreens();
-    GetTransitionWorker().ClearActions();
+}
 
-    // Two players to choose from, and the question before one is deleted.
+// Two players to choose from, and the question before one is deleted.
+TEST_F(DialogTextsScreenshot, TheChangePlayerDialogAndItsDeleteQuestionShowEveryText)
+{
     for (const wchar_t* name : { L"Ann", L"Bob" })
         ASSERT_TRUE(Profiles().CreateProfile(name, false));
     Profiles().GetCollection().currentPlayerName = L"Ann";
-    base = Core::UI::CScreenBase::Create(Core::MakeFactory<Core::UI::CScreenBase>());
-    change = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CChangePlayerScreen>(), base)
-                 .Cast<CChangePlayerScreen>();
+    const THolder<CChangePlayerScreen> change
+        = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CChangePlayerScreen>(), m_screen).Cast<CChangePlayerScreen>();
     ASSERT_TRUE(change);
     Settle();
     ASSERT_FALSE(change->GetNewPlayerScreen());

@@ -97,6 +97,21 @@ protected:
         return f;
     }
 
+    // The scene entered through the scene loading screen, as the park enters it, after the loading
+    // screen's fade over to it; empty when the loading screen does not open.
+    static THolder<ISpy::CGameScreen> Enter()
+    {
+        const THolder<CSceneLoadingScreen> loading = Core::UI::CScreenBase::Create(
+            Core::MakeFactory<IspyVisit::CQuickSceneLoading>()).Cast<CSceneLoadingScreen>();
+        if (!loading)
+            return {};
+        const THolder<ISpy::CGameScreen> game = loading->GetGameScreen();
+        for (int i = 0; i < 200 && game && !game->GetParent(); ++i)
+            Frame1();
+        For(1.0f);
+        return game;
+    }
+
     PlayerProfile saved;
     std::vector<int32_t> savedLimits;
     std::filesystem::path saveFolder;
@@ -105,15 +120,8 @@ protected:
 
 TEST_F(SprintTimerScreenshot, TheRoundsClockIsDrawnOverTheSceneAndCountsDown)
 {
-    const THolder<CSceneLoadingScreen> loading
-        = Core::UI::CScreenBase::Create(Core::MakeFactory<IspyVisit::CQuickSceneLoading>()).Cast<CSceneLoadingScreen>();
-    ASSERT_TRUE(loading);
-    const THolder<ISpy::CGameScreen> game = loading->GetGameScreen();
+    const THolder<ISpy::CGameScreen> game = Enter();
     ASSERT_TRUE(game);
-    for (int i = 0; i < 200 && !game->GetParent(); ++i)
-        Frame1();
-    // The loading screen's fade over to the scene.
-    For(1.0f);
     ASSERT_EQ(game->GetSceneName(), L"ConcessionStand");
     ASSERT_TRUE(game->IsSprintTimerShown());
     const THolder<ISpy::CISpyBoard> board = game->GetBoard();
@@ -168,14 +176,9 @@ protected:
 
 TEST_F(ScenePanelScreenshot, EveryTextOfThePanelShows)
 {
-    const THolder<CSceneLoadingScreen> loading
-        = Core::UI::CScreenBase::Create(Core::MakeFactory<IspyVisit::CQuickSceneLoading>()).Cast<CSceneLoadingScreen>();
-    ASSERT_TRUE(loading);
-    const THolder<ISpy::CGameScreen> game = loading->GetGameScreen();
+    const THolder<ISpy::CGameScreen> game = Enter();
     ASSERT_TRUE(game);
-    for (int i = 0; i < 200 && !game->GetParent(); ++i)
-        Frame1();
-    DeviceShot::SavePng(For(2.0f), MD3_SCREENSHOT_DIR, "scene-panel-texts.png");
+    DeviceShot::SavePng(For(1.0f), MD3_SCREENSHOT_DIR, "scene-panel-texts.png");
     ASSERT_EQ(game->GetSceneName(), L"ConcessionStand");
     ASSERT_FALSE(game->IsSprintTimerShown());
     VisibleTexts::ExpectShown(game->GetUI(), [] { return Step(0.0f); }, "scene panel");
