@@ -1,10 +1,15 @@
 // The menus' dialogs on the sample data folder in the device's window (needs an X display): the options,
 // the change-player dialog with its players, the new-player dialog of a first start and the question
 // before a player is deleted (opened by a click on Delete) show every text they write, none lies under
-// a picture. Each dialog is kept as a PNG file in the build's screenshot folder.
+// a picture. Each dialog is kept as a PNG file in the build's screenshot folder. Also checks the check
+// of visible texts on a screen of its own.
 
 #include "anims/menus/DeleteButton.h"
 #include "app/profiles/ProfileManager.h"
+#include "core3/BitmapFont.h"
+#include "core3/Label.h"
+#include "core3/Sprite.h"
+#include "core3/TextureResource.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/TransitionQueue.h"
 #include "core3/UI/InputManager.h"
@@ -21,6 +26,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -90,6 +96,43 @@ protected:
 
     std::filesystem::path folder;
 };
+
+// The check itself: a text under an opaque picture is reported by its name, one with a half covered too,
+// and a hidden text is not looked at.
+TEST_F(DialogTextsScreenshot, TheTextCheckFindsCoveredTextsAndPassesOverHiddenOnes)
+{
+    const auto caption = [&](const wchar_t* name, float y) {
+        const THolder<Core::CLabel> label = Core::CLabel::Create(Core::GetFont("Fonts/Tahoma_23.bin"),
+            L"A sample caption", 0, sf::Color::White, Core::CLabel::AlignCenter, Core::CLabel::AlignMiddle, 400.0f,
+            false, false);
+        label->SetBoxSize(400.0f, 40.0f);
+        label->SetName(name);
+        label->SetDepth(1);
+        return Place(label, 0.0f, y);
+    };
+    const auto cover = [&](float left, float right, float y) {
+        const THolder<Core::CSprite> picture = Core::CSprite::Create(
+            Core::CTextureResource::Create("images/black_hole.png", Core::Bounds(), 1), sf::Color(90, 90, 90), 0);
+        picture->SetScale(right - left, 60.0f);
+        picture->SetDepth(5);
+        Place(picture, (left + right) / 2.0f, y);
+    };
+    caption(L"Covered", -200.0f);
+    cover(-250.0f, 250.0f, -200.0f);
+    caption(L"Half", 0.0f);
+    cover(-250.0f, 2.0f, 0.0f);
+    caption(L"Shown", 200.0f);
+    caption(L"Hidden", 300.0f)->SetVisible(false);
+    Step(0.0f);
+
+    EXPECT_EQ(VisibleTexts::ShownLabels(m_screen).size(), 3u) << "the hidden text is not looked at";
+    const std::vector<std::string> found = VisibleTexts::HiddenTexts(m_screen, [] { return Step(0.0f); });
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_NE(found[0].find("label \"Covered\""), std::string::npos) << found[0];
+    EXPECT_NE(found[0].find("text \"A sample caption\""), std::string::npos) << found[0];
+    EXPECT_NE(found[1].find("label \"Half\""), std::string::npos) << found[1];
+    EXPECT_NE(found[1].find("left half"), std::string::npos) << found[1];
+}
 
 TEST_F(DialogTextsScreenshot, TheOptionsShowEveryText)
 {

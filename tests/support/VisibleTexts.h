@@ -2,7 +2,7 @@
 // Every text a player is meant to read shows on the screen: for each label of a tree that shows a text
 // (the label and all its parents visible, not faded out, in a scene that draws, its laid-out text inside
 // the window and inside the clip rectangle it is drawn under), the screen drawn with that text and
-// without it differ over the text's own rectangle. A picture that lies over a caption, or a caption in
+// without it differ over the text's own rectangle and over each half of each of its lines. A picture that lies over a caption, or a caption in
 // the colour of what lies under it, is reported with the label's name, key and text.
 //
 // Use from a device screenshot fixture, with a draw that does not move the scene (a step of no time):
@@ -22,7 +22,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
