@@ -76,6 +76,7 @@
 #include "core3/UI/ScreenManager.h"
 #include "tests/anims/minigames/SceneChecks.h"
 #include "tests/core3/DeviceScreenshot.h"
+#include "tests/support/VisibleTexts.h"
 #include "tools/sampledata/writers/SampleMinigameKeyFrames.h"
 
 #include <cmath>
@@ -151,6 +152,16 @@ TEST_F(MinigameScreenshotTest, ThePuzzleMenuShowsItsShellsAndAHoveredLevelButton
     ExpectHoverLights(before, -256, -348, Area::Centred(-256, -348, 70, 70), *levels[1]);
     // The skip button: its glow shows under the frame.
     ExpectHoverLights(before, 500, -350, Area::Centred(500, -350, 142, 56), *skip);
+}
+
+// The captions of the minigame host's Skip and Reset buttons read under their frames.
+TEST_F(MinigameScreenshotTest, TheSkipAndResetButtonsShowTheirCaptions)
+{
+    Place(Anims::CMinigameSkipButton::New(), 500, -350);
+    Place(Anims::CMinigameResetButton::New(), 500, -250);
+    Steps(2);
+    EXPECT_EQ(VisibleTexts::ShownLabels(m_screen).size(), 2u);
+    VisibleTexts::ExpectShown(m_screen, [] { return Step(0.0f); }, "minigame buttons");
 }
 
 TEST_F(MinigameScreenshotTest, ALockedLevelButtonShowsItsGreyPearlAndLock)

@@ -30,6 +30,8 @@ BUTTON_FRAMES = [
     ("Images/UpgradeScreen/PlayButtonTop.png", 136, 140),
     ("Images/ui/HoButtonFrame.png", 128, 84),
     ("Images/ui/HoLongBtnFrame.png", 161, 84),
+    # the minigames' Skip and Reset buttons and the park's Design button
+    ("Images/ui/MinigameButtonTop.png", 162, 84),
     # the quest board's frame, over the quest list beside a scene and over the help page's board
     ("Images/ISpyScreen/QuestBoardTop.png", 242, 224),
 ]
