@@ -57,6 +57,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -240,6 +241,31 @@ protected:
 constexpr float kTabY = -428.0f;
 constexpr float kWallpapersTab = -440.0f, kScreensaverTab = -220.0f, kMusicTab = 0.0f, kStatsTab = 220.0f,
                 kGoalsTab = 440.0f;
+
+// The play time as the statistics page writes it, h:mm:ss, for any float a save can hold: a damaged
+// one (beyond every integer, or not a number) shows a time, never undefined behaviour.
+TEST(BonusScreenPlayTime, EveryFloatShowsAsHoursMinutesAndSeconds)
+{
+    const struct {
+        float seconds;
+        const wchar_t* shown;
+    } cases[] = {
+        { 0.0f, L"0:00:00" },
+        { 59.99f, L"0:00:59" },
+        { 3725.9f, L"1:02:05" },
+        { 36000.0f, L"10:00:00" },
+        { 16777216.0f, L"4660:20:16" }, // 2^24, where floats stop holding fractions
+        { -5.0f, L"0:00:00" },
+        { std::numeric_limits<float>::quiet_NaN(), L"0:00:00" },
+        { -std::numeric_limits<float>::infinity(), L"0:00:00" },
+        // 2^53 seconds and more: the clock stops there.
+        { 9007199254740992.0f, L"2501999792983:36:32" },
+        { std::numeric_limits<float>::max(), L"2501999792983:36:32" },
+        { std::numeric_limits<float>::infinity(), L"0:00:00" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CBonusScreen::FormatPlayTime(c.seconds), c.shown) << c.seconds;
+}
 
 TEST_F(BonusScreenWindow, TheTabsShowTheirPagesAndTheStatisticsAndGoalsShowThePlayersFigures)
 {
