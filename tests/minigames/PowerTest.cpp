@@ -42,6 +42,19 @@ protected:
     }
     static THolder<CPowerItem> ItemAt(const CPowerCore::Grid& grid, int x, int y) { return grid[x][y]->GetItem(); }
     void SwitchOn(const THolder<CPowerCore>& core) { ClickAt(Board(core, core->GetStartItem()->m_x, core->GetStartItem()->m_y)); }
+    // A single item of a level record.
+    static AD::PowerItemData Item(int kind, int x, int y, bool movable)
+    {
+        AD::PowerItemData data;
+        data.value1 = 1;
+        data.flag = movable;
+        data.value3 = kind;
+        data.value4 = x;
+        data.value5 = y;
+        return data;
+    }
+    // The depth of an item put down on the board.
+    static int RestingDepth(const THolder<CPowerCore>& core) { return core->GetContainer()->GetDepth() + 205; }
 };
 
 TEST_F(PowerGameTest, LevelOneIsWonWithOneWireRewardedAndRecordedAcrossARestart)
@@ -330,6 +343,7 @@ TEST_F(PowerGameTest, APropellerTheFullInventoryCannotTakeGoesBackOntoTheBoard)
         EXPECT_EQ(propeller->m_rotation, 0) << how;
         EXPECT_EQ(std::count(core->GetItems().begin(), core->GetItems().end(), propeller), 1) << how;
         EXPECT_EQ(propeller->m_picture->GetParent().Get(), core->GetContainer().Get()) << how;
+        EXPECT_EQ(propeller->m_picture->GetDepth(), RestingDepth(core)) << how << ": drawn as put down, not as carried";
         EXPECT_FALSE(ItemAt(core->GetInventory(), 0, 0)) << how;
         EXPECT_FALSE(ItemAt(core->GetInventory(), 0, 2)) << how;
     };
@@ -343,6 +357,78 @@ TEST_F(PowerGameTest, APropellerTheFullInventoryCannotTakeGoesBackOntoTheBoard)
     EXPECT_EQ(propeller->m_rotation, 1);
     ClickAt(Inventory(core, 0, 0));
     expectBack("carried and turned");
+}
+
+TEST_F(PowerGameTest, AnItemDroppedOnATakenCellGoesBackToItsCellAsPutDown)
+{
+    // The movable fan dropped on the fixed lamp goes back to its cell, drawn under the wires' glow and
+    // the carried items again.
+    AD::PowerLevelData level;
+    level.items2 = { Item(Start, 0, 8, false), Item(Circuit, 8, 8, false), Item(Fan, 2, 2, true), Item(Lamp, 5, 5, false) };
+    g_gameDatabase.minigameLevels.power = { level };
+    const THolder<CMiniGameScreen> game = Open(kPower, 0);
+    ASSERT_TRUE(game) << log.str();
+    const THolder<CPowerCore> core = CoreOf<CPowerCore>(game);
+    const THolder<CPowerItem> fan = ItemAt(core->GetBoard(), 2, 2);
+    ASSERT_TRUE(fan);
+    HoldAndDrag(Board(core, 2, 2), Board(core, 5, 5));
+    EXPECT_FALSE(core->GetDraggedItem());
+    EXPECT_EQ(ItemAt(core->GetBoard(), 2, 2), fan);
+    EXPECT_EQ(fan->m_picture->GetDepth(), RestingDepth(core));
+}
+
+TEST_F(PowerGameTest, AWireThatFitsNowhereGoesBackWhereItCameFromAndIsNeverLost)
+{
+    // A movable wire on the board from (3, 4) to (4, 4) and a single wire in the inventory. No level
+    // fills the inventory (items of a kind share a stack, and a level has fewer kinds than cells), so
+    // the test fills every other cell with fixed blocks of its own.
+    AD::PowerLevelData level;
+    level.items1 = { Item(Wire, 0, 0, true) };
+    level.items2 = { Item(Start, 0, 8, false), Item(Circuit, 8, 8, false), Item(Wire, 3, 4, true) };
+    g_gameDatabase.minigameLevels.power = { level };
+    const THolder<CMiniGameScreen> game = Open(kPower, 0);
+    ASSERT_TRUE(game) << log.str();
+    const THolder<CPowerCore> core = CoreOf<CPowerCore>(game);
+    const THolder<CPowerItem> laid = core->GetBoard()[3][4]->GetSide(2);
+    const THolder<CPowerItem> kept = ItemAt(core->GetInventory(), 0, 0);
+    ASSERT_TRUE(laid && kept && kept->IsWire());
+    const auto block = [&](int x, int y) {
+        const THolder<CPowerItem> filler(new CPowerItem(0, Block));
+        filler->m_movable = false;
+        core->GetInventory()[x][y]->SetItem(filler);
+    };
+    for (int x = 0; x < CPowerCore::kInventoryColumns; ++x)
+        for (int y = 0; y < CPowerCore::kInventoryRows; ++y)
+            if (!ItemAt(core->GetInventory(), x, y))
+                block(x, y);
+    const auto inPlay = [&](const THolder<CPowerItem>& wire) {
+        return std::count(core->GetItems().begin(), core->GetItems().end(), wire) == 1
+            && wire->m_picture->GetParent().Get() == core->GetContainer().Get();
+    };
+
+    // The inventory's wire carried after a quick click while its cell is taken too, then put down in the
+    // last column, where it has no right neighbour: no room anywhere, so it stays on the pointer ...
+    ClickAt(Inventory(core, 0, 0));
+    ASSERT_EQ(core->GetDraggedItem(), kept);
+    block(0, 0);
+    ClickAt(Board(core, 8, 2));
+    EXPECT_EQ(core->GetDraggedItem(), kept);
+    EXPECT_TRUE(inPlay(kept));
+    // ... and the next press where it fits lays it.
+    ClickAt(Board(core, 6, 2));
+    EXPECT_FALSE(core->GetDraggedItem());
+    EXPECT_EQ(core->GetBoard()[6][2]->GetSide(2), kept);
+    EXPECT_TRUE(inPlay(kept));
+
+    // The board's wire dropped over the full inventory, which holds no wire to stack on: it lies on its
+    // two sides again, in no cell, drawn as put down.
+    HoldAndDrag(BoardWire(core, 3, 4, false), Inventory(core, 1, 2));
+    EXPECT_FALSE(core->GetDraggedItem());
+    EXPECT_EQ(core->GetBoard()[3][4]->GetSide(2), laid);
+    EXPECT_EQ(core->GetBoard()[4][4]->GetSide(0), laid);
+    EXPECT_FALSE(ItemAt(core->GetBoard(), 3, 4)) << "a wire lies on sides, not in a cell";
+    EXPECT_TRUE(inPlay(laid));
+    EXPECT_EQ(laid->m_picture->GetDepth(), RestingDepth(core));
 }
 
 TEST_F(PowerGameTest, BadLevelRecordsAreRefusedAndTheSelectionStays)
