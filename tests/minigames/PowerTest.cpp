@@ -42,16 +42,23 @@ protected:
     }
     static THolder<CPowerItem> ItemAt(const CPowerCore::Grid& grid, int x, int y) { return grid[x][y]->GetItem(); }
     void SwitchOn(const THolder<CPowerCore>& core) { ClickAt(Board(core, core->GetStartItem()->m_x, core->GetStartItem()->m_y)); }
-    // A single item of a level record.
-    static AD::PowerItemData Item(int kind, int x, int y, bool movable)
+    // An item record of a level: count is the size of an inventory stack.
+    static AD::PowerItemData Item(int kind, int x, int y, bool movable = false, int rotation = 0, int count = 1)
     {
         AD::PowerItemData data;
-        data.value1 = 1;
+        data.value1 = count;
+        data.value2 = rotation;
         data.flag = movable;
         data.value3 = kind;
         data.value4 = x;
         data.value5 = y;
         return data;
+    }
+    // The level alone in the table, opened from the selection: its core, or empty.
+    THolder<CPowerCore> OpenLevel(const AD::PowerLevelData& level)
+    {
+        g_gameDatabase.minigameLevels.power = { level };
+        return CoreOf<CPowerCore>(Open(kPower, 0));
     }
     // The depth of an item put down on the board.
     static int RestingDepth(const THolder<CPowerCore>& core) { return core->GetContainer()->GetDepth() + 205; }
@@ -157,15 +164,6 @@ TEST_F(PowerGameTest, WindAndLightCarryThePowerInTheOtherSampleLevels)
 
 TEST_F(PowerGameTest, BubblesAndMirroredLightCarryThePowerOn)
 {
-    const auto item = [](int kind, int x, int y, int rotation = 0) {
-        AD::PowerItemData data;
-        data.value1 = 1;
-        data.value2 = rotation;
-        data.value3 = kind;
-        data.value4 = x;
-        data.value5 = y;
-        return data;
-    };
     const struct {
         const char* what;
         std::vector<AD::PowerItemData> board;
@@ -173,14 +171,14 @@ TEST_F(PowerGameTest, BubblesAndMirroredLightCarryThePowerOn)
     } cases[] = {
         // Bubbles rise from the machine three cells into the convertor, which powers the circuit.
         { "bubbles",
-            { item(Start, 1, 6), item(Wire, 1, 6), item(BubbleMachine, 2, 6), item(BubbleConvertor, 2, 3),
-                item(Wire, 2, 3), item(Circuit, 3, 3) },
+            { Item(Start, 1, 6), Item(Wire, 1, 6), Item(BubbleMachine, 2, 6), Item(BubbleConvertor, 2, 3),
+                Item(Wire, 2, 3), Item(Circuit, 3, 3) },
             { 2, 3 } },
         // The lamp's upward light meets a mirror, turns right and reaches a solar panel no straight or
         // diagonal light of the lamp reaches.
         { "mirror",
-            { item(Start, 4, 7), item(Wire, 4, 7), item(Lamp, 5, 7), item(Mirror, 5, 6, 2), item(SolarPanel, 7, 6),
-                item(Wire, 7, 6), item(Circuit, 8, 6) },
+            { Item(Start, 4, 7), Item(Wire, 4, 7), Item(Lamp, 5, 7), Item(Mirror, 5, 6, false, 2), Item(SolarPanel, 7, 6),
+                Item(Wire, 7, 6), Item(Circuit, 8, 6) },
             { 5, 6 } },
     };
     for (const auto& c : cases) {
@@ -204,19 +202,9 @@ TEST_F(PowerGameTest, ItemsAreCarriedTurnedAndPutBack)
 {
     // A board of our own: a propeller and two wires in the inventory, a fixed lamp and a fixed wire.
     AD::PowerLevelData level;
-    const auto item = [](int kind, int x, int y, int rotation, bool movable, int count) {
-        AD::PowerItemData data;
-        data.value1 = count;
-        data.flag = movable;
-        data.value2 = rotation;
-        data.value3 = kind;
-        data.value4 = x;
-        data.value5 = y;
-        return data;
-    };
-    level.items1 = { item(Propeller, 0, 1, 0, true, 1), item(Wire, 2, 0, 0, true, 2) };
-    level.items2 = { item(Start, 0, 8, 0, false, 1), item(Circuit, 8, 8, 0, false, 1), item(Lamp, 4, 4, 0, false, 1),
-        item(Wire, 6, 6, 0, false, 1), item(Fan, 7, 1, 0, true, 1) };
+    level.items1 = { Item(Propeller, 0, 1, true, 0, 1), Item(Wire, 2, 0, true, 0, 2) };
+    level.items2 = { Item(Start, 0, 8, false, 0, 1), Item(Circuit, 8, 8, false, 0, 1), Item(Lamp, 4, 4, false, 0, 1),
+        Item(Wire, 6, 6, false, 0, 1), Item(Fan, 7, 1, true, 0, 1) };
     g_gameDatabase.minigameLevels.power = { level };
     const THolder<CMiniGameScreen> game = Open(kPower, 0);
     ASSERT_TRUE(game) << log.str();
@@ -316,23 +304,12 @@ TEST_F(PowerGameTest, APropellerTheFullInventoryCannotTakeGoesBackOntoTheBoard)
 {
     // Seven kinds lie in the inventory like a chequerboard: no two free cells touch, so a propeller
     // finds no room there, however it is turned.
-    const auto item = [](int kind, int x, int y, bool movable) {
-        AD::PowerItemData data;
-        data.value1 = 1;
-        data.flag = movable;
-        data.value3 = kind;
-        data.value4 = x;
-        data.value5 = y;
-        return data;
-    };
     AD::PowerLevelData level;
-    level.items1 = { item(Fan, 1, 0, true), item(Lamp, 0, 1, true), item(SolarPanel, 2, 1, true), item(Mirror, 1, 2, true),
-        item(BubbleMachine, 0, 3, true), item(BubbleConvertor, 2, 3, true), item(Block, 1, 4, true) };
-    level.items2 = { item(Start, 0, 8, false), item(Circuit, 8, 8, false), item(Propeller, 4, 4, true) };
-    g_gameDatabase.minigameLevels.power = { level };
-    const THolder<CMiniGameScreen> game = Open(kPower, 0);
-    ASSERT_TRUE(game) << log.str();
-    const THolder<CPowerCore> core = CoreOf<CPowerCore>(game);
+    level.items1 = { Item(Fan, 1, 0, true), Item(Lamp, 0, 1, true), Item(SolarPanel, 2, 1, true), Item(Mirror, 1, 2, true),
+        Item(BubbleMachine, 0, 3, true), Item(BubbleConvertor, 2, 3, true), Item(Block, 1, 4, true) };
+    level.items2 = { Item(Start, 0, 8, false), Item(Circuit, 8, 8, false), Item(Propeller, 4, 4, true) };
+    const THolder<CPowerCore> core = OpenLevel(level);
+    ASSERT_TRUE(core) << log.str();
     const THolder<CPowerItem> propeller = ItemAt(core->GetBoard(), 4, 4);
     ASSERT_TRUE(propeller && propeller->m_kind == Propeller);
     ASSERT_EQ(ItemAt(core->GetBoard(), 4, 3), propeller);
@@ -365,10 +342,8 @@ TEST_F(PowerGameTest, AnItemDroppedOnATakenCellGoesBackToItsCellAsPutDown)
     // the carried items again.
     AD::PowerLevelData level;
     level.items2 = { Item(Start, 0, 8, false), Item(Circuit, 8, 8, false), Item(Fan, 2, 2, true), Item(Lamp, 5, 5, false) };
-    g_gameDatabase.minigameLevels.power = { level };
-    const THolder<CMiniGameScreen> game = Open(kPower, 0);
-    ASSERT_TRUE(game) << log.str();
-    const THolder<CPowerCore> core = CoreOf<CPowerCore>(game);
+    const THolder<CPowerCore> core = OpenLevel(level);
+    ASSERT_TRUE(core) << log.str();
     const THolder<CPowerItem> fan = ItemAt(core->GetBoard(), 2, 2);
     ASSERT_TRUE(fan);
     HoldAndDrag(Board(core, 2, 2), Board(core, 5, 5));
@@ -385,10 +360,8 @@ TEST_F(PowerGameTest, AWireThatFitsNowhereGoesBackWhereItCameFromAndIsNeverLost)
     AD::PowerLevelData level;
     level.items1 = { Item(Wire, 0, 0, true) };
     level.items2 = { Item(Start, 0, 8, false), Item(Circuit, 8, 8, false), Item(Wire, 3, 4, true) };
-    g_gameDatabase.minigameLevels.power = { level };
-    const THolder<CMiniGameScreen> game = Open(kPower, 0);
-    ASSERT_TRUE(game) << log.str();
-    const THolder<CPowerCore> core = CoreOf<CPowerCore>(game);
+    const THolder<CPowerCore> core = OpenLevel(level);
+    ASSERT_TRUE(core) << log.str();
     const THolder<CPowerItem> laid = core->GetBoard()[3][4]->GetSide(2);
     const THolder<CPowerItem> kept = ItemAt(core->GetInventory(), 0, 0);
     ASSERT_TRUE(laid && kept && kept->IsWire());
