@@ -539,6 +539,28 @@ TEST_F(BonusScreenWindow, SetWallpaperAppliesTheCopyThroughTheDesktopToolAndRepo
     EXPECT_EQ(TrophyPopups(), 0u) << "the first pop-up left; no new one";
 }
 
+// A new home has no picture folder yet: the one the desktop names is made and takes the copy.
+TEST_F(BonusScreenWindow, SetWallpaperInAHomeWithoutItsPictureFolderMakesTheFolder)
+{
+    env.Set("XDG_CURRENT_DESKTOP", "KDE");
+    FakeTool("plasma-apply-wallpaperimage", 0);
+    std::filesystem::remove_all(temp / "home" / "Bilder");
+    const THolder<CBonusScreen> bonus = Open(true);
+
+    ClickAt(10.0f, 434.0f);
+    EXPECT_TRUE(std::filesystem::is_regular_file(temp / "home" / "Bilder" / "MainMenuWallpaper.jpg"));
+    EXPECT_EQ(Profile().statisticCounters[47], 1) << "the wallpaper was set";
+    std::vector<std::wstring> texts;
+    for (const auto& child : bonus->GetWallpapersFrame()->GetChildren())
+        if (const auto set = child.Cast<Anims::CWallpaperSet>())
+            for (const auto& part : set->GetChildren())
+                if (const auto label = part.Cast<Core::CLabel>())
+                    texts.push_back(label->GetText());
+    ASSERT_FALSE(texts.empty()) << "a confirmation shows";
+    for (const std::wstring& text : texts)
+        EXPECT_NE(text, L"The wallpaper could not be saved.");
+}
+
 TEST_F(BonusScreenWindow, InstallingTheScreensaverWritesItsRegistration)
 {
     const THolder<CBonusScreen> bonus = Open(false);
