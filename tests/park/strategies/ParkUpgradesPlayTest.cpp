@@ -16,6 +16,7 @@
 #include "anims/park/ParkScreenUI.h"
 #include "anims/park/UpgradeButtonHint.h"
 #include "anims/park/UpgradeNameAnim.h"
+#include "anims/menus/TutorClickToClose.h"
 #include "anims/menus/ButtonBase1.h"
 #include "anims/story/CrestButton2.h"
 #include "core3/Device.h"
@@ -335,6 +336,36 @@ TEST_F(ParkUpgradesPlayTest, AnUpgradePanelPointsItsTutorialAtItselfUntilThePlay
         ASSERT_FALSE(park->GetUpgradePanel());
         EXPECT_FALSE(tutorials->GetOverlay()->IsCurrent(121));
     }
+}
+
+// The tutorial over the panel takes the click on its scroll for itself: the panel beneath stays open,
+// and the next click outside it closes it as before.
+TEST_F(ParkUpgradesPlayTest, ClickingThePanelsTutorialAwayLeavesThePanelOpen)
+{
+    Profile().shortLists[1][0] = 1;
+    Profile().showTutorials = true;
+    Profile().shownTutorials = { 1, 20, 110 };
+    OpenPark();
+    const THolder<CParkUpgradePanel> panel = OpenCarouselPanel();
+    ASSERT_TRUE(panel);
+    const THolder<CTutorShow> overlay
+        = park->GetBoard()->FindStrategy("Tutorials").Cast<CTutorialsStrategy>()->GetOverlay();
+    Wait(0.6f);
+    ASSERT_TRUE(overlay->IsCurrent(121));
+    ASSERT_TRUE(overlay->IsShown());
+    const Core::Vector2 close = overlay->GetScroll()->GetClickToClose()->LocalToGlobal(Core::Vector2(0, 0));
+    ASSERT_TRUE(overlay->IsClickBlocked(close)) << "the point lies on the scroll, off its OpenAll button";
+    ASSERT_FALSE(panel->HitTest(close)) << "the point lies outside the panel";
+
+    ClickAt(close);
+    Wait(0.6f);
+    EXPECT_FALSE(overlay->IsCurrent(121)) << "the click did not take the tutorial away";
+    EXPECT_EQ(park->GetUpgradePanel(), panel) << "the tutorial's click closed the panel beneath";
+    EXPECT_FALSE(panel->IsClosing());
+
+    ClickAt(Core::Vector2(100, 100));
+    Wait(0.5f);
+    EXPECT_FALSE(park->GetUpgradePanel()) << "a click outside no longer closes the panel";
 }
 
 TEST_F(ParkUpgradesPlayTest, AnUnaffordableLevelShowsTheHintAndBuysNothing)
