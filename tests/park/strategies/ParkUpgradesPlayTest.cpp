@@ -29,6 +29,7 @@
 #include "core3/TextureResource.h"
 #include "core3/Transitions.h"
 #include "core3/Video.h"
+#include "app/profiles/ProfileRewards.h"
 #include "park/ObstacleQueries.h"
 #include "park/ParkUpgradeButton.h"
 #include "park/ParkUpgradePanel.h"
@@ -463,7 +464,7 @@ TEST_F(ParkUpgradesPlayTest, ClearingAnObstacleOpensANewArea)
     const THolder<CNewAreaUnlockPopupWindow> area = park->GetNewAreaPopup();
     ASSERT_TRUE(area);
     EXPECT_EQ(area->GetMode(), 0);
-    EXPECT_FALSE(area->GetLevelsList()->GetText().empty());
+    EXPECT_EQ(area->GetLevelsList()->GetText(), Core::GetTextByKey(L"FerrisWheel", L"SCENES"));
     // A click before a second has passed does nothing; one after closes it.
     ClickAt(OnScreen(area));
     EXPECT_TRUE(park->GetNewAreaPopup());
@@ -479,6 +480,28 @@ TEST_F(ParkUpgradesPlayTest, ClearingAnObstacleOpensANewArea)
     OpenPark();
     EXPECT_FALSE(park->GetBoard()->GetScene()->FindObject("Obstacle_01"));
     EXPECT_FALSE(park->GetBoard()->GetScene()->FindObject("Obstacle_01_glow"));
+}
+
+// The new area's scene was open from the start: the pop-up names no new scene, only the castle's part
+// that the area brings.
+TEST_F(ParkUpgradesPlayTest, ANewAreaNamesNoSceneThatWasOpenBefore)
+{
+    UnlockScene(L"FerrisWheel");
+    Profile().sceneTable[L"FerrisWheel"].IsNew = false;
+    OpenPark();
+    const auto obstacles = park->GetBoard()->FindStrategy("Obstacles").Cast<CObstaclesStrategy>();
+    Hover(OnScreen(obstacles->GetObstacles().front()));
+    ASSERT_TRUE(obstacles->GetPopup());
+    ClickAt(OnScreen(obstacles->GetPopup()->GetButtonMask()));
+    Tick({ UiTest::Text('L') });
+    Tick({ UiTest::Text('L') });
+    ASSERT_TRUE(IsObstacleCleared(0));
+    Reopen();
+    Wait(2.2f);
+    const THolder<CNewAreaUnlockPopupWindow> area = park->GetNewAreaPopup();
+    ASSERT_TRUE(area) << "the area brings the castle's part";
+    EXPECT_EQ(area->GetLevelsList()->GetText(), Core::GetText(L"UI.NoNewUlockable"));
+    EXPECT_EQ(area->GetUpgradesList()->GetText(), Core::GetTextByKey(L"CastleUpgradePack1", L"UPGRADES"));
 }
 
 TEST_F(ParkUpgradesPlayTest, TheCastlesFirstPartHangsACrestThatThePlayerChooses)
