@@ -123,6 +123,24 @@ TEST(SampleTextsTest, EveryKeyTheGameCanShowHasItsText)
     }
 }
 
+// The bonus screen's trophy rows and the trophy pop-ups show "Trophy.Trophy_<statistic>": each trophy of
+// the game database says what its statistic counts, so that a count such as a new player's 2/3 opened
+// scenes reads as a task.
+TEST(SampleTextsTest, EveryTrophyOfTheGameDatabaseNamesItsTask)
+{
+    Core::LoadTextTable(Folder().string() + "/");
+    GameDatabase db;
+    ASSERT_TRUE(Core::LoadFromFile(db, (Folder() / "gamedata.bin").wstring()));
+    ASSERT_FALSE(db.trophySteps.empty());
+    for (const AD::TrophyStepData& step : db.trophySteps) {
+        const std::wstring key = L"Trophy.Trophy_" + std::to_wstring(step.stat);
+        const std::wstring text = Core::GetText(key);
+        EXPECT_NE(text, key);
+        EXPECT_EQ(text.find(L"finish the task it names"), std::wstring::npos)
+            << "trophy " << step.stat << " names no task: " << Core::WideToUtf8(text);
+    }
+}
+
 // The table finds a text by its id without regard to case and takes the first entry of an id: a second
 // entry of the same id would never be shown.
 TEST(SampleTextsTest, EveryIdHasOneEntry)

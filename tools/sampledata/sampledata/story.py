@@ -49,6 +49,19 @@ STATISTICS = [
 # Trophy texts: "Trophy.Trophy_{0}" with the trophy's number.
 TROPHIES = 62
 
+# The tasks of the trophies of the sample game database (writers/SampleGameData.cpp), by the statistic
+# each counts; the rows and pop-ups of the others never show. A new player's count of opened scenes starts
+# at two, so its trophy asks for a third.
+TROPHY_TASKS = {
+    8: "Open a third scene on the park map",
+    20: "Collect ten scraps in the scenes",
+    22: "Catch a rainbow fish",
+    28: "Complete a puzzle game",
+    47: "Set a wallpaper from the bonus screen",
+    48: "Install the screensaver",
+    49: "Earn gold",
+}
+
 # The story dialogues of the sample data: (dialogue id, speaker, text key, commands, text). Every speaker
 # with a figure and every line action appears, and every dialogue the park's story asks for;
 # an empty text is a line that only acts. The lines whose text key is in VOICED have a voice-over
@@ -158,5 +171,5 @@ TEXTS = [
 ] + [("Achievements.%s" % name, name) for name in ACHIEVEMENTS] + [
     ("Bonus.%s" % key, text) for key, text in STATISTICS] + [
     # Trophy 45 (five decorations placed) has its own text with the decorations' texts.
-    ("Trophy.Trophy_%d" % n, "Trophy %d: finish the task it names." % n) for n in range(0, TROPHIES + 1)
-    if n != 45]
+    ("Trophy.Trophy_%d" % n, TROPHY_TASKS.get(n, "Trophy %d: finish the task it names." % n))
+    for n in range(0, TROPHIES + 1) if n != 45]
