@@ -377,6 +377,55 @@ TEST_F(SeekScreensTest, ARoundPickedOnItsScreenIsWonAndItsResultShown)
     EXPECT_EQ(selection->GetTexts()[0]->GetText(), FormatHoursMinutesSeconds(float(10800 - 498)));
 }
 
+// Level 0 played twice from the selection, a fast round and then a slower one: the level keeps its best
+// time, the slower round's dialog shows its own time and no new best, and the selection shows the best.
+TEST_F(SeekScreensTest, ASlowerReplayKeepsTheLevelsBestTime)
+{
+    struct Round {
+        int secondsLeft;
+        bool newBest;
+    };
+    int fastest = 0;
+    for (const Round r : { Round { 9000, true }, Round { 500, false } }) {
+        SCOPED_TRACE(r.secondsLeft);
+        const THolder<CSeekAndSprintScreen> screen = Open();
+        ClickOn(screen->GetButtons()[0]);
+        if (const THolder<CConfirmScreen> question = OnStack<CConfirmScreen>())
+            ClickOn(question->GetYesButton()); // a new round over the finished one
+        SprintRound& round = Profile().sprintRounds.rounds[0];
+        round.scenes = { L"PuppetTheatre" };
+        round.value3 = r.secondsLeft;
+        const THolder<ISpy::CGameScreen> game = RunUntil<ISpy::CGameScreen>(10.0f);
+        ASSERT_TRUE(game);
+        Run(2.0f);
+        const THolder<ISpy::CISpyBoard> board = game->GetBoard();
+        const int used = 10800 - int(board->GetSprintTimeLeft());
+        board->SendEvent(ISpy::BE_LevelComplete);
+        board->SetBoardState(ISpy::BS_Win);
+        MoveTo(840, 300);
+        Step();
+        Click();
+        const THolder<ISpy::CSeekStatisticScreen> result = RunUntil<ISpy::CSeekStatisticScreen>(10.0f);
+        ASSERT_TRUE(result) << log.str();
+        EXPECT_EQ(result->GetTime(), used) << "the dialog shows the round's own time";
+        EXPECT_EQ(result->IsNewBest(), r.newBest);
+        if (r.newBest)
+            fastest = used;
+        EXPECT_EQ(Profile().sprintRounds.rounds[0].storedTime, fastest) << "the level keeps its best time";
+
+        Run(0.5f);
+        ClickOn(result->GetContinueButton());
+        const THolder<CSeekAndSprintScreen> selection = RunUntil<CSeekAndSprintScreen>(5.0f);
+        ASSERT_TRUE(selection);
+        Run(0.5f);
+        EXPECT_EQ(selection->GetTexts()[0]->GetText(), FormatHoursMinutesSeconds(float(fastest)));
+        GetTransitionWorker().ClearActions();
+        Screens().CloseAllScreens();
+        menu = CScreenBase::Create(Core::MakeFactory<OpenerScreen>()).Cast<OpenerScreen>();
+    }
+    EXPECT_EQ(Profile().statistics.values[33], 2) << "both rounds were finished in time";
+}
+
 TEST_F(SeekScreensTest, ARoundWhoseTimeRunsOutIsLost)
 {
     const THolder<ISpy::CGameScreen> game = StartRound({ L"PuppetTheatre", L"ConcessionStand" }, 3);
