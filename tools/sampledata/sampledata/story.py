@@ -7,7 +7,7 @@ ACHIEVEMENTS = ["Puzzler", "Achiever", "Adventurer", "Cartographer", "Tasker"]
 
 # The statistics lines of the bonus screen's statistics page, as its labels show them: each says what the
 # game counts in the line's cell of the profile's statistics (app/profiles/StatisticsCells.h). No game
-# event feeds the last three ("oneuponedown", "concessionmatch", "totalelements"): they stay at 0. The
+# event feeds "oneuponedown" and "concessionmatch": they stay at 0. The
 # scenes line counts no cell but the scene records whose entered-from-the-park mark is set.
 STATISTICS = [
     ("ho", "Hidden-object scenes played: {0}"),
