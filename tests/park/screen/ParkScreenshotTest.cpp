@@ -497,6 +497,10 @@ std::vector<bool> RedText(const Frame& f, const Core::Bounds& box)
 // as it does for a player who can pay.
 TEST_F(ParkScreenshot, TheDecorationPanelsOpenRowStandsAboveItsGroupsAndADimmedGroupHintsAlone)
 {
+    // The tests after this one find the random generator as it was before it (the park's walker draws
+    // from it).
+    static char generator[128];
+    char* const previousGenerator = initstate(1, generator, sizeof generator);
     ASSERT_TRUE(ReadDecorList("data/decor.xml"));
     // The panel's own animation lifts its row of decorations.
     DeviceShot::LoadSampleStore();
@@ -593,6 +597,7 @@ TEST_F(ParkScreenshot, TheDecorationPanelsOpenRowStandsAboveItsGroupsAndADimmedG
     park->Remove(false);
     profile = saved;
     DeviceShot::EmptyStore();
+    setstate(previousGenerator);
 }
 
 } // namespace
