@@ -200,6 +200,26 @@ protected:
         return nullptr;
     }
 
+    // The park screen with its light rays hidden (only what a test does changes the picture), and its
+    // decoration strategy.
+    static THolder<CParkScreen> OpenStillPark()
+    {
+        const THolder<CParkScreen> park
+            = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
+        if (CScrollMapStrategy* camera = park ? Camera(park) : nullptr) {
+            camera->GetMapRayLayer()->SetVisible(false);
+            camera->GetOverlayRayLayer()->SetVisible(false);
+        }
+        return park;
+    }
+    static THolder<CDecorationStrategy> Decorations(const THolder<CParkScreen>& park)
+    {
+        for (const auto& strategy : park->GetBoard()->GetStrategies())
+            if (const THolder<CDecorationStrategy> decorations = strategy.Cast<CDecorationStrategy>())
+                return decorations;
+        return {};
+    }
+
     inline static std::filesystem::path s_previous;
 };
 
@@ -267,17 +287,9 @@ TEST_F(ParkScreenshot, ABoughtDecorationIsDrawnOnItsSpot)
     const PlayerProfile saved = profile;
     profile.coins = 100;
     profile.shortLists[5] = { 1 };
-    const THolder<CParkScreen> park
-        = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
-    ASSERT_TRUE(park);
-    CScrollMapStrategy* camera = Camera(park);
-    ASSERT_TRUE(camera);
-    camera->GetMapRayLayer()->SetVisible(false);
-    camera->GetOverlayRayLayer()->SetVisible(false);
-    THolder<CDecorationStrategy> decorations;
-    for (const auto& strategy : park->GetBoard()->GetStrategies())
-        if (!decorations)
-            decorations = strategy.Cast<CDecorationStrategy>();
+    const THolder<CParkScreen> park = OpenStillPark();
+    ASSERT_TRUE(park && Camera(park));
+    const THolder<CDecorationStrategy> decorations = Decorations(park);
     ASSERT_TRUE(decorations);
     // The sample's bench spot, still empty for this player: hidden, a marker over it.
     const THolder<CParkDecorObject> spot = decorations->FindSpot("BenchSpot");
@@ -513,19 +525,9 @@ TEST_F(ParkScreenshot, TheDecorationPanelsOpenRowStandsAboveItsGroupsAndADimmedG
     bench.decoration = "bench3";
     bench.type = ParkDecor::Benches;
     bench.hasDecoration = true;
-    const THolder<CParkScreen> park
-        = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
-    ASSERT_TRUE(park);
-    CScrollMapStrategy* camera = Camera(park);
-    ASSERT_TRUE(camera);
-    camera->GetMapRayLayer()->SetVisible(false);
-    camera->GetOverlayRayLayer()->SetVisible(false);
-    THolder<CDecorationStrategy> decorations;
-    for (const auto& strategy : park->GetBoard()->GetStrategies())
-        if (!decorations)
-            decorations = strategy.Cast<CDecorationStrategy>();
-    ASSERT_TRUE(decorations);
-    const THolder<CParkDecorObject> spot = decorations->FindSpot("BenchSpot");
+    const THolder<CParkScreen> park = OpenStillPark();
+    ASSERT_TRUE(park && Decorations(park));
+    const THolder<CParkDecorObject> spot = Decorations(park)->FindSpot("BenchSpot");
     ASSERT_TRUE(spot);
     const Frame start = Run(0.3f);
     const float pixelsPerUnit = float(start.width) / 1680.0f;
