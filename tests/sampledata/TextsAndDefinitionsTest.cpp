@@ -59,6 +59,23 @@ TEST(SampleTextsTest, TheChangePlayerButtonGreetsWithTheNameAfterTheGreeting)
         EXPECT_EQ(Core::GetTextByKey(key, L"UI").find(L"Welcome"), std::wstring::npos) << Core::WideToUtf8(key);
 }
 
+// Texts that tell the player what the screen does as it is shown: the splash, shown alike on every
+// start (its texts are fixed keys), greets a first start as well as a later one; the music page's hint
+// points at the rows' play buttons by their caption, since a title does nothing when clicked.
+TEST(SampleTextsTest, TheSplashAndTheMusicPageSayWhatTheyDoOnEveryShowing)
+{
+    Core::LoadTextTable(Folder().string() + "/");
+    const std::wstring splash = Core::GetText(L"UI.splashtext1");
+    for (const wchar_t* returning : { L"back", L"again" })
+        EXPECT_EQ(splash.find(returning), std::wstring::npos) << Core::WideToUtf8(splash);
+
+    const std::wstring hint = Core::GetText(L"UI.ClickPlayMusic");
+    const std::wstring play = Core::GetText(L"UI.playSound");
+    ASSERT_NE(play, L"UI.playSound");
+    EXPECT_NE(hint.find(play), std::wstring::npos) << Core::WideToUtf8(hint);
+    EXPECT_EQ(hint.find(L"lick a title"), std::wstring::npos) << Core::WideToUtf8(hint);
+}
+
 TEST(SampleTextsTest, EveryKeyTheTablesAndScreensNameHasItsText)
 {
     Core::LoadTextTable(Folder().string() + "/");

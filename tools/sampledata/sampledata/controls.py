@@ -20,6 +20,9 @@ LIGHT = (230, 220, 190)
 BUTTON_FRAMES = [
     ("Images/ui/MarketContinueButtonTop.png", 216, 72),
     ("Images/ui/OkTop.png", 166, 72),
+    # the music page's play buttons ("Play" and the play or stop icon) and its download button
+    ("Images/Bonus/PlayStopButtonTop.png", 168, 80),
+    ("Images/Bonus/DownloadSoundtrackButtonTop.png", 354, 70),
 ]
 BUTTON_FRAME_WIDTH = 6
 
