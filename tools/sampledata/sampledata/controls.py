@@ -22,8 +22,9 @@ BUTTON_FRAMES = [
     ("Images/ui/MarketContinueButtonTop.png", 216, 72),
     ("Images/ui/OkTop.png", 166, 72),
     ("Images/Bonus/TopButtonTop.png", 214, 70),
-    ("Images/Bonus/DownloadSoundtrackButtonTop.png", 354, 70),
+    # the music page's play buttons ("Play" and the play or stop icon) and its download button
     ("Images/Bonus/PlayStopButtonTop.png", 168, 80),
+    ("Images/Bonus/DownloadSoundtrackButtonTop.png", 354, 70),
     ("Images/Bonus/SetWallpaperButtonTop.png", 308, 70),
     ("Images/MainMenu/VAV_ButtonTop.png", 466, 102),
     ("Images/UpgradeScreen/DBTop.png", 224, 84),
