@@ -6,6 +6,7 @@
 // files in the build's screenshot folder.
 
 #include "anims/images/ImageCatalogue.h"
+#include "anims/story/MapDialog.h"
 #include "anims/park/ParkPlayButton.h"
 #include "anims/park/ParkScreenUI.h"
 #include "app/GameDatabase.h"
@@ -41,9 +42,16 @@
 #include "story/map/DialogsStrategy.h"
 #include "story/dialogue/DialogData.h"
 #include "core3/Label.h"
+#include "core3/Delegate.h"
+#include "core3/Sprite.h"
+#include "core3/StringUtils.h"
+#include "story/dialogue/Character.h"
+#include "story/dialogue/DialogBubble.h"
 #include "tests/core3/RenderTestHelpers.h"
+#include "tests/support/VisibleTexts.h"
 #include "tests/platform/d3d9/GlDriverPin.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -472,3 +480,164 @@ TEST_F(ParkScreenshot, TheFirstDialogueOfANewPlayerIsDrawnOverThePark)
 }
 
 } // namespace
+
+namespace {
+
+// Stands in for the park's story strategy as the owner of a dialogue panel: after a line's action the
+// dialogue goes on with its next line, and the end is noted.
+struct DialogueOwner {
+    THolder<CDialogContainer> panel;
+    bool closed = false;
+
+    void OnLineAction(AD::DialogAction, THolder<CCharacter>) { panel->ShowPage(); }
+    void OnClosed(AD::Dialog) { closed = true; }
+};
+
+// The pictures of the dialogue's figures (bodies, hands and faces, not the bubbles that hang on them).
+std::vector<THolder<Core::CComponent>> FigurePictures(const THolder<Core::CContainer>& node, bool inBubble = false)
+{
+    std::vector<THolder<Core::CComponent>> pictures;
+    for (const THolder<Core::CComponent>& child : node->GetChildren()) {
+        const bool bubble = inBubble || bool(child.Cast<CDialogBubble>());
+        if (!bubble && child.Cast<Core::CSprite>())
+            pictures.push_back(child);
+        if (const THolder<Core::CContainer> inner = child.Cast<Core::CContainer>(); inner && !child.Cast<Core::CLabel>())
+            for (const THolder<Core::CComponent>& picture : FigurePictures(inner, bubble))
+                pictures.push_back(picture);
+    }
+    return pictures;
+}
+
+void ShowAll(const std::vector<THolder<Core::CComponent>>& components, bool shown)
+{
+    for (const THolder<Core::CComponent>& component : components)
+        component->SetVisible(shown);
+}
+
+// Of the pixels of an area, those that differ between the frames a and b and also between c and d.
+int ChangedInBoth(const Frame& a, const Frame& b, const Frame& c, const Frame& d, const DeviceShot::Area& r)
+{
+    int both = 0;
+    for (int y = std::max(0, r.top); y < std::min(int(a.height), r.bottom); ++y)
+        for (int x = std::max(0, r.left); x < std::min(int(a.width), r.right); ++x)
+            if (!Same(a.At(x, y), b.At(x, y)) && !Same(c.At(x, y), d.At(x, y)))
+                ++both;
+    return both;
+}
+
+} // namespace
+
+// Every story dialogue of the sample data, played over the park with its interface shown as a player
+// reaches them: on every page each text of the bubble shows, no figure's body or face lies over the
+// bubble's name, line or prompt, and the park's interface (money counter, minigame buttons, trophy and
+// play buttons) lies over no figure.
+TEST_F(ParkScreenshot, EveryStoryDialogueShowsItsSpeakersAndEveryTextOfItsBubbles)
+{
+    const DialogStore savedStore = DialogsStore();
+    ASSERT_TRUE(LoadDialogs("data/dialogs.xml"));
+    PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
+    profile.name = L"Ann";
+    const bool advanced = profile.advanceDialogue;
+    profile.advanceDialogue = false; // each page stays until the click
+    const THolder<CParkScreen> park
+        = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
+    ASSERT_TRUE(park);
+    CScrollMapStrategy* camera = Camera(park);
+    ASSERT_TRUE(camera);
+    camera->GetMapRayLayer()->SetVisible(false);
+    camera->GetOverlayRayLayer()->SetVisible(false);
+    Run(1.0f);
+    const THolder<Core::CComponent> ui = park->GetParkScreenUI();
+    ASSERT_TRUE(ui && ui->IsVisible());
+    std::vector<THolder<Core::CComponent>> interface { ui };
+    for (const wchar_t* name : { L"CheckBoxText", L"CheckBox", L"TextBack" })
+        if (const THolder<Core::CComponent> child = park->FindChild(name))
+            interface.push_back(child);
+    const auto draw = [] { return Step(0.0f); };
+
+    int pages = 0;
+    for (const auto& [id, dialog] : DialogsStore()) {
+        if (id.rfind("STORYDIALOGUE", 0) != 0)
+            continue;
+        SCOPED_TRACE(id);
+        DialogueOwner owner;
+        owner.panel = THolder<CDialogContainer>(Anims::CMapDialog::New());
+        owner.panel->lineActionEvent.Add(
+            Core::CMethodDelegate2<DialogueOwner, void, AD::DialogAction, THolder<CCharacter>>::Create(
+                &owner, &DialogueOwner::OnLineAction));
+        owner.panel->GetDialogClosedEvent().Add(
+            Core::CMethodDelegate1<DialogueOwner, void, AD::Dialog>::Create(&owner, &DialogueOwner::OnClosed));
+        owner.panel->StartDialog(id);
+        owner.panel->SetDepth(ui->GetDepth() - 20);
+        park->AddChild(THolder<Core::CComponent>(owner.panel));
+        park->AddChildControl(THolder<Core::UI::CControlBase>(owner.panel));
+        std::vector<THolder<CCharacter>> figures;
+        for (const AD::DialogLine& line : dialog.lines)
+            if (const THolder<CCharacter> figure = owner.panel->FindFigure(line.speaker, line.side))
+                if (std::find(figures.begin(), figures.end(), figure) == figures.end())
+                    figures.push_back(figure);
+        std::vector<THolder<Core::CComponent>> pictures;
+        for (const THolder<CCharacter>& figure : figures)
+            for (const THolder<Core::CComponent>& picture : FigurePictures(figure))
+                pictures.push_back(picture);
+
+        // Page by page until the dialogue ends or a line opens a screen of its own (the quest offer).
+        std::wstring previous;
+        for (int page = 0; page < 12 && !owner.closed && !owner.panel->GetModalScreen(); ++page) {
+            THolder<CDialogBubble> bubble;
+            const auto shown = [&] {
+                for (const THolder<CDialogBubble>& b : { owner.panel->GetBigBubble(), owner.panel->GetSmallBubble() })
+                    if (b && b->GetOpacity() >= 1.0f && b->GetText()->GetText() != previous)
+                        bubble = b;
+                return bubble && !owner.panel->IsBusy();
+            };
+            for (float t = 0; t < 5.0f && !shown() && !owner.closed && !owner.panel->GetModalScreen(); t += 0.05f)
+                Run(0.05f);
+            if (!shown())
+                break;
+            Run(0.3f); // the figures' faces and slides settle
+            const std::wstring text = bubble->GetText()->GetText();
+            SCOPED_TRACE(Core::WideToUtf8(text));
+            ++pages;
+            VisibleTexts::ExpectShown(THolder<Core::CContainer>(owner.panel), draw, id);
+
+            // (Showing a picture again may draw it after others of its depth: the frames with all the
+            // figures come before any is hidden.)
+            const Frame all = draw();
+            ShowAll(interface, false);
+            const Frame noInterface = draw();
+            ShowAll(pictures, false);
+            const Frame neither = draw();
+            ShowAll(interface, true);
+            const Frame noFigures = draw();
+            ShowAll(pictures, true);
+            for (const THolder<Core::CLabel>& label : { bubble->GetSpeaker(), bubble->GetText(), bubble->GetClickLabel() }) {
+                if (!label || label->GetText().empty() || label->GetGlobalOpacity() < 0.1f)
+                    continue;
+                const Core::Bounds b = label->GetTextContainer()->GetBounds();
+                const DeviceShot::Area area = DeviceShot::Area::Design(b.left, b.top, b.right, b.bottom);
+                EXPECT_EQ(ChangedInBoth(all, noFigures, all, noFigures, area), 0)
+                    << "a figure lies over the label \"" << Core::WideToUtf8(label->GetName()) << "\" ("
+                    << Core::WideToUtf8(label->GetText()) << ")";
+            }
+            const DeviceShot::Area screen { 0, 0, int(all.width), int(all.height) };
+            EXPECT_EQ(ChangedInBoth(all, noInterface, noInterface, neither, screen), 0)
+                << "the park's interface lies over a figure";
+            Save(all, "park-dialogue-" + id.substr(13) + "-" + std::to_string(page) + ".png");
+
+            previous = text;
+            ClickDesign(Core::Vector2(840.0f, 120.0f), float(all.width) / 1680.0f);
+        }
+        for (float t = 0; t < 3.0f && !owner.closed && !owner.panel->GetModalScreen(); t += 0.05f)
+            Run(0.05f);
+        owner.panel->Remove(false);
+        park->RemoveChildControl(THolder<Core::UI::CControlBase>(owner.panel));
+        Run(0.1f);
+    }
+    EXPECT_GE(pages, 20) << "the sample's story dialogues have that many pages before their quest offers";
+
+    park->Remove(false);
+    profile.name.clear();
+    profile.advanceDialogue = advanced;
+    DialogsStore() = savedStore;
+}
