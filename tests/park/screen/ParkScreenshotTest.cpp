@@ -12,6 +12,7 @@
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
 #include "app/gamedata/DecorList.h"
+#include "app/gamedata/DefinitionFiles.h"
 #include "app/gamedata/GameDataLoader.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
@@ -31,6 +32,12 @@
 #include "park/camera/ScrollMapStrategy.h"
 #include "park/decor/DecorationStrategy.h"
 #include "park/decor/ParkDecorObject.h"
+#include "park/obstacles/ObstaclesStrategy.h"
+#include "park/obstacles/ParkObstaclePopupWindow.h"
+#include "park/walker/WalkingCharacter.h"
+#include "park/walker/WalkingCharacterStrategy.h"
+#include "park/board/ParkBoardEvents.h"
+#include "story/map/TheoDialogViewer.h"
 #include "park/screen/ParkScreen.h"
 #include "park/upgrades/UpgradeParkMapStrategy.h"
 #include "platform/d3d9/D3D9Ext.h"
@@ -476,6 +483,7 @@ TEST_F(ParkScreenshot, TheFirstDialogueOfANewPlayerIsDrawnOverThePark)
     park->Remove(false);
     profile.name.clear();
     DialogsStore() = savedStore;
+    DeviceShot::EmptyStore();
     setstate(previousGenerator);
 }
 
@@ -640,4 +648,90 @@ TEST_F(ParkScreenshot, EveryStoryDialogueShowsItsSpeakersAndEveryTextOfItsBubble
     profile.name.clear();
     profile.advanceDialogue = advanced;
     DialogsStore() = savedStore;
+}
+
+// A new player after the first dialogue: the walker stands beside the first obstacle saying his two lines,
+// and his speech bubble stays up. The pointer on the obstacle opens its pop-up: the bubble lies over
+// neither, each text of both shows, and the pop-up's button starts the clearing.
+TEST_F(ParkScreenshot, TheWalkersBubbleLeavesTheFirstObstacleAndItsPopupInSight)
+{
+    static char generator[128];
+    char* const previousGenerator = initstate(1, generator, sizeof generator);
+    PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
+    const PlayerProfile kept = profile;
+    profile.wordLists[2] = { L"STORYDIALOGUE1" };
+    profile.shortLists[6] = { 0 };
+    profile.shortLists[5] = { 1, 0, 0, 0 };
+    ASSERT_TRUE(LoadPointsData("data/pointsData.xml")); // his lines
+    DeviceShot::LoadSampleStore(); // his bubble grows in its clip
+    const DialogStore savedStore = DialogsStore();
+    ASSERT_TRUE(LoadDialogs("data/dialogs.xml"));
+    const std::filesystem::path saves = std::filesystem::temp_directory_path() / "md3-park-obstacle-shot";
+    std::filesystem::create_directories(saves);
+    CProfileManager::Instance().SetSaveFolder(saves.wstring() + L"/");
+    const THolder<CParkScreen> park
+        = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
+    ASSERT_TRUE(park);
+    CScrollMapStrategy* camera = Camera(park);
+    camera->GetMapRayLayer()->SetVisible(false);
+    camera->GetOverlayRayLayer()->SetVisible(false);
+    const auto obstacles = park->GetBoard()->FindStrategy("Obstacles").Cast<CObstaclesStrategy>();
+    const auto walker = park->GetBoard()->FindStrategy("WalkingCharacter").Cast<CWalkingCharacterStrategy>();
+    ASSERT_TRUE(obstacles && walker);
+    const THolder<CParkObject> obstacle = obstacles->FindObstacleObject(0);
+    ASSERT_TRUE(obstacle);
+
+    // The first dialogue has just ended: he says his first line, the second follows 6 s later.
+    CParkBoardValueData ended(std::string("StoryDialogue 1"));
+    park->GetBoard()->SendEvent(ParkEvents::DialogueEnded, &ended);
+    const THolder<CTheoDialogViewer> bubble = walker->GetCharacter()->GetViewer();
+    const std::wstring second = Core::GetText(L"Points.Tutorial_1b");
+    for (float t = 0; t < 10.0f && bubble->GetTextLabel()->GetText() != second; t += 0.05f)
+        Run(0.05f);
+    ASSERT_EQ(bubble->GetTextLabel()->GetText(), second);
+    Frame shown = Run(1.0f); // the camera has come to the obstacle, the bubble has grown
+    const float pixelsPerUnit = float(shown.width) / 1680.0f;
+    const auto onScreen = [&](const THolder<Core::CComponent>& c, const Core::Vector2& at = Core::Vector2(0, 0)) {
+        const Core::Vector2 world = c->LocalToGlobal(at);
+        const Core::Vector2 view = park->GetBoard()->GetViewPosition();
+        return Core::Vector2(world.x - view.x + 840, world.y - view.y + 525);
+    };
+
+    // The pointer rests on the obstacle, as a player finds it.
+    const Core::Vector2 obstacleAt = onScreen(obstacle);
+    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(
+        std::floor(obstacleAt.x * pixelsPerUnit) + 0.5f, std::floor(obstacleAt.y * pixelsPerUnit) + 0.5f));
+    shown = Run(0.5f);
+    const THolder<CParkObstaclePopupWindow> popup = obstacles->GetPopup();
+    ASSERT_TRUE(popup && popup->IsVisible()) << "no pop-up over the obstacle";
+    Save(shown, "park-first-obstacle-popup.png");
+    ASSERT_GT(bubble->GetGlobalOpacity(), 0.9f) << "his bubble is up";
+
+    // Without the bubble the obstacle and its pop-up look the same.
+    const auto draw = [] { return Step(0.0f); };
+    const Frame with = draw();
+    bubble->SetVisible(false);
+    const Frame without = draw();
+    bubble->SetVisible(true);
+    for (const THolder<Core::CComponent>& part : { THolder<Core::CComponent>(popup), THolder<Core::CComponent>(obstacle) }) {
+        const Core::Bounds b = part.Cast<Core::CContainer>()->GetBounds();
+        const Core::Vector2 view = park->GetBoard()->GetViewPosition();
+        const DeviceShot::Area area = DeviceShot::Area::Design(
+            b.left - view.x + 840, b.top - view.y + 525, b.right - view.x + 840, b.bottom - view.y + 525);
+        EXPECT_EQ(ChangedInBoth(with, without, with, without, area), 0)
+            << "the walker's bubble lies over " << Core::WideToUtf8(part->GetName());
+    }
+
+    // The player clicks the pop-up's button where it shows.
+    const Core::Vector2 buttonAt = onScreen(popup->GetButtonMask());
+    ClickDesign(buttonAt, pixelsPerUnit);
+    EXPECT_EQ(profile.obstacleBeingCleared, 0) << "the pop-up's button did not start the clearing";
+
+    park->Remove(false);
+    CProfileManager::Instance().SetSaveFolder(L"");
+    std::filesystem::remove_all(saves);
+    profile = kept;
+    DialogsStore() = savedStore;
+    DeviceShot::EmptyStore();
+    setstate(previousGenerator);
 }
