@@ -377,12 +377,15 @@ TEST_F(ParkScreenshot, BuyingTheCarouselsNextLookChangesItOnTheMap)
         return Core::Vector2(world.x - view.x + 840, world.y - view.y + 525);
     };
     const Core::Vector2 carouselAt = onScreen(shown);
+    const auto draw = [] { return Step(0.0f); };
+    VisibleTexts::ExpectShown(THolder<Core::CContainer>(park), draw, "the park with its interface");
 
     // A click on the carousel opens its panel; level 2 costs 50.
     ClickDesign(carouselAt, pixelsPerUnit);
     Run(2.0f);
     const THolder<CParkUpgradePanel> panel = park->GetUpgradePanel();
     ASSERT_TRUE(panel) << "the click did not open the carousel's panel";
+    VisibleTexts::ExpectShown(THolder<Core::CContainer>(panel), draw, "the carousel's upgrade panel");
     const auto buttons = panel->GetLevelButtons();
     ClickDesign(buttons[1]->LocalToGlobal(Core::Vector2(0, 0)), pixelsPerUnit);
     Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
