@@ -50,6 +50,7 @@
 #include "tests/core3/RenderTestHelpers.h"
 #include "tests/core3/UI/UiTestHelpers.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/VisibleTexts.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -309,6 +310,24 @@ TEST_F(BonusScreenWindow, TheTabsShowTheirPagesAndTheStatisticsAndGoalsShowThePl
     const Frame music = Play(0.3f);
     SavePng(music, MD3_SCREENSHOT_DIR, "bonus-music.png");
     EXPECT_GT(ChangedPixels(screensaver, music, Area::Design(300, 200, 1400, 900)), 10000);
+}
+
+// Every tab's caption and every text of its page reads: none lies under a picture.
+TEST_F(BonusScreenWindow, EveryTabShowsItsTexts)
+{
+    const THolder<CBonusScreen> bonus = Open(true);
+    const struct {
+        const char* name;
+        float x;
+    } tabs[] = { { "wallpapers", kWallpapersTab }, { "screensaver", kScreensaverTab }, { "music", kMusicTab },
+        { "statistics", kStatsTab }, { "bonus goals", kGoalsTab } };
+    for (const auto& tab : tabs) {
+        ClickAt(tab.x, kTabY);
+        Play(0.4f);
+        PointAt(-835.0f, -520.0f);
+        SavePng(Play(0.3f), MD3_SCREENSHOT_DIR, std::string("bonus-texts-") + tab.name + ".png");
+        VisibleTexts::ExpectShown(bonus, [] { return Step(0.0f); }, std::string("bonus screen, ") + tab.name);
+    }
 }
 
 // The scenes line counts the scenes the player has gone into from the park (a scene record's mark, set as
@@ -745,6 +764,42 @@ TEST_F(BonusScreenWindow, TheTutorialScrollTakesItsClickAndOpensTheJournalWhoseP
     const Core::Vector2 body = screenPoint(scroll->LocalToGlobal(Core::Vector2(60.0f, -40.0f)));
     ClickAt(body.x, body.y);
     EXPECT_EQ(overlay->GetCurrentId(), -1);
+}
+
+// The tutorial scroll's text and every page of the help journal it opens read: none lies under a picture.
+TEST_F(BonusScreenWindow, TheTutorialAndEveryHelpPageShowTheirTexts)
+{
+    Profile().showTutorials = true;
+    Profile().shownTutorials.clear();
+    const THolder<CBonusScreen> bonus = Open(true);
+    const THolder<CTutorShow> overlay = bonus->GetTutorShow();
+    ASSERT_TRUE(overlay->ShowTutorial(26, 0.0f, 0.0f, false, 0.0f));
+    PointAt(-835.0f, -520.0f);
+    SavePng(Play(0.6f), MD3_SCREENSHOT_DIR, "tutorial-texts.png");
+    const THolder<Anims::CtutorialScrollAnim> scroll = overlay->GetScroll();
+    const auto still = [] { return Step(0.0f); };
+    VisibleTexts::ExpectShown(scroll, still, "tutorial");
+
+    const auto screenPoint = [](const Core::Vector2& world) { return Core::Vector2(world.x - 840.0f, world.y - 525.0f); };
+    const auto click = [&](const THolder<Core::UI::CControlBase>& control) {
+        const Core::Vector2 at = screenPoint(control->LocalToGlobal(Core::Vector2(0, 0)));
+        ClickAt(at.x, at.y);
+        PointAt(-835.0f, -520.0f);
+        Play(0.8f);
+    };
+    click(scroll->GetOpenAll());
+    const THolder<CTutorialScreen> journal = bonus->GetTutorialScreen().Cast<CTutorialScreen>();
+    ASSERT_TRUE(journal);
+    click(journal->GetPrevButton());
+    ASSERT_EQ(journal->GetPageNumber(), 1);
+    for (int page = 1; page <= 4; ++page) {
+        ASSERT_EQ(journal->GetPageNumber(), page);
+        const std::string name = "help page " + std::to_string(page);
+        SavePng(Step(0.0f), MD3_SCREENSHOT_DIR, "help-page-" + std::to_string(page) + "-texts.png");
+        VisibleTexts::ExpectShown(journal, still, name);
+        if (page < 4)
+            click(journal->GetNextButton());
+    }
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "screens/RippleButton.h"
 #include "tests/core3/DeviceScreenshot.h"
 #include "tests/core3/RenderTestHelpers.h"
+#include "tests/support/VisibleTexts.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -116,6 +117,17 @@ TEST_F(MainMenuScreenshot, TheTailAndTheRippleButtonsMoveByTheirDeformAnimations
 
     // The caption of Play ripples.
     EXPECT_GT(ChangedPixels(first, later, playArea), 50) << "the ripple keeps still";
+}
+
+// Every caption of the menu reads: none lies under a picture.
+TEST_F(MainMenuScreenshot, EveryTextShows)
+{
+    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
+    const THolder<CMainMenuScreen> menu
+        = Core::UI::CScreenBase::Create(Core::MakeFactory<CMainMenuScreen>()).Cast<CMainMenuScreen>();
+    ASSERT_TRUE(menu);
+    Save(Run(1.0f), "mainmenu-texts.png");
+    VisibleTexts::ExpectShown(menu, [] { return Step(0.0f); }, "main menu");
 }
 
 } // namespace

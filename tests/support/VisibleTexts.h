@@ -2,7 +2,7 @@
 // Every text a player is meant to read shows on the screen: for each label of a tree that shows a text
 // (the label and all its parents visible, not faded out, in a scene that draws, its laid-out text inside
 // the window and inside the clip rectangle it is drawn under), the screen drawn with that text and
-// without it differ over the text's own rectangle. A picture that lies over a caption, or a caption in
+// without it differ over the text's own rectangle and over each half of each of its lines. A picture that lies over a caption, or a caption in
 // the colour of what lies under it, is reported with the label's name, key and text.
 //
 // Use from a device screenshot fixture, with a draw that does not move the scene (a step of no time):
@@ -22,17 +22,24 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace VisibleTexts {
 
-// A label that shows a text, and the window pixels its text covers.
+// A part of a shown text: a half of one of its lines, in window pixels.
+struct Part {
+    std::string what;
+    DeviceShot::Area area;
+};
+
+// A label that shows a text, the window pixels its text covers and the parts that must each show (so
+// that a text half covered is found too).
 struct Shown {
     Core::THolder<Core::CLabel> label;
     DeviceShot::Area area;
+    std::vector<Part> parts;
 };
 
 namespace detail {
@@ -100,13 +107,34 @@ namespace detail {
                 if (label->GetText().empty() || !text || !scene || !scene->IsEnabled() || !ShowsWithParents(*label)
                     || label->GetGlobalOpacity() < 0.1f || label->GetColor().a < 26)
                     continue;
-                Core::Bounds b = text->GetBounds();
-                Intersect(b, Core::Bounds(0.0f, 1680.0f, 0.0f, 1050.0f));
+                Core::Bounds shownArea(0.0f, 1680.0f, 0.0f, 1050.0f);
                 if (const std::optional<Core::Bounds> clip = ClipAt(*scene, *text))
-                    Intersect(b, *clip);
-                const DeviceShot::Area area = DeviceShot::Area::Design(b.left, b.top, b.right, b.bottom);
-                if (area.right - area.left >= 2 && area.bottom - area.top >= 2)
-                    out.push_back({ label, area });
+                    Intersect(shownArea, *clip);
+                const auto inWindow = [&](Core::Bounds b) {
+                    Intersect(b, shownArea);
+                    return DeviceShot::Area::Design(b.left, b.top, b.right, b.bottom);
+                };
+                const auto big = [](const DeviceShot::Area& a) { return a.right - a.left >= 2 && a.bottom - a.top >= 2; };
+                const DeviceShot::Area area = inWindow(text->GetBounds());
+                if (!big(area))
+                    continue;
+                Shown shown { label, area, {} };
+                int lineNumber = 0;
+                for (const Core::THolder<Core::CComponent>& line : text->GetChildren()) {
+                    ++lineNumber;
+                    const Core::Bounds b = line->GetBounds();
+                    if (!(b.right > b.left) || !(b.bottom > b.top))
+                        continue;
+                    const float middle = (b.left + b.right) / 2.0f;
+                    const std::string which = "line " + std::to_string(lineNumber);
+                    for (const auto& [half, bounds] : { std::pair { "left", Core::Bounds(b.left, middle, b.top, b.bottom) },
+                             std::pair { "right", Core::Bounds(middle, b.right, b.top, b.bottom) } }) {
+                        const DeviceShot::Area part = inWindow(bounds);
+                        if (big(part) && part.right - part.left >= 8)
+                            shown.parts.push_back({ which + ", " + half + " half", part });
+                    }
+                }
+                out.push_back(shown);
                 continue; // a label's only child is its laid-out text
             }
             Collect(inner, out);
@@ -126,8 +154,9 @@ inline std::vector<Shown> ShownLabels(const Core::THolder<Core::CContainer>& roo
     return shown;
 }
 
-// One line for each shown text that does not draw: hidden, its pixels over its rectangle stay (nearly)
-// the same. A text shows when at least a twentieth of its rectangle changes (glyphs cover far more).
+// One line for each shown text that does not draw: hidden, its pixels over its rectangle, or over a half
+// of one of its lines, stay (nearly) the same. A part shows when at least a twenty-fifth of its
+// rectangle changes (glyphs cover far more).
 inline std::vector<std::string> HiddenTexts(
     const Core::THolder<Core::CContainer>& root, const std::function<DeviceShot::Frame()>& draw)
 {
@@ -137,16 +166,21 @@ inline std::vector<std::string> HiddenTexts(
         shown.label->SetVisible(false);
         const DeviceShot::Frame without = draw();
         shown.label->SetVisible(true);
-        const int changed = DeviceShot::ChangedPixels(with, without, shown.area);
-        if (changed * 20 >= shown.area.Size() && changed >= 4)
-            continue;
-        std::ostringstream line;
-        line << "label \"" << detail::Narrow(shown.label->GetName()) << "\" (key \""
-             << detail::Narrow(shown.label->GetTextEntry().key) << "\", text \""
-             << detail::Narrow(shown.label->GetText()) << "\") does not show: " << changed << " of "
-             << shown.area.Size() << " pixels change over window pixels " << shown.area.left << ","
-             << shown.area.top << " to " << shown.area.right << "," << shown.area.bottom;
-        hidden.push_back(line.str());
+        std::vector<Part> parts { { "the text", shown.area } };
+        parts.insert(parts.end(), shown.parts.begin(), shown.parts.end());
+        for (const Part& part : parts) {
+            const int changed = DeviceShot::ChangedPixels(with, without, part.area);
+            if (changed * 25 >= part.area.Size() && changed >= 3)
+                continue;
+            std::ostringstream line;
+            line << "label \"" << detail::Narrow(shown.label->GetName()) << "\" (key \""
+                 << detail::Narrow(shown.label->GetTextEntry().key) << "\", text \""
+                 << detail::Narrow(shown.label->GetText()) << "\"): " << part.what << " does not show: " << changed
+                 << " of " << part.area.Size() << " pixels change over window pixels " << part.area.left << ","
+                 << part.area.top << " to " << part.area.right << "," << part.area.bottom;
+            hidden.push_back(line.str());
+            break;
+        }
     }
     draw();
     return hidden;

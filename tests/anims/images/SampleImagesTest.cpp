@@ -23,6 +23,10 @@ const char* const kSamplePaths[] = {
     "Images/SceneAnimations/ThemeParkMap/text002.png",
     "Images/MainMenu/RippleEffect.png",
     "Images/ui/UnlockTop.png",
+    "Images/Bonus/BackFrame.png",
+    "Images/ui/PuzzleMessagesBack.png",
+    "Images/Tutorial/TutorialBack.png",
+    "Images/ISpyScreen/CenterPanelBackground.png",
 };
 
 // The size to expect for a path: the largest rectangle that any of its entries shows.
@@ -85,6 +89,39 @@ TEST(SampleImages, ModeTwoPicturesAreClearOutsideTheirShape)
             EXPECT_EQ(image.getPixel(x, y).a, 0) << x << ", " << y;
         EXPECT_FALSE(texture->HitTestPixel(Core::Vector2(0.02f, 0.02f))) << "a clear corner misses";
         EXPECT_TRUE(texture->HitTestPixel(Core::Vector2(0.5f, 0.5f))) << "the opaque centre hits";
+    }
+}
+
+// The file name a placeholder carries is small, in its top-left corner: the pictures that the game writes
+// its texts over (the statistics page, the reward window, a tutorial, a scene's task line) keep their
+// middle free of the name's ink.
+TEST(SampleImages, TheFileNameLiesSmallInTheTopLeftCorner)
+{
+    for (const char* path : { "Images/Bonus/BackFrame.png", "Images/ui/PuzzleMessagesBack.png",
+             "Images/Tutorial/TutorialBack.png", "Images/ISpyScreen/CenterPanelBackground.png" }) {
+        SCOPED_TRACE(path);
+        int width, height, mode;
+        CataloguedSize(path, width, height, mode);
+        sf::Image image;
+        ASSERT_TRUE(image.loadFromFile(std::string(MD3_SAMPLE_DATA) + "/" + path));
+        ASSERT_EQ(image.getSize().x, unsigned(width));
+        int inkTop = 0, inkElsewhere = 0;
+        unsigned inkRight = 0;
+        for (unsigned y = 0; y < image.getSize().y; ++y)
+            for (unsigned x = 0; x < image.getSize().x; ++x) {
+                const sf::Color c = image.getPixel(x, y);
+                if (c.a < 255 || c.r > 25 || c.g > 25 || c.b > 25)
+                    continue;
+                if (y < 16) {
+                    ++inkTop;
+                    inkRight = std::max(inkRight, x);
+                } else {
+                    ++inkElsewhere;
+                }
+            }
+        EXPECT_GT(inkTop, 20) << "the name is written";
+        EXPECT_EQ(inkElsewhere, 0) << "the name reaches below the top strip";
+        EXPECT_LT(inkRight, image.getSize().x / 2) << "the name reaches past the left half";
     }
 }
 

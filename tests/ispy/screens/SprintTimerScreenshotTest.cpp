@@ -3,6 +3,7 @@
 // and the pointer reaches the board through the scene's camera at the scene position under it. The
 // frames are kept as PNG files in the build's screenshot folder.
 
+#include "anims/hidden_object/ISpyScreenUI.h"
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
 #include "app/gamedata/StaticDefaults.h"
@@ -15,6 +16,7 @@
 #include "ispy/screens/GameScreen.h"
 #include "tests/core3/DeviceScreenshot.h"
 #include "tests/ispy/VisitFixture.h"
+#include "tests/support/VisibleTexts.h"
 
 #include <cmath>
 #include <filesystem>
@@ -95,6 +97,21 @@ protected:
         return f;
     }
 
+    // The scene entered through the scene loading screen, as the park enters it, after the loading
+    // screen's fade over to it; empty when the loading screen does not open.
+    static THolder<ISpy::CGameScreen> Enter()
+    {
+        const THolder<CSceneLoadingScreen> loading = Core::UI::CScreenBase::Create(
+            Core::MakeFactory<IspyVisit::CQuickSceneLoading>()).Cast<CSceneLoadingScreen>();
+        if (!loading)
+            return {};
+        const THolder<ISpy::CGameScreen> game = loading->GetGameScreen();
+        for (int i = 0; i < 200 && game && !game->GetParent(); ++i)
+            Frame1();
+        For(1.0f);
+        return game;
+    }
+
     PlayerProfile saved;
     std::vector<int32_t> savedLimits;
     std::filesystem::path saveFolder;
@@ -103,15 +120,8 @@ protected:
 
 TEST_F(SprintTimerScreenshot, TheRoundsClockIsDrawnOverTheSceneAndCountsDown)
 {
-    const THolder<CSceneLoadingScreen> loading
-        = Core::UI::CScreenBase::Create(Core::MakeFactory<IspyVisit::CQuickSceneLoading>()).Cast<CSceneLoadingScreen>();
-    ASSERT_TRUE(loading);
-    const THolder<ISpy::CGameScreen> game = loading->GetGameScreen();
+    const THolder<ISpy::CGameScreen> game = Enter();
     ASSERT_TRUE(game);
-    for (int i = 0; i < 200 && !game->GetParent(); ++i)
-        Frame1();
-    // The loading screen's fade over to the scene.
-    For(1.0f);
     ASSERT_EQ(game->GetSceneName(), L"ConcessionStand");
     ASSERT_TRUE(game->IsSprintTimerShown());
     const THolder<ISpy::CISpyBoard> board = game->GetBoard();
@@ -146,6 +156,32 @@ TEST_F(SprintTimerScreenshot, TheRoundsClockIsDrawnOverTheSceneAndCountsDown)
         EXPECT_NEAR(mapped.x, at.x, 1.0f / DeviceShot::kPixelsPerUnit);
         EXPECT_NEAR(mapped.y, at.y, 1.0f / DeviceShot::kPixelsPerUnit);
     }
+}
+
+// The same scene outside a round: every text of its panel (the task line, the counters, the buttons) reads.
+class ScenePanelScreenshot : public SprintTimerScreenshot {
+protected:
+    void SetUp() override
+    {
+        SprintTimerScreenshot::SetUp();
+        CProfileManager::Instance().ClearSeekAndSprintMode();
+        SetRequestedScene(L"ConcessionStand"); // as the park's entrance asks for it
+    }
+    void TearDown() override
+    {
+        SetRequestedScene(std::wstring());
+        SprintTimerScreenshot::TearDown();
+    }
+};
+
+TEST_F(ScenePanelScreenshot, EveryTextOfThePanelShows)
+{
+    const THolder<ISpy::CGameScreen> game = Enter();
+    ASSERT_TRUE(game);
+    DeviceShot::SavePng(For(1.0f), MD3_SCREENSHOT_DIR, "scene-panel-texts.png");
+    ASSERT_EQ(game->GetSceneName(), L"ConcessionStand");
+    ASSERT_FALSE(game->IsSprintTimerShown());
+    VisibleTexts::ExpectShown(game->GetUI(), [] { return Step(0.0f); }, "scene panel");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The reward window of a won Key Board level on the sample data folder, drawn into the device's window
 // and read back (needs an X display): it opens over the board with the level's coins, is kept as a
-// screenshot, and a click on it takes the player back to the puzzle selection.
+// screenshot, shows every text it writes, and a click on it takes the player back to the puzzle selection.
 
 #include "core3/Label.h"
 #include "core3/Sprite.h"
@@ -8,6 +8,7 @@
 #include "story/rewards/RewardScreen.h"
 
 #include "tests/minigames/MinigameShot.h"
+#include "tests/support/VisibleTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,8 @@ TEST_F(RewardScreenshot, TheRewardOfAWonLevelIsDrawnOverTheBoardAndAClickLeavesI
     for (int i = 0; i < 20; ++i)
         shot = Pass();
     Save(shot, "reward-window.png");
+    // Every text of the window reads: none lies under its pictures.
+    VisibleTexts::ExpectShown(reward, [] { return Step(0.0f); }, "reward window");
 
     // The window's picture covers the middle of the board; the board still shows round it.
     const Area window = Area::Centred(0, 0, 560, 220);

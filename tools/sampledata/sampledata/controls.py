@@ -6,7 +6,8 @@ tick between its back and its frame: the frame is a border round a clear middle,
 a clear ground, the back a dark square, so that a checked box and an unchecked one differ. The cursor
 check boxes of the options draw their mark over the cursor's picture inside a round frame: the frame is a
 ring, the mark an outline round the cursor. The close buttons are round: a ring over a disc, the "X" between
-them. The pictures that the help pages write captions on are dark panels."""
+them. The pictures that captions are written on are dark panels. The small round pictures that lie over
+a text beside them (a coin, a magnifying glass) are elliptic rings round a clear middle."""
 
 import os
 
@@ -20,6 +21,17 @@ LIGHT = (230, 220, 190)
 BUTTON_FRAMES = [
     ("Images/ui/MarketContinueButtonTop.png", 216, 72),
     ("Images/ui/OkTop.png", 166, 72),
+    ("Images/Bonus/TopButtonTop.png", 214, 70),
+    ("Images/Bonus/DownloadSoundtrackButtonTop.png", 354, 70),
+    ("Images/Bonus/PlayStopButtonTop.png", 168, 80),
+    ("Images/Bonus/SetWallpaperButtonTop.png", 308, 70),
+    ("Images/MainMenu/VAV_ButtonTop.png", 466, 102),
+    ("Images/UpgradeScreen/DBTop.png", 224, 84),
+    ("Images/UpgradeScreen/PlayButtonTop.png", 136, 140),
+    ("Images/ui/HoButtonFrame.png", 128, 84),
+    ("Images/ui/HoLongBtnFrame.png", 161, 84),
+    # the quest board's frame, over the quest list beside a scene and over the help page's board
+    ("Images/ISpyScreen/QuestBoardTop.png", 242, 224),
 ]
 BUTTON_FRAME_WIDTH = 6
 
@@ -39,12 +51,23 @@ RINGS = [
 # the music page's hint beside it shows.
 DISCS = [("Images/Bonus/CloseButtonFill.png", 62, (150, 40, 40))]
 
-# Pictures that a tutorial page writes its captions on: a dark panel, so that the text reads.
+# Pictures that captions are written on (the help pages', the quest board's caption, the lit hint
+# button's fill): a dark panel, so that the text reads.
 PANELS = [
     ("Images/Tutorial/TutorialPages/Help_page_4_1.png", 276, 170),
     ("Images/Tutorial/TutorialPages/Help_page_4_2.png", 701, 83),
     ("Images/Tutorial/TutorialPages/help2.png", 276, 170),
     ("Images/Tutorial/TutorialPages/help3.png", 701, 83),
+    ("Images/ISpyScreen/QuestItemsBoard.png", 202, 54),
+    ("Images/ui/HoButtonFill.png", 110, 58),
+]
+
+# Small round pictures that lie over a text beside them (the upgrade price's coin over its figure, the
+# help page's magnifying glass over the quest's reward line): an elliptic ring round a clear middle, so
+# that the text under it reads. (path, width, height, ring width, colour)
+ELLIPSE_RINGS = [
+    ("Images/ui/Coin.png", 23, 29, 4, GOLD),
+    ("Images/UpgradeScreen/Levels/Magnifier.png", 44, 46, 5, (150, 160, 175)),
 ]
 
 # The marks of the chosen cursor: an outline round the cursor's picture.
@@ -82,6 +105,20 @@ def ring_rows(size, ring, rgb):
         for x in range(size):
             d = ((x + 0.5 - outer) ** 2 + (y + 0.5 - outer) ** 2) ** 0.5
             row += colour if inner <= d < outer else CLEAR
+        yield bytes(row)
+
+
+def ellipse_ring_rows(width, height, ring, rgb):
+    """A ring along the edge of the ellipse inscribed in the rectangle: clear within it and outside it."""
+    a, b = width / 2.0, height / 2.0
+    colour = _rgba(rgb)
+    for y in range(height):
+        row = bytearray()
+        for x in range(width):
+            dx, dy = x + 0.5 - a, y + 0.5 - b
+            outer = (dx / a) ** 2 + (dy / b) ** 2 < 1.0
+            inner = (dx / (a - ring)) ** 2 + (dy / (b - ring)) ** 2 < 1.0
+            row += colour if outer and not inner else CLEAR
         yield bytes(row)
 
 
@@ -150,6 +187,8 @@ def write_all(out_dir, log=print):
     _write(out_dir, path, width, height, border_rows(width, height, CHECK_FRAME_WIDTH, LIGHT))
     for path, size, ring in RINGS:
         _write(out_dir, path, size, size, ring_rows(size, ring, GOLD))
+    for path, width, height, ring, rgb in ELLIPSE_RINGS:
+        _write(out_dir, path, width, height, ellipse_ring_rows(width, height, ring, rgb))
     for path, size, rgb in DISCS:
         _write(out_dir, path, size, size, disc_rows(size, rgb))
     for path, width, height in PANELS:

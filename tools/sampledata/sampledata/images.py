@@ -1,7 +1,8 @@
 """Placeholder pictures for every path of the image catalogue, at the catalogued size.
 
-Each picture is a flat colour taken from its path, with plain shapes and its file name in capitals where it
-fits. Pictures of hit-test mode 2 are transparent outside an ellipse inscribed in the picture, so that the
+Each picture is a flat colour taken from its path, with plain shapes and its file name in small capitals
+where it fits, in a corner (or at the top of a cut-out's ellipse), so that the game's texts read over the
+middle. Pictures of hit-test mode 2 are transparent outside an ellipse inscribed in the picture, so that the
 per-pixel hit test has something to miss: the centre pixel is opaque, the corners are clear. ".jpg" paths get
 opaque PNG data under their own name: the engine decodes a picture file by its content, whatever its
 extension, and a ".jpg" sheet loads its own file before it looks for a "_.jpg" mask.
@@ -38,13 +39,26 @@ def _ellipse_span(y, width, height):
     return start, max(start, end)
 
 
-def _label(path, width, height):
-    """The text, its scale and its top-left corner, or None when the name does not fit."""
+def _label(path, width, height, cut_out):
+    """The text, its scale and its top-left corner, or None when the name does not fit. The name is small
+    and off the middle, where the game writes its own texts over the picture: in the top-left corner
+    inside the border, or, for a picture clear outside its ellipse, at the top of the ellipse."""
     text = os.path.splitext(os.path.basename(path))[0].upper()
-    scale = min(8, (width - 4) // max(1, font.text_width(text, 1)), height // (3 * font.HEIGHT))
-    if scale < 1:
-        return None
-    return text, scale, (width - font.text_width(text, scale)) // 2, (height - font.HEIGHT * scale) // 2
+    margin = 4
+    for scale in (2, 1):
+        if scale == 2 and height < 48:
+            continue
+        w, h = font.text_width(text, scale), font.HEIGHT * scale
+        if not cut_out:
+            if w <= width - 2 * margin and h <= height - 2 * margin:
+                return text, scale, margin, margin
+            continue
+        left = (width - w) // 2
+        for top in range(margin, height // 2 - h):
+            spans = [_ellipse_span(y, width, height) for y in (top, top + h - 1)]
+            if all(start <= left and left + w <= end for start, end in spans):
+                return text, scale, left, top
+    return None
 
 
 def picture_rows(path, width, height, mode, alpha):
@@ -59,7 +73,7 @@ def picture_rows(path, width, height, mode, alpha):
     shape = pixel(_shade(base, 1.45))
     cut_out = alpha and mode == 2
     background = TRANSPARENT if cut_out else fill
-    label = _label(path, width, height)
+    label = _label(path, width, height, cut_out)
     glyph_rows = font.spans(label[0], label[1]) if label else []
     edge = 2 if width >= 16 and height >= 16 and not cut_out else 0
     # the inner shape: the whole inscribed ellipse for cut-out pictures, a smaller one otherwise

@@ -1,0 +1,177 @@
+// The menus' dialogs on the sample data folder in the device's window (needs an X display): the options,
+// the change-player dialog with its players, the new-player dialog of a first start and the question
+// before a player is deleted (opened by a click on Delete) show every text they write, none lies under
+// a picture. Each dialog is kept as a PNG file in the build's screenshot folder. Also checks the check
+// of visible texts on a screen of its own.
+
+#include "anims/menus/DeleteButton.h"
+#include "app/profiles/ProfileManager.h"
+#include "core3/BitmapFont.h"
+#include "core3/Label.h"
+#include "core3/Sprite.h"
+#include "core3/TextureResource.h"
+#include "core3/Registry/ContainerR.h"
+#include "core3/TransitionQueue.h"
+#include "core3/UI/InputManager.h"
+#include "core3/UI/ScreenManager.h"
+#include "screens/ChangePlayerScreen.h"
+#include "screens/ConfirmScreen.h"
+#include "screens/NewPlayerScreen.h"
+#include "screens/OptionsScreen.h"
+#include "tests/core3/DeviceScreenshot.h"
+#include "tests/core3/UI/UiTestHelpers.h"
+#include "tests/support/VisibleTexts.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Core::THolder;
+using namespace DeviceShot;
+
+class DialogTextsScreenshot : public PointerScreenFixture {
+protected:
+    static void SetUpTestSuite() { OpenSuite("Dialog texts"); }
+
+    void SetUp() override
+    {
+        PointerScreenFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        std::string pattern = (std::filesystem::temp_directory_path() / "md3-dialog-texts-XXXXXX").string();
+        ASSERT_TRUE(::mkdtemp(pattern.data()));
+        folder = pattern;
+        Profiles().GetCollection() = ProfileCollection {};
+        Profiles().SetSaveFolder(folder.wstring() + L"/");
+    }
+
+    void TearDown() override
+    {
+        GetTransitionWorker().ClearActions();
+        PointerScreenFixture::TearDown();
+        Profiles().GetProfiles().clear();
+        Profiles().GetCollection() = ProfileCollection {};
+        Profiles().SetSaveFolder(L"");
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    static CProfileManager& Profiles() { return CProfileManager::Instance(); }
+
+    // Frames of the game until the dialogs' transitions have played out.
+    static Frame Settle()
+    {
+        Frame f;
+        for (int i = 0; i < 30; ++i) {
+            f = Step(0.05f);
+            GetTransitionWorker().UpdateActions(0.05f);
+        }
+        return f;
+    }
+
+    // A click where the control is drawn, in one frame of the game loop as the window's events bring it.
+    static void ClickOn(const THolder<Core::UI::CControlBase>& control)
+    {
+        const Core::Vector2 at = control->LocalToGlobal(Core::Vector2(0, 0));
+        PointAtDesign(at.x, at.y);
+        Step(0.05f);
+        Core::CInputManager& input = Core::CInputManager::Instance();
+        input.BeginFrame();
+        input.HandleEvent(UiTest::Press());
+        input.HandleEvent(UiTest::Release());
+        Core::UI::CScreenManager::Instance().Update(0.0f);
+        PointAtCentred(-835, -520);
+    }
+
+    // Expects every text of the dialog to show and keeps the dialog's picture.
+    static void ExpectTextsShow(const THolder<Core::CContainer>& dialog, const std::string& name)
+    {
+        SavePng(Settle(), MD3_SCREENSHOT_DIR, "dialog-" + name + ".png");
+        VisibleTexts::ExpectShown(dialog, [] { return Step(0.0f); }, name);
+    }
+
+    std::filesystem::path folder;
+};
+
+// The check itself: a text under an opaque picture is reported by its name, one with a half covered too,
+// and a hidden text is not looked at.
+TEST_F(DialogTextsScreenshot, TheTextCheckFindsCoveredTextsAndPassesOverHiddenOnes)
+{
+    const auto caption = [&](const wchar_t* name, float y) {
+        const THolder<Core::CLabel> label = Core::CLabel::Create(Core::GetFont("Fonts/Tahoma_23.bin"),
+            L"A sample caption", 0, sf::Color::White, Core::CLabel::AlignCenter, Core::CLabel::AlignMiddle, 400.0f,
+            false, false);
+        label->SetBoxSize(400.0f, 40.0f);
+        label->SetName(name);
+        label->SetDepth(1);
+        return Place(label, 0.0f, y);
+    };
+    const auto cover = [&](float left, float right, float y) {
+        const THolder<Core::CSprite> picture = Core::CSprite::Create(
+            Core::CTextureResource::Create("images/black_hole.png", Core::Bounds(), 1), sf::Color(90, 90, 90), 0);
+        picture->SetScale(right - left, 60.0f);
+        picture->SetDepth(5);
+        Place(picture, (left + right) / 2.0f, y);
+    };
+    caption(L"Covered", -200.0f);
+    cover(-250.0f, 250.0f, -200.0f);
+    caption(L"Half", 0.0f);
+    cover(-250.0f, 2.0f, 0.0f);
+    caption(L"Shown", 200.0f);
+    caption(L"Hidden", 300.0f)->SetVisible(false);
+    Step(0.0f);
+
+    EXPECT_EQ(VisibleTexts::ShownLabels(m_screen).size(), 3u) << "the hidden text is not looked at";
+    const std::vector<std::string> found = VisibleTexts::HiddenTexts(m_screen, [] { return Step(0.0f); });
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_NE(found[0].find("label \"Covered\""), std::string::npos) << found[0];
+    EXPECT_NE(found[0].find("text \"A sample caption\""), std::string::npos) << found[0];
+    EXPECT_NE(found[1].find("label \"Half\""), std::string::npos) << found[1];
+    EXPECT_NE(found[1].find("left half"), std::string::npos) << found[1];
+}
+
+TEST_F(DialogTextsScreenshot, TheOptionsShowEveryText)
+{
+    Profiles().GetCollection().currentPlayerName = L"Ann";
+    Profiles().ApplyNewProfileDefaults(L"Ann");
+    const THolder<CMainOptionsScreen> options
+        = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CMainOptionsScreen>(), m_screen).Cast<CMainOptionsScreen>();
+    ASSERT_TRUE(options);
+    ExpectTextsShow(options, "options");
+}
+
+// A first start: the new-player dialog opens over the change-player dialog at once.
+TEST_F(DialogTextsScreenshot, TheNewPlayerDialogShowsEveryText)
+{
+    const THolder<CChangePlayerScreen> change
+        = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CChangePlayerScreen>(), m_screen).Cast<CChangePlayerScreen>();
+    ASSERT_TRUE(change);
+    Settle();
+    ASSERT_TRUE(change->GetNewPlayerScreen());
+    ExpectTextsShow(change->GetNewPlayerScreen(), "new-player");
+}
+
+// Two players to choose from, and the question before one is deleted.
+TEST_F(DialogTextsScreenshot, TheChangePlayerDialogAndItsDeleteQuestionShowEveryText)
+{
+    for (const wchar_t* name : { L"Ann", L"Bob" })
+        ASSERT_TRUE(Profiles().CreateProfile(name, false));
+    Profiles().GetCollection().currentPlayerName = L"Ann";
+    const THolder<CChangePlayerScreen> change
+        = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CChangePlayerScreen>(), m_screen).Cast<CChangePlayerScreen>();
+    ASSERT_TRUE(change);
+    Settle();
+    ASSERT_FALSE(change->GetNewPlayerScreen());
+    ExpectTextsShow(change, "change-player");
+
+    ClickOn(change->GetDeleteButton());
+    Settle();
+    ASSERT_TRUE(change->GetConfirmDialog()) << "Delete asks first";
+    ExpectTextsShow(change->GetConfirmDialog(), "delete-player");
+}
+
+} // namespace
