@@ -32,6 +32,7 @@
 #include "park/camera/ScrollMapStrategy.h"
 #include "park/decor/DecorationStrategy.h"
 #include "park/decor/ParkDecorObject.h"
+#include "park/obstacles/NewAreaUnlockPopupWindow.h"
 #include "park/obstacles/ObstaclesStrategy.h"
 #include "park/obstacles/ParkObstaclePopupWindow.h"
 #include "park/walker/WalkingCharacter.h"
@@ -729,6 +730,22 @@ TEST_F(ParkScreenshot, TheWalkersBubbleLeavesTheFirstObstacleAndItsPopupInSight)
     const Core::Vector2 buttonAt = onScreen(popup->GetButtonMask());
     ClickDesign(buttonAt, pixelsPerUnit);
     EXPECT_EQ(profile.obstacleBeingCleared, 0) << "the pop-up's button did not start the clearing";
+
+    // The obstacle's scenes won (the game's key "L" stands for one each) fill in what it opens; the park
+    // announces the new area as it does 2 s after the obstacle's clearing ends, and the pop-up shows every
+    // text it has.
+    for (int scene = 0; scene < 4; ++scene) {
+        sf::Event typed;
+        typed.type = sf::Event::TextEntered;
+        typed.text.unicode = 'L';
+        StepWith(typed, 0.05f);
+    }
+    ASSERT_FALSE(profile.unlockSummary1.empty());
+    park->ShowNewAreaPopup(0);
+    const THolder<CNewAreaUnlockPopupWindow> area = park->GetNewAreaPopup();
+    ASSERT_TRUE(area) << "no pop-up of the new area";
+    Save(Run(1.0f), "park-new-area-popup.png");
+    VisibleTexts::ExpectShown(THolder<Core::CContainer>(area), draw, "the new area's pop-up");
 
     park->Remove(false);
     CProfileManager::Instance().SetSaveFolder(L"");
