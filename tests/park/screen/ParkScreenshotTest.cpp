@@ -213,6 +213,18 @@ protected:
         return nullptr;
     }
 
+    // A new park screen whose rays' particles keep out of the pictures compared.
+    static THolder<CParkScreen> OpenPark()
+    {
+        const THolder<CParkScreen> park
+            = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
+        if (CScrollMapStrategy* camera = park ? Camera(park) : nullptr) {
+            camera->GetMapRayLayer()->SetVisible(false);
+            camera->GetOverlayRayLayer()->SetVisible(false);
+        }
+        return park;
+    }
+
     inline static std::filesystem::path s_previous;
 };
 
@@ -280,13 +292,8 @@ TEST_F(ParkScreenshot, ABoughtDecorationIsDrawnOnItsSpot)
     const PlayerProfile saved = profile;
     profile.coins = 100;
     profile.shortLists[5] = { 1 };
-    const THolder<CParkScreen> park
-        = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
-    ASSERT_TRUE(park);
-    CScrollMapStrategy* camera = Camera(park);
-    ASSERT_TRUE(camera);
-    camera->GetMapRayLayer()->SetVisible(false);
-    camera->GetOverlayRayLayer()->SetVisible(false);
+    const THolder<CParkScreen> park = OpenPark();
+    ASSERT_TRUE(park && Camera(park));
     THolder<CDecorationStrategy> decorations;
     for (const auto& strategy : park->GetBoard()->GetStrategies())
         if (!decorations)
@@ -354,12 +361,8 @@ TEST_F(ParkScreenshot, BuyingTheCarouselsNextLookChangesItOnTheMap)
     std::filesystem::create_directories(saves);
     CProfileManager::Instance().SetSaveFolder(saves.wstring() + L"/");
 
-    const THolder<CParkScreen> park
-        = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
-    ASSERT_TRUE(park);
-    CScrollMapStrategy* camera = Camera(park);
-    camera->GetMapRayLayer()->SetVisible(false);
-    camera->GetOverlayRayLayer()->SetVisible(false);
+    const THolder<CParkScreen> park = OpenPark();
+    ASSERT_TRUE(park && Camera(park));
     const auto upgrades = park->GetBoard()->FindStrategy("UpgradeParkMap").Cast<CUpgradeParkMapStrategy>();
     ASSERT_TRUE(upgrades);
     const auto carousel = upgrades->GetControl("Carousel");
@@ -422,13 +425,8 @@ TEST_F(ParkScreenshot, TheFirstDialogueOfANewPlayerIsDrawnOverThePark)
     PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
     profile.wordLists[2].clear();
     profile.name = L"Ann";
-    const THolder<CParkScreen> park
-        = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
-    ASSERT_TRUE(park);
-    CScrollMapStrategy* camera = Camera(park);
-    ASSERT_TRUE(camera);
-    camera->GetMapRayLayer()->SetVisible(false);
-    camera->GetOverlayRayLayer()->SetVisible(false);
+    const THolder<CParkScreen> park = OpenPark();
+    ASSERT_TRUE(park && Camera(park));
     THolder<CDialogContainer> panel;
     const auto pageShown = [&] {
         for (const auto& strategy : park->GetBoard()->GetStrategies())
@@ -551,13 +549,8 @@ TEST_F(ParkScreenshot, EveryStoryDialogueShowsItsSpeakersAndEveryTextOfItsBubble
     profile.name = L"Ann";
     const bool advanced = profile.advanceDialogue;
     profile.advanceDialogue = false; // each page stays until the click
-    const THolder<CParkScreen> park
-        = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
-    ASSERT_TRUE(park);
-    CScrollMapStrategy* camera = Camera(park);
-    ASSERT_TRUE(camera);
-    camera->GetMapRayLayer()->SetVisible(false);
-    camera->GetOverlayRayLayer()->SetVisible(false);
+    const THolder<CParkScreen> park = OpenPark();
+    ASSERT_TRUE(park && Camera(park));
     Run(1.0f);
     const THolder<Core::CComponent> ui = park->GetParkScreenUI();
     ASSERT_TRUE(ui && ui->IsVisible());
@@ -673,12 +666,8 @@ TEST_F(ParkScreenshot, TheWalkersBubbleLeavesTheFirstObstacleAndItsPopupInSight)
     const std::filesystem::path saves = std::filesystem::temp_directory_path() / "md3-park-obstacle-shot";
     std::filesystem::create_directories(saves);
     CProfileManager::Instance().SetSaveFolder(saves.wstring() + L"/");
-    const THolder<CParkScreen> park
-        = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
-    ASSERT_TRUE(park);
-    CScrollMapStrategy* camera = Camera(park);
-    camera->GetMapRayLayer()->SetVisible(false);
-    camera->GetOverlayRayLayer()->SetVisible(false);
+    const THolder<CParkScreen> park = OpenPark();
+    ASSERT_TRUE(park && Camera(park));
     const auto obstacles = park->GetBoard()->FindStrategy("Obstacles").Cast<CObstaclesStrategy>();
     const auto walker = park->GetBoard()->FindStrategy("WalkingCharacter").Cast<CWalkingCharacterStrategy>();
     ASSERT_TRUE(obstacles && walker);
