@@ -146,12 +146,17 @@ const std::vector<std::string>& CBonusScreen::SoundtrackTitles()
 
 std::wstring CBonusScreen::FormatPlayTime(float seconds)
 {
-    if (!std::isfinite(seconds) || seconds < 0.0f)
-        seconds = 0.0f;
-    const long long hours = static_cast<long long>(seconds / 3600.0f);
-    const float rest = seconds - 3600.0f * float(hours);
-    const long long minutes = static_cast<long long>(rest / 60.0f);
-    const long long secs = static_cast<long long>(rest - 60.0f * float(minutes)) % 60;
+    // Whole seconds in 64-bit integers: a damaged save can hold any float, and one beyond what the
+    // integers hold would make the conversion undefined. Past 2^53 seconds (far beyond any real play
+    // time, and where a double no longer counts single seconds) the clock stops.
+    constexpr double kLongestTime = 9007199254740992.0; // 2^53
+    double total = std::isfinite(seconds) && seconds > 0.0f ? std::floor(double(seconds)) : 0.0;
+    if (total > kLongestTime)
+        total = kLongestTime;
+    const long long whole = static_cast<long long>(total);
+    const long long hours = whole / 3600;
+    const long long minutes = whole % 3600 / 60;
+    const long long secs = whole % 60;
     wchar_t text[64];
     std::swprintf(text, 64, L"%lld:%02lld:%02lld", hours, minutes, secs);
     return text;

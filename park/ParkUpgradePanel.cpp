@@ -193,8 +193,24 @@ void CParkUpgradePanel::OnUpdate(const float& dt)
         m_hint->SetPosition(m_hintedButton->GlobalToLocal(Core::CInputManager::Instance().m_mousePosition));
 }
 
+void CParkUpgradePanel::OnMouseDown(const Core::Vector2& position, sf::Mouse::Button button)
+{
+    m_clickTakenAbove = false;
+    Anims::CUpgradePanelParent::OnMouseDown(position, button);
+}
+
+void CParkUpgradePanel::OnMouseDownOutside(const Core::Vector2& position, sf::Mouse::Button button)
+{
+    m_clickTakenAbove = false;
+    Anims::CUpgradePanelParent::OnMouseDownOutside(position, button);
+}
+
 void CParkUpgradePanel::OnClickOutside(const Core::Vector2& position, sf::Mouse::Button button)
 {
+    if (m_clickTakenAbove) {
+        m_clickTakenAbove = false;
+        return;
+    }
     Anims::CUpgradePanelParent::OnClickOutside(position, button);
     if (m_closing)
         return;

@@ -46,9 +46,14 @@ public:
     Core::THolder<Anims::CUpgradeButtonHint> GetHint() const;
     Core::THolder<Core::CLabel> GetPriceLabel() const { return m_priceLabel; }
     bool IsClosing() const { return m_closing; }
+    // The press of the click under way was taken by the tutorial over the panel: its release outside
+    // the panel closes nothing. The panel's next press forgets it.
+    void IgnoreClickOutside() { m_clickTakenAbove = true; }
 
     void OnAttached() override;
     void OnUpdate(const float& dt) override;
+    void OnMouseDown(const Core::Vector2& position, sf::Mouse::Button button) override;
+    void OnMouseDownOutside(const Core::Vector2& position, sf::Mouse::Button button) override;
     void OnClickOutside(const Core::Vector2& position, sf::Mouse::Button button) override;
     void OnClosed() override;
 
@@ -68,6 +73,7 @@ private:
     int m_upgradeId = 0;
     // Set by the first purchase or close: a second click in the same moment buys nothing.
     bool m_closing = false;
+    bool m_clickTakenAbove = false;
     // The levels shown with a check mark (bought, or a castle part's applied level): their buttons stay
     // disabled, also when the panel stops waiting for the train.
     std::set<int> m_checkedLevels;

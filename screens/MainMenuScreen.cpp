@@ -404,7 +404,11 @@ void CMainMenuScreen::UpdateButtonLayout()
 void CMainMenuScreen::Update(const float& dt)
 {
     Core::UI::CControlBase::Update(dt);
-    if (m_optionsScreen || m_bonusScreen || m_changePlayerScreen || m_sprintScreen)
+    // Bonus also works during the first show. Its steps (the buttons coming in, the new-player dialog) then
+    // wait under the bonus screen, as they do under the help pages, so that the new-player dialog never
+    // opens beneath it: they go on once it has closed.
+    const bool firstShowWaits = m_inputBlocked && m_bonusScreen;
+    if ((m_optionsScreen || m_bonusScreen || m_changePlayerScreen || m_sprintScreen) && !firstShowWaits)
         OnUpdate(dt);
     if (!IsEnabled()) {
         for (auto& button : GetRippleButtons())
@@ -533,7 +537,7 @@ void CMainMenuScreen::OnOptionsClicked(ControlHolder, const Core::Vector2&, sf::
 
 void CMainMenuScreen::OnBonusClicked(ControlHolder, const Core::Vector2&, sf::Mouse::Button)
 {
-    if (m_inputBlocked || m_bonusScreen)
+    if (m_bonusScreen)
         return;
     const Core::THolder<CBonusScreen> bonus = CBonusScreen::Show(GetSelfScreen());
     if (!bonus)

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -128,19 +129,41 @@ namespace {
         return true;
     }
 
+    // What failed and errno's text: "cannot open \"Sky.jpg\": No such file or directory".
+    void NoteFailure(std::string* reason, const std::string& what)
+    {
+        if (reason)
+            *reason = what + ": " + std::strerror(errno);
+    }
+
     // Creates a temporary file beside path, lets fill write its content, and renames it over path.
-    template <class Fill> bool ReplaceThroughTemporary(const std::string& path, Fill fill)
+    template <class Fill>
+    bool ReplaceThroughTemporary(const std::string& path, Fill fill, std::string* reason = nullptr)
     {
         const std::filesystem::path target(path);
         const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
         std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
         const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-        if (fd < 0)
+        if (fd < 0) {
+            NoteFailure(reason, "cannot create a file in \"" + folder.string() + "\"");
             return false;
-        bool ok = fill(fd) && ::fchmod(fd, 0644) == 0;
-        ok = (::close(fd) == 0) && ok;
+        }
+        // fill names a failure of its own side itself.
+        bool ok = fill(fd);
+        if (!ok && reason && reason->empty())
+            NoteFailure(reason, "cannot write \"" + pattern + "\"");
+        if (ok && ::fchmod(fd, 0644) != 0) {
+            NoteFailure(reason, "cannot set the permissions of \"" + pattern + "\"");
+            ok = false;
+        }
+        if (::close(fd) != 0 && ok) {
+            NoteFailure(reason, "cannot write \"" + pattern + "\"");
+            ok = false;
+        }
         if (ok && ::rename(pattern.c_str(), path.c_str()) == 0)
             return true;
+        if (ok)
+            NoteFailure(reason, "cannot rename \"" + pattern + "\" to \"" + path + "\"");
         ::unlink(pattern.c_str());
         return false;
     }
@@ -219,32 +242,48 @@ bool IsPlainFileName(const std::wstring& name)
     return name.find_first_of(std::wstring(L"/\\\0", 3)) == std::wstring::npos;
 }
 
-bool CopyFileReplacing(const std::wstring& source, const std::wstring& destination)
+bool CopyFileReplacing(const std::wstring& source, const std::wstring& destination, std::string* reason)
 {
+    if (reason)
+        reason->clear();
     const std::optional<std::string> from = ToNativePath(source);
     const std::optional<std::string> to = ToNativePath(destination);
-    if (!from || !to)
+    if (!from || !to) {
+        if (reason)
+            *reason = "the path is no valid file name";
         return false;
+    }
     const int in = ::open(from->c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
+    if (in < 0) {
+        NoteFailure(reason, "cannot open \"" + *from + "\"");
         return false;
+    }
     struct stat info { };
-    bool ok = ::fstat(in, &info) == 0 && S_ISREG(info.st_mode);
+    bool ok = ::fstat(in, &info) == 0;
+    if (!ok)
+        NoteFailure(reason, "cannot read \"" + *from + "\"");
+    else if (!S_ISREG(info.st_mode)) {
+        ok = false;
+        if (reason)
+            *reason = "\"" + *from + "\" is not a file";
+    }
     if (ok) {
-        ok = ReplaceThroughTemporary(*to, [in](int out) {
+        ok = ReplaceThroughTemporary(*to, [in, &from, reason](int out) {
             char buffer[64 * 1024];
             for (;;) {
                 const ssize_t got = ::read(in, buffer, sizeof buffer);
                 if (got < 0 && errno == EINTR)
                     continue;
-                if (got < 0)
+                if (got < 0) {
+                    NoteFailure(reason, "cannot read \"" + *from + "\"");
                     return false;
+                }
                 if (got == 0)
                     return ::fsync(out) == 0;
                 if (!WriteAll(out, buffer, std::size_t(got)))
                     return false;
             }
-        });
+        }, reason);
     }
     ::close(in);
     return ok;

@@ -32,9 +32,10 @@ std::wstring RunningProgramFolder();
 bool IsPlainFileName(const std::wstring& name);
 
 // Copies source to destination through a temporary file beside the destination, renamed over it once
-// the whole content is written; an existing destination is replaced. On failure nothing is left behind
-// and an existing destination is untouched.
-bool CopyFileReplacing(const std::wstring& source, const std::wstring& destination);
+// the whole content is written; an existing destination is replaced. On failure nothing is left behind,
+// an existing destination is untouched, and reason (when given) says what went wrong, for the log.
+bool CopyFileReplacing(
+    const std::wstring& source, const std::wstring& destination, std::string* reason = nullptr);
 
 // Writes text to path through a temporary file beside it and a rename.
 bool WriteFileReplacing(const std::wstring& path, const std::string& text);

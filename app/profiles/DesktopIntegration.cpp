@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,13 +29,35 @@ const wchar_t* const kConfigFolderName = L"marrowdeep3/";
 const wchar_t* const kScreensaverSettingsName = L"screensaver.conf";
 constexpr int kSettingsToolTimeoutSeconds = 10;
 
+std::string Shown(const std::wstring& path) { return ToNativePath(path).value_or("?"); }
+
 // False, with a log line, for a name from the game data that would leave its folder.
 bool CheckFileName(const std::wstring& fileName)
 {
     if (Desktop::IsPlainFileName(fileName))
         return true;
-    const std::string shown = ToNativePath(fileName).value_or("?");
-    Core::Log("ProfileManager:\trefused the file name \"" + shown + "\": it is not a plain file name");
+    Core::Log("ProfileManager:\trefused the file name \"" + Shown(fileName) + "\": it is not a plain file name");
+    return false;
+}
+
+// Makes the folder with every missing folder above it; a failure is logged with its reason.
+void MakeFolder(const std::wstring& folder)
+{
+    errno = 0;
+    if (CreateDirectoryPath(folder))
+        return;
+    const std::string reason = errno != 0 ? std::strerror(errno) : "unknown error";
+    Core::Log("ProfileManager:\tcould not make the folder \"" + Shown(folder) + "\": " + reason);
+}
+
+// Copies source to destination; a failure is logged with its reason.
+bool CopyLogged(const std::wstring& source, const std::wstring& destination)
+{
+    std::string reason;
+    if (Desktop::CopyFileReplacing(source, destination, &reason))
+        return true;
+    Core::Log("ProfileManager:\tcould not copy \"" + Shown(source) + "\" to \"" + Shown(destination) + "\": "
+        + reason);
     return false;
 }
 
@@ -43,11 +67,11 @@ std::wstring CopyWithFallback(const std::wstring& source, const std::optional<st
 {
     if (folder) {
         const std::wstring destination = *folder + fileName;
-        if (Desktop::CopyFileReplacing(source, destination))
+        if (CopyLogged(source, destination))
             return destination;
     }
     const std::wstring destination = fallbackFolder + fileName;
-    return Desktop::CopyFileReplacing(source, destination) ? destination : std::wstring();
+    return CopyLogged(source, destination) ? destination : std::wstring();
 }
 
 // The entries of $XDG_CURRENT_DESKTOP ("ubuntu:GNOME"), upper-cased.
@@ -79,9 +103,12 @@ std::wstring CProfileManager::CopyWallpaperToPictures(
 {
     if (!CheckFileName(fileName))
         return std::wstring();
+    // The desktop may name a picture folder that was never made (a new home, a renamed folder).
     std::optional<std::wstring> pictures = Desktop::QueryPicturesFolder();
-    if (pictures)
+    if (pictures) {
         *pictures += L"/";
+        MakeFolder(*pictures);
+    }
     return CopyWithFallback(sourceFolder + fileName, pictures, fileName, kWallpaperFallbackFolder);
 }
 
@@ -121,7 +148,7 @@ std::wstring CProfileManager::CopySoundtrackToMusic(
         return std::wstring();
     const std::optional<std::wstring> folder = SoundtrackFolder();
     if (folder)
-        CreateDirectoryPath(*folder);
+        MakeFolder(*folder);
     return CopyWithFallback(sourceFolder + fileName, folder, fileName, kSoundtrackFallbackFolder);
 }
 

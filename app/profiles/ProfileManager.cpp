@@ -123,6 +123,10 @@ bool CProfileManager::SelectProfile(const std::wstring& name, bool applyOptions)
     }
     if (applyOptions)
         ApplyOptions(0);
+    else if (m_program == Program::Game) {
+        // The cursor on the screen is the current player's, also when a deletion changed the player.
+        SetCustomCursor(GetCurrentProfile().customCursor);
+    }
     SaveSettings();
     Services().ResetMarket();
     return true;

@@ -90,6 +90,7 @@ public:
     // neither selects nor saves. Otherwise selects the name when selectIfExists is set and returns false.
     bool CreateProfile(const std::wstring& name, bool selectIfExists);
     // Makes name the current player and saves; the empty name gets a fresh unnamed profile each time.
+    // The game shows the new current player's cursor (with applyOptions, every option is applied).
     // False (nothing changes) for a missing non-empty name or the current name.
     bool SelectProfile(const std::wstring& name, bool applyOptions);
     // Removes a named profile and selects the first remaining one (true); the last one leaves the

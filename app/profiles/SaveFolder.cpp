@@ -76,8 +76,10 @@ bool CreateDirectoryPath(const std::wstring& path)
         sofar += L'/';
         sofar += pieces[i];
         const std::optional<std::string> name = ToNativePath(sofar);
-        if (!name)
+        if (!name) {
+            errno = EILSEQ;
             return false;
+        }
         struct stat info { };
         if (::stat(name->c_str(), &info) != 0) {
             if (errno != ENOENT)
@@ -87,8 +89,10 @@ bool CreateDirectoryPath(const std::wstring& path)
             if (::stat(name->c_str(), &info) != 0)
                 return false;
         }
-        if (!S_ISDIR(info.st_mode))
+        if (!S_ISDIR(info.st_mode)) {
+            errno = ENOTDIR;
             return false;
+        }
     }
     return true;
 }

@@ -25,7 +25,7 @@ std::wstring MakeSaveFolder(const std::optional<std::wstring>& localDataFolder);
 // are folders. The path is cut at every "/"; the first piece (a root, "." or a first name) is never
 // tested, and a trailing "/" makes the last test the full path itself. A path without "/" is true
 // without touching the disk. Something other than a folder on the way, or a folder that cannot be
-// created, gives false.
+// created, gives false, with errno telling why (ENOTDIR for something other than a folder).
 bool CreateDirectoryPath(const std::wstring& path);
 
 // The UTF-8 file name of a wide path; nothing when the path holds a character UTF-8 cannot encode.

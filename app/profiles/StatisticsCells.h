@@ -1,7 +1,7 @@
 #pragma once
 // The cells of a profile's lifetime statistics (PlayerProfile::statistics), by what they count. The
 // bonus screen's statistics page shows most of them; the code where each event happens writes its cell.
-// Three cells the page shows (6, 26 and 39) have no event in the game that feeds them and stay 0.
+// Two cells the page shows (6 and 26) have no event in the game that feeds them and stay 0.
 
 #include <cstddef>
 
@@ -38,6 +38,7 @@ constexpr std::size_t KudosSneaky = 34; // Sneaky bonus goals won
 constexpr std::size_t KudosSpeedy = 35; // Speedy bonus goals won
 constexpr std::size_t BestSpeedyStreak = 36; // the longest speedy streak
 constexpr std::size_t PlayTime = 37; // float seconds of play
+constexpr std::size_t ElementsCollected = 39; // Four Elements types made, the four base elements left out
 constexpr std::size_t TrophiesWon = 42; // trophy pop-ups shown
 constexpr std::size_t CastleUpgrades = 43; // castle upgrades bought
 constexpr std::size_t KudosZenMaster = 44; // Zen Master bonus goals won

@@ -49,6 +49,12 @@ ScreenSaverCommand ParseScreenSaverCommand(const std::vector<std::string>& args,
         const bool takesValue = arg == "-window-id" || arg == "-preview" || arg == "-set-volume";
         if (takesValue && i + 1 >= args.size())
             return Invalid(arg + " needs a value");
+        if (arg == "-h" || arg == "-help") {
+            // Asking for the usage needs nothing else; what follows is not looked at.
+            command = {};
+            command.mode = ScreenSaverCommand::Mode::Help;
+            return command;
+        }
         if (arg == "-root") {
             if (modeGiven)
                 return Invalid("more than one mode was given");
@@ -92,11 +98,12 @@ ScreenSaverCommand ParseScreenSaverCommand(const std::vector<std::string>& args,
 
 std::string ScreenSaverUsage()
 {
-    return "Usage: marrowdeep3-screensaver [-root | -window-id ID | -preview ID | -config | -set-volume N]\n"
+    return "Usage: marrowdeep3-screensaver [-root | -window-id ID | -preview ID | -config | -set-volume N | -h]\n"
            "  (nothing), -root   full screen; in the window XSCREENSAVER_WINDOW names when it is set\n"
            "  -window-id ID      run inside the existing window ID\n"
            "  -preview ID        paint the preview picture into window ID\n"
            "  -config            open the options dialog\n"
            "  -set-volume N      store the music volume the dialog's slider at N (0 to 100) gives\n"
+           "  -h, -help          print this text\n"
            "Every option may also be written with two dashes (--root).\n";
 }

@@ -6,6 +6,7 @@
 //   -preview ID          the preview picture at the top-left corner of window ID
 //   -config              the options dialog
 //   -set-volume N        what the options dialog's Ok does with the slider at N (0 to 100)
+//   -h, -help            the usage text on standard output
 // Every option may also be written with two dashes ("--root", "--window-id ID").
 
 #include <cstdint>
@@ -13,7 +14,7 @@
 #include <vector>
 
 struct ScreenSaverCommand {
-    enum class Mode { Run, Preview, Configure, SetVolume, Invalid };
+    enum class Mode { Run, Preview, Configure, SetVolume, Help, Invalid };
     Mode mode = Mode::Run;
     // Run: the window to draw into, 0 for a window of our own. Preview: the window to paint.
     std::uint32_t window = 0;
@@ -27,5 +28,5 @@ ScreenSaverCommand ParseScreenSaverCommand(const std::vector<std::string>& args,
 // A window id: decimal or "0x" hexadecimal, non-zero, within 32 bits, nothing else around it.
 bool ParseWindowId(const std::string& text, std::uint32_t& id);
 
-// The usage text for standard error.
+// The usage text: on standard output when asked for, after the error on standard error otherwise.
 std::string ScreenSaverUsage();

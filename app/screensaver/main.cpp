@@ -46,6 +46,9 @@ int RunProgram(int argc, char** argv)
     InstallStopSignals();
     InstallX11ErrorHandler();
     switch (command.mode) {
+    case ScreenSaverCommand::Mode::Help:
+        std::fputs(ScreenSaverUsage().c_str(), stdout);
+        return 0;
     case ScreenSaverCommand::Mode::Invalid:
         std::fprintf(
             stderr, "marrowdeep3-screensaver: %s\n%s", command.error.c_str(), ScreenSaverUsage().c_str());

@@ -120,9 +120,11 @@ void CLevelProgresStrategy::OnEvent(int eventId, CBoardValueData& data)
         progress.TokensThisVisit() = AddClamped(progress.TokensThisVisit(), tokens);
         PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
         profile.puzzleTokens = AddClamped(profile.puzzleTokens, tokens);
-        if (tokens > 0)
+        if (tokens > 0) {
             profile.statistics.values[StatCell::TokensCollected]
                 = AddClamped(profile.statistics.values[StatCell::TokensCollected], tokens);
+            m_tokensCounted = AddClamped(m_tokensCounted, tokens);
+        }
         const std::vector<int32_t>& counters = profile.statisticCounters;
         const bool counted = static_cast<std::size_t>(kTokenTrophyStat) < counters.size()
             && counters[static_cast<std::size_t>(kTokenTrophyStat)] >= kTokenTrophyBalance;
@@ -143,6 +145,10 @@ void CLevelProgresStrategy::Shutdown()
         return;
     PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
     profile.puzzleTokens = AddClamped(profile.puzzleTokens, -board->GetSceneProgress().TokensThisVisit());
+    // The tokens the statistics counted go with them.
+    int32_t& collected = profile.statistics.values[StatCell::TokensCollected];
+    collected = std::max(0, AddClamped(collected, -m_tokensCounted));
+    m_tokensCounted = 0;
 }
 
 } // namespace ISpy

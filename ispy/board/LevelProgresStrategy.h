@@ -2,9 +2,12 @@
 // Keeps the player's per-scene progress while a hidden-object scene is played: the gold and puzzle
 // tokens of the visit, the saved shopper cards completed, and the counters that make the next visit of
 // the scene different (interactive puzzle, broken item, placement variant, riddle). Puzzle tokens count
-// only for a visit that ends with the level complete: a visit left before takes them back.
+// only for a visit that ends with the level complete: a visit left before takes them back, from the
+// balance and from the statistics' count of tokens collected.
 
 #include "ispy/board/BoardStrategyBase.h"
+
+#include <cstdint>
 
 namespace ISpy {
 
@@ -21,7 +24,8 @@ public:
 
     std::list<int> GetEventIds() override;
     void OnEvent(int eventId, CBoardValueData& data) override;
-    // Unless the level was completed, the visit's puzzle tokens are taken back from the profile.
+    // Unless the level was completed, the visit's puzzle tokens are taken back from the profile's balance
+    // and from its statistics.
     void Shutdown() override;
     std::string GetName() override { return "LevelSaverStrategy"; }
     // Zeroes the visit's completed cards and tokens.
@@ -31,6 +35,7 @@ public:
 
 private:
     bool m_completed = false;
+    int32_t m_tokensCounted = 0; // tokens of this visit in the statistics' tokens collected
 };
 
 } // namespace ISpy

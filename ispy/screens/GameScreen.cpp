@@ -608,10 +608,13 @@ void CGameScreen::EndSprintRound()
     }
     const std::size_t index = static_cast<std::size_t>(sprint.activeRound);
     const int limit = index < g_gameDatabase.sprintTimeLimits.size() ? g_gameDatabase.sprintTimeLimits[index] : 0;
-    level->storedTime = limit - static_cast<int32_t>(timeLeft);
+    // The record keeps the level's best time (0: never completed); a slower round leaves it as it is.
+    const int32_t used = limit - static_cast<int32_t>(timeLeft);
+    if (level->storedTime <= 0 || used < level->storedTime)
+        level->storedTime = used;
     ++Profile().statistics.values[StatCell::SprintRoundsWon];
     const Core::THolder<CSeekStatisticScreen> result = CSeekStatisticScreen::Create(GetSelfScreen());
-    result->SetResult(level->storedTime, best, sprint.activeRound);
+    result->SetResult(used, best, sprint.activeRound);
     result->GetClosedEvent().Add(ClosedCall::Create(this, &Core::UI::CScreenBase::OnChildScreenClosed));
     GetTransitionWorker().QueueTransition(GetSelfScreen(), result, CRubberEffect::Create(false, true, 0.2f, true), false, false);
     SetEnabled(true);

@@ -142,16 +142,16 @@ struct CompletionCounter {
         CStatTrophyManager::Instance().OnStatEvent(12);
     }
     static void RestoreQuestMusic() { CProfileManager::Instance().DuckMusic(false, 1.0f, 10.0f); }
-    void Count() { CountQuestCompletion(); }
     void Restore() { RestoreQuestMusic(); }
 };
 CompletionCounter s_counter;
 
-// A counter of statistics that the completion pop-up raised and an unwon visit lowers again.
-void Lower(std::vector<int32_t>& counters, std::size_t index, int delta)
+// A count that the completion pop-up raised and an unwon visit lowers again; it never goes below 0.
+void Lower(int32_t& count) { count = count > 0 ? count - 1 : 0; }
+void Lower(std::vector<int32_t>& counters, std::size_t index)
 {
     if (index < counters.size())
-        counters[index] += delta;
+        Lower(counters[index]);
 }
 
 } // namespace
@@ -401,7 +401,6 @@ void CQuestsStrategy::FinishScene(int mode)
     const int delta = mode > 0 ? 0 : mode;
     PlayerProfile& profile = Profile();
     for (const std::wstring& itemId : m_foundItems) {
-        profile.numberedFloats[kNumberCompletedQuests] += float(delta);
         const AD::QuestData quest = CProfileManager::Instance().GetQuestsData().FindActiveQuestByItem(itemId);
         if (quest.LocalizedQuestTitleTextId.empty())
             continue;
@@ -411,15 +410,26 @@ void CQuestsStrategy::FinishScene(int mode)
             if (mode > 0 && entry.progress >= entry.target) {
                 CProfileManager::Instance().GetQuestsData().SetQuestCompleted(quest.index);
                 GrantRewards(quest, false);
-            } else if (entry.progress >= entry.target) {
-                for (std::size_t statistic : { 4u, 5u, 6u })
-                    Lower(profile.statisticCounters, statistic, delta);
-                Lower(profile.achievementEventCounters, 12, delta);
-                profile.statistics.values[StatCell::QuestsCompleted] += delta;
             }
             entry.progress += delta;
         }
     }
+    // An unwon visit takes back the completions its pop-ups counted, and only those: a pop-up that had
+    // not counted yet when the player left counted nothing.
+    for (; mode <= 0 && m_countedCompletions > 0; --m_countedCompletions) {
+        float& tally = profile.numberedFloats[kNumberCompletedQuests];
+        tally = tally >= 1.0f ? tally - 1.0f : 0.0f;
+        Lower(profile.statistics.values[StatCell::QuestsCompleted]);
+        for (std::size_t statistic : { 4u, 5u, 6u })
+            Lower(profile.statisticCounters, statistic);
+        Lower(profile.achievementEventCounters, 12);
+    }
+}
+
+void CQuestsStrategy::CountCompletion()
+{
+    CompletionCounter::CountQuestCompletion();
+    ++m_countedCompletions;
 }
 
 void CQuestsStrategy::SetListEnabled(bool enabled)
@@ -493,7 +503,7 @@ void CQuestsStrategy::ShowRewardPopup(AD::QuestData quest)
     Core::PlaySoundDelayed(0.5f, "quest_complete", false, 0.0f);
     BoardActions()
         .AddAction(Core::CWaitAction::Create(2.45f))
-        ->Then(Core::Execute(Call(&s_counter, &CompletionCounter::Count)))
+        ->Then(Core::Execute(Call(this, &CQuestsStrategy::CountCompletion)))
         ->Then(Core::CWaitAction::Create(0.2f))
         ->Then(Core::Execute(Call(&s_counter, &CompletionCounter::Restore)));
 

@@ -75,6 +75,8 @@ public:
     void CrossQuest(std::wstring itemId);
     // mode 1: the scene was won; -1: it was left unwon.
     void FinishScene(int mode);
+    // A completion pop-up counts its quest as completed.
+    void CountCompletion();
     void SetListEnabled(bool enabled);
     void RemoveFoundObject(Core::THolder<CISpyGameObject> object);
 
@@ -103,6 +105,7 @@ private:
     bool m_sceneWon = false;
     std::vector<std::wstring> m_foundItems;
     float m_tickLimit = 79.0f;
+    int m_countedCompletions = 0; // completions this visit's pop-ups counted
 };
 
 // The reward line of the pop-up: the icon and text of the quest's first reward.

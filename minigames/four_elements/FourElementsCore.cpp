@@ -12,6 +12,7 @@
 #include "app/gamedata/StaticDefaults.h"
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"
+#include "app/profiles/StatisticsCells.h"
 #include "bonus/StatTrophyManager.h"
 #include "core3/Animator.h"
 #include "core3/Delegate.h"
@@ -495,6 +496,8 @@ void CFourElementsCore::RecordDiscovery(int type)
     discovered[static_cast<std::size_t>(type)] = true;
     const auto count = std::count(discovered.begin(), discovered.begin() + kTypeCount, true);
     FourElementsRecords::ElementsDiscovered(profile) = static_cast<int32_t>(count) - 4;
+    // The bonus screen's statistics page shows the same count ("Elements collected").
+    profile.statistics.values[StatCell::ElementsCollected] = FourElementsRecords::ElementsDiscovered(profile);
 }
 
 void CFourElementsCore::PlayGroupSound(int group)

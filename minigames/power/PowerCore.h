@@ -95,6 +95,10 @@ public:
     bool DropOnBoard(Core::Vector2 itemPosition, Core::Vector2 mouse);
     bool PlaceOnBoard(const Grid& grid, int x, int y);
     void ReturnDraggedItem();
+    // Whether a wire as it is turned fits with its first end at (x, y): the neighbour on the board and
+    // both sides free. LayWire puts it there.
+    bool WireFits(const CPowerItem& wire, int x, int y) const;
+    void LayWire(const Core::THolder<CPowerItem>& wire, int x, int y);
     void RefreshWireGlows();
     void SetWireGlow(bool on, const Core::THolder<CPowerItem>& wire);
     void UpdateHighlight();

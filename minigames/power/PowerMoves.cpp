@@ -210,44 +210,35 @@ bool CPowerCore::DropWire(Core::Vector2 itemPosition, Core::Vector2)
     const Core::THolder<CPowerItem> wire = m_dragged;
     if (!wire->IsWire())
         return false;
-    const bool vertical = wire->m_rotation != 0;
-    const auto lay = [this, &wire, vertical](int x, int y) {
-        if (vertical) {
-            m_board[x][y + 1]->SetSideItem(1, wire);
-            m_board[x][y]->SetSideItem(3, wire);
-        } else {
-            m_board[x + 1][y]->SetSideItem(0, wire);
-            m_board[x][y]->SetSideItem(2, wire);
-        }
-        SetDepthAbove(wire, 5);
-    };
-    const auto fits = [this, vertical](int x, int y) {
-        if (x < 0 || y < 0)
-            return false;
-        return vertical ? y < kRows - 1 && !m_board[x][y]->GetSide(3) && !m_board[x][y + 1]->GetSide(1)
-                        : x < kColumns - 1 && !m_board[x][y]->GetSide(2) && !m_board[x + 1][y]->GetSide(0);
-    };
     const Cell cell = NearestCell(m_board, itemPosition);
-    if (fits(cell.first, cell.second)) {
-        lay(cell.first, cell.second);
+    if (WireFits(*wire, cell.first, cell.second)) {
         m_dragged = {};
+        LayWire(wire, cell.first, cell.second);
         return true;
     }
-    // Back where it came from. A wire turned while held goes back as it lay before, when that still fits;
-    // otherwise into the inventory, so it never lands outside the board or on another wire.
-    m_dragged = {};
-    if (!m_fromInventory && wire->m_rotation != m_rotationAtPickUp)
-        wire->SetRotation(m_rotationAtPickUp);
-    const bool back = !m_fromInventory && wire->m_rotation == m_rotationAtPickUp;
-    if (back && fits(m_wireOrigin[0], m_wireOrigin[1])) {
-        lay(m_wireOrigin[0], m_wireOrigin[1]);
-        return true;
-    }
-    RemoveItem(wire);
-    if (m_container)
-        m_container->RemoveChild(wire->m_picture);
-    AddToInventory(wire, 1, -1, -1);
+    // Back where it came from: onto the sides it was taken from, or into the inventory.
+    ReturnDraggedItem();
     return true;
+}
+
+bool CPowerCore::WireFits(const CPowerItem& wire, int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= kColumns || y >= kRows)
+        return false;
+    return wire.m_rotation != 0 ? y < kRows - 1 && !m_board[x][y]->GetSide(3) && !m_board[x][y + 1]->GetSide(1)
+                                : x < kColumns - 1 && !m_board[x][y]->GetSide(2) && !m_board[x + 1][y]->GetSide(0);
+}
+
+void CPowerCore::LayWire(const Core::THolder<CPowerItem>& wire, int x, int y)
+{
+    if (wire->m_rotation != 0) {
+        m_board[x][y + 1]->SetSideItem(1, wire);
+        m_board[x][y]->SetSideItem(3, wire);
+    } else {
+        m_board[x + 1][y]->SetSideItem(0, wire);
+        m_board[x][y]->SetSideItem(2, wire);
+    }
+    SetDepthAbove(wire, 5);
 }
 
 bool CPowerCore::DropOnBoard(Core::Vector2 itemPosition, Core::Vector2)
@@ -285,27 +276,45 @@ bool CPowerCore::PlaceOnBoard(const Grid& grid, int x, int y)
 void CPowerCore::ReturnDraggedItem()
 {
     const Core::THolder<CPowerItem> item = m_dragged;
-    m_dragged = {};
     item->SetRotation(m_rotationAtPickUp);
+    if (!m_fromInventory && !item->IsWire()) {
+        m_dragged = {};
+        if (item->m_kind == Propeller)
+            m_board[m_dragOriginBlade.first][m_dragOriginBlade.second]->SetItem(item);
+        m_board[m_dragOrigin.first][m_dragOrigin.second]->SetItem(item);
+        SetDepthAbove(item, 5);
+        return;
+    }
+    // A wire lies on two sides, not in a cell: it goes back onto the sides it was taken from, which
+    // nothing else can take while it is held.
+    if (!m_fromInventory && WireFits(*item, m_wireOrigin[0], m_wireOrigin[1])) {
+        m_dragged = {};
+        LayWire(item, m_wireOrigin[0], m_wireOrigin[1]);
+        return;
+    }
+    // A copy taken from a stack goes back into its stack.
     if (m_fromInventory) {
-        // A copy taken from a stack goes back into its stack; a single item back into its cell.
         const Core::THolder<CPowerItem> stack = m_inventory[m_dragOrigin.first][m_dragOrigin.second]->GetItem();
-        if (stack && stack != item) {
+        if (stack && stack != item && stack->m_kind == item->m_kind) {
+            m_dragged = {};
             RemoveItem(item);
             item->m_picture->Remove(false);
             ++stack->m_count;
             SetCountLabel(stack->m_x, stack->m_y, stack->m_count);
             return;
         }
-        RemoveItem(item);
-        if (m_container)
-            m_container->RemoveChild(item->m_picture);
-        AddToInventory(item, item->m_count, m_dragOrigin.first, m_dragOrigin.second);
+    }
+    // A single item goes back into its cell, a wire into the inventory (its stack or the first free
+    // cell); where the inventory has no room for it the item stays on the pointer rather than leave the
+    // game, and the next press puts it down again.
+    const Cell wanted = item->IsWire() ? Cell(-1, -1) : m_dragOrigin;
+    if (!FindInventoryPlace(*item, wanted.first, wanted.second)) {
+        m_stickyDrag = true;
         return;
     }
-    if (item->m_kind == Propeller)
-        m_board[m_dragOriginBlade.first][m_dragOriginBlade.second]->SetItem(item);
-    m_board[m_dragOrigin.first][m_dragOrigin.second]->SetItem(item);
+    m_dragged = {};
+    RemoveItem(item);
+    AddToInventory(item, item->IsWire() ? 1 : item->m_count, wanted.first, wanted.second);
 }
 
 void CPowerCore::OnRightDown(Core::Vector2 position)
@@ -380,7 +389,6 @@ void CPowerCore::OnRightDown(Core::Vector2 position)
                         wire->Rotate();
                         RefreshWireGlows();
                         DropWire(wire->m_picture->GetPosition(), position);
-                        m_dragged = {};
                     }
                 }
                 RefreshWireGlows();

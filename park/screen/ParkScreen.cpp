@@ -736,11 +736,7 @@ void CParkScreen::OnChildScreenClosed(ControlHolder closed)
         if (m_board)
             m_board->RemoveBlockFlag(ParkEvents::BlockMapInput);
     } else if (IsHeld(m_bonusScreen, closed)) {
-        SendSimpleEvent(ParkEvents::PopupClosed);
-        if (m_board)
-            m_board->RemoveBlockFlag(ParkEvents::BlockMapInput);
-        m_bonusScreen = {};
-        ShowInterface();
+        EndBonusScreen();
     }
     if (closed && closed->GetName() == L"NotebookConfirm") {
         // A click on the question (yes) switches to netbook mode; any other way of closing it does not.
@@ -791,8 +787,7 @@ void CParkScreen::OnTrophyButtonClick(ControlHolder, const Core::Vector2&, sf::M
     m_board->AddBlockFlag(ParkEvents::BlockMapInput);
     const Core::THolder<CBonusScreen> bonus = CBonusScreen::Show(GetSelfScreen());
     if (!bonus) {
-        m_board->RemoveBlockFlag(ParkEvents::BlockMapInput);
-        ShowInterface();
+        EndBonusScreen();
         return;
     }
     m_bonusScreen = bonus;
@@ -803,6 +798,15 @@ void CParkScreen::OnTrophyButtonClick(ControlHolder, const Core::Vector2&, sf::M
     bonus->OpenOnBonusGoals();
     bonus->GetClosedEvent().Add(ControlCall::Create(this, &CParkScreen::OnChildScreenClosed));
     GetTransitionWorker().QueueTransition(GetSelfScreen(), bonus, CAlphaEffect::Create(false, true), false, false);
+}
+
+void CParkScreen::EndBonusScreen()
+{
+    SendSimpleEvent(ParkEvents::PopupClosed);
+    if (m_board)
+        m_board->RemoveBlockFlag(ParkEvents::BlockMapInput);
+    m_bonusScreen = {};
+    ShowInterface();
 }
 
 void CParkScreen::Reload()

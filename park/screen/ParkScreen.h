@@ -144,6 +144,9 @@ private:
     // Gives a pop-up the interface's depth.
     void PlacePopup(const Core::THolder<Core::UI::CScreenBase>& window);
     void SendSimpleEvent(int id);
+    // Ends what the trophy button's event 48 began, when its bonus screen closes or could not be shown:
+    // event 47 (the park's tutorials go on), the map's input and the interface come back.
+    void EndBonusScreen();
 
     // The tutorials strategy, also on the board (read by the mouse-move test).
     Core::THolder<CParkBoardStrategyBase> m_tutorialStrategy;

@@ -15,6 +15,7 @@
 #include "park/board/ParkBoardEvents.h"
 #include "park/board/ParkBoardValueData.h"
 #include "park/board/ParkMapScene.h"
+#include "park/ParkUpgradePanel.h"
 #include "park/screen/ParkQuestPanelParent.h"
 #include "park/screen/ParkScreen.h"
 #include "park/camera/ParkSceneStates.h"
@@ -336,6 +337,12 @@ void CTutorialsStrategy::OnMapClick(const Core::Vector2& position)
                 ->Then(Core::Execute(Core::CMethodDelegate0<CParkScreen, void>::Create(
                     m_parkScreen.Get(), &CParkScreen::EnableQuestPanel)));
         }
+    }
+    // The upgrade panel beneath the scroll has seen the press as one outside it: its release closes
+    // nothing either.
+    if (m_parkScreen) {
+        if (const THolder<CParkUpgradePanel> panel = m_parkScreen->GetUpgradePanel())
+            panel->IgnoreClickOutside();
     }
     if (m_overlay->IsCurrent(110))
         RunPendingTutorials();

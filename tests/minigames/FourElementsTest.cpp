@@ -102,6 +102,7 @@ TEST_F(FourElementsTest, LevelOneIsWonByMixingSteamAndRecordedAcrossARestart)
     // The discovery: steam and the four base elements, counted without the base ones.
     EXPECT_TRUE(FourElementsRecords::DiscoveredElements(Profile()).at(kSteam));
     EXPECT_EQ(FourElementsRecords::ElementsDiscovered(Profile()), 1);
+    EXPECT_EQ(Profile().statistics.values[39], 1) << "elements collected, on the bonus screen's statistics page";
 
     Run(1.0f);
     ASSERT_TRUE(game->GetRewardScreen());
@@ -114,6 +115,7 @@ TEST_F(FourElementsTest, LevelOneIsWonByMixingSteamAndRecordedAcrossARestart)
     EXPECT_EQ(MiniGameRecords::OpenLevelsOf(reloaded, kFourElements), 2);
     EXPECT_TRUE(FourElementsRecords::DiscoveredElements(reloaded).at(kSteam));
     EXPECT_EQ(FourElementsRecords::ElementsDiscovered(reloaded), 1);
+    EXPECT_EQ(reloaded.statistics.values[39], 1);
 }
 
 TEST_F(FourElementsTest, SelectionsToggleAndAFailedMixBlinksAndIsRemembered)

@@ -13,9 +13,11 @@
 #include "anims/menus/RedButton.h"
 #include "anims/minigames/screen/MinigameResetButton.h"
 #include "anims/minigames/screen/MinigameSkipButton.h"
+#include "anims/extras/puzzle_menu/LockedMinigamePopup.h"
 #include "anims/extras/puzzle_menu/MinigameSolvedBtn.h"
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
+#include "app/gamedata/DefinitionFiles.h"
 #include "app/gamedata/GameDataLoader.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
@@ -23,6 +25,7 @@
 #include "core3/Label.h"
 #include "core3/Log.h"
 #include "core3/Registry/ContainerR.h"
+#include "core3/TextTable.h"
 #include "core3/TransitionQueue.h"
 #include "core3/UpdaterList.h"
 #include "minigames/framework/MiniGameRecords.h"
@@ -40,8 +43,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -141,6 +146,71 @@ TEST_F(MinigameFrameTest, BackReturnsAHeldTokenAndGoesWhereTheSelectionCameFrom)
         EXPECT_TRUE(RunUntil<CParkScreen>(2.0f)) << held;
         Screens().CloseAllScreens();
         GetTransitionWorker().ClearActions();
+    }
+}
+
+// The sample data's unlock table, as a new player gets it, with the sample texts.
+class SampleUnlockTableTest : public MinigameFrameTest {
+protected:
+    void SetUp() override
+    {
+        MinigameFrameTest::SetUp();
+        Core::LoadTextTable(std::string(MD3_GAME_DIR) + "/");
+        Profile().minigames.clear();
+        ASSERT_TRUE(LoadMiniGames(std::string(MD3_GAME_DIR) + "/data/minigames.xml", Profile()));
+    }
+    void TearDown() override
+    {
+        Core::LoadTextTable(std::string(MD3_GAME_DIR) + "/none/");
+        MinigameFrameTest::TearDown();
+    }
+    // The pointer rests on each shell of a new selection in turn: the number of puzzles its locked
+    // pop-up asks for by type (-1 when the pop-up shows no number), open shells left out.
+    std::map<int, int> LockedCounts()
+    {
+        const THolder<CPuzzlesScreen> selection = OpenSelection();
+        std::map<int, int> counts;
+        for (const auto& [name, button] : selection->GetButtons()) {
+            MoveTo(button->LocalToGlobal(Vector2(0, 0)));
+            Run(0.1f);
+            if (const THolder<Anims::CLockedMinigamePopup> popup = selection->GetLockedPopup()) {
+                const std::wstring text = popup->GetUnlockLabel()->GetText();
+                const std::size_t digit = text.find_first_of(L"0123456789");
+                counts[selection->GetPopupType()] = digit == std::wstring::npos ? -1 : std::stoi(text.substr(digit));
+            }
+            MoveTo(5, 5);
+            Run(0.1f);
+        }
+        Screens().CloseAllScreens();
+        GetTransitionWorker().ClearActions();
+        return counts;
+    }
+};
+
+TEST_F(SampleUnlockTableTest, EveryLockedGameCountsDownToItsUnlock)
+{
+    // A new player: every locked shell asks for one puzzle or more, and solving that many opens it.
+    const std::map<int, int> locked = LockedCounts();
+    EXPECT_FALSE(locked.empty()) << "the sample keeps some minigames for later";
+    int most = 0;
+    for (const auto& [type, count] : locked) {
+        EXPECT_GT(count, 0) << "type " << type << " is locked and says " << count << " more puzzles";
+        most = std::max(most, count);
+    }
+    for (int solved = 1; solved <= most; ++solved) {
+        Profile().value69 = solved;
+        const std::map<int, int> now = LockedCounts();
+        for (const auto& [type, count] : locked) {
+            const auto shown = now.find(type);
+            if (count <= solved) {
+                EXPECT_FALSE(now.contains(type)) << "type " << type << " stays locked after " << solved << " puzzles";
+            } else {
+                ASSERT_NE(shown, now.end()) << "type " << type << " opened after " << solved << " of " << count;
+                EXPECT_EQ(shown->second, count - solved) << "type " << type << " after " << solved << " puzzles";
+            }
+        }
+        for (const auto& [type, count] : now)
+            EXPECT_TRUE(locked.contains(type)) << "type " << type << " locked again after " << solved << " puzzles";
     }
 }
 

@@ -42,6 +42,26 @@ protected:
     }
     static THolder<CPowerItem> ItemAt(const CPowerCore::Grid& grid, int x, int y) { return grid[x][y]->GetItem(); }
     void SwitchOn(const THolder<CPowerCore>& core) { ClickAt(Board(core, core->GetStartItem()->m_x, core->GetStartItem()->m_y)); }
+    // An item record of a level: count is the size of an inventory stack.
+    static AD::PowerItemData Item(int kind, int x, int y, bool movable = false, int rotation = 0, int count = 1)
+    {
+        AD::PowerItemData data;
+        data.value1 = count;
+        data.value2 = rotation;
+        data.flag = movable;
+        data.value3 = kind;
+        data.value4 = x;
+        data.value5 = y;
+        return data;
+    }
+    // The level alone in the table, opened from the selection: its core, or empty.
+    THolder<CPowerCore> OpenLevel(const AD::PowerLevelData& level)
+    {
+        g_gameDatabase.minigameLevels.power = { level };
+        return CoreOf<CPowerCore>(Open(kPower, 0));
+    }
+    // The depth of an item put down on the board.
+    static int RestingDepth(const THolder<CPowerCore>& core) { return core->GetContainer()->GetDepth() + 205; }
 };
 
 TEST_F(PowerGameTest, LevelOneIsWonWithOneWireRewardedAndRecordedAcrossARestart)
@@ -144,15 +164,6 @@ TEST_F(PowerGameTest, WindAndLightCarryThePowerInTheOtherSampleLevels)
 
 TEST_F(PowerGameTest, BubblesAndMirroredLightCarryThePowerOn)
 {
-    const auto item = [](int kind, int x, int y, int rotation = 0) {
-        AD::PowerItemData data;
-        data.value1 = 1;
-        data.value2 = rotation;
-        data.value3 = kind;
-        data.value4 = x;
-        data.value5 = y;
-        return data;
-    };
     const struct {
         const char* what;
         std::vector<AD::PowerItemData> board;
@@ -160,14 +171,14 @@ TEST_F(PowerGameTest, BubblesAndMirroredLightCarryThePowerOn)
     } cases[] = {
         // Bubbles rise from the machine three cells into the convertor, which powers the circuit.
         { "bubbles",
-            { item(Start, 1, 6), item(Wire, 1, 6), item(BubbleMachine, 2, 6), item(BubbleConvertor, 2, 3),
-                item(Wire, 2, 3), item(Circuit, 3, 3) },
+            { Item(Start, 1, 6), Item(Wire, 1, 6), Item(BubbleMachine, 2, 6), Item(BubbleConvertor, 2, 3),
+                Item(Wire, 2, 3), Item(Circuit, 3, 3) },
             { 2, 3 } },
         // The lamp's upward light meets a mirror, turns right and reaches a solar panel no straight or
         // diagonal light of the lamp reaches.
         { "mirror",
-            { item(Start, 4, 7), item(Wire, 4, 7), item(Lamp, 5, 7), item(Mirror, 5, 6, 2), item(SolarPanel, 7, 6),
-                item(Wire, 7, 6), item(Circuit, 8, 6) },
+            { Item(Start, 4, 7), Item(Wire, 4, 7), Item(Lamp, 5, 7), Item(Mirror, 5, 6, false, 2), Item(SolarPanel, 7, 6),
+                Item(Wire, 7, 6), Item(Circuit, 8, 6) },
             { 5, 6 } },
     };
     for (const auto& c : cases) {
@@ -191,19 +202,9 @@ TEST_F(PowerGameTest, ItemsAreCarriedTurnedAndPutBack)
 {
     // A board of our own: a propeller and two wires in the inventory, a fixed lamp and a fixed wire.
     AD::PowerLevelData level;
-    const auto item = [](int kind, int x, int y, int rotation, bool movable, int count) {
-        AD::PowerItemData data;
-        data.value1 = count;
-        data.flag = movable;
-        data.value2 = rotation;
-        data.value3 = kind;
-        data.value4 = x;
-        data.value5 = y;
-        return data;
-    };
-    level.items1 = { item(Propeller, 0, 1, 0, true, 1), item(Wire, 2, 0, 0, true, 2) };
-    level.items2 = { item(Start, 0, 8, 0, false, 1), item(Circuit, 8, 8, 0, false, 1), item(Lamp, 4, 4, 0, false, 1),
-        item(Wire, 6, 6, 0, false, 1), item(Fan, 7, 1, 0, true, 1) };
+    level.items1 = { Item(Propeller, 0, 1, true, 0, 1), Item(Wire, 2, 0, true, 0, 2) };
+    level.items2 = { Item(Start, 0, 8, false, 0, 1), Item(Circuit, 8, 8, false, 0, 1), Item(Lamp, 4, 4, false, 0, 1),
+        Item(Wire, 6, 6, false, 0, 1), Item(Fan, 7, 1, true, 0, 1) };
     g_gameDatabase.minigameLevels.power = { level };
     const THolder<CMiniGameScreen> game = Open(kPower, 0);
     ASSERT_TRUE(game) << log.str();
@@ -303,23 +304,12 @@ TEST_F(PowerGameTest, APropellerTheFullInventoryCannotTakeGoesBackOntoTheBoard)
 {
     // Seven kinds lie in the inventory like a chequerboard: no two free cells touch, so a propeller
     // finds no room there, however it is turned.
-    const auto item = [](int kind, int x, int y, bool movable) {
-        AD::PowerItemData data;
-        data.value1 = 1;
-        data.flag = movable;
-        data.value3 = kind;
-        data.value4 = x;
-        data.value5 = y;
-        return data;
-    };
     AD::PowerLevelData level;
-    level.items1 = { item(Fan, 1, 0, true), item(Lamp, 0, 1, true), item(SolarPanel, 2, 1, true), item(Mirror, 1, 2, true),
-        item(BubbleMachine, 0, 3, true), item(BubbleConvertor, 2, 3, true), item(Block, 1, 4, true) };
-    level.items2 = { item(Start, 0, 8, false), item(Circuit, 8, 8, false), item(Propeller, 4, 4, true) };
-    g_gameDatabase.minigameLevels.power = { level };
-    const THolder<CMiniGameScreen> game = Open(kPower, 0);
-    ASSERT_TRUE(game) << log.str();
-    const THolder<CPowerCore> core = CoreOf<CPowerCore>(game);
+    level.items1 = { Item(Fan, 1, 0, true), Item(Lamp, 0, 1, true), Item(SolarPanel, 2, 1, true), Item(Mirror, 1, 2, true),
+        Item(BubbleMachine, 0, 3, true), Item(BubbleConvertor, 2, 3, true), Item(Block, 1, 4, true) };
+    level.items2 = { Item(Start, 0, 8, false), Item(Circuit, 8, 8, false), Item(Propeller, 4, 4, true) };
+    const THolder<CPowerCore> core = OpenLevel(level);
+    ASSERT_TRUE(core) << log.str();
     const THolder<CPowerItem> propeller = ItemAt(core->GetBoard(), 4, 4);
     ASSERT_TRUE(propeller && propeller->m_kind == Propeller);
     ASSERT_EQ(ItemAt(core->GetBoard(), 4, 3), propeller);
@@ -330,6 +320,7 @@ TEST_F(PowerGameTest, APropellerTheFullInventoryCannotTakeGoesBackOntoTheBoard)
         EXPECT_EQ(propeller->m_rotation, 0) << how;
         EXPECT_EQ(std::count(core->GetItems().begin(), core->GetItems().end(), propeller), 1) << how;
         EXPECT_EQ(propeller->m_picture->GetParent().Get(), core->GetContainer().Get()) << how;
+        EXPECT_EQ(propeller->m_picture->GetDepth(), RestingDepth(core)) << how << ": drawn as put down, not as carried";
         EXPECT_FALSE(ItemAt(core->GetInventory(), 0, 0)) << how;
         EXPECT_FALSE(ItemAt(core->GetInventory(), 0, 2)) << how;
     };
@@ -343,6 +334,74 @@ TEST_F(PowerGameTest, APropellerTheFullInventoryCannotTakeGoesBackOntoTheBoard)
     EXPECT_EQ(propeller->m_rotation, 1);
     ClickAt(Inventory(core, 0, 0));
     expectBack("carried and turned");
+}
+
+TEST_F(PowerGameTest, AnItemDroppedOnATakenCellGoesBackToItsCellAsPutDown)
+{
+    // The movable fan dropped on the fixed lamp goes back to its cell, drawn under the wires' glow and
+    // the carried items again.
+    AD::PowerLevelData level;
+    level.items2 = { Item(Start, 0, 8, false), Item(Circuit, 8, 8, false), Item(Fan, 2, 2, true), Item(Lamp, 5, 5, false) };
+    const THolder<CPowerCore> core = OpenLevel(level);
+    ASSERT_TRUE(core) << log.str();
+    const THolder<CPowerItem> fan = ItemAt(core->GetBoard(), 2, 2);
+    ASSERT_TRUE(fan);
+    HoldAndDrag(Board(core, 2, 2), Board(core, 5, 5));
+    EXPECT_FALSE(core->GetDraggedItem());
+    EXPECT_EQ(ItemAt(core->GetBoard(), 2, 2), fan);
+    EXPECT_EQ(fan->m_picture->GetDepth(), RestingDepth(core));
+}
+
+TEST_F(PowerGameTest, AWireThatFitsNowhereGoesBackWhereItCameFromAndIsNeverLost)
+{
+    // A movable wire on the board from (3, 4) to (4, 4) and a single wire in the inventory. No level
+    // fills the inventory (items of a kind share a stack, and a level has fewer kinds than cells), so
+    // the test fills every other cell with fixed blocks of its own.
+    AD::PowerLevelData level;
+    level.items1 = { Item(Wire, 0, 0, true) };
+    level.items2 = { Item(Start, 0, 8, false), Item(Circuit, 8, 8, false), Item(Wire, 3, 4, true) };
+    const THolder<CPowerCore> core = OpenLevel(level);
+    ASSERT_TRUE(core) << log.str();
+    const THolder<CPowerItem> laid = core->GetBoard()[3][4]->GetSide(2);
+    const THolder<CPowerItem> kept = ItemAt(core->GetInventory(), 0, 0);
+    ASSERT_TRUE(laid && kept && kept->IsWire());
+    const auto block = [&](int x, int y) {
+        const THolder<CPowerItem> filler(new CPowerItem(0, Block));
+        filler->m_movable = false;
+        core->GetInventory()[x][y]->SetItem(filler);
+    };
+    for (int x = 0; x < CPowerCore::kInventoryColumns; ++x)
+        for (int y = 0; y < CPowerCore::kInventoryRows; ++y)
+            if (!ItemAt(core->GetInventory(), x, y))
+                block(x, y);
+    const auto inPlay = [&](const THolder<CPowerItem>& wire) {
+        return std::count(core->GetItems().begin(), core->GetItems().end(), wire) == 1
+            && wire->m_picture->GetParent().Get() == core->GetContainer().Get();
+    };
+
+    // The inventory's wire carried after a quick click while its cell is taken too, then put down in the
+    // last column, where it has no right neighbour: no room anywhere, so it stays on the pointer ...
+    ClickAt(Inventory(core, 0, 0));
+    ASSERT_EQ(core->GetDraggedItem(), kept);
+    block(0, 0);
+    ClickAt(Board(core, 8, 2));
+    EXPECT_EQ(core->GetDraggedItem(), kept);
+    EXPECT_TRUE(inPlay(kept));
+    // ... and the next press where it fits lays it.
+    ClickAt(Board(core, 6, 2));
+    EXPECT_FALSE(core->GetDraggedItem());
+    EXPECT_EQ(core->GetBoard()[6][2]->GetSide(2), kept);
+    EXPECT_TRUE(inPlay(kept));
+
+    // The board's wire dropped over the full inventory, which holds no wire to stack on: it lies on its
+    // two sides again, in no cell, drawn as put down.
+    HoldAndDrag(BoardWire(core, 3, 4, false), Inventory(core, 1, 2));
+    EXPECT_FALSE(core->GetDraggedItem());
+    EXPECT_EQ(core->GetBoard()[3][4]->GetSide(2), laid);
+    EXPECT_EQ(core->GetBoard()[4][4]->GetSide(0), laid);
+    EXPECT_FALSE(ItemAt(core->GetBoard(), 3, 4)) << "a wire lies on sides, not in a cell";
+    EXPECT_TRUE(inPlay(laid));
+    EXPECT_EQ(laid->m_picture->GetDepth(), RestingDepth(core));
 }
 
 TEST_F(PowerGameTest, BadLevelRecordsAreRefusedAndTheSelectionStays)

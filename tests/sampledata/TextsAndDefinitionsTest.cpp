@@ -59,6 +59,23 @@ TEST(SampleTextsTest, TheChangePlayerButtonGreetsWithTheNameAfterTheGreeting)
         EXPECT_EQ(Core::GetTextByKey(key, L"UI").find(L"Welcome"), std::wstring::npos) << Core::WideToUtf8(key);
 }
 
+// Texts that tell the player what the screen does as it is shown: the splash, shown alike on every
+// start (its texts are fixed keys), greets a first start as well as a later one; the music page's hint
+// points at the rows' play buttons by their caption, since a title does nothing when clicked.
+TEST(SampleTextsTest, TheSplashAndTheMusicPageSayWhatTheyDoOnEveryShowing)
+{
+    Core::LoadTextTable(Folder().string() + "/");
+    const std::wstring splash = Core::GetText(L"UI.splashtext1");
+    for (const wchar_t* returning : { L"back", L"again" })
+        EXPECT_EQ(splash.find(returning), std::wstring::npos) << Core::WideToUtf8(splash);
+
+    const std::wstring hint = Core::GetText(L"UI.ClickPlayMusic");
+    const std::wstring play = Core::GetText(L"UI.playSound");
+    ASSERT_NE(play, L"UI.playSound");
+    EXPECT_NE(hint.find(play), std::wstring::npos) << Core::WideToUtf8(hint);
+    EXPECT_EQ(hint.find(L"lick a title"), std::wstring::npos) << Core::WideToUtf8(hint);
+}
+
 TEST(SampleTextsTest, EveryKeyTheTablesAndScreensNameHasItsText)
 {
     Core::LoadTextTable(Folder().string() + "/");
@@ -120,6 +137,24 @@ TEST(SampleTextsTest, EveryKeyTheGameCanShowHasItsText)
     for (const std::string& key : keys) {
         const std::wstring id = Utf8ToWString(key);
         EXPECT_NE(Core::GetText(id), id) << "no text for " << key;
+    }
+}
+
+// The bonus screen's trophy rows and the trophy pop-ups show "Trophy.Trophy_<statistic>": each trophy of
+// the game database says what its statistic counts, so that a count such as a new player's 2/3 opened
+// scenes reads as a task.
+TEST(SampleTextsTest, EveryTrophyOfTheGameDatabaseNamesItsTask)
+{
+    Core::LoadTextTable(Folder().string() + "/");
+    GameDatabase db;
+    ASSERT_TRUE(Core::LoadFromFile(db, (Folder() / "gamedata.bin").wstring()));
+    ASSERT_FALSE(db.trophySteps.empty());
+    for (const AD::TrophyStepData& step : db.trophySteps) {
+        const std::wstring key = L"Trophy.Trophy_" + std::to_wstring(step.stat);
+        const std::wstring text = Core::GetText(key);
+        EXPECT_NE(text, key);
+        EXPECT_EQ(text.find(L"finish the task it names"), std::wstring::npos)
+            << "trophy " << step.stat << " names no task: " << Core::WideToUtf8(text);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "core3/UI/ScreenManager.h"
 #include "screens/IngameMenuScreen.h"
 #include "screens/MainMenuScreen.h"
+#include "screens/NewPlayerScreen.h"
 #include "screens/RippleButton.h"
 #include "story/TutorialScreen.h"
 #include "tests/core3/DeviceScreenshot.h"
@@ -186,6 +187,38 @@ TEST_F(BonusOverMenuWindow, ClicksOnTheBonusScreenDoNotReachTheMenuBelowIt)
     ClickAt(help->LocalToGlobal(Vector2(0, 0)));
     Play(0.3f);
     EXPECT_TRUE(OnStack<CTutorialScreen>()) << "the menu takes no clicks after the bonus screen";
+}
+
+// Before the first player exists the menu plays its first show; Bonus works as soon as its button has
+// come in, and the new-player dialog waits until the bonus screen has closed.
+TEST_F(BonusOverMenuWindow, DuringTheFirstShowBonusOpensAndTheNewPlayerDialogFollowsItsClosing)
+{
+    Player().name.clear();
+    const THolder<CMainMenuScreen> menu
+        = Core::UI::CScreenBase::Create(Core::MakeFactory<CMainMenuScreen>()).Cast<CMainMenuScreen>();
+    ASSERT_TRUE(menu);
+    // Frames until the condition holds, for at most the given seconds of play.
+    const auto playUntil = [](const std::function<bool()>& done, float seconds) {
+        for (float t = 0.0f; t < seconds && !done(); t += 0.05f)
+            Play(0.05f);
+        return done();
+    };
+    const THolder<CRippleButton> bonusButton = menu->GetButtonBonus();
+    ASSERT_TRUE(playUntil([&] { return bonusButton->IsEnabled(); }, 10.0f));
+    ASSERT_TRUE(menu->IsInputBlocked()) << "the first show still runs";
+    ASSERT_FALSE(OnStack<CNewPlayerScreen>());
+
+    ClickAt(bonusButton->LocalToGlobal(Vector2(0, 0)));
+    const THolder<CBonusScreen> bonus = OnStack<CBonusScreen>();
+    ASSERT_TRUE(bonus) << "Bonus did not open the bonus screen during the first show";
+    Play(3.0f); // past the moment the new-player dialog would have come
+    EXPECT_FALSE(OnStack<CNewPlayerScreen>()) << "the new-player dialog opened under the bonus screen";
+
+    ClickAt(bonus->GetBtnClose()->LocalToGlobal(Vector2(0, 0)));
+    ASSERT_TRUE(playUntil([] { return !OnStack<CBonusScreen>(); }, 5.0f));
+    ASSERT_TRUE(playUntil([] { return bool(OnStack<CNewPlayerScreen>()); }, 5.0f))
+        << "the first show did not go on to the new-player dialog";
+    EXPECT_TRUE(menu->IsInputBlocked()) << "the menu still waits for the first player";
 }
 
 // The in-game menu closes on a click outside its window: a click on the bonus screen there must not

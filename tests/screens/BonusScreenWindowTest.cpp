@@ -58,6 +58,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -241,6 +242,31 @@ protected:
 constexpr float kTabY = -428.0f;
 constexpr float kWallpapersTab = -440.0f, kScreensaverTab = -220.0f, kMusicTab = 0.0f, kStatsTab = 220.0f,
                 kGoalsTab = 440.0f;
+
+// The play time as the statistics page writes it, h:mm:ss, for any float a save can hold: a damaged
+// one (beyond every integer, or not a number) shows a time, never undefined behaviour.
+TEST(BonusScreenPlayTime, EveryFloatShowsAsHoursMinutesAndSeconds)
+{
+    const struct {
+        float seconds;
+        const wchar_t* shown;
+    } cases[] = {
+        { 0.0f, L"0:00:00" },
+        { 59.99f, L"0:00:59" },
+        { 3725.9f, L"1:02:05" },
+        { 36000.0f, L"10:00:00" },
+        { 16777216.0f, L"4660:20:16" }, // 2^24, where floats stop holding fractions
+        { -5.0f, L"0:00:00" },
+        { std::numeric_limits<float>::quiet_NaN(), L"0:00:00" },
+        { -std::numeric_limits<float>::infinity(), L"0:00:00" },
+        // 2^53 seconds and more: the clock stops there.
+        { 9007199254740992.0f, L"2501999792983:36:32" },
+        { std::numeric_limits<float>::max(), L"2501999792983:36:32" },
+        { std::numeric_limits<float>::infinity(), L"0:00:00" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CBonusScreen::FormatPlayTime(c.seconds), c.shown) << c.seconds;
+}
 
 TEST_F(BonusScreenWindow, TheTabsShowTheirPagesAndTheStatisticsAndGoalsShowThePlayersFigures)
 {
@@ -530,6 +556,28 @@ TEST_F(BonusScreenWindow, SetWallpaperAppliesTheCopyThroughTheDesktopToolAndRepo
     EXPECT_TRUE(told);
     EXPECT_EQ(Profile().statisticCounters[47], 1);
     EXPECT_EQ(TrophyPopups(), 0u) << "the first pop-up left; no new one";
+}
+
+// A new home has no picture folder yet: the one the desktop names is made and takes the copy.
+TEST_F(BonusScreenWindow, SetWallpaperInAHomeWithoutItsPictureFolderMakesTheFolder)
+{
+    env.Set("XDG_CURRENT_DESKTOP", "KDE");
+    FakeTool("plasma-apply-wallpaperimage", 0);
+    std::filesystem::remove_all(temp / "home" / "Bilder");
+    const THolder<CBonusScreen> bonus = Open(true);
+
+    ClickAt(10.0f, 434.0f);
+    EXPECT_TRUE(std::filesystem::is_regular_file(temp / "home" / "Bilder" / "MainMenuWallpaper.jpg"));
+    EXPECT_EQ(Profile().statisticCounters[47], 1) << "the wallpaper was set";
+    std::vector<std::wstring> texts;
+    for (const auto& child : bonus->GetWallpapersFrame()->GetChildren())
+        if (const auto set = child.Cast<Anims::CWallpaperSet>())
+            for (const auto& part : set->GetChildren())
+                if (const auto label = part.Cast<Core::CLabel>())
+                    texts.push_back(label->GetText());
+    ASSERT_FALSE(texts.empty()) << "a confirmation shows";
+    for (const std::wstring& text : texts)
+        EXPECT_NE(text, L"The wallpaper could not be saved.");
 }
 
 TEST_F(BonusScreenWindow, InstallingTheScreensaverWritesItsRegistration)

@@ -374,6 +374,38 @@ TEST_F(PlayerScreensTest, CancelGivesThePreviousPlayerTheirCursorBack)
     EXPECT_EQ(Rows(*change), std::vector<std::wstring> { L"Ann" });
 }
 
+TEST_F(PlayerScreensTest, DeletingAPlayerJustAddedGivesTheRemainingPlayerTheirCursorBack)
+{
+    // The cursor shown last.
+    const auto shown = [this] {
+        std::string cursor;
+        for (const std::string& call : services.calls)
+            if (call.starts_with("cursor "))
+                cursor = call.substr(7);
+        return cursor;
+    };
+    AddPlayer(L"Ann", 100);
+    ASSERT_TRUE(Manager().SelectProfile(L"Ann", false));
+    Manager().GetCurrentProfile().cursorClassName = "CustomCursor3";
+    THolder<CChangePlayerScreen> change = OpenChangePlayer();
+    ClickOn(change->GetNewButton());
+    ASSERT_TRUE(change->GetNewPlayerScreen());
+    Type(L"Bea");
+    Settle({ Key(sf::Keyboard::Return) });
+    ASSERT_EQ(Manager().GetCollection().currentPlayerName, L"Bea");
+    EXPECT_EQ(shown(), "CustomCursor1");
+
+    ASSERT_EQ(change->GetListBox()->GetSelectedText(), L"Bea");
+    ClickOn(change->GetDeleteButton());
+    ASSERT_TRUE(change->GetConfirmDialog());
+    ClickOn(change->GetConfirmDialog()->GetYesButton());
+    ASSERT_EQ(Manager().GetCollection().currentPlayerName, L"Ann");
+    EXPECT_EQ(shown(), "CustomCursor3");
+    ClickOn(change->GetOkButton());
+    EXPECT_EQ(Screens().GetScreens().size(), 1u) << "the dialog closed over its opener";
+    EXPECT_EQ(shown(), "CustomCursor3") << "the main menu greets Ann with her cursor";
+}
+
 TEST_F(PlayerScreensTest, CursorChoiceGoesToTheNewPlayerOnly)
 {
     AddPlayer(L"Ann", 100);

@@ -22,7 +22,9 @@
 #include "anims/menus/ViewFiles.h"
 #include "anims/menus/checkBox.h"
 #include "anims/story/BonusCloseButton.h"
+#include "anims/story/BonusDownloadButton.h"
 #include "anims/story/BonusGoalsButton.h"
+#include "anims/story/BonusPlayStopButton.h"
 #include "anims/story/SkipDialogButton.h"
 #include "core3/Animator.h"
 #include "core3/Device.h"
@@ -157,8 +159,8 @@ TEST_F(MenuScreenshotTest, ACheckBoxLooksDifferentCheckedUncheckedAndDisabled)
         << "the tick does not show while disabled";
 }
 
-// The buttons of the dialogues and questions, and the round close buttons, show their captions at rest,
-// not only under the pointer.
+// The buttons of the dialogues and questions, the round close buttons and the music page's play and
+// download buttons show their captions at rest, not only under the pointer.
 TEST_F(MenuScreenshotTest, DialogueButtonsShowTheirCaptionsAtRest)
 {
     PointAtDesign(5, 5);
@@ -184,6 +186,15 @@ TEST_F(MenuScreenshotTest, DialogueButtonsShowTheirCaptionsAtRest)
         close->FindChild(L"tempComponent3").Cast<Core::CLabel>() });
     screen->AddChild(buttons.back().button);
     screen->AddChildControl(buttons.back().button);
+    // The music page's play button (its caption beside the icon) and download button.
+    const THolder<Anims::CBonusPlayStopButton> play = Anims::CBonusPlayStopButton::New();
+    const THolder<Anims::CBonusDownloadButton> download = Anims::CBonusDownloadButton::New();
+    buttons.push_back({ "play", THolder<Core::UI::CControlBase>(play), play->GetText() });
+    buttons.push_back({ "download", THolder<Core::UI::CControlBase>(download), download->GetText() });
+    for (std::size_t i = buttons.size() - 2; i < buttons.size(); ++i) {
+        screen->AddChild(buttons[i].button);
+        screen->AddChildControl(buttons[i].button);
+    }
     const auto at = [](std::size_t i) { return Core::Vector2(i < 5 ? 0.0f : 300.0f, -300.0f + 150.0f * float(i % 5)); };
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         ASSERT_TRUE(buttons[i].label) << buttons[i].name;
@@ -194,7 +205,10 @@ TEST_F(MenuScreenshotTest, DialogueButtonsShowTheirCaptionsAtRest)
         placed.label->SetVisible(false);
     const Frame bare = Run(0.3f);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const Area area = Area::Centred(at(i).x, at(i).y, i < 5 ? 180.0f : 40.0f, 40.0f);
+        const bool music = buttons[i].button == THolder<Core::UI::CControlBase>(play)
+            || buttons[i].button == THolder<Core::UI::CControlBase>(download);
+        const Core::Vector2 caption = music ? buttons[i].label->GetPosition() : Core::Vector2(0.0f, 0.0f);
+        const Area area = Area::Centred(at(i).x + caption.x, at(i).y + caption.y, i < 5 ? 180.0f : 40.0f, 40.0f);
         EXPECT_GT(ChangedPixels(captioned, bare, area), 40) << buttons[i].name << ": no caption shows";
     }
 }

@@ -8,7 +8,9 @@
 #include "tests/app/profiles/ProfileTestSupport.h"
 #include "tests/support/ScopedEnvironment.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <sys/wait.h>
 #include <thread>
 
@@ -172,11 +174,43 @@ namespace {
             1);
     }
 
-    TEST_F(DesktopFixture, WallpaperFallsBackToTheGamesWallpaperFolderThenFails)
+    TEST_F(DesktopFixture, APictureFolderTheDesktopNamesIsMadeWhenMissing)
     {
-        // ~/Pictures does not exist, so the copy goes to "Wallpaper/", which is not created either.
+        // A new home: no ~/Pictures yet.
+        EXPECT_EQ(manager.CopyWallpaperToPictures(L"Sky.jpg", L"Images/Wallpapers/"),
+            (home / "Pictures" / "Sky.jpg").wstring());
+        EXPECT_EQ(ReadBytes(home / "Pictures" / "Sky.jpg"), wallpaper);
+
+        // A folder named in user-dirs, with a missing folder above it.
+        WriteUserDirs("XDG_PICTURES_DIR=\"$HOME/Media/Bilder\"\n");
+        EXPECT_EQ(manager.CopyWallpaperToPictures(L"Sky.jpg", L"Images/Wallpapers/"),
+            (home / "Media" / "Bilder" / "Sky.jpg").wstring());
+        EXPECT_EQ(ReadBytes(home / "Media" / "Bilder" / "Sky.jpg"), wallpaper);
+        EXPECT_FALSE(std::filesystem::exists(game / "Wallpaper"));
+        EXPECT_EQ(LogLinesWith("ProfileManager:"), 0);
+    }
+
+    TEST_F(DesktopFixture, WallpaperFallsBackToTheGamesWallpaperFolderThenFailsAndLogsWhy)
+    {
+        // A plain file where the picture folder should be: neither it nor "Wallpaper/" (never made) takes
+        // the copy, and the log says why.
+        WriteBytes(home / "Pictures", { 0 });
         EXPECT_EQ(manager.CopyWallpaperToPictures(L"Sky.jpg", L"Images/Wallpapers/"), std::wstring());
         EXPECT_FALSE(std::filesystem::exists(game / "Wallpaper"));
+        const std::string pictures = (home / "Pictures").string();
+        EXPECT_EQ(LogLinesWith("ProfileManager:\tcould not make the folder \"" + pictures
+                      + "/\": " + std::strerror(ENOTDIR)),
+            1)
+            << log.str();
+        EXPECT_EQ(LogLinesWith("ProfileManager:\tcould not copy \"Images/Wallpapers/Sky.jpg\" to \"" + pictures
+                      + "/Sky.jpg\": cannot create a file in \"" + pictures + "\": " + std::strerror(ENOTDIR)),
+            1)
+            << log.str();
+        EXPECT_EQ(LogLinesWith("ProfileManager:\tcould not copy \"Images/Wallpapers/Sky.jpg\" to "
+                               "\"Wallpaper/Sky.jpg\": cannot create a file in \"Wallpaper\": "
+                + std::string(std::strerror(ENOENT))),
+            1)
+            << log.str();
 
         std::filesystem::create_directories(game / "Wallpaper");
         EXPECT_EQ(manager.CopyWallpaperToPictures(L"Sky.jpg", L"Images/Wallpapers/"), L"Wallpaper/Sky.jpg");
@@ -201,6 +235,15 @@ namespace {
         WriteBytes(home / "Music", { 0 });
         EXPECT_EQ(manager.CopySoundtrackToMusic(L"Theme.ogg", L"audio/soundtracks/"), L"audio/Theme.ogg");
         EXPECT_EQ(ReadBytes(game / "audio" / "Theme.ogg"), soundtrack);
+        const std::string ost = (home / "Music" / "Marrowdeep 3 OST").string();
+        EXPECT_EQ(LogLinesWith("ProfileManager:\tcould not make the folder \"" + ost + "/\": "
+                      + std::strerror(ENOTDIR)),
+            1)
+            << log.str();
+        EXPECT_EQ(LogLinesWith("ProfileManager:\tcould not copy \"audio/soundtracks/Theme.ogg\" to \"" + ost
+                      + "/Theme.ogg\": "),
+            1)
+            << log.str();
     }
 
     TEST_F(DesktopFixture, AMissingSourceCopiesNothing)
@@ -209,12 +252,17 @@ namespace {
         std::filesystem::create_directories(game / "Wallpaper");
         EXPECT_EQ(manager.CopyWallpaperToPictures(L"Missing.jpg", L"Images/Wallpapers/"), std::wstring());
         EXPECT_EQ(manager.CopySoundtrackToMusic(L"Missing.ogg", L"audio/soundtracks/"), std::wstring());
+        // Each of the two places tried logs the missing source.
+        EXPECT_EQ(LogLinesWith(": cannot open \"Images/Wallpapers/Missing.jpg\": " + std::string(std::strerror(ENOENT))),
+            2)
+            << log.str();
         EXPECT_TRUE(std::filesystem::is_empty(home / "Pictures"));
         EXPECT_TRUE(std::filesystem::is_empty(game / "Wallpaper"));
         EXPECT_TRUE(std::filesystem::is_empty(home / "Music" / "Marrowdeep 3 OST"));
         // A folder is no file to copy either.
         std::filesystem::create_directories(game / "Images" / "Wallpapers" / "Folder.jpg");
         EXPECT_EQ(manager.CopyWallpaperToPictures(L"Folder.jpg", L"Images/Wallpapers/"), std::wstring());
+        EXPECT_EQ(LogLinesWith(": \"Images/Wallpapers/Folder.jpg\" is not a file"), 2) << log.str();
     }
 
     TEST_F(DesktopFixture, NamesThatWouldLeaveTheirFolderAreRefused)

@@ -115,13 +115,21 @@ TEST_F(ProfileCollectionOps, SelectingTheCurrentPlayerOrAMissingOneChangesNothin
     EXPECT_FALSE(fs::exists(SettingPath()));
 }
 
-TEST_F(ProfileCollectionOps, SelectingSavesAndResetsTheMarket)
+TEST_F(ProfileCollectionOps, SelectingShowsThePlayersCursorSavesAndResetsTheMarket)
 {
     manager.CreateProfile(L"Ann", false);
+    manager.GetProfiles()[L"Ann"].cursorClassName = "CustomCursor3";
     services.calls.clear();
     EXPECT_TRUE(manager.SelectProfile(L"Ann", false));
-    EXPECT_EQ(services.calls, std::vector<std::string> { "market" });
+    EXPECT_EQ(services.calls, (std::vector<std::string> { "cursor CustomCursor3", "market" }));
     EXPECT_EQ(Saved().currentPlayerName, L"Ann");
+
+    // The screensaver shows no player's cursor.
+    manager.CreateProfile(L"Bob", false);
+    manager.SetProgram(CProfileManager::Program::Screensaver);
+    services.calls.clear();
+    EXPECT_TRUE(manager.SelectProfile(L"Bob", false));
+    EXPECT_EQ(services.calls, std::vector<std::string> { "market" });
 }
 
 TEST_F(ProfileCollectionOps, TheUnnamedProfileStartsAfreshEachTimeItIsSelected)
@@ -141,9 +149,13 @@ TEST_F(ProfileCollectionOps, DeletingOneOfThreeSelectsTheFirstRemainingName)
         manager.CreateProfile(name, false);
     manager.SelectProfile(L"Ann", false);
 
+    manager.GetProfiles()[L"Bob"].customCursor = false;
+    services.calls.clear();
+
     EXPECT_TRUE(manager.DeleteProfile(L"Ann"));
     EXPECT_EQ(Names(false), (std::list<std::wstring> { L"Bob", L"Cid" }));
     EXPECT_EQ(collection.currentPlayerName, L"Bob");
+    EXPECT_EQ(services.calls, (std::vector<std::string> { "cursor ", "market" })) << "Bob's system cursor";
     const ProfileCollection saved = Saved();
     EXPECT_FALSE(saved.profiles.contains(L"Ann"));
     EXPECT_EQ(saved.currentPlayerName, L"Bob");

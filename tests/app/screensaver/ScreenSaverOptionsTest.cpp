@@ -180,6 +180,12 @@ TEST(ScreenSaverCommandLine, Modes)
         { { "--preview", "16" }, nullptr, Mode::Preview, 16, 0 },
         { { "--config" }, nullptr, Mode::Configure, 0, 0 },
         { { "--set-volume", "7" }, nullptr, Mode::SetVolume, 0, 7 },
+        // Asking for the usage, also among other options.
+        { { "-h" }, "77", Mode::Help, 0, 0 },
+        { { "-help" }, nullptr, Mode::Help, 0, 0 },
+        { { "--help" }, nullptr, Mode::Help, 0, 0 },
+        { { "-config", "-h" }, nullptr, Mode::Help, 0, 0 },
+        { { "--help", "--bogus" }, nullptr, Mode::Help, 0, 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -205,7 +211,8 @@ TEST(ScreenSaverCommandLine, RejectsWhatItCannotUse)
         { "-set-volume", "ten" },
         { "-config", "-root" },
         { "-s" }, // the Windows convention is not ours
-        { "--help" },
+        { "-H" },
+        { "---help" },
         { "--" },
         { "---root" },
         { "--window-id" },

@@ -732,6 +732,25 @@ TEST_F(ScreenSaverProgram, SetVolumeStoresWhatOkWouldAndKeepsThePlayers)
     EXPECT_EQ(ReadText(SettingPath()), before);
 }
 
+TEST_F(ScreenSaverProgram, PrintsItsUsageWhenAskedAndRejectsWhatItDoesNotKnow)
+{
+    for (const char* ask : { "-h", "--help" }) {
+        SCOPED_TRACE(ask);
+        auto program = Start({ ask }, false);
+        ExpectCleanExit(*program);
+        const std::string usage = program->Output();
+        EXPECT_TRUE(usage.starts_with("Usage: marrowdeep3-screensaver ")) << usage;
+        for (const char* option : { "-root", "-window-id ID", "-preview ID", "-config", "-set-volume N" })
+            EXPECT_NE(usage.find(option), std::string::npos) << option;
+        EXPECT_EQ(ReadText(m_root / "stderr.txt"), "");
+    }
+    auto program = Start({ "-x" }, false);
+    EXPECT_EQ(program->WaitExit(kEndTimeout), 2);
+    EXPECT_EQ(program->Output(), "");
+    EXPECT_TRUE(ReadText(m_root / "stderr.txt").starts_with("marrowdeep3-screensaver: unknown argument: -x\nUsage:"))
+        << ReadText(m_root / "stderr.txt");
+}
+
 TEST_F(ScreenSaverProgram, RefusesWhileTheGameRuns)
 {
     // The test holds the instance lock as the running game would.

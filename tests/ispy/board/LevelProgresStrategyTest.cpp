@@ -56,26 +56,36 @@ protected:
 
 TEST_F(LevelProgressTest, TokensOfAVisitCountOnlyWhenTheLevelIsComplete)
 {
+    // The statistics' tokens collected (cell 17, on the bonus screen's statistics page) go with the
+    // balance, and never below 0.
     struct Case {
         const char* what;
         bool complete;
+        bool clearedMeanwhile;
         int32_t balanceAfter;
+        int32_t collectedAfter;
     };
-    for (const Case c : { Case { "left through the menu", false, 4 }, Case { "completed", true, 7 } }) {
+    for (const Case c : { Case { "left through the menu", false, false, 4, 5 }, Case { "completed", true, false, 7, 8 },
+             Case { "left, the count cleared meanwhile", false, true, 4, 0 } }) {
         SCOPED_TRACE(c.what);
         Start();
         Progress().TokensThisVisit() = 9;
         Start();
         EXPECT_EQ(Progress().TokensThisVisit(), 0) << "a new visit starts from nothing";
         Profile().puzzleTokens = 4;
+        Profile().statistics.values[17] = 5;
         for (int i = 0; i < 3; ++i)
             board->SendEvent(BE_PuzzleTokensEarned, CBoardValueData(1.0f));
         EXPECT_EQ(Profile().puzzleTokens, 7);
+        EXPECT_EQ(Profile().statistics.values[17], 8);
         EXPECT_EQ(Progress().TokensThisVisit(), 3);
+        if (c.clearedMeanwhile)
+            Profile().statistics.values[17] = 0;
         if (c.complete)
             board->SendEvent(BE_LevelComplete);
         board->Shutdown();
         EXPECT_EQ(Profile().puzzleTokens, c.balanceAfter);
+        EXPECT_EQ(Profile().statistics.values[17], c.collectedAfter);
         board = {};
     }
 }

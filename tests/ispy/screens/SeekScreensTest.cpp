@@ -137,16 +137,29 @@ protected:
             Step();
         return OnStack<T>(name);
     }
-    // Picks level 0 on the selection as a player does; the round's scenes left and its seconds left are
-    // then set as the test needs them (a round resumed near its end).
+    // Picks level 0 on the selection as a player does (a new round where the selection asks); the round's
+    // scenes left and its seconds left are then set as the test needs them (a round resumed near its end).
     THolder<ISpy::CGameScreen> StartRound(std::vector<std::wstring> scenesLeft, int secondsLeft)
     {
         const THolder<CSeekAndSprintScreen> screen = Open();
         ClickOn(screen->GetButtons()[0]);
+        if (const THolder<CConfirmScreen> question = OnStack<CConfirmScreen>())
+            ClickOn(question->GetYesButton());
         SprintRound& round = Profile().sprintRounds.rounds[0];
         round.scenes = std::move(scenesLeft);
         round.value3 = secondsLeft;
         return RunUntil<ISpy::CGameScreen>(10.0f);
+    }
+    // The last card done, as the shopper cards report it, and the player's next click, which ends the
+    // level; the result dialog once it shows.
+    THolder<ISpy::CSeekStatisticScreen> WinLastScene(const THolder<ISpy::CISpyBoard>& board)
+    {
+        board->SendEvent(ISpy::BE_LevelComplete);
+        board->SetBoardState(ISpy::BS_Win);
+        MoveTo(840, 300);
+        Step();
+        Click();
+        return RunUntil<ISpy::CSeekStatisticScreen>(10.0f);
     }
 
     std::ostringstream log;
@@ -352,13 +365,7 @@ TEST_F(SeekScreensTest, ARoundPickedOnItsScreenIsWonAndItsResultShown)
     const THolder<ISpy::CISpyBoard> board = game->GetBoard();
     EXPECT_NEAR(board->GetSprintTimeLeft(), 498.0f, 0.05f) << "a resumed round's clock runs at once";
 
-    // The last card done, as the shopper cards report it; the player's next click ends the level.
-    board->SendEvent(ISpy::BE_LevelComplete);
-    board->SetBoardState(ISpy::BS_Win);
-    MoveTo(840, 300);
-    Step();
-    Click();
-    const THolder<ISpy::CSeekStatisticScreen> result = RunUntil<ISpy::CSeekStatisticScreen>(10.0f);
+    const THolder<ISpy::CSeekStatisticScreen> result = WinLastScene(board);
     ASSERT_TRUE(result) << log.str();
     EXPECT_EQ(result->GetTime(), 10800 - 498);
     EXPECT_TRUE(result->IsNewBest());
@@ -375,6 +382,43 @@ TEST_F(SeekScreensTest, ARoundPickedOnItsScreenIsWonAndItsResultShown)
     EXPECT_FALSE(OnStack<ISpy::CGameScreen>());
     EXPECT_FALSE(CProfileManager::Instance().IsSeekAndSprintMode());
     EXPECT_EQ(selection->GetTexts()[0]->GetText(), FormatHoursMinutesSeconds(float(10800 - 498)));
+}
+
+// Level 0 played twice from the selection, a fast round and then a slower one: the level keeps its best
+// time, the slower round's dialog shows its own time and no new best, and the selection shows the best.
+TEST_F(SeekScreensTest, ASlowerReplayKeepsTheLevelsBestTime)
+{
+    struct Round {
+        int secondsLeft;
+        bool newBest;
+    };
+    int fastest = 0;
+    for (const Round r : { Round { 9000, true }, Round { 500, false } }) {
+        SCOPED_TRACE(r.secondsLeft);
+        const THolder<ISpy::CGameScreen> game = StartRound({ L"PuppetTheatre" }, r.secondsLeft);
+        ASSERT_TRUE(game);
+        Run(2.0f);
+        const THolder<ISpy::CISpyBoard> board = game->GetBoard();
+        const int used = 10800 - int(board->GetSprintTimeLeft());
+        const THolder<ISpy::CSeekStatisticScreen> result = WinLastScene(board);
+        ASSERT_TRUE(result) << log.str();
+        EXPECT_EQ(result->GetTime(), used) << "the dialog shows the round's own time";
+        EXPECT_EQ(result->IsNewBest(), r.newBest);
+        if (r.newBest)
+            fastest = used;
+        EXPECT_EQ(Profile().sprintRounds.rounds[0].storedTime, fastest) << "the level keeps its best time";
+
+        Run(0.5f);
+        ClickOn(result->GetContinueButton());
+        const THolder<CSeekAndSprintScreen> selection = RunUntil<CSeekAndSprintScreen>(5.0f);
+        ASSERT_TRUE(selection);
+        Run(0.5f);
+        EXPECT_EQ(selection->GetTexts()[0]->GetText(), FormatHoursMinutesSeconds(float(fastest)));
+        GetTransitionWorker().ClearActions();
+        Screens().CloseAllScreens();
+        menu = CScreenBase::Create(Core::MakeFactory<OpenerScreen>()).Cast<OpenerScreen>();
+    }
+    EXPECT_EQ(Profile().statistics.values[33], 2) << "both rounds were finished in time";
 }
 
 TEST_F(SeekScreensTest, ARoundWhoseTimeRunsOutIsLost)

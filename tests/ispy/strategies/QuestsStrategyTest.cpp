@@ -258,11 +258,48 @@ TEST_F(QuestsStrategyTest, AVisitLeftUnwonTakesBackItsFinds)
     EXPECT_EQ(Entry(1).progress, 0);
     EXPECT_EQ(Entry(2).progress, 0);
     EXPECT_EQ(Entry(2).state, 2) << "the quest stays active";
-    EXPECT_EQ(Profile().numberedFloats[kNumberCompletedQuests], -1) << "the tally loses one per found item";
+    EXPECT_EQ(Profile().numberedFloats[kNumberCompletedQuests], 0) << "the tally loses the completion its pop-up counted";
     EXPECT_EQ(Profile().statisticCounters[5], 0) << "the completion's statistics are taken back";
     EXPECT_EQ(Profile().statistics.values[30], 0) << "and the completed quest";
     EXPECT_EQ(Profile().achievementEventCounters[12], 0);
     EXPECT_EQ(Profile().puzzleTokens, 0);
+}
+
+// The completion pop-up counts its quest 2.45 s after it shows; a player who leaves unwon before then
+// takes back nothing of it, and no count goes below what the player had before the visit.
+TEST_F(QuestsStrategyTest, AVisitLeftUnwonTakesBackOnlyTheCompletionsItsPopUpsCounted)
+{
+    struct Case {
+        const char* when;
+        float played;
+        int before;
+    };
+    const Case cases[] = {
+        { "before the pop-up showed", 0.5f, 3 },
+        { "while the pop-up showed, before it counted", 2.5f, 0 },
+        { "while the pop-up showed, before it counted, after other quests", 2.5f, 3 },
+        { "after the pop-up counted", 6.0f, 3 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        Entry(2).progress = 0;
+        Profile().numberedFloats[kNumberCompletedQuests] = float(c.before);
+        Profile().statistics.values[30] = c.before;
+        for (std::size_t statistic : { 4u, 5u, 6u })
+            Profile().statisticCounters[statistic] = c.before;
+        Profile().achievementEventCounters[12] = c.before;
+        StartVisit();
+        Found(vase); // the whole 1-copy quest
+        Play(c.played);
+        EndVisit();
+        EXPECT_EQ(Entry(2).progress, 0);
+        EXPECT_EQ(Entry(2).state, 2) << "the quest stays active";
+        EXPECT_EQ(Profile().numberedFloats[kNumberCompletedQuests], float(c.before));
+        EXPECT_EQ(Profile().statistics.values[30], c.before) << "quests completed, on the statistics page";
+        for (std::size_t statistic : { 4u, 5u, 6u })
+            EXPECT_EQ(Profile().statisticCounters[statistic], c.before) << statistic;
+        EXPECT_EQ(Profile().achievementEventCounters[12], c.before);
+    }
 }
 
 TEST_F(QuestsStrategyTest, TheRewardLineShowsTheFirstReward)

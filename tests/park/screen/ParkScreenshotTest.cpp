@@ -2,13 +2,15 @@
 // display): the map is drawn through the camera, so scrolling it shifts the map's pixels by the distance
 // scrolled while the interface, drawn with the unscrolled view, stays where it was; zoomed out to the
 // overview the whole map fits the window; buying the carousel's next look through its panel changes the
-// carousel's pixels on the map; a decoration bought for a spot is drawn there. The frames are kept as PNG
-// files in the build's screenshot folder.
+// carousel's pixels on the map; a decoration bought for a spot is drawn there; the decoration panel's open
+// row of decorations stands above its row of groups, and a group the spot does not take answers with its
+// own hint alone. The frames are kept as PNG files in the build's screenshot folder.
 
 #include "anims/images/ImageCatalogue.h"
 #include "anims/story/MapDialog.h"
 #include "anims/park/ParkPlayButton.h"
 #include "anims/park/ParkScreenUI.h"
+#include "anims/park/bench3.h"
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
 #include "app/gamedata/DecorList.h"
@@ -39,6 +41,7 @@
 #include "park/walker/WalkingCharacterStrategy.h"
 #include "park/board/ParkBoardEvents.h"
 #include "story/map/TheoDialogViewer.h"
+#include "park/decor/ParkDecorPanel.h"
 #include "park/screen/ParkScreen.h"
 #include "park/upgrades/UpgradeParkMapStrategy.h"
 #include "platform/d3d9/D3D9Ext.h"
@@ -213,8 +216,9 @@ protected:
         return nullptr;
     }
 
-    // A new park screen whose rays' particles keep out of the pictures compared.
-    static THolder<CParkScreen> OpenPark()
+    // The park screen with its light rays hidden (only what a test does changes the picture), and its
+    // decoration strategy.
+    static THolder<CParkScreen> OpenStillPark()
     {
         const THolder<CParkScreen> park
             = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
@@ -223,6 +227,13 @@ protected:
             camera->GetOverlayRayLayer()->SetVisible(false);
         }
         return park;
+    }
+    static THolder<CDecorationStrategy> Decorations(const THolder<CParkScreen>& park)
+    {
+        for (const auto& strategy : park->GetBoard()->GetStrategies())
+            if (const THolder<CDecorationStrategy> decorations = strategy.Cast<CDecorationStrategy>())
+                return decorations;
+        return {};
     }
 
     inline static std::filesystem::path s_previous;
@@ -292,12 +303,9 @@ TEST_F(ParkScreenshot, ABoughtDecorationIsDrawnOnItsSpot)
     const PlayerProfile saved = profile;
     profile.coins = 100;
     profile.shortLists[5] = { 1 };
-    const THolder<CParkScreen> park = OpenPark();
+    const THolder<CParkScreen> park = OpenStillPark();
     ASSERT_TRUE(park && Camera(park));
-    THolder<CDecorationStrategy> decorations;
-    for (const auto& strategy : park->GetBoard()->GetStrategies())
-        if (!decorations)
-            decorations = strategy.Cast<CDecorationStrategy>();
+    const THolder<CDecorationStrategy> decorations = Decorations(park);
     ASSERT_TRUE(decorations);
     // The sample's bench spot, still empty for this player: hidden, a marker over it.
     const THolder<CParkDecorObject> spot = decorations->FindSpot("BenchSpot");
@@ -361,7 +369,7 @@ TEST_F(ParkScreenshot, BuyingTheCarouselsNextLookChangesItOnTheMap)
     std::filesystem::create_directories(saves);
     CProfileManager::Instance().SetSaveFolder(saves.wstring() + L"/");
 
-    const THolder<CParkScreen> park = OpenPark();
+    const THolder<CParkScreen> park = OpenStillPark();
     ASSERT_TRUE(park && Camera(park));
     const auto upgrades = park->GetBoard()->FindStrategy("UpgradeParkMap").Cast<CUpgradeParkMapStrategy>();
     ASSERT_TRUE(upgrades);
@@ -425,7 +433,7 @@ TEST_F(ParkScreenshot, TheFirstDialogueOfANewPlayerIsDrawnOverThePark)
     PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
     profile.wordLists[2].clear();
     profile.name = L"Ann";
-    const THolder<CParkScreen> park = OpenPark();
+    const THolder<CParkScreen> park = OpenStillPark();
     ASSERT_TRUE(park && Camera(park));
     THolder<CDialogContainer> panel;
     const auto pageShown = [&] {
@@ -549,7 +557,7 @@ TEST_F(ParkScreenshot, EveryStoryDialogueShowsItsSpeakersAndEveryTextOfItsBubble
     profile.name = L"Ann";
     const bool advanced = profile.advanceDialogue;
     profile.advanceDialogue = false; // each page stays until the click
-    const THolder<CParkScreen> park = OpenPark();
+    const THolder<CParkScreen> park = OpenStillPark();
     ASSERT_TRUE(park && Camera(park));
     Run(1.0f);
     const THolder<Core::CComponent> ui = park->GetParkScreenUI();
@@ -666,7 +674,7 @@ TEST_F(ParkScreenshot, TheWalkersBubbleLeavesTheFirstObstacleAndItsPopupInSight)
     const std::filesystem::path saves = std::filesystem::temp_directory_path() / "md3-park-obstacle-shot";
     std::filesystem::create_directories(saves);
     CProfileManager::Instance().SetSaveFolder(saves.wstring() + L"/");
-    const THolder<CParkScreen> park = OpenPark();
+    const THolder<CParkScreen> park = OpenStillPark();
     ASSERT_TRUE(park && Camera(park));
     const auto obstacles = park->GetBoard()->FindStrategy("Obstacles").Cast<CObstaclesStrategy>();
     const auto walker = park->GetBoard()->FindStrategy("WalkingCharacter").Cast<CWalkingCharacterStrategy>();
@@ -744,3 +752,119 @@ TEST_F(ParkScreenshot, TheWalkersBubbleLeavesTheFirstObstacleAndItsPopupInSight)
     DeviceShot::EmptyStore();
     setstate(previousGenerator);
 }
+
+namespace {
+
+// The pixels of the rectangle (window pixels) that are drawn in a hint's red.
+std::vector<bool> RedText(const Frame& f, const Core::Bounds& box)
+{
+    std::vector<bool> red;
+    for (int y = int(box.top); y < int(box.bottom); ++y)
+        for (int x = int(box.left); x < int(box.right); ++x) {
+            const std::uint8_t* p = f.At(x, y);
+            red.push_back(p[0] > 150 && p[0] - std::max(p[1], p[2]) > 100);
+        }
+    return red;
+}
+
+// A spot with a bench, a player without 50 coins: the panel opens on the benches. Its row of decorations
+// rises above the row of groups, where the player sees and points at them; pointing at the lampposts,
+// which the spot does not take, shows that group's hint alone: no decoration hidden under the group is
+// pointed at as well (its not-enough-gold hint over the group's, its preview on the spot): the hint looks
+// as it does for a player who can pay.
+TEST_F(ParkScreenshot, TheDecorationPanelsOpenRowStandsAboveItsGroupsAndADimmedGroupHintsAlone)
+{
+    // The tests after this one find the random generator as it was before it (the park's walker draws
+    // from it).
+    static char generator[128];
+    char* const previousGenerator = initstate(1, generator, sizeof generator);
+    ASSERT_TRUE(ReadDecorList("data/decor.xml"));
+    // The panel's own animation lifts its row of decorations.
+    DeviceShot::LoadSampleStore();
+    PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
+    const PlayerProfile saved = profile;
+    profile.coins = 20;
+    profile.shortLists[5] = { 1 };
+    DecorationEntry& bench = profile.decorations.owned["BenchSpot"];
+    bench.kind = "BenchSpot";
+    bench.decoration = "bench3";
+    bench.type = ParkDecor::Benches;
+    bench.hasDecoration = true;
+    const THolder<CParkScreen> park = OpenStillPark();
+    ASSERT_TRUE(park && Decorations(park));
+    const THolder<CParkDecorObject> spot = Decorations(park)->FindSpot("BenchSpot");
+    ASSERT_TRUE(spot);
+    const Frame start = Run(0.3f);
+    const float pixelsPerUnit = float(start.width) / 1680.0f;
+    const Core::Vector2 at = spot->FindSprite()->LocalToGlobal(Core::Vector2(0, 0));
+    const Core::Vector2 view = park->GetBoard()->GetViewPosition();
+    ClickDesign(Core::Vector2(at.x - view.x + 840, at.y - view.y + 525), pixelsPerUnit);
+    const THolder<CParkDecorPanel> panel = park->GetDecorationPanel();
+    ASSERT_TRUE(panel) << "the click did not open the decoration panel";
+    ASSERT_EQ(panel->GetCurrentGroup(), ParkDecor::Benches);
+    Run(0.5f);
+    const auto shown = [&] { return spot->GetObjectChild()->GetChildren().front().Cast<Anims::Cbench3>(); };
+    ASSERT_TRUE(shown()) << "the spot shows its own bench";
+
+    // The shown decorations lie wholly above the group buttons.
+    const CParkDecorPanel::DecorGroup* benches = panel->FindGroup(ParkDecor::Benches);
+    const CParkDecorPanel::DecorGroup* lampposts = panel->FindGroup(ParkDecor::Lampposts);
+    ASSERT_TRUE(benches && lampposts);
+    const float groupsTop = lampposts->button->GetFrame().Cast<Core::CSprite>()->GetBounds().top;
+    int inView = 0;
+    for (const CParkDecorPanel::DecorItem& item : benches->items) {
+        if (item.button->GetGlobalOpacity() < 0.99f)
+            continue;
+        ++inView;
+        EXPECT_LT(item.button->GetBounds().bottom, groupsTop) << item.name << " lies on the groups";
+    }
+    EXPECT_EQ(inView, CParkDecorPanel::kShownItems);
+
+    // The pointer on the lampposts' button: their hint, and nothing else.
+    const Core::Vector2 lamp = lampposts->button->LocalToGlobal(Core::Vector2(0, 0));
+    Core::CInputManager::Instance().SetMousePosition(
+        Core::Vector2(std::floor(lamp.x * pixelsPerUnit) + 0.5f, std::floor(lamp.y * pixelsPerUnit) + 0.5f));
+    Frame open;
+    for (float t = 0; t < 2.0f && !panel->GetGroupHint(); t += 0.05f)
+        open = Run(0.05f);
+    ASSERT_TRUE(panel->GetGroupHint()) << "no hint over the lampposts";
+    open = Run(0.3f);
+    Save(open, "park-decoration-panel-dimmed-group.png");
+    EXPECT_FALSE(panel->GetNotEnoughMoneyHint()) << "a decoration under the group is pointed at too";
+    EXPECT_TRUE(shown()) << "a decoration under the group is previewed";
+    const Core::Bounds hint = panel->GetGroupHint()->GetBounds();
+    const Core::Bounds box { hint.left * pixelsPerUnit + 2, hint.right * pixelsPerUnit - 2,
+        hint.top * pixelsPerUnit + 2, hint.bottom * pixelsPerUnit - 2 };
+
+    // The same hint for a player who can pay, where no decoration puts up a hint of its own.
+    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
+    for (float t = 0; t < 2.0f && (panel->GetGroupHint() || panel->GetNotEnoughMoneyHint()); t += 0.05f)
+        Run(0.05f);
+    ASSERT_FALSE(panel->GetGroupHint() || panel->GetNotEnoughMoneyHint()) << "the hints stay off the panel";
+    profile.coins = 200;
+    Core::CInputManager::Instance().SetMousePosition(
+        Core::Vector2(std::floor(lamp.x * pixelsPerUnit) + 0.5f, std::floor(lamp.y * pixelsPerUnit) + 0.5f));
+    Frame paying;
+    for (float t = 0; t < 2.0f && !panel->GetGroupHint(); t += 0.05f)
+        paying = Run(0.05f);
+    ASSERT_TRUE(panel->GetGroupHint());
+    paying = Run(0.3f);
+    Save(paying, "park-decoration-panel-dimmed-group-paying.png");
+    const std::vector<bool> poor = RedText(open, box);
+    const std::vector<bool> rich = RedText(paying, box);
+    ASSERT_EQ(poor.size(), rich.size());
+    int text = 0, differ = 0;
+    for (std::size_t i = 0; i < poor.size(); ++i) {
+        text += rich[i];
+        differ += poor[i] != rich[i];
+    }
+    EXPECT_GT(text, 50) << "the hint's text is not drawn";
+    EXPECT_LT(differ, text / 20) << "another text is drawn over the group's hint";
+
+    park->Remove(false);
+    profile = saved;
+    DeviceShot::EmptyStore();
+    setstate(previousGenerator);
+}
+
+} // namespace

@@ -263,6 +263,8 @@ TEST_F(ParkScreenPlayTest, TheTrophyButtonsBonusScreenHoldsTheMapStillUntilItClo
     EXPECT_FALSE(ui->IsEnabled()) << "the interface is still live under the bonus screen";
     EXPECT_EQ(park->GetFader()->GetOpacity(), 0.5f) << "the map is not darkened";
     EXPECT_TRUE(board->HasBlockFlags(ParkEvents::BlockMapInput));
+    const THolder<CTutorShow> tutorials = Find<CTutorialsStrategy>(*board, "Tutorials")->GetOverlay();
+    EXPECT_TRUE(tutorials->IsSuspended()) << "the park's tutorials go on under the bonus screen";
 
     // A click on the bonus screen over the arcade button opens no arcade window, and a drag there leaves
     // the map where it is.
@@ -290,6 +292,7 @@ TEST_F(ParkScreenPlayTest, TheTrophyButtonsBonusScreenHoldsTheMapStillUntilItClo
     EXPECT_FALSE(board->HasBlockFlags(ParkEvents::BlockMapInput));
     EXPECT_TRUE(ui->IsEnabled());
     EXPECT_EQ(park->GetFader()->GetOpacity(), 0.0f);
+    EXPECT_FALSE(tutorials->IsSuspended()) << "the park's tutorials stay suspended";
     ClickAt(ArcadeButtonOnScreen(*board));
     Wait(0.5f);
     EXPECT_TRUE(park->GetArcadeZoneWindow()) << "the map takes clicks again";

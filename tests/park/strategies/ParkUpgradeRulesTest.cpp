@@ -274,6 +274,22 @@ TEST_F(ParkUpgradeRulesTest, AnUnlockEntryIsGrantedOnceAndSummarised)
     EXPECT_EQ(Profile().statistics.values[32], 2);
 }
 
+// The first summary is what the new-area pop-up lists as new scenes: a scene of the entry that was open
+// before (from the start, or by a quest's reward) is left out, and so is an empty name.
+TEST_F(ParkUpgradeRulesTest, AnUnlockEntrySummarisesOnlyTheScenesItOpens)
+{
+    g_gameDatabase.parkMap.unlocks = { { "A", "", {} }, { "B", "Library,,Bazaar", { 3 } } };
+    UnlockScene(L"Library");
+    Profile().sceneTable[L"Library"].IsNew = false;
+    GrantUnlockEntry(1);
+    EXPECT_EQ(Profile().unlockSummary1, Core::GetTextByKey(L"Bazaar", L"SCENES"));
+    EXPECT_EQ(Profile().unlockSummary2, Core::GetTextByKey(L"Carousel", L"UPGRADES"));
+    EXPECT_FALSE(Profile().sceneTable[L"Library"].IsNew) << "the open scene was opened again";
+    EXPECT_TRUE(Profile().sceneTable[L"Bazaar"].IsOpened);
+    EXPECT_FALSE(Profile().sceneTable.contains(L"")) << "the empty name made a scene record";
+    EXPECT_EQ(Profile().statistics.values[32], 2);
+}
+
 TEST_F(ParkUpgradeRulesTest, ObstaclesOpenFromAGrantedSide)
 {
     g_gameDatabase.parkMap.obstacles[10].unlockEntries = { 3, 5 };

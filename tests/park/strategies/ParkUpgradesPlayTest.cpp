@@ -16,6 +16,7 @@
 #include "anims/park/ParkScreenUI.h"
 #include "anims/park/UpgradeButtonHint.h"
 #include "anims/park/UpgradeNameAnim.h"
+#include "anims/menus/TutorClickToClose.h"
 #include "anims/menus/ButtonBase1.h"
 #include "anims/story/CrestButton2.h"
 #include "core3/Device.h"
@@ -28,6 +29,7 @@
 #include "core3/TextureResource.h"
 #include "core3/Transitions.h"
 #include "core3/Video.h"
+#include "app/profiles/ProfileRewards.h"
 #include "park/ObstacleQueries.h"
 #include "park/ParkUpgradeButton.h"
 #include "park/ParkUpgradePanel.h"
@@ -337,6 +339,36 @@ TEST_F(ParkUpgradesPlayTest, AnUpgradePanelPointsItsTutorialAtItselfUntilThePlay
     }
 }
 
+// The tutorial over the panel takes the click on its scroll for itself: the panel beneath stays open,
+// and the next click outside it closes it as before.
+TEST_F(ParkUpgradesPlayTest, ClickingThePanelsTutorialAwayLeavesThePanelOpen)
+{
+    Profile().shortLists[1][0] = 1;
+    Profile().showTutorials = true;
+    Profile().shownTutorials = { 1, 20, 110 };
+    OpenPark();
+    const THolder<CParkUpgradePanel> panel = OpenCarouselPanel();
+    ASSERT_TRUE(panel);
+    const THolder<CTutorShow> overlay
+        = park->GetBoard()->FindStrategy("Tutorials").Cast<CTutorialsStrategy>()->GetOverlay();
+    Wait(0.6f);
+    ASSERT_TRUE(overlay->IsCurrent(121));
+    ASSERT_TRUE(overlay->IsShown());
+    const Core::Vector2 close = overlay->GetScroll()->GetClickToClose()->LocalToGlobal(Core::Vector2(0, 0));
+    ASSERT_TRUE(overlay->IsClickBlocked(close)) << "the point lies on the scroll, off its OpenAll button";
+    ASSERT_FALSE(panel->HitTest(close)) << "the point lies outside the panel";
+
+    ClickAt(close);
+    Wait(0.6f);
+    EXPECT_FALSE(overlay->IsCurrent(121)) << "the click did not take the tutorial away";
+    EXPECT_EQ(park->GetUpgradePanel(), panel) << "the tutorial's click closed the panel beneath";
+    EXPECT_FALSE(panel->IsClosing());
+
+    ClickAt(Core::Vector2(100, 100));
+    Wait(0.5f);
+    EXPECT_FALSE(park->GetUpgradePanel()) << "a click outside no longer closes the panel";
+}
+
 TEST_F(ParkUpgradesPlayTest, AnUnaffordableLevelShowsTheHintAndBuysNothing)
 {
     Profile().coins = 30;
@@ -432,7 +464,7 @@ TEST_F(ParkUpgradesPlayTest, ClearingAnObstacleOpensANewArea)
     const THolder<CNewAreaUnlockPopupWindow> area = park->GetNewAreaPopup();
     ASSERT_TRUE(area);
     EXPECT_EQ(area->GetMode(), 0);
-    EXPECT_FALSE(area->GetLevelsList()->GetText().empty());
+    EXPECT_EQ(area->GetLevelsList()->GetText(), Core::GetTextByKey(L"FerrisWheel", L"SCENES"));
     // A click before a second has passed does nothing; one after closes it.
     ClickAt(OnScreen(area));
     EXPECT_TRUE(park->GetNewAreaPopup());
@@ -448,6 +480,28 @@ TEST_F(ParkUpgradesPlayTest, ClearingAnObstacleOpensANewArea)
     OpenPark();
     EXPECT_FALSE(park->GetBoard()->GetScene()->FindObject("Obstacle_01"));
     EXPECT_FALSE(park->GetBoard()->GetScene()->FindObject("Obstacle_01_glow"));
+}
+
+// The new area's scene was open from the start: the pop-up names no new scene, only the castle's part
+// that the area brings.
+TEST_F(ParkUpgradesPlayTest, ANewAreaNamesNoSceneThatWasOpenBefore)
+{
+    UnlockScene(L"FerrisWheel");
+    Profile().sceneTable[L"FerrisWheel"].IsNew = false;
+    OpenPark();
+    const auto obstacles = park->GetBoard()->FindStrategy("Obstacles").Cast<CObstaclesStrategy>();
+    Hover(OnScreen(obstacles->GetObstacles().front()));
+    ASSERT_TRUE(obstacles->GetPopup());
+    ClickAt(OnScreen(obstacles->GetPopup()->GetButtonMask()));
+    Tick({ UiTest::Text('L') });
+    Tick({ UiTest::Text('L') });
+    ASSERT_TRUE(IsObstacleCleared(0));
+    Reopen();
+    Wait(2.2f);
+    const THolder<CNewAreaUnlockPopupWindow> area = park->GetNewAreaPopup();
+    ASSERT_TRUE(area) << "the area brings the castle's part";
+    EXPECT_EQ(area->GetLevelsList()->GetText(), Core::GetText(L"UI.NoNewUlockable"));
+    EXPECT_EQ(area->GetUpgradesList()->GetText(), Core::GetTextByKey(L"CastleUpgradePack1", L"UPGRADES"));
 }
 
 TEST_F(ParkUpgradesPlayTest, TheCastlesFirstPartHangsACrestThatThePlayerChooses)

@@ -32,6 +32,17 @@ def minigames():
         element("Minigame", [("GameType", "MGT_Tangram"), ("PuzzlesToUnlock", 4)]),
         element("Minigame", [("GameType", "MGT_CornerBlock"), ("PuzzlesToUnlock", 0)]),
         element("Minigame", [("GameType", "MGT_ForbiddenIsland"), ("PuzzlesToUnlock", 0)]),
+        # The other minigames open one or two at a time as the player solves puzzles: a minigame the
+        # list leaves out stays locked for good.
+        element("Minigame", [("GameType", "MGT_Sudoku"), ("PuzzlesToUnlock", 1)]),
+        element("Minigame", [("GameType", "MGT_TrainTracks"), ("PuzzlesToUnlock", 1)]),
+        element("Minigame", [("GameType", "MGT_Wire"), ("PuzzlesToUnlock", 2)]),
+        element("Minigame", [("GameType", "MGT_BoxStacking"), ("PuzzlesToUnlock", 2)]),
+        element("Minigame", [("GameType", "MGT_SpaceSaver"), ("PuzzlesToUnlock", 3)]),
+        element("Minigame", [("GameType", "MGT_FourElements"), ("PuzzlesToUnlock", 3)]),
+        element("Minigame", [("GameType", "MGT_Power"), ("PuzzlesToUnlock", 4)]),
+        element("Minigame", [("GameType", "MGT_RuneMatching"), ("PuzzlesToUnlock", 4)]),
+        element("Minigame", [("GameType", "MGT_HexConnect"), ("PuzzlesToUnlock", 5)]),
     ])
 
 

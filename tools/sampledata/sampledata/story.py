@@ -7,7 +7,7 @@ ACHIEVEMENTS = ["Puzzler", "Achiever", "Adventurer", "Cartographer", "Tasker"]
 
 # The statistics lines of the bonus screen's statistics page, as its labels show them: each says what the
 # game counts in the line's cell of the profile's statistics (app/profiles/StatisticsCells.h). No game
-# event feeds the last three ("oneuponedown", "concessionmatch", "totalelements"): they stay at 0. The
+# event feeds "oneuponedown" and "concessionmatch": they stay at 0. The
 # scenes line counts no cell but the scene records whose entered-from-the-park mark is set.
 STATISTICS = [
     ("ho", "Hidden-object scenes played: {0}"),
@@ -48,6 +48,19 @@ STATISTICS = [
 
 # Trophy texts: "Trophy.Trophy_{0}" with the trophy's number.
 TROPHIES = 62
+
+# The tasks of the trophies of the sample game database (writers/SampleGameData.cpp), by the statistic
+# each counts; the rows and pop-ups of the others never show. A new player's count of opened scenes starts
+# at two, so its trophy asks for a third.
+TROPHY_TASKS = {
+    8: "Open a third scene on the park map",
+    20: "Collect ten scraps in the scenes",
+    22: "Catch a rainbow fish",
+    28: "Complete a puzzle game",
+    47: "Set a wallpaper from the bonus screen",
+    48: "Install the screensaver",
+    49: "Earn gold",
+}
 
 # The story dialogues of the sample data: (dialogue id, speaker, text key, commands, text). Every speaker
 # with a figure and every line action appears, and every dialogue the park's story asks for;
@@ -158,5 +171,5 @@ TEXTS = [
 ] + [("Achievements.%s" % name, name) for name in ACHIEVEMENTS] + [
     ("Bonus.%s" % key, text) for key, text in STATISTICS] + [
     # Trophy 45 (five decorations placed) has its own text with the decorations' texts.
-    ("Trophy.Trophy_%d" % n, "Trophy %d: finish the task it names." % n) for n in range(0, TROPHIES + 1)
-    if n != 45]
+    ("Trophy.Trophy_%d" % n, TROPHY_TASKS.get(n, "Trophy %d: finish the task it names." % n))
+    for n in range(0, TROPHIES + 1) if n != 45]

@@ -22,7 +22,7 @@ LOADING_TIPS = 11  # "LOADING.TEXT_0" .. "LOADING.TEXT_10"
 TEXTS = [
     ("Version.ID", "Version 1.0 (sample data)"),
     # splash and loading screens
-    ("UI.splashtext1", "Welcome back to the park"),
+    ("UI.splashtext1", "Welcome to the park"),
     ("UI.splashtext2", "Sample data: every picture is a placeholder"),
     ("UI.Loading", "Loading..."),
     ("LOADING.FIRST", "Welcome! Click the glowing places on the map to start exploring."),

@@ -151,6 +151,22 @@ namespace {
         return animation;
     }
 
+    // The decoration panel plays its own animation by the opening of its item row (0 closed, 1 open): the
+    // row, built behind the group row with only its caption strip showing above it, rises to stand whole
+    // above the group row, so that its decorations are seen and pointed at apart from the groups.
+    constexpr float kItemRowRise = 150.0f;
+
+    Core::CKeyFrameAnimation DecorationMenuOpening()
+    {
+        Core::CKeyFrameAnimation animation;
+        animation.name = L"DecorationMenu";
+        Core::CKeyFrameTrack track;
+        track.name = L"DecorationMenuTop";
+        track.keys = { Key(0.0f, { 0, 0, 1, 1, 0, 1 }), Key(1.0f, { 0, -kItemRowRise, 1, 1, 0, 1 }) };
+        animation.tracks.emplace(track.name, std::move(track));
+        return animation;
+    }
+
 } // namespace
 
 std::vector<std::wstring> SampleParkAnimationNames()
@@ -170,6 +186,7 @@ std::vector<Core::CKeyFrameAnimation> SampleParkKeyFrames()
         animations.push_back(Animate(name, *scene));
         scene->Remove(false); // children link to their parent
     }
+    animations.push_back(DecorationMenuOpening());
     return animations;
 }
 

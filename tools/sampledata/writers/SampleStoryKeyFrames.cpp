@@ -38,7 +38,7 @@ std::vector<Core::CKeyFrameAnimation> SampleStoryKeyFrames()
             L"tempComponent1", 1, 7, 216, 72 },
         { L"AcceptQuestButton", L"tempComponent2", 3, -1, 110, 46, L"tempComponent1", 3, -1, 110, 46,
             L"tempComponent3", 3, 7, 128, 70 },
-        { L"QuestListButton", L"MouseOverSprite", 0, 0, 313, 26, L"Text", 0, 0, 1, 1, nullptr, 0, 0, 0, 0 },
+        { L"QuestListButton", L"MouseOverSprite", 156.5f, 0, 313, 26, L"Text", 156.5f, 0, 1, 1, nullptr, 0, 0, 0, 0 },
         { L"BonusGoalHelpBtn", L"tempComponent1", 0, 0, 44, 46, L"Text2", 0, 0, 1, 1, nullptr, 0, 0, 0, 0 },
         { L"BonusSetWallpaper", L"tempComponent3", 0, 0, 282, 40, L"NormalSprite", 0, 0, 282, 40,
             L"MouseOverSprite", 0, 0, 308, 70 },
