@@ -68,18 +68,19 @@ TEST_F(StoryScreenshotTest, AFigureChangesItsPortraitWithTheMoodAndABubbleShowsI
     leona->SetPosition(-500.0f, 100.0f);
     screen->AddChild(THolder<Core::CComponent>(leona));
     auto& figure = dynamic_cast<CCharacter&>(*leona);
-    // Her emotion place lies at (0, -192.5) in the figure: the 206 x 190 portrait is centred there.
-    const Area portrait = Area::Centred(-500, 100 - 192.5f, 200, 184);
-    const Area body = Area::Centred(-500 - 76, 100 + 187, 300, 300);
+    // Her emotion place lies at (0, -192.5) in the figure: the 206 x 190 portrait, a face on a clear
+    // ground, is centred there. Her body picture (358 x 570 at -76, 187) is a bust down to 250.
+    const Area portrait = Area::Centred(-500, 100 - 192.5f, 100, 110);
+    const Area body = Area::Centred(-500 - 76, 100 + 140, 280, 180);
 
     ShowEmotion(figure, "LEONA_0");
     const Frame normal = Run(0.2f);
     ASSERT_EQ(normal.width, 1280u);
-    EXPECT_GT(DrawnPixels(normal, portrait), portrait.Size() * 9 / 10) << "the normal portrait";
+    EXPECT_GT(DrawnPixels(normal, portrait), portrait.Size() * 9 / 10) << "the normal face";
     EXPECT_GT(DrawnPixels(normal, body), body.Size() * 9 / 10) << "her body";
     ShowEmotion(figure, "LEONA_6");
     const Frame angry = Run(0.2f);
-    EXPECT_GT(DrawnPixels(angry, portrait), portrait.Size() * 9 / 10) << "the angry portrait";
+    EXPECT_GT(DrawnPixels(angry, portrait), portrait.Size() * 9 / 10) << "the angry face";
     EXPECT_GT(ChangedPixels(normal, angry, portrait), portrait.Size() / 10) << "the mood changed nothing";
     EXPECT_EQ(ChangedPixels(normal, angry, body), 0) << "only the face changes";
     EXPECT_EQ(figure.GetEmotionPlace().Cast<Core::CContainer>()->GetChildren().size(), 1u);

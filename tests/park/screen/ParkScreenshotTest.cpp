@@ -7,12 +7,14 @@
 // own hint alone. The frames are kept as PNG files in the build's screenshot folder.
 
 #include "anims/images/ImageCatalogue.h"
+#include "anims/story/MapDialog.h"
 #include "anims/park/ParkPlayButton.h"
 #include "anims/park/ParkScreenUI.h"
 #include "anims/park/bench3.h"
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
 #include "app/gamedata/DecorList.h"
+#include "app/gamedata/DefinitionFiles.h"
 #include "app/gamedata/GameDataLoader.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
@@ -32,6 +34,13 @@
 #include "park/camera/ScrollMapStrategy.h"
 #include "park/decor/DecorationStrategy.h"
 #include "park/decor/ParkDecorObject.h"
+#include "park/obstacles/NewAreaUnlockPopupWindow.h"
+#include "park/obstacles/ObstaclesStrategy.h"
+#include "park/obstacles/ParkObstaclePopupWindow.h"
+#include "park/walker/WalkingCharacter.h"
+#include "park/walker/WalkingCharacterStrategy.h"
+#include "park/board/ParkBoardEvents.h"
+#include "story/map/TheoDialogViewer.h"
 #include "park/decor/ParkDecorPanel.h"
 #include "park/screen/ParkScreen.h"
 #include "park/upgrades/UpgradeParkMapStrategy.h"
@@ -44,9 +53,16 @@
 #include "story/map/DialogsStrategy.h"
 #include "story/dialogue/DialogData.h"
 #include "core3/Label.h"
+#include "core3/Delegate.h"
+#include "core3/Sprite.h"
+#include "core3/StringUtils.h"
+#include "story/dialogue/Character.h"
+#include "story/dialogue/DialogBubble.h"
 #include "tests/core3/RenderTestHelpers.h"
+#include "tests/support/VisibleTexts.h"
 #include "tests/platform/d3d9/GlDriverPin.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -353,12 +369,8 @@ TEST_F(ParkScreenshot, BuyingTheCarouselsNextLookChangesItOnTheMap)
     std::filesystem::create_directories(saves);
     CProfileManager::Instance().SetSaveFolder(saves.wstring() + L"/");
 
-    const THolder<CParkScreen> park
-        = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
-    ASSERT_TRUE(park);
-    CScrollMapStrategy* camera = Camera(park);
-    camera->GetMapRayLayer()->SetVisible(false);
-    camera->GetOverlayRayLayer()->SetVisible(false);
+    const THolder<CParkScreen> park = OpenStillPark();
+    ASSERT_TRUE(park && Camera(park));
     const auto upgrades = park->GetBoard()->FindStrategy("UpgradeParkMap").Cast<CUpgradeParkMapStrategy>();
     ASSERT_TRUE(upgrades);
     const auto carousel = upgrades->GetControl("Carousel");
@@ -377,12 +389,15 @@ TEST_F(ParkScreenshot, BuyingTheCarouselsNextLookChangesItOnTheMap)
         return Core::Vector2(world.x - view.x + 840, world.y - view.y + 525);
     };
     const Core::Vector2 carouselAt = onScreen(shown);
+    const auto draw = [] { return Step(0.0f); };
+    VisibleTexts::ExpectShown(THolder<Core::CContainer>(park), draw, "the park with its interface");
 
     // A click on the carousel opens its panel; level 2 costs 50.
     ClickDesign(carouselAt, pixelsPerUnit);
     Run(2.0f);
     const THolder<CParkUpgradePanel> panel = park->GetUpgradePanel();
     ASSERT_TRUE(panel) << "the click did not open the carousel's panel";
+    VisibleTexts::ExpectShown(THolder<Core::CContainer>(panel), draw, "the carousel's upgrade panel");
     const auto buttons = panel->GetLevelButtons();
     ClickDesign(buttons[1]->LocalToGlobal(Core::Vector2(0, 0)), pixelsPerUnit);
     Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
@@ -418,13 +433,8 @@ TEST_F(ParkScreenshot, TheFirstDialogueOfANewPlayerIsDrawnOverThePark)
     PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
     profile.wordLists[2].clear();
     profile.name = L"Ann";
-    const THolder<CParkScreen> park
-        = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
-    ASSERT_TRUE(park);
-    CScrollMapStrategy* camera = Camera(park);
-    ASSERT_TRUE(camera);
-    camera->GetMapRayLayer()->SetVisible(false);
-    camera->GetOverlayRayLayer()->SetVisible(false);
+    const THolder<CParkScreen> park = OpenStillPark();
+    ASSERT_TRUE(park && Camera(park));
     THolder<CDialogContainer> panel;
     const auto pageShown = [&] {
         for (const auto& strategy : park->GetBoard()->GetStrategies())
@@ -483,10 +493,265 @@ TEST_F(ParkScreenshot, TheFirstDialogueOfANewPlayerIsDrawnOverThePark)
     park->Remove(false);
     profile.name.clear();
     DialogsStore() = savedStore;
+    DeviceShot::EmptyStore();
     setstate(previousGenerator);
 }
 
 } // namespace
+
+namespace {
+
+// Stands in for the park's story strategy as the owner of a dialogue panel: after a line's action the
+// dialogue goes on with its next line, and the end is noted.
+struct DialogueOwner {
+    THolder<CDialogContainer> panel;
+    bool closed = false;
+
+    void OnLineAction(AD::DialogAction, THolder<CCharacter>) { panel->ShowPage(); }
+    void OnClosed(AD::Dialog) { closed = true; }
+};
+
+// The pictures of the dialogue's figures (bodies, hands and faces, not the bubbles that hang on them).
+std::vector<THolder<Core::CComponent>> FigurePictures(const THolder<Core::CContainer>& node, bool inBubble = false)
+{
+    std::vector<THolder<Core::CComponent>> pictures;
+    for (const THolder<Core::CComponent>& child : node->GetChildren()) {
+        const bool bubble = inBubble || bool(child.Cast<CDialogBubble>());
+        if (!bubble && child.Cast<Core::CSprite>())
+            pictures.push_back(child);
+        if (const THolder<Core::CContainer> inner = child.Cast<Core::CContainer>(); inner && !child.Cast<Core::CLabel>())
+            for (const THolder<Core::CComponent>& picture : FigurePictures(inner, bubble))
+                pictures.push_back(picture);
+    }
+    return pictures;
+}
+
+void ShowAll(const std::vector<THolder<Core::CComponent>>& components, bool shown)
+{
+    for (const THolder<Core::CComponent>& component : components)
+        component->SetVisible(shown);
+}
+
+// Of the pixels of an area, those that differ between the frames a and b and also between c and d.
+int ChangedInBoth(const Frame& a, const Frame& b, const Frame& c, const Frame& d, const DeviceShot::Area& r)
+{
+    int both = 0;
+    for (int y = std::max(0, r.top); y < std::min(int(a.height), r.bottom); ++y)
+        for (int x = std::max(0, r.left); x < std::min(int(a.width), r.right); ++x)
+            if (!Same(a.At(x, y), b.At(x, y)) && !Same(c.At(x, y), d.At(x, y)))
+                ++both;
+    return both;
+}
+
+} // namespace
+
+// Every story dialogue of the sample data, played over the park with its interface shown as a player
+// reaches them: on every page each text of the bubble shows, no figure's body or face lies over the
+// bubble's name, line or prompt, and the park's interface (money counter, minigame buttons, trophy and
+// play buttons) lies over no figure.
+TEST_F(ParkScreenshot, EveryStoryDialogueShowsItsSpeakersAndEveryTextOfItsBubbles)
+{
+    const DialogStore savedStore = DialogsStore();
+    ASSERT_TRUE(LoadDialogs("data/dialogs.xml"));
+    PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
+    profile.name = L"Ann";
+    const bool advanced = profile.advanceDialogue;
+    profile.advanceDialogue = false; // each page stays until the click
+    const THolder<CParkScreen> park = OpenStillPark();
+    ASSERT_TRUE(park && Camera(park));
+    Run(1.0f);
+    const THolder<Core::CComponent> ui = park->GetParkScreenUI();
+    ASSERT_TRUE(ui && ui->IsVisible());
+    std::vector<THolder<Core::CComponent>> interface { ui };
+    for (const wchar_t* name : { L"CheckBoxText", L"CheckBox", L"TextBack" })
+        if (const THolder<Core::CComponent> child = park->FindChild(name))
+            interface.push_back(child);
+    const auto draw = [] { return Step(0.0f); };
+
+    int pages = 0;
+    for (const auto& [id, dialog] : DialogsStore()) {
+        if (id.rfind("STORYDIALOGUE", 0) != 0)
+            continue;
+        SCOPED_TRACE(id);
+        DialogueOwner owner;
+        owner.panel = THolder<CDialogContainer>(Anims::CMapDialog::New());
+        owner.panel->lineActionEvent.Add(
+            Core::CMethodDelegate2<DialogueOwner, void, AD::DialogAction, THolder<CCharacter>>::Create(
+                &owner, &DialogueOwner::OnLineAction));
+        owner.panel->GetDialogClosedEvent().Add(
+            Core::CMethodDelegate1<DialogueOwner, void, AD::Dialog>::Create(&owner, &DialogueOwner::OnClosed));
+        owner.panel->StartDialog(id);
+        owner.panel->SetDepth(ui->GetDepth() - 20);
+        park->AddChild(THolder<Core::CComponent>(owner.panel));
+        park->AddChildControl(THolder<Core::UI::CControlBase>(owner.panel));
+        std::vector<THolder<CCharacter>> figures;
+        for (const AD::DialogLine& line : dialog.lines)
+            if (const THolder<CCharacter> figure = owner.panel->FindFigure(line.speaker, line.side))
+                if (std::find(figures.begin(), figures.end(), figure) == figures.end())
+                    figures.push_back(figure);
+        std::vector<THolder<Core::CComponent>> pictures;
+        for (const THolder<CCharacter>& figure : figures)
+            for (const THolder<Core::CComponent>& picture : FigurePictures(figure))
+                pictures.push_back(picture);
+
+        // Page by page until the dialogue ends or a line opens a screen of its own (the quest offer).
+        std::wstring previous;
+        for (int page = 0; page < 12 && !owner.closed && !owner.panel->GetModalScreen(); ++page) {
+            THolder<CDialogBubble> bubble;
+            const auto shown = [&] {
+                for (const THolder<CDialogBubble>& b : { owner.panel->GetBigBubble(), owner.panel->GetSmallBubble() })
+                    if (b && b->GetOpacity() >= 1.0f && b->GetText()->GetText() != previous)
+                        bubble = b;
+                return bubble && !owner.panel->IsBusy();
+            };
+            for (float t = 0; t < 5.0f && !shown() && !owner.closed && !owner.panel->GetModalScreen(); t += 0.05f)
+                Run(0.05f);
+            if (!shown())
+                break;
+            Run(0.3f); // the figures' faces and slides settle
+            const std::wstring text = bubble->GetText()->GetText();
+            SCOPED_TRACE(Core::WideToUtf8(text));
+            ++pages;
+            VisibleTexts::ExpectShown(THolder<Core::CContainer>(owner.panel), draw, id);
+
+            // (Showing a picture again may draw it after others of its depth: the frames with all the
+            // figures come before any is hidden.)
+            const Frame all = draw();
+            ShowAll(interface, false);
+            const Frame noInterface = draw();
+            ShowAll(pictures, false);
+            const Frame neither = draw();
+            ShowAll(interface, true);
+            const Frame noFigures = draw();
+            ShowAll(pictures, true);
+            for (const THolder<Core::CLabel>& label : { bubble->GetSpeaker(), bubble->GetText(), bubble->GetClickLabel() }) {
+                if (!label || label->GetText().empty() || label->GetGlobalOpacity() < 0.1f)
+                    continue;
+                const Core::Bounds b = label->GetTextContainer()->GetBounds();
+                const DeviceShot::Area area = DeviceShot::Area::Design(b.left, b.top, b.right, b.bottom);
+                EXPECT_EQ(ChangedInBoth(all, noFigures, all, noFigures, area), 0)
+                    << "a figure lies over the label \"" << Core::WideToUtf8(label->GetName()) << "\" ("
+                    << Core::WideToUtf8(label->GetText()) << ")";
+            }
+            const DeviceShot::Area screen { 0, 0, int(all.width), int(all.height) };
+            EXPECT_EQ(ChangedInBoth(all, noInterface, noInterface, neither, screen), 0)
+                << "the park's interface lies over a figure";
+            Save(all, "park-dialogue-" + id.substr(13) + "-" + std::to_string(page) + ".png");
+
+            previous = text;
+            ClickDesign(Core::Vector2(840.0f, 120.0f), float(all.width) / 1680.0f);
+        }
+        for (float t = 0; t < 3.0f && !owner.closed && !owner.panel->GetModalScreen(); t += 0.05f)
+            Run(0.05f);
+        owner.panel->Remove(false);
+        park->RemoveChildControl(THolder<Core::UI::CControlBase>(owner.panel));
+        Run(0.1f);
+    }
+    EXPECT_GE(pages, 20) << "the sample's story dialogues have that many pages before their quest offers";
+
+    park->Remove(false);
+    profile.name.clear();
+    profile.advanceDialogue = advanced;
+    DialogsStore() = savedStore;
+}
+
+// A new player after the first dialogue: the walker stands beside the first obstacle saying his two lines,
+// and his speech bubble stays up. The pointer on the obstacle opens its pop-up: the bubble lies over
+// neither, each text of both shows, and the pop-up's button starts the clearing.
+TEST_F(ParkScreenshot, TheWalkersBubbleLeavesTheFirstObstacleAndItsPopupInSight)
+{
+    static char generator[128];
+    char* const previousGenerator = initstate(1, generator, sizeof generator);
+    PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
+    const PlayerProfile kept = profile;
+    profile.wordLists[2] = { L"STORYDIALOGUE1" };
+    profile.shortLists[6] = { 0 };
+    profile.shortLists[5] = { 1, 0, 0, 0 };
+    ASSERT_TRUE(LoadPointsData("data/pointsData.xml")); // his lines
+    DeviceShot::LoadSampleStore(); // his bubble grows in its clip
+    const DialogStore savedStore = DialogsStore();
+    ASSERT_TRUE(LoadDialogs("data/dialogs.xml"));
+    const std::filesystem::path saves = std::filesystem::temp_directory_path() / "md3-park-obstacle-shot";
+    std::filesystem::create_directories(saves);
+    CProfileManager::Instance().SetSaveFolder(saves.wstring() + L"/");
+    const THolder<CParkScreen> park = OpenStillPark();
+    ASSERT_TRUE(park && Camera(park));
+    const auto obstacles = park->GetBoard()->FindStrategy("Obstacles").Cast<CObstaclesStrategy>();
+    const auto walker = park->GetBoard()->FindStrategy("WalkingCharacter").Cast<CWalkingCharacterStrategy>();
+    ASSERT_TRUE(obstacles && walker);
+    const THolder<CParkObject> obstacle = obstacles->FindObstacleObject(0);
+    ASSERT_TRUE(obstacle);
+
+    // The first dialogue has just ended: he says his first line, the second follows 6 s later.
+    CParkBoardValueData ended(std::string("StoryDialogue 1"));
+    park->GetBoard()->SendEvent(ParkEvents::DialogueEnded, &ended);
+    const THolder<CTheoDialogViewer> bubble = walker->GetCharacter()->GetViewer();
+    const std::wstring second = Core::GetText(L"Points.Tutorial_1b");
+    for (float t = 0; t < 10.0f && bubble->GetTextLabel()->GetText() != second; t += 0.05f)
+        Run(0.05f);
+    ASSERT_EQ(bubble->GetTextLabel()->GetText(), second);
+    Frame shown = Run(1.0f); // the camera has come to the obstacle, the bubble has grown
+    const float pixelsPerUnit = float(shown.width) / 1680.0f;
+    const auto onScreen = [&](const THolder<Core::CComponent>& c, const Core::Vector2& at = Core::Vector2(0, 0)) {
+        const Core::Vector2 world = c->LocalToGlobal(at);
+        const Core::Vector2 view = park->GetBoard()->GetViewPosition();
+        return Core::Vector2(world.x - view.x + 840, world.y - view.y + 525);
+    };
+
+    // The pointer rests on the obstacle, as a player finds it.
+    const Core::Vector2 obstacleAt = onScreen(obstacle);
+    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(
+        std::floor(obstacleAt.x * pixelsPerUnit) + 0.5f, std::floor(obstacleAt.y * pixelsPerUnit) + 0.5f));
+    shown = Run(0.5f);
+    const THolder<CParkObstaclePopupWindow> popup = obstacles->GetPopup();
+    ASSERT_TRUE(popup && popup->IsVisible()) << "no pop-up over the obstacle";
+    Save(shown, "park-first-obstacle-popup.png");
+    ASSERT_GT(bubble->GetGlobalOpacity(), 0.9f) << "his bubble is up";
+
+    // Without the bubble the obstacle and its pop-up look the same.
+    const auto draw = [] { return Step(0.0f); };
+    const Frame with = draw();
+    bubble->SetVisible(false);
+    const Frame without = draw();
+    bubble->SetVisible(true);
+    for (const THolder<Core::CComponent>& part : { THolder<Core::CComponent>(popup), THolder<Core::CComponent>(obstacle) }) {
+        const Core::Bounds b = part.Cast<Core::CContainer>()->GetBounds();
+        const Core::Vector2 view = park->GetBoard()->GetViewPosition();
+        const DeviceShot::Area area = DeviceShot::Area::Design(
+            b.left - view.x + 840, b.top - view.y + 525, b.right - view.x + 840, b.bottom - view.y + 525);
+        EXPECT_EQ(ChangedInBoth(with, without, with, without, area), 0)
+            << "the walker's bubble lies over " << Core::WideToUtf8(part->GetName());
+    }
+
+    // The player clicks the pop-up's button where it shows.
+    const Core::Vector2 buttonAt = onScreen(popup->GetButtonMask());
+    ClickDesign(buttonAt, pixelsPerUnit);
+    EXPECT_EQ(profile.obstacleBeingCleared, 0) << "the pop-up's button did not start the clearing";
+
+    // The obstacle's scenes won (the game's key "L" stands for one each) fill in what it opens; the park
+    // announces the new area as it does 2 s after the obstacle's clearing ends, and the pop-up shows every
+    // text it has.
+    for (int scene = 0; scene < 4; ++scene) {
+        sf::Event typed;
+        typed.type = sf::Event::TextEntered;
+        typed.text.unicode = 'L';
+        StepWith(typed, 0.05f);
+    }
+    ASSERT_FALSE(profile.unlockSummary1.empty());
+    park->ShowNewAreaPopup(0);
+    const THolder<CNewAreaUnlockPopupWindow> area = park->GetNewAreaPopup();
+    ASSERT_TRUE(area) << "no pop-up of the new area";
+    Save(Run(1.0f), "park-new-area-popup.png");
+    VisibleTexts::ExpectShown(THolder<Core::CContainer>(area), draw, "the new area's pop-up");
+
+    park->Remove(false);
+    CProfileManager::Instance().SetSaveFolder(L"");
+    std::filesystem::remove_all(saves);
+    profile = kept;
+    DialogsStore() = savedStore;
+    DeviceShot::EmptyStore();
+    setstate(previousGenerator);
+}
 
 namespace {
 

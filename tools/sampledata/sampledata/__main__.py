@@ -20,6 +20,7 @@ from . import wire
 from . import two_match
 from . import virodaraz
 from . import controls
+from . import speakers
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 DEFAULT_CATALOGUE = os.path.join(REPO, "anims", "images", "catalogue.tsv")
@@ -38,6 +39,7 @@ MODULES.append(wire)
 MODULES.append(two_match)
 MODULES.append(virodaraz)
 MODULES.append(controls)
+MODULES.append(speakers)
 
 
 def _catalogue_module():

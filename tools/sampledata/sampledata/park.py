@@ -18,6 +18,9 @@ FRAMES = [
     ("Images/Bonus/WallpaperFrame.png", 1060, 674),
     ("Images/Bonus/PreviewFrame.png", 212, 136),
     ("Images/ISpyScreen/CenterPanel.png", 784, 178),
+    # over the captions of the park's Menu button, the minigame screen's buttons and the decoration
+    # panel's button
+    ("Images/ui/MinigameButtonTop.png", 162, 84),
 ]
 FRAME_WIDTH = 6
 FRAME_COLOUR = bytes((200, 160, 60, 255))

@@ -39,7 +39,10 @@ AD::WaypointGraphData WalkerGraph()
     AD::WaypointGraphData g;
     g.name = "Walker";
     g.waypoints = {
-        Point("StartTheoTutorialPoint", 60, 260, { "J1" }),
+        // A new player meets him beside the first obstacle ("Obstacle_01" of the map, centred at 130, 375),
+        // far enough to the right that his speech bubble (382 x 226 above him) leaves the obstacle and its
+        // pop-up (up to 332 right of the map centre) in sight.
+        Point("StartTheoTutorialPoint", 540, 230, { "J1", "Obstacle_1" }),
         Point("J1", 0, 160, { "StartTheoTutorialPoint", "Library", "Gate", "Fountain", "Point_148", "Obstacle_1" }),
         Point("Library", -140, -60, { "J1" }, { { "DialogCamera", "6" } }),
         Point("Gate", 120, 420, { "J1" }, { { "DialogCamera", "5" } }),
@@ -47,8 +50,9 @@ AD::WaypointGraphData WalkerGraph()
         Point("Point_148", 320, 120, { "J1", "Point_162", "Point_247" }, { { "GotoDeadEnd", "Point_162" } }),
         Point("Point_162", 380, -80, { "Point_148" }),
         Point("Point_247", 520, 300, { "Point_148" }),
-        // Where he stands to clear the first obstacle ("Obstacle_01" of the map).
-        Point("Obstacle_1", 130, 300, { "J1" }, { { "Obstacle", "O1" } }),
+        // Where he stands to clear the first obstacle, beside it for the same reason: his remarks while he
+        // works come up while the player reads the obstacle's pop-up.
+        Point("Obstacle_1", 540, 300, { "J1", "StartTheoTutorialPoint" }, { { "Obstacle", "O1" } }),
     };
     g.links = { Link("LockAngle", "J1", "StartTheoTutorialPoint") };
     return g;

@@ -1,0 +1,297 @@
+"""The pictures of the dialogues' speakers and of the speech bubbles, written over their placeholders.
+
+A dialogue hangs its bubble on the speaking figure, and the figure's body and face are drawn over the
+bubble: so every figure is a bust and every emotion portrait a face, each on a clear ground, and both stay
+clear where the bubbles that hang on that figure write the speaker's name, the line and the click prompt.
+The busts end above the park interface's corner panels, which lie over the dialogue. The bubbles are plain
+inside, with a dark plate under the big bubble's light blue name; the walker's bubble on the park map is
+plain where its line goes. None carries its file name: most are drawn mirrored beside a figure on the right.
+"""
+
+import os
+import zlib
+
+from . import png
+
+CLEAR = bytes(4)
+INK = (70, 52, 40)
+PAPER = (250, 246, 232)
+NAME_PLATE = (40, 52, 80)
+
+# The bubbles' labels, relative to the figure's bubble anchor: (x, y, width, height) of each label's box.
+BIG_BUBBLE_LABELS = [(209, -138, 288, 32), (263, 3, 418, 204), (350, 121, 200, 29)]
+SMALL_BUBBLE_LABELS = [(135, 49, 198, 68)]  # its name and prompt are never shown
+# A "PAPS" line moves the small bubble by this much on his second anchor.
+PAPS_SMALL_BUBBLE_SHIFT = (100, -100)
+KEEP_OUT_MARGIN = 8
+
+# Where the figures stand, below this line (figure coordinates) the park interface's corner panels
+# (money counter, minigame buttons, trophy and play buttons) lie over them.
+BUST_BOTTOM = 250
+
+# The figures: their bubble anchors (with the speaker whose lines hang there), body pictures (path, centre,
+# the part of the picture it draws, the picture's size) and emotion places (centre, the portraits' paths and size).
+MOODS = ["body", "smile", "worried", "surprised", "confused", "annoyed", "angry", "sad"]
+
+
+def _portraits(folder, start, moods=MOODS, surprised="surprised", normal="body"):
+    names = [normal if mood == "body" else surprised if mood == "surprised" else mood for mood in moods]
+    return ["Images/Dialogs/Emotions/%s/%s%s.png" % (folder, start, name) for name in names]
+
+
+FIGURES = {
+    "THEODORE": {
+        "anchors": [((113, -99), None)],
+        "bodies": [("Images/Dialogs/Characters/Theodore Oz_smile_all.png", (50, 126), (522, 494), (522, 494)),
+                   ("Images/Dialogs/Characters/Theodore Oz_hand.png", (197, -36), (228, 262), (228, 262))],
+        "faces": [((77, -212.5), _portraits("Theodore", "TheodoreOz_"), (368, 184))],
+    },
+    "LEONA": {
+        "anchors": [((76, -66), None)],
+        # declared twice in the catalogue: written 358 x 764, the figure draws its top 358 x 570
+        "bodies": [("Images/Dialogs/Characters/leona.png", (-76, 187), (358, 570), (358, 764))],
+        "faces": [((0, -192.5), _portraits("Leona", "leona_"), (206, 190))],
+    },
+    "NANAPAPS": {
+        "anchors": [((-13, 56), None), ((187, 36), "PAPS")],
+        "bodies": [("Images/Dialogs/Characters/PapsNana.png", (116, 151), (262, 304), (262, 304)),
+                   ("Images/Dialogs/Characters/Nana.png", (-156, 135), (336, 368), (336, 368))],
+        "faces": [((-40, -167), _portraits("NanaPaps", "Nana_", surprised="surpised"), (224, 236)),
+                  ((178, -166), _portraits("NanaPaps", "PapsNana_", surprised="surpised"), (370, 330))],
+    },
+    "ABRAHAM": {
+        "anchors": [((137, -82), None)],
+        "bodies": [("Images/Dialogs/Characters/AbrahamTobias.png", (3, 215), (382, 430), (382, 430))],
+        "faces": [((3, -126), _portraits("Abraham", "AbrahamTobias_", surprised="surpised"), (382, 254))],
+    },
+    "DARBY": {
+        "anchors": [((120, -55), None)],
+        "bodies": [("Images/Dialogs/Characters/Darby.png", (-3, 225), (394, 344), (394, 344))],
+        "faces": [((-13, -90.5), _portraits("Darby", "darby_", normal="normal"), (286, 288))],
+    },
+}
+
+# The bubbles: (path, width, height, the point (in picture pixels) the tail reaches for).
+BIG_BUBBLE = ("Images/Dialogs/DialogueBubble.png", 604, 380)
+SMALL_BUBBLE = ("Images/Dialogs/DialogueBubblesSmallCUT.png", 250, 96)
+MAP_BUBBLE = ("Images/UpgradeScreen/DialogueBubblesForMap.png", 382, 226)
+# The big bubble's name plate, in its picture's pixels (the name label's box with a margin).
+BIG_NAME_PLATE = (103, 38, 407, 78)
+
+
+def _rgba(rgb, alpha=255):
+    return bytes(rgb) + bytes((alpha,))
+
+
+def _colour(path):
+    seed = zlib.crc32(path.encode("utf-8"))
+    return (70 + (seed & 0x5F), 70 + ((seed >> 8) & 0x5F), 70 + ((seed >> 16) & 0x5F))
+
+
+def _shade(rgb, factor):
+    return tuple(max(0, min(255, int(c * factor))) for c in rgb)
+
+
+def keep_out_boxes(figure):
+    """The rectangles (left, top, right, bottom) in figure coordinates where the figure's bubbles write."""
+    boxes = []
+    for (ax, ay), speaker in FIGURES[figure]["anchors"]:
+        for x, y, w, h in BIG_BUBBLE_LABELS:
+            boxes.append((ax + x - w / 2, ay + y - h / 2, ax + x + w / 2, ay + y + h / 2))
+        sx, sy = PAPS_SMALL_BUBBLE_SHIFT if speaker == "PAPS" else (0, 0)
+        for x, y, w, h in SMALL_BUBBLE_LABELS:
+            boxes.append((ax + sx + x - w / 2, ay + sy + y - h / 2, ax + sx + x + w / 2, ay + sy + y + h / 2))
+    m = KEEP_OUT_MARGIN
+    return [(l - m, t - m, r + m, b + m) for l, t, r, b in boxes]
+
+
+def _to_picture(boxes, centre, drawn):
+    """Figure rectangles in the pixels of a picture drawn mirrored (negative x scale) at centre: the top
+    left drawn[0] x drawn[1] pixels of the picture, one design pixel each."""
+    (cx, cy), (dw, dh) = centre, drawn
+    return [(cx + dw / 2 - r, t - (cy - dh / 2), cx + dw / 2 - l, b - (cy - dh / 2)) for l, t, r, b in boxes]
+
+
+def _write(out_dir, path, width, height, rows):
+    target = os.path.join(out_dir, *path.split("/"))
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    png.write(target, width, height, rows, alpha=True, level=1)
+
+
+def _in_boxes(x, y, boxes):
+    for l, t, r, b in boxes:
+        if l <= x < r and t <= y < b:
+            return True
+    return False
+
+
+def bust_rows(path, width, height, keep_out, bottom):
+    """A bust on a clear ground: rounded shoulders below a neck, ending at row bottom; clear in keep_out."""
+    colour = _colour(path)
+    fill, edge, light = _rgba(colour), _rgba(_shade(colour, 0.55)), _rgba(_shade(colour, 1.3))
+    top = 0.04 * height
+    for y in range(height):
+        row = bytearray(CLEAR * width)
+        py = y + 0.5
+        if top <= py < bottom:
+            depth = (py - top) / max(1.0, (bottom - top))
+            # a neck, shoulders rounding out below it, then the torso at its full width
+            t = min(1.0, max(0.0, (depth - 0.12) / 0.2))
+            half = width * (0.12 + 0.34 * (1.0 - (1.0 - t) ** 2) ** 0.5) if depth >= 0.12 else width * 0.12
+            # the lower corners rounded off
+            corner = width * 0.1
+            if bottom - py < corner:
+                half -= corner - (corner ** 2 - (corner - (bottom - py)) ** 2) ** 0.5
+            start, end = int(width / 2 - half), int(width / 2 + half)
+            for x in range(max(0, start), min(width, end)):
+                if _in_boxes(x + 0.5, py, keep_out):
+                    continue
+                border = x - start < 3 or end - x <= 3 or py - top < 3 or bottom - py <= 3
+                # a lighter front panel down the middle
+                front = abs(x + 0.5 - width / 2) < width * 0.08 and depth > 0.15
+                row[x * 4:x * 4 + 4] = edge if border else light if front else fill
+        yield bytes(row)
+
+
+def _mouth(mood, u, v):
+    """Whether (u, v), the face's coordinates (-1 to 1 across, -1 top to 1 bottom), is on the mouth or a
+    brow of the mood."""
+    if mood in ("smile", "body", "normal"):
+        curve = 0.18 * (1 - (u / 0.4) ** 2) if mood == "smile" else 0.0
+        return abs(u) < 0.4 and abs(v - (0.42 + curve)) < 0.06
+    if mood == "sad":
+        return abs(u) < 0.38 and abs(v - (0.55 - 0.16 * (1 - (u / 0.38) ** 2))) < 0.06
+    if mood == "surprised" or mood == "surpised":
+        return ((u / 0.16) ** 2 + ((v - 0.48) / 0.2) ** 2) < 1.0
+    if mood == "confused":
+        return abs(u) < 0.4 and abs(v - (0.48 + 0.08 * u / 0.4)) < 0.06
+    if mood == "worried":
+        brow = abs(abs(u) - 0.35) < 0.15 and abs(v + 0.45 - 0.25 * (abs(u) - 0.35)) < 0.05
+        return brow or (abs(u) < 0.3 and abs(v - (0.5 - 0.08 * (1 - (u / 0.3) ** 2))) < 0.05)
+    if mood in ("annoyed", "angry"):
+        slope = 0.3 if mood == "angry" else 0.12
+        brow = abs(abs(u) - 0.35) < 0.17 and abs(v + 0.42 + slope * (abs(u) - 0.35)) < 0.05
+        return brow or (abs(u) < 0.36 and abs(v - 0.5) < 0.05)
+    return False
+
+
+# Each mood tints the face, so that a change of mood shows across the whole portrait.
+TINTS = {"body": 1.0, "normal": 1.0, "smile": 1.08, "worried": 0.9, "surprised": 1.12, "surpised": 1.12,
+         "confused": 0.95, "annoyed": 0.86, "angry": 0.8, "sad": 0.76}
+SKIN = (236, 196, 160)
+MOOD_COLOUR = {"angry": (236, 150, 130), "sad": (170, 180, 215), "annoyed": (225, 170, 140)}
+
+
+def face_rows(path, width, height, keep_out):
+    """A face on a clear ground: a head (hair on top in the speaker's colour), eyes, and the mood's mouth
+    and brows; clear in keep_out."""
+    mood = os.path.splitext(os.path.basename(path))[0].rsplit("_", 1)[-1]
+    hair = _colour(os.path.dirname(path))
+    skin = _shade(MOOD_COLOUR.get(mood, SKIN), TINTS.get(mood, 1.0))
+    fill, edge, hair_rgba, ink = _rgba(skin), _rgba(_shade(skin, 0.6)), _rgba(hair), _rgba((40, 30, 30))
+    ry = 0.46 * height
+    rx = min(0.46 * width, ry * 0.9)
+    cx, cy = width / 2.0, height / 2.0
+    for y in range(height):
+        row = bytearray(CLEAR * width)
+        py = y + 0.5
+        v = (py - cy) / ry
+        if abs(v) < 1.0:
+            for x in range(width):
+                px = x + 0.5
+                u = (px - cx) / rx
+                d = u * u + v * v
+                if d >= 1.0 or _in_boxes(px, py, keep_out):
+                    continue
+                if d > 0.86:
+                    colour = edge
+                elif v < -0.55 + 0.15 * u * u:
+                    colour = hair_rgba
+                elif ((abs(u) - 0.35) / 0.11) ** 2 + ((v + 0.18) / 0.13) ** 2 < 1.0 or _mouth(mood, u, v):
+                    colour = ink
+                else:
+                    colour = fill
+                row[x * 4:x * 4 + 4] = colour
+        yield bytes(row)
+
+
+def _rounded(x, y, left, top, right, bottom, radius):
+    if not (left <= x < right and top <= y < bottom):
+        return False
+    cx = min(max(x, left + radius), right - radius)
+    cy = min(max(y, top + radius), bottom - radius)
+    return (x - cx) ** 2 + (y - cy) ** 2 <= radius * radius
+
+
+def _in_triangle(x, y, a, b, c):
+    def side(p, q):
+        return (q[0] - p[0]) * (y - p[1]) - (q[1] - p[1]) * (x - p[0])
+    s1, s2, s3 = side(a, b), side(b, c), side(c, a)
+    return (s1 >= 0 and s2 >= 0 and s3 >= 0) or (s1 <= 0 and s2 <= 0 and s3 <= 0)
+
+
+def bubble_rows(width, height, body, radius, tail, plate=None):
+    """A plain bubble: a rounded body with an outline and a tail (a triangle), on a clear ground; plate,
+    when given, is a dark rectangle for a light caption."""
+    paper, ink, dark = _rgba(PAPER), _rgba(INK), _rgba(NAME_PLATE)
+    left, top, right, bottom = body
+    line = 4
+    for y in range(height):
+        row = bytearray(CLEAR * width)
+        py = y + 0.5
+        for x in range(width):
+            px = x + 0.5
+            inside = _rounded(px, py, left + line, top + line, right - line, bottom - line, radius - line)
+            outer = _rounded(px, py, left, top, right, bottom, radius)
+            in_tail = _in_triangle(px, py, *tail)
+            if inside or (in_tail and not outer and _in_triangle(px, py, *_shrunk(tail, line))):
+                colour = paper
+                if plate and _rounded(px, py, *plate, 10):
+                    colour = dark
+            elif outer or in_tail:
+                colour = ink
+            else:
+                continue
+            row[x * 4:x * 4 + 4] = colour
+        yield bytes(row)
+
+
+def _shrunk(tail, by):
+    """The tail's triangle moved in towards its centre, for its paper inside its outline."""
+    cx = sum(p[0] for p in tail) / 3.0
+    cy = sum(p[1] for p in tail) / 3.0
+    out = []
+    for x, y in tail:
+        dx, dy = x - cx, y - cy
+        length = max(1e-6, (dx * dx + dy * dy) ** 0.5)
+        out.append((x - dx / length * by * 1.8, y - dy / length * by * 1.8))
+    return out
+
+
+def write_all(out_dir, log=print):
+    written = 0
+    for figure, layout in FIGURES.items():
+        boxes = keep_out_boxes(figure)
+        for path, centre, drawn, size in layout["bodies"]:
+            keep_out = _to_picture(boxes, centre, drawn)
+            bottom = BUST_BOTTOM - (centre[1] - drawn[1] / 2)
+            _write(out_dir, path, size[0], size[1], bust_rows(path, size[0], size[1], keep_out, bottom))
+            written += 1
+        for place, paths, size in layout["faces"]:
+            keep_out = _to_picture(boxes, place, size)
+            for path in paths:
+                _write(out_dir, path, size[0], size[1], face_rows(path, size[0], size[1], keep_out))
+                written += 1
+    path, width, height = BIG_BUBBLE
+    _write(out_dir, path, width, height,
+           bubble_rows(width, height, (28, 4, width - 4, height - 4), 40, ((4, 200), (40, 168), (40, 228)),
+                       plate=BIG_NAME_PLATE))
+    path, width, height = SMALL_BUBBLE
+    _write(out_dir, path, width, height,
+           bubble_rows(width, height, (14, 10, width - 2, height - 2), 20, ((2, 2), (20, 14), (40, 14))))
+    path, width, height = MAP_BUBBLE
+    _write(out_dir, path, width, height,
+           bubble_rows(width, height, (4, 4, width - 4, height - 30), 36,
+                       ((168, height - 34), (214, height - 34), (191, height - 2))))
+    written += 3
+    log("speakers: %d pictures of figures, faces and speech bubbles written to %s" % (written, out_dir))
