@@ -16,6 +16,9 @@ TEXTS = [
     ("UI.ClutterSceneHint", "Click the clutter to clear the scene"),
     ("UI.NotEnoughGems", "Not enough gems"),
     ("UI.hintRefil", "The hint is recharging"),
+    # the scene menu's exit question, in a scene and in a seek-and-sprint round
+    ("UI.ExitSceneConfirm", "Leave this scene?"),
+    ("UI.ExitSceneConfirmSS", "Leave this sprint round?"),
     # seek-and-sprint
     ("UI.SeekAndSprint", "Seek and Sprint"),
     ("Ui.besttime", "Best time"),
