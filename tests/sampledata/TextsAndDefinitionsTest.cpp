@@ -311,6 +311,8 @@ TEST(SampleTextsTest, EveryIdHasOneEntry)
 TEST(SampleDefinitionsTest, StartUpReadsEveryFileCompletelyWithoutLogLines)
 {
     g_gameDatabase = GameDatabase();
+    // As at start-up, the texts come first: the dialogues are split into pages from them.
+    Core::LoadTextTable(Folder().string() + "/");
     LogCapture log;
     EXPECT_TRUE(LoadGameData(Folder()));
     EXPECT_EQ(log.Text(), "");
