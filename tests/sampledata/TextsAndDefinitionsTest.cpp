@@ -109,6 +109,14 @@ std::vector<int> IntroSteps()
     return steps;
 }
 
+// The sample data's game database, read as at start-up.
+const AD::MinigameLevelTables& SampleLevels()
+{
+    g_gameDatabase = GameDatabase();
+    EXPECT_TRUE(LoadGameData(Folder()));
+    return g_gameDatabase.minigameLevels;
+}
+
 std::vector<std::string> Numbers(const std::vector<int>& values)
 {
     std::vector<std::string> texts;
@@ -174,6 +182,7 @@ std::set<std::string> FormedKeys(const std::set<std::string>& groups)
     }
 
     const std::vector<std::string> fromData;
+    const AD::MinigameLevelTables& levels = SampleLevels();
     const std::map<std::string, std::vector<std::string>> values {
         { "Minigames.wintext_{0}", Numbers(MinigameTypes(false)) },
         { "Minigames.minigame_{0}_help", Numbers(MinigameTypes(false)) },
@@ -189,6 +198,10 @@ std::set<std::string> FormedKeys(const std::set<std::string>& groups)
         { "Bonus.Music{0}", Numbers(Range(13)) }, // the bonus screen's thirteen soundtracks
         { "Minigames.VirodarazRule{0}", Numbers(Range(ConstantValues("kKinds", { "minigames/virodaraz" }).at(0))) },
         { "Minigames.VirodarazDescr{0}", Numbers(Range(ConstantValues("kKinds", { "minigames/virodaraz" }).at(0))) },
+        // A level's texts, for each level of the sample's level tables.
+        { "Minigames.SudokuTopText{0}", Numbers(Range(int(levels.sudoku.size()))) },
+        { "Minigames.SudokuMainText{0}", Numbers(Range(int(levels.sudoku.size()))) },
+        { "Minigames.fegoal_{0}", Numbers(Range(int(levels.fourElements.levels.size()))) },
         { "UI.<key>", { "ExitSceneConfirm", "ExitSceneConfirmSS" } }, // the scene menu's exit question
         { "Minigames.<key>", { "toomanyknots", "differentkeys" } }, // Key Board's messages
         // Values from the definition files, the levels and the scene tables.
@@ -196,9 +209,6 @@ std::set<std::string> FormedKeys(const std::set<std::string>& groups)
         { "Achievements.StatEvents_{0}_popup", fromData },
         { "Trophy.Trophy_{0}", fromData },
         { "Minigames.FourElements{0}", fromData },
-        { "Minigames.fegoal_{0}", fromData },
-        { "Minigames.SudokuTopText{0}", fromData },
-        { "Minigames.SudokuMainText{0}", fromData },
         { "Minigames.runesbonus{0}", fromData },
         { "Minigames.runeslimit{0}", fromData },
         { "Minigames.color{0}", fromData },
@@ -279,7 +289,8 @@ TEST(SampleTextsTest, EveryKeyTheGameCanShowHasItsText)
 
     for (const std::string& key : FormedKeys(groups))
         keys.insert(key);
-    EXPECT_TRUE(keys.contains("Minigames.wintext_0")) << "the scan expands the keys the code forms";
+    for (const char* formed : { "Minigames.wintext_0", "UI.ExitSceneConfirmSS", "Minigames.SudokuTopText0", "Minigames.fegoal_0" })
+        EXPECT_TRUE(keys.contains(formed)) << "the scan expands the keys the code forms: " << formed;
 
     for (const std::string& key : keys) {
         const std::wstring id = Utf8ToWString(key);
