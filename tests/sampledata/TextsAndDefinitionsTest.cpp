@@ -117,6 +117,15 @@ const AD::MinigameLevelTables& SampleLevels()
     return g_gameDatabase.minigameLevels;
 }
 
+// The wide literals on the lines of the folder's sources that hold the hint: the keys a line chooses
+// between, the names of an array written on one line.
+std::vector<std::string> LiteralsOnLines(const std::string& hint, const std::string& folder)
+{
+    const std::set<std::string> found = FindInFolders(std::regex(R"#(L"([A-Za-z_0-9]+)")#"), { hint }, { folder });
+    EXPECT_FALSE(found.empty()) << "no line holds " << hint;
+    return { found.begin(), found.end() };
+}
+
 std::vector<std::string> Numbers(const std::vector<int>& values)
 {
     std::vector<std::string> texts;
@@ -190,7 +199,7 @@ std::set<std::string> FormedKeys(const std::set<std::string>& groups)
         { "Minigames.PuzzleName{0}", Numbers(MinigameTypes(false)) },
         { "Intro.Shot{0}", Numbers(IntroSteps()) },
         { "UI.SeekAndSprint{0}", Numbers(Range(6)) }, // the selection's six difficulties
-        { "Achievements.{0}", { "Puzzler", "Achiever", "Adventurer", "Cartographer", "Tasker" } }, // the crests
+        { "Achievements.{0}", LiteralsOnLines("kTitles[] =", "park/crests") }, // the castle crests' titles
         { "TUTORIAL.Tutorial_{0}", {} }, // every tutorial number, above
         { "LOADING.TEXT_{0}", Numbers(Range(ConstantValues("kTips", { "screens" }).at(0))) },
         // Mystery Castle's pieces name their items 0 to 7; the rules name those of the level's record.
@@ -202,8 +211,9 @@ std::set<std::string> FormedKeys(const std::set<std::string>& groups)
         { "Minigames.SudokuTopText{0}", Numbers(Range(int(levels.sudoku.size()))) },
         { "Minigames.SudokuMainText{0}", Numbers(Range(int(levels.sudoku.size()))) },
         { "Minigames.fegoal_{0}", Numbers(Range(int(levels.fourElements.levels.size()))) },
-        { "UI.<key>", { "ExitSceneConfirm", "ExitSceneConfirmSS" } }, // the scene menu's exit question
-        { "Minigames.<key>", { "toomanyknots", "differentkeys" } }, // Key Board's messages
+        // The scene menu's exit question (the line may break after the "="), Key Board's messages.
+        { "UI.<key>", LiteralsOnLines("IsSeekAndSprintMode() ? L\"", "screens") },
+        { "Minigames.<key>", LiteralsOnLines("ShowMessage(slot, ", "minigames/key_board") },
         // Values from the definition files, the levels and the scene tables.
         { "Achievements.StatEvents_{0}", fromData },
         { "Achievements.StatEvents_{0}_popup", fromData },
