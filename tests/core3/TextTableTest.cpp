@@ -137,7 +137,8 @@ TEST_F(TextTableTest, AMissingTextIsLoggedOncePerId)
     EXPECT_EQ(Core::GetText(L"Hello"), L"Hello");
     EXPECT_EQ(Core::GetText(L"A.B.C"), L"A.B.C");
     EXPECT_EQ(Core::GetText(L"Nowhere.other"), L"Nowhere.other");
-    EXPECT_EQ(log.str(), "Text table: no text for \"UI.btnNone\"\nText table: no text for \"Nowhere.Other\"\n");
+    EXPECT_EQ(
+        log.str(), "Text table: no text for \"UI.btnNone\"\nText table: no text for \"Nowhere.Other\"\n");
 
     Load();
     log.str("");

@@ -121,9 +121,12 @@ TEST_F(OptionsProgram, AMusicKnobDraggedAlongItsLineSetsTheVolumeThatIsSaved)
     };
     ASSERT_TRUE(clickChanges(462, 552)) << "no help journal " << player.Failure("options-help.png");
     for (int page = 2; page <= 4; ++page)
-        ASSERT_TRUE(clickChanges(1400, 925)) << "no help page " << page << " " << player.Failure("options-help.png");
-    EXPECT_TRUE(ProgramPlay::SavePng(player.Shot(), fs::path(ProgramPlay::ScreenshotFolder()) / "help-page-4.png"));
-    ASSERT_TRUE(clickChanges(1441, 154)) << "the help journal did not close " << player.Failure("options-help.png");
+        ASSERT_TRUE(clickChanges(1400, 925))
+            << "no help page " << page << " " << player.Failure("options-help.png");
+    EXPECT_TRUE(
+        ProgramPlay::SavePng(player.Shot(), fs::path(ProgramPlay::ScreenshotFolder()) / "help-page-4.png"));
+    ASSERT_TRUE(clickChanges(1441, 154))
+        << "the help journal did not close " << player.Failure("options-help.png");
     for (int attempt = 0; attempt < 6 && !program.ExitStatus(); ++attempt) {
         for (const GameTest::WindowId window : display.GameWindows(program.Pid()))
             display.SendClose(window);

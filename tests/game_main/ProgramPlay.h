@@ -253,7 +253,8 @@ protected:
     // log afresh) and when the test ends.
     void ExpectEveryTextFound()
     {
-        EXPECT_EQ(GameTest::MissingTexts(Log()), "") << "the program showed these ids in place of their texts";
+        EXPECT_EQ(GameTest::MissingTexts(Log()), "")
+            << "the program showed these ids in place of their texts";
     }
 
     GameTest::PrivateDisplay xServer;

@@ -88,7 +88,8 @@ namespace {
 std::vector<int> ConstantValues(const std::string& name, const std::vector<std::string>& folders)
 {
     std::vector<int> values;
-    for (const std::string& found : FindInFolders(std::regex("\\b" + name + " = ([0-9]+);"), { name }, folders))
+    for (const std::string& found :
+        FindInFolders(std::regex("\\b" + name + " = ([0-9]+);"), { name }, folders))
         values.push_back(std::stoi(found));
     return values;
 }
@@ -121,7 +122,8 @@ const AD::MinigameLevelTables& SampleLevels()
 // between, the names of an array written on one line.
 std::vector<std::string> LiteralsOnLines(const std::string& hint, const std::string& folder)
 {
-    const std::set<std::string> found = FindInFolders(std::regex(R"#(L"([A-Za-z_0-9]+)")#"), { hint }, { folder });
+    const std::set<std::string> found
+        = FindInFolders(std::regex(R"#(L"([A-Za-z_0-9]+)")#"), { hint }, { folder });
     EXPECT_FALSE(found.empty()) << "no line holds " << hint;
     return { found.begin(), found.end() };
 }
@@ -167,19 +169,20 @@ std::set<std::string> FormedKeys(const std::set<std::string>& groups)
     const auto known = [&](const std::string& pattern) {
         return groups.contains(ToUpperString(pattern.substr(0, pattern.find('.'))));
     };
-    for (const std::string& found :
-        FindInFolders(std::regex(R"#("([A-Za-z]+\.[A-Za-z_0-9]*\{0\}[A-Za-z_0-9]*)")#"), { "{0}" }, GameCodeFolders()))
+    for (const std::string& found : FindInFolders(
+             std::regex(R"#("([A-Za-z]+\.[A-Za-z_0-9]*\{0\}[A-Za-z_0-9]*)")#"), { "{0}" }, GameCodeFolders()))
         if (known(found))
             patterns.insert(found);
-    for (const std::string& found :
-        FindInFolders(std::regex(R"#("([A-Za-z]+\.[A-Za-z_0-9]*)"\s*\+)#"), { "\" +", "\"+" }, GameCodeFolders()))
+    for (const std::string& found : FindInFolders(
+             std::regex(R"#("([A-Za-z]+\.[A-Za-z_0-9]*)"\s*\+)#"), { "\" +", "\"+" }, GameCodeFolders()))
         if (known(found))
             patterns.insert(found + "{0}");
     // GetTextByKey(<formed or chosen key>, L"Group").
     const std::regex byKey(R"#(GetTextByKey\(\s*(?!L")(.*?)\s*,\s*L"([A-Za-z]+)"\))#");
     const std::regex keyPattern(R"#(L"([A-Za-z_0-9]*\{0\}[A-Za-z_0-9]*)")#");
-    for (const std::string& call : FindInFolders(std::regex(R"#((GetTextByKey\(\s*(?!L").*?\s*,\s*L"[A-Za-z]+"\)))#"),
-             { "GetTextByKey" }, GameCodeFolders())) {
+    for (const std::string& call :
+        FindInFolders(std::regex(R"#((GetTextByKey\(\s*(?!L").*?\s*,\s*L"[A-Za-z]+"\)))#"),
+            { "GetTextByKey" }, GameCodeFolders())) {
         std::smatch parts, formed;
         if (!std::regex_match(call, parts, byKey))
             continue;
@@ -205,8 +208,10 @@ std::set<std::string> FormedKeys(const std::set<std::string>& groups)
         // Mystery Castle's pieces name their items 0 to 7; the rules name those of the level's record.
         { "Minigames.mcitem_{0}", Numbers(Range(8)) },
         { "Bonus.Music{0}", Numbers(Range(13)) }, // the bonus screen's thirteen soundtracks
-        { "Minigames.VirodarazRule{0}", Numbers(Range(ConstantValues("kKinds", { "minigames/virodaraz" }).at(0))) },
-        { "Minigames.VirodarazDescr{0}", Numbers(Range(ConstantValues("kKinds", { "minigames/virodaraz" }).at(0))) },
+        { "Minigames.VirodarazRule{0}",
+            Numbers(Range(ConstantValues("kKinds", { "minigames/virodaraz" }).at(0))) },
+        { "Minigames.VirodarazDescr{0}",
+            Numbers(Range(ConstantValues("kKinds", { "minigames/virodaraz" }).at(0))) },
         // A level's texts, for each level of the sample's level tables.
         { "Minigames.SudokuTopText{0}", Numbers(Range(int(levels.sudoku.size()))) },
         { "Minigames.SudokuMainText{0}", Numbers(Range(int(levels.sudoku.size()))) },
@@ -215,37 +220,25 @@ std::set<std::string> FormedKeys(const std::set<std::string>& groups)
         { "UI.<key>", LiteralsOnLines("IsSeekAndSprintMode() ? L\"", "screens") },
         { "Minigames.<key>", LiteralsOnLines("ShowMessage(slot, ", "minigames/key_board") },
         // Values from the definition files, the levels and the scene tables.
-        { "Achievements.StatEvents_{0}", fromData },
-        { "Achievements.StatEvents_{0}_popup", fromData },
-        { "Trophy.Trophy_{0}", fromData },
-        { "Minigames.FourElements{0}", fromData },
-        { "Minigames.runesbonus{0}", fromData },
-        { "Minigames.runeslimit{0}", fromData },
-        { "Minigames.color{0}", fromData },
-        { "Minigames.sign{0}", fromData },
-        { "Minigames.powerpopup_{0}", fromData },
-        { "Minigames.unlockedplaces{0}", fromData },
+        { "Achievements.StatEvents_{0}", fromData }, { "Achievements.StatEvents_{0}_popup", fromData },
+        { "Trophy.Trophy_{0}", fromData }, { "Minigames.FourElements{0}", fromData },
+        { "Minigames.runesbonus{0}", fromData }, { "Minigames.runeslimit{0}", fromData },
+        { "Minigames.color{0}", fromData }, { "Minigames.sign{0}", fromData },
+        { "Minigames.powerpopup_{0}", fromData }, { "Minigames.unlockedplaces{0}", fromData },
         { "Minigames.<Utf8ToWString(m_levelRecord.text2)>", fromData },
-        { "Minigames.<Utf8ToWString(key)>", fromData },
-        { "BonusGoals.{0}_title", fromData },
-        { "BonusGoals.{0}_descr", fromData },
-        { "HOITEMS.{0}", fromData },
-        { "Scenes.{0}", fromData },
-        { "SCENES.{0}", fromData },
-        { "SCENES.<scene>", fromData },
-        { "UPGRADES.<name>", fromData },
-        { "Upgrades.<data.name>", fromData },
-        { "Upgrades.<m_data.name>", fromData },
-        { "Characters.<Utf8ToWString(speaker)>", fromData },
-        { "Riddles.<GetRiddleKey(lower)>", fromData },
+        { "Minigames.<Utf8ToWString(key)>", fromData }, { "BonusGoals.{0}_title", fromData },
+        { "BonusGoals.{0}_descr", fromData }, { "HOITEMS.{0}", fromData }, { "Scenes.{0}", fromData },
+        { "SCENES.{0}", fromData }, { "SCENES.<scene>", fromData }, { "UPGRADES.<name>", fromData },
+        { "Upgrades.<data.name>", fromData }, { "Upgrades.<m_data.name>", fromData },
+        { "Characters.<Utf8ToWString(speaker)>", fromData }, { "Riddles.<GetRiddleKey(lower)>", fromData },
         { "Decor.{0}", fromData },
         { "QUESTS.{0}", {} }, // a quest's id compared with a title shown, not looked up
     };
     std::set<std::string> keys;
     for (const std::string& pattern : patterns) {
         const auto found = values.find(pattern);
-        EXPECT_NE(found, values.end()) << "the code forms keys as " << pattern
-                                       << ": give the values it forms them from";
+        EXPECT_NE(found, values.end())
+            << "the code forms keys as " << pattern << ": give the values it forms them from";
         if (found == values.end())
             continue;
         const std::size_t open = pattern.find_first_of("{<");
@@ -299,7 +292,8 @@ TEST(SampleTextsTest, EveryKeyTheGameCanShowHasItsText)
 
     for (const std::string& key : FormedKeys(groups))
         keys.insert(key);
-    for (const char* formed : { "Minigames.wintext_0", "UI.ExitSceneConfirmSS", "Minigames.SudokuTopText0", "Minigames.fegoal_0" })
+    for (const char* formed :
+        { "Minigames.wintext_0", "UI.ExitSceneConfirmSS", "Minigames.SudokuTopText0", "Minigames.fegoal_0" })
         EXPECT_TRUE(keys.contains(formed)) << "the scan expands the keys the code forms: " << formed;
 
     for (const std::string& key : keys) {
