@@ -15,6 +15,7 @@
 #include <rapidxml.hpp>
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,28 @@ namespace {
     {
         static TextGroups table;
         return table;
+    }
+
+    // The ids (group and key upper-cased) already reported as missing since the last load.
+    std::unordered_set<std::wstring>& ReportedMissing()
+    {
+        static std::unordered_set<std::wstring> reported;
+        return reported;
+    }
+
+    // Writes the log line for an id the table lacks, once per id whatever its letter case: a screen
+    // that is built again does not repeat it.
+    void ReportMissing(const std::wstring& group, const std::wstring& key)
+    {
+        if (!ReportedMissing().insert(ToUpperWString(group) + L"." + ToUpperWString(key)).second)
+            return;
+        std::string id;
+        try {
+            id = WideToUtf8(group + L"." + key);
+        } catch (...) {
+            id = "(not valid text)";
+        }
+        Log("Text table: no text for \"" + id + "\"");
     }
 
     // The whole file followed by a terminating zero byte, or nothing (logged) when it cannot be read.
@@ -217,6 +240,7 @@ void LoadTextTable(std::string folder)
 {
     try {
         Table().clear();
+        ReportedMissing().clear();
         LoadAll(folder);
     } catch (const rapidxml::parse_error& error) {
         Log(std::string("Text table: loading stopped, XML error: ") + error.what());
@@ -238,6 +262,7 @@ TextEntry FindTextEntry(const std::wstring& key, const std::wstring& group)
                 return entry;
         }
     }
+    ReportMissing(group, key);
     TextEntry missing;
     missing.text = group + L"." + key;
     return missing;

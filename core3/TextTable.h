@@ -29,11 +29,13 @@ struct TextEntry {
 void LoadTextTable(std::string folder);
 
 // The first entry with this key in this group (both compared after upper-casing, not trimmed). Missing:
-// a default entry whose text is group + "." + key as written by the caller.
+// a default entry whose text is group + "." + key as written by the caller, and the log line
+// "Text table: no text for "Group.Key"" the first time the id is asked for after a load.
 TextEntry FindTextEntry(const std::wstring& key, const std::wstring& group);
 std::wstring GetTextByKey(const std::wstring& key, const std::wstring& group);
 
-// Lookups by dotted id. An id that does not split into exactly two pieces at "." yields the id itself.
+// Lookups by dotted id. An id that does not split into exactly two pieces at "." yields the id itself
+// (it names no text, and nothing is logged); one that does is looked up as above.
 std::wstring GetText(const std::wstring& id);
 TextEntry GetTextEntry(const std::wstring& id);
 

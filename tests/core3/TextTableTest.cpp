@@ -119,6 +119,33 @@ TEST_F(TextTableTest, LookupsIgnoreCaseAndFallBackToTheId)
     EXPECT_EQ(noDot.size, 1.0f);
 }
 
+// A text the table lacks still shows as its id, and the log names it once, whatever the letter case
+// and the lookup that asked; ids that are no key (not two pieces) and texts that are found stay silent.
+// A new load reports afresh.
+TEST_F(TextTableTest, AMissingTextIsLoggedOncePerId)
+{
+    WriteList({ "data/texts/ui.xml" });
+    Write("data/texts/ui.xml", Document("<text ID=\"UI.btnPlay\" Text=\"Play\"/>\n"));
+    Load();
+    log.str("");
+
+    EXPECT_EQ(Core::GetText(L"UI.btnNone"), L"UI.btnNone");
+    EXPECT_EQ(Core::GetTextEntry(L"ui.BTNNONE").text, L"ui.BTNNONE");
+    EXPECT_EQ(Core::GetTextByKey(L"btnNone", L"Ui"), L"Ui.btnNone");
+    EXPECT_EQ(Core::FindTextEntry(L"Other", L"Nowhere").text, L"Nowhere.Other");
+    EXPECT_EQ(Core::GetText(L"UI.btnPlay"), L"Play");
+    EXPECT_EQ(Core::GetText(L"Hello"), L"Hello");
+    EXPECT_EQ(Core::GetText(L"A.B.C"), L"A.B.C");
+    EXPECT_EQ(Core::GetText(L"Nowhere.other"), L"Nowhere.other");
+    EXPECT_EQ(
+        log.str(), "Text table: no text for \"UI.btnNone\"\nText table: no text for \"Nowhere.Other\"\n");
+
+    Load();
+    log.str("");
+    Core::GetText(L"UI.btnNone");
+    EXPECT_EQ(log.str(), "Text table: no text for \"UI.btnNone\"\n");
+}
+
 TEST_F(TextTableTest, AttributesAreReadAsSizeOffsetAndUnchangedText)
 {
     WriteList({ "data/texts/attributes.xml" });

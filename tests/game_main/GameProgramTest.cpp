@@ -41,7 +41,13 @@ protected:
         ASSERT_TRUE(error.empty()) << error;
         fs::create_directories(root / "started here");
     }
-    void TearDown() override { Destroy(); }
+    void TearDown() override
+    {
+        // Every text the program looked up was in its table: a missing one showed as its id.
+        const std::string missing = GameTest::MissingTexts(Log());
+        EXPECT_EQ(missing, "") << "the program showed these ids in place of their texts";
+        Destroy();
+    }
 
     // The program's standard output and error (its sanitizer reports among them).
     std::string Output() const { return ReadText(root / "output.txt"); }

@@ -1,6 +1,7 @@
 // The real game program's options dialog, used by a hand through the X server: a new player's volume
 // sliders show their knobs at the player's volumes, a knob dragged along its line moves with the pointer,
-// and the volume it was left at is in "Setting" once the game has ended.
+// and the volume it was left at is in "Setting" once the game has ended. The menu's help journal is
+// leafed through on the way out.
 
 #include "app/Profile.h"
 #include "app/ProfileCollection.h"
@@ -103,6 +104,29 @@ TEST_F(OptionsProgram, AMusicKnobDraggedAlongItsLineSetsTheVolumeThatIsSaved)
     // exit question's Yes.
     player.Click(1098, 276);
     ASSERT_TRUE(GameTest::WaitFor([&] { return !knobAt(90); }, kShort)) << player.Failure("options-closed.png");
+
+    // The help journal from the menu, leafed through to its last page and closed: every page's texts are
+    // looked up (a missing one fails the test when it ends).
+    const auto clickChanges = [&](float x, float y) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            player.WaitForSteady(0.03, kShort);
+            if (!player.Capture())
+                return false;
+            const ProgramPlay::Screenshot before = player.Shot();
+            player.Click(x, y);
+            if (player.WaitForChange(before, 0.02, std::chrono::seconds(15)))
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(clickChanges(462, 552)) << "no help journal " << player.Failure("options-help.png");
+    for (int page = 2; page <= 4; ++page)
+        ASSERT_TRUE(clickChanges(1400, 925))
+            << "no help page " << page << " " << player.Failure("options-help.png");
+    EXPECT_TRUE(
+        ProgramPlay::SavePng(player.Shot(), fs::path(ProgramPlay::ScreenshotFolder()) / "help-page-4.png"));
+    ASSERT_TRUE(clickChanges(1441, 154))
+        << "the help journal did not close " << player.Failure("options-help.png");
     for (int attempt = 0; attempt < 6 && !program.ExitStatus(); ++attempt) {
         for (const GameTest::WindowId window : display.GameWindows(program.Pid()))
             display.SendClose(window);

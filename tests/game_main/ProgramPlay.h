@@ -242,7 +242,20 @@ protected:
             m_prefix, xServer.PrivateName(), MD3_GAME_DIR, MD3_GAME_BINARY, MD3_GAME_LSAN_SUPPRESSIONS);
         ASSERT_TRUE(error.empty()) << error;
     }
-    void TearDown() override { Destroy(); }
+    void TearDown() override
+    {
+        ExpectEveryTextFound();
+        Destroy();
+    }
+
+    // Fails the test when the program's log names ids missing from its text table (each showed as the
+    // id itself), naming them. Called before a program is started again (each start writes its
+    // log afresh) and when the test ends.
+    void ExpectEveryTextFound()
+    {
+        EXPECT_EQ(GameTest::MissingTexts(Log()), "")
+            << "the program showed these ids in place of their texts";
+    }
 
     GameTest::PrivateDisplay xServer;
 

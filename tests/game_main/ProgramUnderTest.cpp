@@ -20,6 +20,21 @@ std::string ReadText(const fs::path& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+std::string MissingTexts(const std::string& log)
+{
+    static const std::string kLine = "Text table: no text for \"";
+    std::string ids;
+    for (std::size_t at = log.find(kLine); at != std::string::npos; at = log.find(kLine, at + 1)) {
+        const std::size_t begin = at + kLine.size();
+        const std::size_t end = log.find('\n', begin);
+        std::string id = log.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+        if (!id.empty() && id.back() == '"')
+            id.pop_back();
+        ids += (ids.empty() ? "" : ", ") + id;
+    }
+    return ids;
+}
+
 std::string ProgramAsanOptions()
 {
     // The leak checker's tracer can crash on a dynamic TLS block the __tls_get_addr interceptor

@@ -14,6 +14,11 @@ namespace GameTest {
 
 std::string ReadText(const std::filesystem::path& path);
 
+// The ids a program's log reports as missing from its text table ("Text table: no text for "Id""), in
+// the order logged and separated by ", "; empty when there is none. Each of them showed as the id
+// itself where the player was to read a text.
+std::string MissingTexts(const std::string& log);
+
 // ASAN_OPTIONS for a sanitized program a test starts: the test's own, if any, and the runtime settings
 // every test program runs with (see tests/support/TestEnvironment.cpp), which a started program has no
 // other way to get.

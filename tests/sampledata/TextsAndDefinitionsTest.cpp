@@ -15,11 +15,15 @@
 #include "story/quests/QuestsData.h"
 
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace SampleDataTest;
 
@@ -95,6 +99,175 @@ TEST(SampleTextsTest, EveryKeyTheTablesAndScreensNameHasItsText)
     }
 }
 
+namespace {
+
+// Every number a constant of this name is set to ("kName = 12;") in the sources of the folders.
+std::vector<int> ConstantValues(const std::string& name, const std::vector<std::string>& folders)
+{
+    std::vector<int> values;
+    for (const std::string& found :
+        FindInFolders(std::regex("\\b" + name + " = ([0-9]+);"), { name }, folders))
+        values.push_back(std::stoi(found));
+    return values;
+}
+
+std::vector<int> Range(int count)
+{
+    std::vector<int> values;
+    for (int n = 0; n < count; ++n)
+        values.push_back(n);
+    return values;
+}
+
+// The intro's subtitled steps: 1 up to its end step (the steps count on from 0 before the first text).
+std::vector<int> IntroSteps()
+{
+    std::vector<int> steps = Range(ConstantValues("kEndStep", { "screens/story" }).at(0));
+    steps.erase(steps.begin());
+    return steps;
+}
+
+// The sample data's game database, read as at start-up.
+const AD::MinigameLevelTables& SampleLevels()
+{
+    g_gameDatabase = GameDatabase();
+    EXPECT_TRUE(LoadGameData(Folder()));
+    return g_gameDatabase.minigameLevels;
+}
+
+// The wide literals on the lines of the folder's sources that hold the hint: the keys a line chooses
+// between, the names of an array written on one line.
+std::vector<std::string> LiteralsOnLines(const std::string& hint, const std::string& folder)
+{
+    const std::set<std::string> found
+        = FindInFolders(std::regex(R"#(L"([A-Za-z_0-9]+)")#"), { hint }, { folder });
+    EXPECT_FALSE(found.empty()) << "no line holds " << hint;
+    return { found.begin(), found.end() };
+}
+
+std::vector<std::string> Numbers(const std::vector<int>& values)
+{
+    std::vector<std::string> texts;
+    for (int value : values)
+        texts.push_back(std::to_string(value));
+    return texts;
+}
+
+// The type ids of the minigames the game has, and of those among them that a player can lose (their
+// core raises the lost event).
+std::vector<int> MinigameTypes(bool losableOnly)
+{
+    std::vector<int> types;
+    const std::filesystem::path root = std::filesystem::path(MD3_SOURCE_DIR) / "minigames";
+    for (const auto& folder : std::filesystem::directory_iterator(root)) {
+        if (!folder.is_directory())
+            continue;
+        const std::string name = "minigames/" + folder.path().filename().string();
+        const std::vector<int> type = ConstantValues("kType", { name });
+        if (type.size() != 1)
+            continue;
+        if (losableOnly
+            && FindInFolders(std::regex(R"#(RaiseLost\(\)|m_lostEvent\.)#"), { "Lost" }, { name }).empty())
+            continue;
+        types.push_back(type.front());
+    }
+    return types;
+}
+
+// The keys the code forms from a pattern and the values it passes: a key literal with "{0}" in it
+// ("Minigames.wintext_{0}"), a key literal the code appends a value to ("Minigames.runesbonus" + n),
+// a key without its group formed for the key-and-group look-up (GetTextByKey(Format(L"loosetext_{0}",
+// type), L"Minigames")), or a key chosen into a variable for that look-up (GetTextByKey(key, L"UI")).
+// Each pattern the code has must be known here: with the values it is expanded over, or as one whose
+// values come from the definition files and the levels, whose texts the real-program suites meet.
+std::set<std::string> FormedKeys(const std::set<std::string>& groups)
+{
+    std::set<std::string> patterns;
+    const auto known = [&](const std::string& pattern) {
+        return groups.contains(ToUpperString(pattern.substr(0, pattern.find('.'))));
+    };
+    for (const std::string& found : FindInFolders(
+             std::regex(R"#("([A-Za-z]+\.[A-Za-z_0-9]*\{0\}[A-Za-z_0-9]*)")#"), { "{0}" }, GameCodeFolders()))
+        if (known(found))
+            patterns.insert(found);
+    for (const std::string& found : FindInFolders(
+             std::regex(R"#("([A-Za-z]+\.[A-Za-z_0-9]*)"\s*\+)#"), { "\" +", "\"+" }, GameCodeFolders()))
+        if (known(found))
+            patterns.insert(found + "{0}");
+    // GetTextByKey(<formed or chosen key>, L"Group").
+    const std::regex byKey(R"#(GetTextByKey\(\s*(?!L")(.*?)\s*,\s*L"([A-Za-z]+)"\))#");
+    const std::regex keyPattern(R"#(L"([A-Za-z_0-9]*\{0\}[A-Za-z_0-9]*)")#");
+    for (const std::string& call :
+        FindInFolders(std::regex(R"#((GetTextByKey\(\s*(?!L").*?\s*,\s*L"[A-Za-z]+"\)))#"),
+            { "GetTextByKey" }, GameCodeFolders())) {
+        std::smatch parts, formed;
+        if (!std::regex_match(call, parts, byKey))
+            continue;
+        const std::string argument = parts[1].str();
+        if (std::regex_search(argument, formed, keyPattern))
+            patterns.insert(parts[2].str() + "." + formed[1].str());
+        else
+            patterns.insert(parts[2].str() + ".<" + argument + ">");
+    }
+
+    const std::vector<std::string> fromData;
+    const AD::MinigameLevelTables& levels = SampleLevels();
+    const std::map<std::string, std::vector<std::string>> values {
+        { "Minigames.wintext_{0}", Numbers(MinigameTypes(false)) },
+        { "Minigames.minigame_{0}_help", Numbers(MinigameTypes(false)) },
+        { "Minigames.loosetext_{0}", Numbers(MinigameTypes(true)) },
+        { "Minigames.PuzzleName{0}", Numbers(MinigameTypes(false)) },
+        { "Intro.Shot{0}", Numbers(IntroSteps()) },
+        { "UI.SeekAndSprint{0}", Numbers(Range(6)) }, // the selection's six difficulties
+        { "Achievements.{0}", LiteralsOnLines("kTitles[] =", "park/crests") }, // the castle crests' titles
+        { "TUTORIAL.Tutorial_{0}", {} }, // every tutorial number, above
+        { "LOADING.TEXT_{0}", Numbers(Range(ConstantValues("kTips", { "screens" }).at(0))) },
+        // Mystery Castle's pieces name their items 0 to 7; the rules name those of the level's record.
+        { "Minigames.mcitem_{0}", Numbers(Range(8)) },
+        { "Bonus.Music{0}", Numbers(Range(13)) }, // the bonus screen's thirteen soundtracks
+        { "Minigames.VirodarazRule{0}",
+            Numbers(Range(ConstantValues("kKinds", { "minigames/virodaraz" }).at(0))) },
+        { "Minigames.VirodarazDescr{0}",
+            Numbers(Range(ConstantValues("kKinds", { "minigames/virodaraz" }).at(0))) },
+        // A level's texts, for each level of the sample's level tables.
+        { "Minigames.SudokuTopText{0}", Numbers(Range(int(levels.sudoku.size()))) },
+        { "Minigames.SudokuMainText{0}", Numbers(Range(int(levels.sudoku.size()))) },
+        { "Minigames.fegoal_{0}", Numbers(Range(int(levels.fourElements.levels.size()))) },
+        // The scene menu's exit question (the line may break after the "="), Key Board's messages.
+        { "UI.<key>", LiteralsOnLines("IsSeekAndSprintMode() ? L\"", "screens") },
+        { "Minigames.<key>", LiteralsOnLines("ShowMessage(slot, ", "minigames/key_board") },
+        // Values from the definition files, the levels and the scene tables.
+        { "Achievements.StatEvents_{0}", fromData }, { "Achievements.StatEvents_{0}_popup", fromData },
+        { "Trophy.Trophy_{0}", fromData }, { "Minigames.FourElements{0}", fromData },
+        { "Minigames.runesbonus{0}", fromData }, { "Minigames.runeslimit{0}", fromData },
+        { "Minigames.color{0}", fromData }, { "Minigames.sign{0}", fromData },
+        { "Minigames.powerpopup_{0}", fromData }, { "Minigames.unlockedplaces{0}", fromData },
+        { "Minigames.<Utf8ToWString(m_levelRecord.text2)>", fromData },
+        { "Minigames.<Utf8ToWString(key)>", fromData }, { "BonusGoals.{0}_title", fromData },
+        { "BonusGoals.{0}_descr", fromData }, { "HOITEMS.{0}", fromData }, { "Scenes.{0}", fromData },
+        { "SCENES.{0}", fromData }, { "SCENES.<scene>", fromData }, { "UPGRADES.<name>", fromData },
+        { "Upgrades.<data.name>", fromData }, { "Upgrades.<m_data.name>", fromData },
+        { "Characters.<Utf8ToWString(speaker)>", fromData }, { "Riddles.<GetRiddleKey(lower)>", fromData },
+        { "Decor.{0}", fromData },
+        { "QUESTS.{0}", {} }, // a quest's id compared with a title shown, not looked up
+    };
+    std::set<std::string> keys;
+    for (const std::string& pattern : patterns) {
+        const auto found = values.find(pattern);
+        EXPECT_NE(found, values.end())
+            << "the code forms keys as " << pattern << ": give the values it forms them from";
+        if (found == values.end())
+            continue;
+        const std::size_t open = pattern.find_first_of("{<");
+        const std::size_t close = pattern.find_first_of("}>", open);
+        for (const std::string& value : found->second)
+            keys.insert(pattern.substr(0, open) + value + pattern.substr(close + 1));
+    }
+    return keys;
+}
+
+} // namespace
+
 // What the whole game can put on the screen: every key that its code names (a text key literal of a group
 // the table has, or a key and group handed to the table's key-and-group look-up), every tutorial the
 // tutorial show can number (the story dialogues' texts are checked with the dialogues below). A key
@@ -133,6 +306,12 @@ TEST(SampleTextsTest, EveryKeyTheGameCanShowHasItsText)
     ASSERT_EQ(count.size(), 1u);
     for (int id = 0; id < std::stoi(*count.begin()); ++id)
         keys.insert("TUTORIAL.Tutorial_" + std::to_string(id));
+
+    for (const std::string& key : FormedKeys(groups))
+        keys.insert(key);
+    for (const char* formed :
+        { "Minigames.wintext_0", "UI.ExitSceneConfirmSS", "Minigames.SudokuTopText0", "Minigames.fegoal_0" })
+        EXPECT_TRUE(keys.contains(formed)) << "the scan expands the keys the code forms: " << formed;
 
     for (const std::string& key : keys) {
         const std::wstring id = Utf8ToWString(key);
@@ -182,6 +361,8 @@ TEST(SampleTextsTest, EveryIdHasOneEntry)
 TEST(SampleDefinitionsTest, StartUpReadsEveryFileCompletelyWithoutLogLines)
 {
     g_gameDatabase = GameDatabase();
+    // As at start-up, the texts come first: the dialogues are split into pages from them.
+    Core::LoadTextTable(Folder().string() + "/");
     LogCapture log;
     EXPECT_TRUE(LoadGameData(Folder()));
     EXPECT_EQ(log.Text(), "");

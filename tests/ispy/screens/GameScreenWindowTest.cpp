@@ -27,6 +27,7 @@
 #include "core3/Log.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/Sprite.h"
+#include "core3/StringUtils.h"
 #include "core3/TextTable.h"
 #include "core3/TextureResource.h"
 #include "core3/TransitionQueue.h"
@@ -275,6 +276,37 @@ TEST_F(GameScreenVisit, EnteredClickedLeftThroughTheMenuAndEnteredAgainWithThePr
     EXPECT_LT(next->GetBoard()->GetScene()->GetObjects().size(),
         Core::Xml::CSceneCache::Instance().FindScene("ConcessionStand").layers.size());
     EXPECT_FALSE(next->GetBoard()->GetScene()->GetObjects().empty());
+}
+
+// The menu's Exit asks its question in words, in a scene and in a seek-and-sprint round, on the sample
+// data's texts; No leads back to the scene.
+TEST_F(GameScreenVisit, TheMenusExitQuestionIsWrittenOutInASceneAndInASprintRound)
+{
+    Core::LoadTextTable(std::string(MD3_GAME_DIR) + "/");
+    for (const bool sprint : { false, true }) {
+        SCOPED_TRACE(sprint ? "seek and sprint" : "scene");
+        Screens().CloseAllScreens();
+        Profiles().SetSeekAndSprintMode(sprint);
+        const THolder<CGameScreen> game = Enter(L"ConcessionStand");
+        ASSERT_TRUE(game);
+        ClickOn(game->GetUI()->GetMenuButton());
+        Settle(30);
+        const THolder<CIngameMenuScreen> menu = OnStack<CIngameMenuScreen>();
+        ASSERT_TRUE(menu);
+        ClickOn(menu->GetExitButton());
+        Settle(30);
+        const THolder<CConfirmScreen> confirm = OnStack<CConfirmScreen>(L"ConfirmExitLevelScreen");
+        ASSERT_TRUE(confirm);
+        const std::wstring question = confirm->GetText()->GetText();
+        EXPECT_FALSE(question.empty());
+        EXPECT_EQ(question.find(L"ExitSceneConfirm"), std::wstring::npos) << Core::WideToUtf8(question);
+        ClickOn(confirm->GetNoButton());
+        Settle(30);
+        EXPECT_FALSE(OnStack<CConfirmScreen>(L"ConfirmExitLevelScreen"));
+        EXPECT_TRUE(OnStack<CGameScreen>()) << "still in the scene";
+    }
+    Profiles().ClearSeekAndSprintMode();
+    EXPECT_EQ(log.str().find("Text table: no text for"), std::string::npos) << log.str();
 }
 
 // Every visit is counted in the scene's location record, which the save keeps: the first visit shows the

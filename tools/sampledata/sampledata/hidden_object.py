@@ -16,6 +16,11 @@ TEXTS = [
     ("UI.ClutterSceneHint", "Click the clutter to clear the scene"),
     ("UI.NotEnoughGems", "Not enough gems"),
     ("UI.hintRefil", "The hint is recharging"),
+    # the riddle cards' riddles, by item (the plain scene's umbrella)
+    ("Riddles.umbrella", "It opens up when the rain comes down"),
+    # the scene menu's exit question, in a scene and in a seek-and-sprint round
+    ("UI.ExitSceneConfirm", "Leave this scene?"),
+    ("UI.ExitSceneConfirmSS", "Leave this sprint round?"),
     # seek-and-sprint
     ("UI.SeekAndSprint", "Seek and Sprint"),
     ("Ui.besttime", "Best time"),

@@ -98,9 +98,11 @@ TEXTS = [
     ("Minigames.fellintotheabyss", "You fell into the abyss."),
     # Box Stacking
     ("Minigames.minigame_8_help", "Lift boxes with the crane and stack five or more of a kind together to clear them. Lift the chest to win."),
+    ("Minigames.wintext_8", "The chest is lifted out!"),
     ("Minigames.loosetext_8", "The boxes reached the line. Try again!"),
     # Cards
     ("Minigames.minigame_5_help", "Drag a card onto a pile whose top card is one higher or lower. Click a pile to cash it in."),
+    ("Minigames.wintext_5", "The target score is reached!"),
     ("Minigames.loosetext_5", "The cards ran out before the target. Try again!"),
     # the minigame screen's buttons
     ("UI.Finish", "Finish"),

@@ -9,7 +9,8 @@ from . import font, png
 LEVELS = 3
 
 TEXTS = [("Minigames.minigame_0_help",
-          "Click an empty square and pick a digit. Every row, column and block needs the digits 1 to 9.")]
+          "Click an empty square and pick a digit. Every row, column and block needs the digits 1 to 9."),
+         ("Minigames.wintext_0", "Every square is filled!")]
 TEXTS += [("Minigames.SudokuTopText%d" % n, "Puzzle %d of the week" % (n + 1)) for n in range(LEVELS)]
 TEXTS += [("Minigames.SudokuMainText%d" % n, "Readers who fill the grid of puzzle %d win a ride." % (n + 1))
           for n in range(LEVELS)]

@@ -8,6 +8,7 @@ from . import minigames, png
 TEXTS = [
     ("Minigames.minigame_4_help",
      "Join two touching chips that show the two chips on the right: click one and then the other, or drag."),
+    ("Minigames.wintext_4", "Every wanted pair is joined!"),
     ("Minigames.loosetext_4", "No pair of the wanted chips is left. Try again!"),
 ]
 

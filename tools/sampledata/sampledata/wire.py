@@ -7,7 +7,8 @@ import os
 from . import png
 
 TEXTS = [("Minigames.minigame_7_help",
-          "Drag the bright points so that every marker lies on a wire.")]
+          "Drag the bright points so that every marker lies on a wire."),
+         ("Minigames.wintext_7", "Every marker lies on a wire!")]
 
 LIGHT = ("Images/Minigames/Wire/WireLight.png", 1070, 1050)
 
