@@ -338,7 +338,8 @@ TEST_F(BonusScreenWindow, TheTabsShowTheirPagesAndTheStatisticsAndGoalsShowThePl
     EXPECT_GT(ChangedPixels(screensaver, music, Area::Design(300, 200, 1400, 900)), 10000);
 }
 
-// Every tab's caption and every text of its page reads: none lies under a picture.
+// Every tab's caption and every text of its page reads: none lies under a picture, and no tab's caption
+// is written in nearly the brightness of its button.
 TEST_F(BonusScreenWindow, EveryTabShowsItsTexts)
 {
     const THolder<CBonusScreen> bonus = Open(true);
@@ -353,6 +354,11 @@ TEST_F(BonusScreenWindow, EveryTabShowsItsTexts)
         PointAt(-835.0f, -520.0f);
         SavePng(Play(0.3f), MD3_SCREENSHOT_DIR, std::string("bonus-texts-") + tab.name + ".png");
         VisibleTexts::ExpectShown(bonus, [] { return Step(0.0f); }, std::string("bonus screen, ") + tab.name);
+        for (const THolder<Core::CContainer>& caption : { THolder<Core::CContainer>(bonus->GetBonusTopWallpapers()),
+                 THolder<Core::CContainer>(bonus->GetBonusTopScreensaver()),
+                 THolder<Core::CContainer>(bonus->GetBonusTopMusic()), THolder<Core::CContainer>(bonus->GetBonusTopStats()),
+                 THolder<Core::CContainer>(bonus->GetBonusTopBonusGoals()) })
+            VisibleTexts::ExpectReadable(caption, [] { return Step(0.0f); }, std::string("the tabs over ") + tab.name);
     }
 }
 

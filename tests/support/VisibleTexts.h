@@ -19,6 +19,7 @@
 #include "tests/core3/DeviceScreenshot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -154,11 +155,31 @@ inline std::vector<Shown> ShownLabels(const Core::THolder<Core::CContainer>& roo
     return shown;
 }
 
+// Pixels of the area whose brightness differs by at least contrast (0 to 255, with the eye's weights of
+// red, green and blue) between two frames.
+inline int BrighterOrDarkerPixels(
+    const DeviceShot::Frame& a, const DeviceShot::Frame& b, const DeviceShot::Area& r, int contrast)
+{
+    int changed = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            const std::size_t i = (std::size_t(y) * a.width + std::size_t(x)) * 4;
+            const auto luma = [&](const DeviceShot::Frame& f) {
+                return 0.2126 * f.rgba[i] + 0.7152 * f.rgba[i + 1] + 0.0722 * f.rgba[i + 2];
+            };
+            if (std::abs(luma(a) - luma(b)) >= contrast)
+                ++changed;
+        }
+    return changed;
+}
+
 // One line for each shown text that does not draw: hidden, its pixels over its rectangle, or over a half
 // of one of its lines, stay (nearly) the same. A part shows when at least a twenty-fifth of its
-// rectangle changes (glyphs cover far more).
-inline std::vector<std::string> HiddenTexts(
-    const Core::THolder<Core::CContainer>& root, const std::function<DeviceShot::Frame()>& draw)
+// rectangle changes (glyphs cover far more). With a contrast, a part shows only where its glyphs are
+// that much brighter or darker than the ground they are written on: a caption in nearly the brightness
+// of its button reads no better than a hidden one.
+inline std::vector<std::string> HiddenTexts(const Core::THolder<Core::CContainer>& root,
+    const std::function<DeviceShot::Frame()>& draw, int contrast = 0)
 {
     std::vector<std::string> hidden;
     const DeviceShot::Frame with = draw();
@@ -169,7 +190,8 @@ inline std::vector<std::string> HiddenTexts(
         std::vector<Part> parts { { "the text", shown.area } };
         parts.insert(parts.end(), shown.parts.begin(), shown.parts.end());
         for (const Part& part : parts) {
-            const int changed = DeviceShot::ChangedPixels(with, without, part.area);
+            const int changed = contrast > 0 ? BrighterOrDarkerPixels(with, without, part.area, contrast)
+                                             : DeviceShot::ChangedPixels(with, without, part.area);
             if (changed * 25 >= part.area.Size() && changed >= 3)
                 continue;
             std::ostringstream line;
@@ -189,11 +211,22 @@ inline std::vector<std::string> HiddenTexts(
 // Expects every shown text under root to draw; what names the screen in the failure. Also expects at
 // least one text, so that a screen whose texts all went missing does not pass for one that shows them.
 inline void ExpectShown(const Core::THolder<Core::CContainer>& root, const std::function<DeviceShot::Frame()>& draw,
-    const std::string& what)
+    const std::string& what, int contrast = 0)
 {
     EXPECT_FALSE(ShownLabels(root).empty()) << what << ": no text shows";
-    for (const std::string& line : HiddenTexts(root, draw))
+    for (const std::string& line : HiddenTexts(root, draw, contrast))
         ADD_FAILURE() << what << ": " << line;
+}
+
+// The brightness difference between a text and its ground below which it reads poorly (out of 255): white
+// on the lightest placeholder grounds still passes, a light caption on a light button does not.
+constexpr int kReadableContrast = 40;
+
+// ExpectShown, and every shown text stands out from its ground by kReadableContrast.
+inline void ExpectReadable(const Core::THolder<Core::CContainer>& root,
+    const std::function<DeviceShot::Frame()>& draw, const std::string& what)
+{
+    ExpectShown(root, draw, what, kReadableContrast);
 }
 
 } // namespace VisibleTexts

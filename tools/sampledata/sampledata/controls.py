@@ -64,6 +64,12 @@ PANELS = [
     ("Images/ISpyScreen/QuestItemsBoard.png", 202, 54),
     ("Images/ui/HoButtonFill.png", 110, 58),
 ]
+# The bonus screen's tabs, whose light captions lie on them: dark panels, the chosen tab's ("FillOver")
+# blue, the others' green, so that the two still differ.
+TAB_PANELS = [
+    ("Images/Bonus/TopButtonFill.png", 186, 42, (36, 74, 52)),
+    ("Images/Bonus/TopButtonFillOver.png", 186, 42, (40, 62, 132)),
+]
 
 # Small round pictures that lie over a text beside them (the upgrade price's coin over its figure, the
 # help page's magnifying glass over the quest's reward line): an elliptic ring round a clear middle, so
@@ -196,6 +202,8 @@ def write_all(out_dir, log=print):
         _write(out_dir, path, size, size, disc_rows(size, rgb))
     for path, width, height in PANELS:
         _write(out_dir, path, width, height, panel_rows(width, height))
+    for path, width, height, rgb in TAB_PANELS:
+        _write(out_dir, path, width, height, panel_rows(width, height, rgb))
     for path, width, height in CURSOR_MARKS:
         _write(out_dir, path, width, height, border_rows(width, height, CURSOR_MARK_WIDTH, CURSOR_MARK_COLOUR))
     log("controls: the frames, ticks and marks of buttons and check boxes written to %s" % out_dir)
