@@ -251,17 +251,28 @@ void LoadTextTable(std::string folder)
     }
 }
 
+namespace {
+
+    const TextEntry* Lookup(const std::wstring& key, const std::wstring& group)
+    {
+        const TextGroups& table = Table();
+        const auto found = table.find(ToUpperWString(group));
+        if (found != table.end()) {
+            const std::wstring upperKey = ToUpperWString(key);
+            for (const TextEntry& entry : found->second) {
+                if (entry.key == upperKey)
+                    return &entry;
+            }
+        }
+        return nullptr;
+    }
+
+} // namespace
+
 TextEntry FindTextEntry(const std::wstring& key, const std::wstring& group)
 {
-    const TextGroups& table = Table();
-    const auto found = table.find(ToUpperWString(group));
-    if (found != table.end()) {
-        const std::wstring upperKey = ToUpperWString(key);
-        for (const TextEntry& entry : found->second) {
-            if (entry.key == upperKey)
-                return entry;
-        }
-    }
+    if (const TextEntry* entry = Lookup(key, group))
+        return *entry;
     ReportMissing(group, key);
     TextEntry missing;
     missing.text = group + L"." + key;
@@ -289,6 +300,16 @@ TextEntry GetTextEntry(const std::wstring& id)
     TextEntry missing;
     missing.text = id;
     return missing;
+}
+
+bool FindText(const std::wstring& id, std::wstring& text)
+{
+    const std::vector<std::wstring> pieces = SplitWString(id, L".", -1);
+    const TextEntry* entry = pieces.size() == 2 ? Lookup(pieces[1], pieces[0]) : nullptr;
+    if (!entry)
+        return false;
+    text = entry->text;
+    return true;
 }
 
 bool GetTextGroup(const std::wstring& group, std::list<TextEntry>& out)

@@ -39,6 +39,10 @@ std::wstring GetTextByKey(const std::wstring& key, const std::wstring& group);
 std::wstring GetText(const std::wstring& id);
 TextEntry GetTextEntry(const std::wstring& id);
 
+// A look-up that expects a text may be missing and has a fallback of its own (nothing shows the id): the
+// text of a dotted id in text and true, or false, text unchanged and nothing logged.
+bool FindText(const std::wstring& id, std::wstring& text);
+
 // Replaces out by a copy of the group's entries in load order and returns true; returns false and leaves
 // out unchanged when the table has no such group.
 bool GetTextGroup(const std::wstring& group, std::list<TextEntry>& out);

@@ -145,8 +145,8 @@ bool CBonusGoalsPanelStrategy::CompareNames(const std::wstring& earlier, const s
 std::wstring CBonusGoalsPanelStrategy::ItemText(const CISpyGameObject& object)
 {
     const std::wstring key = L"HOITEMS." + GetBoard()->GetSceneName() + L"_" + WideFromUtf8(object.GetObjectName());
-    std::wstring text = Core::GetText(key);
-    if (text.rfind(L"HOITEMS.", 0) == 0) {
+    std::wstring text;
+    if (!Core::FindText(key, text)) {
         StrategyLog() << "warning, no item in hoitems.xml" << Utf8FromWide(key) << "\n";
         const std::wstring name = WideFromUtf8(object.GetObjectName());
         text = ToUpperWString(name.size() > 2 ? name.substr(2) : std::wstring());

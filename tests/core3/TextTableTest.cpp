@@ -137,6 +137,13 @@ TEST_F(TextTableTest, AMissingTextIsLoggedOncePerId)
     EXPECT_EQ(Core::GetText(L"Hello"), L"Hello");
     EXPECT_EQ(Core::GetText(L"A.B.C"), L"A.B.C");
     EXPECT_EQ(Core::GetText(L"Nowhere.other"), L"Nowhere.other");
+    // A look-up with a fallback of its own finds what there is and logs nothing of what is missing.
+    std::wstring text = L"fallback";
+    EXPECT_FALSE(Core::FindText(L"Items.Cup", text));
+    EXPECT_FALSE(Core::FindText(L"Hello", text));
+    EXPECT_EQ(text, L"fallback");
+    EXPECT_TRUE(Core::FindText(L"ui.BTNPLAY", text));
+    EXPECT_EQ(text, L"Play");
     EXPECT_EQ(
         log.str(), "Text table: no text for \"UI.btnNone\"\nText table: no text for \"Nowhere.Other\"\n");
 
