@@ -130,6 +130,35 @@ TEXTS = [
 
 # The intro's subtitle lines, one per step, and the outro's photo captions ("{0}": the player's name).
 INTRO_LINES = 26
+# The intro's subtitles, one a shot.
+INTRO = [
+    "Long ago, the park under the sea was the merriest in the deep.",
+    "Every day its gates opened to music, lights and laughter.",
+    "Families came from every reef to ride the carousel.",
+    "The Ferris wheel turned slowly above the coral.",
+    "But one stormy season the visitors stopped coming.",
+    "The rides fell silent, one after another.",
+    "Sand drifted over the paths, and the lights went out.",
+    "The gates were locked, and the park was forgotten.",
+    "Years went by. Weeds grew through the ticket booth.",
+    "Then a letter arrived, with a rusty old key inside.",
+    "\"The park is yours,\" it said. \"Bring it back to life.\"",
+    "So you set out for the park beneath the waves.",
+    "The gate creaked open for the first time in years.",
+    "Behind it lay junk, clutter and lost treasures.",
+    "Theodore, the old caretaker, was still there.",
+    "\"I knew someone would come,\" he smiled.",
+    "\"Every corner of this park hides something worth finding.\"",
+    "\"Search the scenes, clear the paths, mend the rides.\"",
+    "\"The gold you find will pay for the repairs.\"",
+    "\"Puzzles left behind may open what is locked.\"",
+    "\"And the visitors will come back, I am sure of it.\"",
+    "You roll up your sleeves and look around.",
+    "The carousel waits under a sheet of sand.",
+    "Somewhere, the park's old music is waiting to play again.",
+    "It is time to get to work.",
+    "Welcome to the grand reopening!",
+]
 OUTRO_PAGES = 4
 
 TIPS = [
@@ -158,8 +187,8 @@ TEXTS += tutorials.TEXTS
 def all_texts():
     """Every (id, text) pair of the sample table, in document order."""
     assert len(TIPS) == LOADING_TIPS
-    intro = [("Intro.Shot%d" % i, "Intro line %d of %d." % (i, INTRO_LINES))
-             for i in range(1, INTRO_LINES + 1)]
+    assert len(INTRO) == INTRO_LINES
+    intro = [("Intro.Shot%d" % i, line) for i, line in enumerate(INTRO, 1)]
     outro = [("Outro.PhotoShot%d" % i, "Photo %d: well done, {0}!" % i)
              for i in range(1, OUTRO_PAGES + 1)]
     return (TEXTS + hidden_object.TEXTS + minigames.TEXTS + intro + outro
