@@ -79,14 +79,11 @@ void GrantUnlockEntry(PlayerProfile& profile, int unlockNumber)
     const AD::SceneUnlockData& entry = unlocks[static_cast<std::size_t>(unlockNumber)];
     for (const std::string& piece : SplitString(entry.scenes, ",", -1)) {
         const std::wstring scene = WideName(piece);
-        if (scene.empty())
-            continue;
-        // The new-area pop-up lists the summary as new scenes: one open already (from the start, or by a
-        // quest's reward) is not new.
-        const auto known = profile.sceneTable.find(scene);
-        if (known != profile.sceneTable.end() && known->second.IsOpened)
-            continue;
-        UnlockScene(profile, scene);
+        // Every scene the entry names goes into the summary, also one that was open before
+        // (and an empty piece, as the text of an empty key): the new-area pop-up that lists it, and the
+        // area's story dialogue that follows its closing, come for every area.
+        if (!scene.empty())
+            UnlockScene(profile, scene);
         AppendSummary(profile.unlockSummary1, Core::GetTextByKey(scene, L"SCENES"));
     }
     for (const int32_t id : entry.upgrades) {

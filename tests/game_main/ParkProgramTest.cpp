@@ -2,7 +2,10 @@
 // player goes through the menu and the intro to the park and enters sample scenes from their entrances in
 // the park's scene selection, plays each to its end and is back on the park each time, with the story's
 // dialogues and its first quest between the scenes; every sample scene with an entrance is played by one
-// of the two programs. Screenshots go to <build>/screenshots/park-program/.
+// of the two programs. The scenes a new player finds closed are opened first, as the park's areas open
+// them: the first obstacle and then the tour train's, each cleared with the park's clearing key (one typed
+// "L" counts as a finished scene), each area's pop-up and dialogue on the way. Screenshots go to
+// <build>/screenshots/park-program/.
 
 #include "tests/game_main/ParkRoute.h"
 #include "tests/game_main/ProgramPlay.h"
@@ -79,11 +82,72 @@ const std::vector<SampleScene> kMoreScenes {
     { "PuppetTheatre", -336, 216, TwinsOnOnePlace(), std::chrono::milliseconds(500) },
 };
 
+// The tour train's obstacle on the map, from the map's centre (tools/sampledata, scenes.py: "Obstacle_011",
+// 160 x 120 at 1640, 1900).
+constexpr float kTrainObstacleX = 1640 + 80 - 2520, kTrainObstacleY = 1900 + 60 - 1575;
+const std::string kParkStarts = "ScrollMap:\tscene selection set up";
+
 class ParkProgram : public ProgramPlay::ParkRoute {
 protected:
     ParkProgram()
         : ParkRoute("md3-park", "park-program", "park-program")
     {
+    }
+
+    // The obstacle being cleared finished with the clearing key, once per scene it needs; the park left
+    // for the main menu and entered again, where the clearing ends; 2 s later the new area's pop-up,
+    // clicked away once it may close, and the area's dialogue that follows it skipped.
+    void FinishTheObstacle(Player& player, GameTest::XDisplay& display, int steps, const std::string& dialogue)
+    {
+        for (int step = 0; step < steps; ++step)
+            display.Type("L");
+        Player::Settle(1);
+        const std::size_t parks = player.CountLogged(kParkStarts);
+        ASSERT_TRUE(player.Capture());
+        const ProgramPlay::Screenshot park = player.Shot();
+        player.Click(347, 996); // the park's Menu
+        ASSERT_TRUE(player.WaitForChange(park, 0.3, kRouteLong)) << "no main menu " << player.Failure(shots + "-menu.png");
+        player.WaitForSteady(0.03, std::chrono::seconds(6));
+        for (int attempt = 0; attempt < 3 && !player.Logged(kParkStarts, parks + 1); ++attempt) {
+            player.Click(462, 402); // the menu's Play
+            player.WaitForLog(kParkStarts, std::chrono::seconds(40), parks + 1);
+        }
+        ASSERT_TRUE(player.Logged(kParkStarts, parks + 1)) << "no park " << player.Failure(shots + "-park.png");
+        const std::string starts = "Story:\tdialogue starts: " + dialogue;
+        // The map holds its input for the 2 s before the pop-up, which takes a click a second later.
+        Player::Settle(4);
+        for (int click = 0; click < 20 && !player.Logged(starts); ++click) {
+            Player::Settle(1);
+            player.Click(840, 525); // the pop-up, in the middle
+        }
+        Save(player, "area-" + dialogue + ".png");
+        ProgramPlay::SkipStoryDialogue(player, dialogue, shots);
+        Player::Settle(2);
+    }
+
+    // The tour train's obstacle started by the hand: the overview's click there centres it, the pointer
+    // rests on it and clicks its pop-up's button (130 above it; the button 58 right of the pop-up's
+    // middle and 103 above).
+    void StartTheTrainsObstacle(Player& player)
+    {
+        ASSERT_TRUE(player.Capture());
+        const ProgramPlay::Screenshot park = player.Shot();
+        player.Click(840, 37); // the eye button
+        ASSERT_TRUE(player.WaitForChange(park, 0.3, kRouteLong)) << "no overview " << player.Failure(shots + "-eye.png");
+        Player::Settle(3);
+        player.Click(ProgramPlay::OverviewX(kTrainObstacleX), ProgramPlay::OverviewY(kTrainObstacleY));
+        Player::Settle(5);
+        player.WaitForSteady(0.05, std::chrono::seconds(20));
+        const float x = ProgramPlay::kDesignWidth / 2, y = ProgramPlay::kDesignHeight / 2;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            player.Point(x, y);
+            Player::Settle(1);
+            player.Point(x + 58, y - 233);
+            Player::Settle(1);
+            player.Click(x + 58, y - 233);
+            Player::Settle(1);
+        }
+        Save(player, "train-obstacle-started.png");
     }
 };
 
@@ -98,7 +162,21 @@ TEST_F(ParkProgram, TheOtherSampleScenesAreEnteredFromTheParkAndWon)
     Player player(display, program, *this);
     std::vector<SampleScene> scenes = kMoreScenes;
     scenes.push_back(ProgramPlay::CarouselScene());
-    PlayFromThePark(player, program, display, "Bea", scenes);
+    // On the way to the park the first obstacle was started. Its area opens the concession stand and the
+    // puppet theatre; the tour train's opens the carousel (and the ticket booth).
+    PlayFromThePark(player, program, display, "Bea", {});
+    if (HasFatalFailure())
+        return;
+    FinishTheObstacle(player, display, 4, "STORYDIALOGUE 12");
+    if (HasFatalFailure())
+        return;
+    StartTheTrainsObstacle(player);
+    if (HasFatalFailure())
+        return;
+    FinishTheObstacle(player, display, 2, "STORYDIALOGUE 15");
+    if (HasFatalFailure())
+        return;
+    PlayScenes(player, scenes);
 }
 
 // The souvenir shop's scene, then the clutter scene with the first quest place's lamp quest between them:

@@ -4,6 +4,7 @@
 #include "SampleFolder.h"
 #include "SourceScan.h"
 #include "app/GameDatabase.h"
+#include "app/Profile.h"
 #include "app/gamedata/GameDataLoader.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "core3/BitmapFont.h"
@@ -17,6 +18,8 @@
 #include "tools/sampledata/writers/SampleParkWalkers.h"
 #include "app/gamedata/DefinitionFiles.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cwchar>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -219,5 +222,69 @@ TEST(SampleBinaryFilesTest, ParkTravellersHaveTheirGraphsLinesAndClips)
             file.read(magic, 4);
             EXPECT_EQ(std::string(magic, 4), "OggS") << camera << " " << clip;
         }
+    }
+}
+
+// The park's areas open every scene a new player finds closed, in play: each obstacle on the map is one of
+// the game database (its number read after the name's first ten characters), can be started from an
+// entry granted before it, and grants entries that name scenes of the scene list; the tour train's
+// obstacle (10) grants the train's area (entry 6, whose dialogue brings the train) and, last, the ticket
+// booth; the other obstacles lie off the map with nothing left to clear.
+TEST(SampleBinaryFilesTest, TheParksAreasOpenEveryClosedSceneTheTicketBoothLast)
+{
+    GameDatabase db;
+    ASSERT_TRUE(Core::LoadFromFile(db, (Folder() / "gamedata.bin").wstring()));
+    PlayerProfile profile;
+    ASSERT_TRUE(LoadHOLocations((Folder() / "data/SceneData.xml").string(), profile));
+    const std::vector<AD::ObstacleData>& obstacles = db.parkMap.obstacles;
+    ASSERT_EQ(obstacles.size(), 11u);
+    std::ifstream map(Folder() / "Scenes/Map/Map.xml");
+    const std::string xml((std::istreambuf_iterator<char>(map)), std::istreambuf_iterator<char>());
+    std::set<int> onMap;
+    for (std::size_t at = xml.find("name=\"Obstacle"); at != std::string::npos; at = xml.find("name=\"Obstacle", at + 1)) {
+        const std::string name = xml.substr(at + 6, xml.find('"', at + 6) - at - 6);
+        if (name.ends_with("_glow"))
+            continue;
+        onMap.insert(std::atoi(name.substr(10).c_str()) - 1);
+    }
+    EXPECT_EQ(onMap, (std::set<int> { 0, 10 }));
+    // Granted in play order: entry 1 from the start, then the obstacles' entries, each obstacle started
+    // from an entry granted before it.
+    std::set<int> granted { 1 };
+    std::set<std::string> opened;
+    for (const auto& [name, scene] : profile.sceneTable)
+        if (scene.IsOpened)
+            opened.insert(std::string(name.begin(), name.end()));
+    std::string last;
+    for (const int obstacle : { 0, 10 }) {
+        const AD::ObstacleData& data = obstacles[static_cast<std::size_t>(obstacle)];
+        EXPECT_GT(data.target, 0) << obstacle;
+        EXPECT_TRUE(std::any_of(data.unlockEntries.begin(), data.unlockEntries.end(),
+            [&](int32_t entry) { return granted.contains(entry); }))
+            << "obstacle " << obstacle << " cannot be started";
+        for (const int32_t entry : data.unlockEntries) {
+            granted.insert(entry);
+            ASSERT_LE(std::size_t(entry), db.parkMap.unlocks.size());
+            std::string scenes = db.parkMap.unlocks[std::size_t(entry) - 1].scenes;
+            for (std::size_t start = 0; start <= scenes.size();) {
+                const std::size_t end = std::min(scenes.find(',', start), scenes.size());
+                const std::string scene = scenes.substr(start, end - start);
+                EXPECT_TRUE(profile.sceneTable.contains(std::wstring(scene.begin(), scene.end())))
+                    << "entry " << entry << " names a scene the scene list lacks: " << scene;
+                if (opened.insert(scene).second)
+                    last = scene;
+                start = end + 1;
+            }
+        }
+    }
+    EXPECT_TRUE(std::find(obstacles[10].unlockEntries.begin(), obstacles[10].unlockEntries.end(), 6)
+        != obstacles[10].unlockEntries.end())
+        << "the tour train's area";
+    EXPECT_EQ(last, "TicketBooth");
+    for (const auto& [name, scene] : profile.sceneTable)
+        EXPECT_TRUE(opened.contains(std::string(name.begin(), name.end()))) << "never opens";
+    for (int obstacle = 1; obstacle < 10; ++obstacle) {
+        EXPECT_TRUE(obstacles[std::size_t(obstacle)].unlockEntries.empty()) << obstacle;
+        EXPECT_EQ(obstacles[std::size_t(obstacle)].target, 0) << obstacle;
     }
 }

@@ -402,8 +402,16 @@ TEST(SampleDefinitionsTest, NewProfileFilesFillTheSceneTableAndMinigameList)
     EXPECT_TRUE(LoadHOLocations(folder + "data/SceneData.xml", profile));
     EXPECT_TRUE(LoadMiniGames(folder + "data/minigames.xml", profile));
     EXPECT_EQ(log.Text(), "");
-    ASSERT_TRUE(profile.sceneTable.contains(L"PuppetTheatre"));
-    EXPECT_TRUE(profile.sceneTable.at(L"PuppetTheatre").IsOpened);
+    // A new player starts with the first few scenes open; the park's areas open the others in play, the
+    // ticket booth last.
+    for (const wchar_t* open : { L"FerrisWheel", L"ClutterScene1", L"SuvenirShop" }) {
+        ASSERT_TRUE(profile.sceneTable.contains(open));
+        EXPECT_TRUE(profile.sceneTable.at(open).IsOpened && profile.sceneTable.at(open).IsActive) << open;
+    }
+    for (const wchar_t* closed : { L"PuppetTheatre", L"ConcessionStand", L"Carousel", L"TicketBooth" }) {
+        ASSERT_TRUE(profile.sceneTable.contains(closed));
+        EXPECT_FALSE(profile.sceneTable.at(closed).IsOpened || profile.sceneTable.at(closed).IsActive) << closed;
+    }
     // One entry per "Minigame" element of the file.
     std::ifstream file(folder + "data/minigames.xml");
     const std::string xml((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

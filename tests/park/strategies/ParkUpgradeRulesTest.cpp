@@ -274,15 +274,17 @@ TEST_F(ParkUpgradeRulesTest, AnUnlockEntryIsGrantedOnceAndSummarised)
     EXPECT_EQ(Profile().statistics.values[32], 2);
 }
 
-// The first summary is what the new-area pop-up lists as new scenes: a scene of the entry that was open
-// before (from the start, or by a quest's reward) is left out, and so is an empty name.
-TEST_F(ParkUpgradeRulesTest, AnUnlockEntrySummarisesOnlyTheScenesItOpens)
+// The first summary names every scene of the entry, one that was open before (from the start,
+// or by a quest's reward) too, and an empty piece as the text of an empty key; only the scenes it opens
+// count in lifetime value 32, and the open one is not opened again.
+TEST_F(ParkUpgradeRulesTest, AnUnlockEntrySummarisesEveryScene_OpenOrNot)
 {
     g_gameDatabase.parkMap.unlocks = { { "A", "", {} }, { "B", "Library,,Bazaar", { 3 } } };
     UnlockScene(L"Library");
     Profile().sceneTable[L"Library"].IsNew = false;
     GrantUnlockEntry(1);
-    EXPECT_EQ(Profile().unlockSummary1, Core::GetTextByKey(L"Bazaar", L"SCENES"));
+    EXPECT_EQ(Profile().unlockSummary1, Core::GetTextByKey(L"Library", L"SCENES") + L", "
+            + Core::GetTextByKey(L"", L"SCENES") + L", " + Core::GetTextByKey(L"Bazaar", L"SCENES"));
     EXPECT_EQ(Profile().unlockSummary2, Core::GetTextByKey(L"Carousel", L"UPGRADES"));
     EXPECT_FALSE(Profile().sceneTable[L"Library"].IsNew) << "the open scene was opened again";
     EXPECT_TRUE(Profile().sceneTable[L"Bazaar"].IsOpened);

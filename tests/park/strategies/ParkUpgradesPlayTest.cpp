@@ -482,12 +482,13 @@ TEST_F(ParkUpgradesPlayTest, ClearingAnObstacleOpensANewArea)
     EXPECT_FALSE(park->GetBoard()->GetScene()->FindObject("Obstacle_01_glow"));
 }
 
-// The new area's scene was open from the start: the pop-up names no new scene, only the castle's part
-// that the area brings.
-TEST_F(ParkUpgradesPlayTest, ANewAreaNamesNoSceneThatWasOpenBefore)
+// The new area's scene was open from the start: the pop-up still names it, beside the
+// castle's part that the area brings, and the scene is not opened again.
+TEST_F(ParkUpgradesPlayTest, ANewAreaNamesItsScenesAlsoOneThatWasOpenBefore)
 {
     UnlockScene(L"FerrisWheel");
     Profile().sceneTable[L"FerrisWheel"].IsNew = false;
+    const int32_t unlocked = Profile().statistics.values[32]; // the scenes unlocked
     OpenPark();
     const auto obstacles = park->GetBoard()->FindStrategy("Obstacles").Cast<CObstaclesStrategy>();
     Hover(OnScreen(obstacles->GetObstacles().front()));
@@ -499,8 +500,9 @@ TEST_F(ParkUpgradesPlayTest, ANewAreaNamesNoSceneThatWasOpenBefore)
     Reopen();
     Wait(2.2f);
     const THolder<CNewAreaUnlockPopupWindow> area = park->GetNewAreaPopup();
-    ASSERT_TRUE(area) << "the area brings the castle's part";
-    EXPECT_EQ(area->GetLevelsList()->GetText(), Core::GetText(L"UI.NoNewUlockable"));
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->GetLevelsList()->GetText(), Core::GetTextByKey(L"FerrisWheel", L"SCENES"));
+    EXPECT_EQ(Profile().statistics.values[32], unlocked) << "the open scene was opened again";
     EXPECT_EQ(area->GetUpgradesList()->GetText(), Core::GetTextByKey(L"CastleUpgradePack1", L"UPGRADES"));
 }
 

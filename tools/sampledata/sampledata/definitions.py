@@ -46,19 +46,32 @@ def minigames():
     ])
 
 
+# The scenes a new player finds open (unlock entry 1 of writers/SampleParkUpgrades.cpp names the same);
+# the park's areas open the others in play, the ticket booth last.
+OPEN_AT_START = ["FerrisWheel", "ClutterScene1", "SuvenirShop"]
+
+
+def _opened(name):
+    flag = "true" if name in OPEN_AT_START else "false"
+    return [("IsOpened", flag), ("IsActive", flag)]
+
+
 def scene_data():
     return element("HOLocationsData", children=[
-        element("HOLocation", [("SceneName", scenes.HO_SCENE), ("Type", "HO"), ("IsOpened", "true"),
-                               ("IsActive", "true"), ("CorespondingPuzzle", "MGT_TwoMatch"),
+        element("HOLocation", [("SceneName", scenes.HO_SCENE), ("Type", "HO"), *_opened(scenes.HO_SCENE),
+                               ("CorespondingPuzzle", "MGT_TwoMatch"),
                                ("PartsNeed", "0"), ("SequenceNumber", "1"), ("MirrorChance", 10)]),
-        element("HOLocation", [("SceneName", plain_scene.SCENE), ("Type", "HO"), ("IsOpened", "true"), ("IsActive", "true"), ("CorespondingPuzzle", "MGT_Card"), ("PartsNeed", "0"), ("SequenceNumber", "2"), ("MirrorChance", 10)]),
-        element("HOLocation", [("SceneName", "ClutterScene1"), ("Type", "clutter"), ("IsOpened", "true"), ("IsActive", "true"), ("CorespondingPuzzle", "MGT_Card"), ("PartsNeed", "0"), ("SequenceNumber", "3"), ("MirrorChance", 0)]),
+        element("HOLocation", [("SceneName", plain_scene.SCENE), ("Type", "HO"), *_opened(plain_scene.SCENE), ("CorespondingPuzzle", "MGT_Card"), ("PartsNeed", "0"), ("SequenceNumber", "2"), ("MirrorChance", 10)]),
+        element("HOLocation", [("SceneName", "ClutterScene1"), ("Type", "clutter"), *_opened("ClutterScene1"), ("CorespondingPuzzle", "MGT_Card"), ("PartsNeed", "0"), ("SequenceNumber", "3"), ("MirrorChance", 0)]),
         # The park map's sample entrance (a copy of the plain scene).
-        element("HOLocation", [("SceneName", "FerrisWheel"), ("Type", "HO"), ("IsOpened", "true"), ("IsActive", "true"),
+        element("HOLocation", [("SceneName", "FerrisWheel"), ("Type", "HO"), *_opened("FerrisWheel"),
                                ("CorespondingPuzzle", "MGT_TwoMatch"), ("PartsNeed", "0"), ("SequenceNumber", "4"),
                                ("MirrorChance", 10)]),
-        element("HOLocation", [("SceneName", "SuvenirShop"), ("Type", "HO"), ("IsOpened", "true"), ("IsActive", "true"), ("CorespondingPuzzle", "MGT_TwoMatch"), ("PartsNeed", "0"), ("SequenceNumber", "3"), ("MirrorChance", 10)]),
-        element("HOLocation", [("SceneName", "Carousel"), ("Type", "HO"), ("IsOpened", "true"), ("IsActive", "true"), ("CorespondingPuzzle", "MGT_Card"), ("PartsNeed", "0"), ("SequenceNumber", "4"), ("MirrorChance", 10)]),
+        element("HOLocation", [("SceneName", "SuvenirShop"), ("Type", "HO"), *_opened("SuvenirShop"), ("CorespondingPuzzle", "MGT_TwoMatch"), ("PartsNeed", "0"), ("SequenceNumber", "3"), ("MirrorChance", 10)]),
+        element("HOLocation", [("SceneName", "Carousel"), ("Type", "HO"), *_opened("Carousel"), ("CorespondingPuzzle", "MGT_Card"), ("PartsNeed", "0"), ("SequenceNumber", "4"), ("MirrorChance", 10)]),
+        # The last scene to open (the tour train's area), after which the main menu's Sprint button leads
+        # to the seek-and-sprint rounds.
+        element("HOLocation", [("SceneName", "TicketBooth"), ("Type", "HO"), *_opened("TicketBooth"), ("CorespondingPuzzle", "MGT_TwoMatch"), ("PartsNeed", "0"), ("SequenceNumber", "5"), ("MirrorChance", 10)]),
     ])
 
 

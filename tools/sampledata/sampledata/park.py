@@ -65,6 +65,7 @@ TEXTS = [
     ("UI.ClickToViewQuest", "Click to view the quest"),
     ("UI.UnlockUpgradeQuest", "Finish a quest to unlock this upgrade"),
     ("UPGRADES.Carousel", "Carousel"),
+    ("UPGRADES.TourTrain", "Tour train"),
     ("UI.ClearObstacle", "Clear the way"),
     ("UI.TheoBusy", "Theo is busy elsewhere"),
     ("UI.NeedGlovesForObstacle", "Theo needs gloves for this"),

@@ -75,6 +75,16 @@ def _coin_layers():
 # visit enough for an attraction's other look.
 EXTRA_LAYERS = {"FerrisWheel": _coin_layers()}
 
+# The tour train's area: its obstacle (obstacle 10, "Obstacle_011": the obstacles strategy reads the
+# number after a name's first ten characters), with its glow, lies on the track's first stretch beside
+# the depot (writers/SampleParkWalkers.cpp: the track runs from 1720, 1955 right to 3120 and back along
+# 2135, the depot at 1520, 2045), and the station's three looks below the depot are the tour train's
+# upgrade (a click there opens its panel once the area is open).
+TRAIN_AREA_LAYERS = [
+    ("Obstacle_011_glow", 1630, 1890, 180, 140, 34, 1, 1),
+    ("Obstacle_011", 1640, 1900, 160, 120, 35, 1, 1),
+] + [("TourTrain_%d" % level, 1400, 2160, 180, 110, 25, 1, 1) for level in range(1, 4)]
+
 # name, x, y, width, height, depth, columns, rows of its pieces
 MAP_LAYERS = [
     ("background", 0, 0, MAP_WIDTH, MAP_HEIGHT, 0, 4, 3),
@@ -90,7 +100,7 @@ MAP_LAYERS = [
      for part in range(1, 6) for level in range(1, 4)] + [
     ("Obstacle_01_glow", 2560, 1880, 180, 140, 34, 1, 1),
     ("Obstacle_01", 2570, 1890, 160, 120, 35, 1, 1),
-] + [layer for n, (x, y) in enumerate(QUEST_SPOTS, 1) for layer in (
+] + TRAIN_AREA_LAYERS + [layer for n, (x, y) in enumerate(QUEST_SPOTS, 1) for layer in (
     # each story quest's place: what blocks it, the broken attraction behind and its repaired look
     ("Q%d_blocker" % n, x, y, 120, 90, 38, 1, 1),
     ("Q%d_broken" % n, x + 20, y + 10, 80, 70, 36, 1, 1),
@@ -193,10 +203,18 @@ def write_project(out_dir, scene_names):
     return xmlfile.write(out_dir, PROJECT_PATH, root)
 
 
+# A stand-in for the ticket booth's own scene (the last scene the park's areas open): a copy of the
+# sample scene under "Scenes/TicketBooth/", until the ticket booth's own scene files take its place (drop
+# the name here when they do).
+STAND_IN_SCENES = ["TicketBooth"]
+
+
 def write_all(out_dir, log=print):
     write_ho_scene(out_dir)
     for name in ENTRANCE_SCENES:
         write_ho_scene(out_dir, name)
+    for name in STAND_IN_SCENES:
+        write_ho_scene(out_dir, name)
     write_map(out_dir)
-    write_project(out_dir, [HO_SCENE] + ENTRANCE_SCENES)
+    write_project(out_dir, [HO_SCENE] + ENTRANCE_SCENES + STAND_IN_SCENES)
     log("scenes: the scene project, \"%s\" and the park map written to %s" % (HO_SCENE, out_dir))

@@ -43,7 +43,8 @@ AD::WaypointGraphData WalkerGraph()
         // far enough to the right that his speech bubble (382 x 226 above him) leaves the obstacle and its
         // pop-up (up to 332 right of the map centre) in sight.
         Point("StartTheoTutorialPoint", 540, 230, { "J1", "Obstacle_1" }),
-        Point("J1", 0, 160, { "StartTheoTutorialPoint", "Library", "Gate", "Fountain", "Point_148", "Obstacle_1" }),
+        Point("J1", 0, 160, { "StartTheoTutorialPoint", "Library", "Gate", "Fountain", "Point_148", "Obstacle_1",
+                                "Obstacle_11" }),
         Point("Library", -140, -60, { "J1" }, { { "DialogCamera", "6" } }),
         Point("Gate", 120, 420, { "J1" }, { { "DialogCamera", "5" } }),
         Point("Fountain", -560, 250, { "J1" }),
@@ -53,12 +54,16 @@ AD::WaypointGraphData WalkerGraph()
         // Where he stands to clear the first obstacle, beside it for the same reason: his remarks while he
         // works come up while the player reads the obstacle's pop-up.
         Point("Obstacle_1", 540, 300, { "J1", "StartTheoTutorialPoint" }, { { "Obstacle", "O1" } }),
+        // Where he clears the tour train's obstacle ("Obstacle_011", centred at -800, 385), on its right.
+        Point("Obstacle_11", -620, 300, { "J1" }, { { "Obstacle", "O11" } }),
     };
     g.links = { Link("LockAngle", "J1", "StartTheoTutorialPoint") };
     return g;
 }
 
-// A loop of two stretches joined by "NextPoint", and the depot behind "SlowPoint".
+// A loop of stretches joined by "NextPoint" and by the trips that follow a two-point trip, round past the
+// depot: east along the top, down the east side (where the train may be called back to the depot), west
+// along the bottom, and in by "SlowPoint" and "Depo" (where a train sent there stops) to "Point_0".
 AD::WaypointGraphData TrainGraph()
 {
     AD::WaypointGraphData g;
@@ -67,10 +72,10 @@ AD::WaypointGraphData TrainGraph()
         Point("Point_0", -800, 380, { "Point_1", "SlowPoint" }),
         Point("Point_1", -200, 380, { "Point_2" }, { { "NextPoint", "Point_2" } }),
         Point("Point_2", -200, 380, { "Point_3" }),
-        Point("Point_3", 600, 380, { "Point_4" }),
-        Point("Point_4", 600, 560, {}, { { "CouldRespawnTrain", "Yes" } }),
+        Point("Point_3", 600, 380, {}, { { "NextPoint", "Point_4" } }),
+        Point("Point_4", 600, 380, { "Point_7" }, { { "CouldRespawnTrain", "Yes" } }),
         Point("Point_7", 600, 560, { "Point_5" }),
-        Point("Point_5", -800, 560, { "Point_0" }, { { "CouldRespawnTrain", "No" } }),
+        Point("Point_5", -800, 560, { "SlowPoint" }, { { "CouldRespawnTrain", "No" } }),
         Point("SlowPoint", -900, 470, { "Depo" }),
         Point("Depo", -1000, 470, { "Point_0" }),
     };
