@@ -25,8 +25,8 @@ void UnlockScene(PlayerProfile& profile, const std::wstring& sceneName);
 // Grants the entry of the park's unlock table once per profile (flag in short list 5): opens every scene
 // of its "," separated scene list, appends the localised names ("SCENES" group) of all of them, those
 // open already too (an empty piece as the text of an empty key), to the first unlock summary and the
-// names of its upgrades ("UPGRADES" group) to the second, each joined by ", ". Upgrade 30 becomes available (-1 in short list 1). A number
-// outside the table or the flag list changes nothing.
+// names of its upgrades ("UPGRADES" group) to the second, each joined by ", ". Upgrade 30 becomes available
+// (-1 in short list 1). A number outside the table or the flag list changes nothing.
 void GrantUnlockEntry(int unlockNumber);
 void GrantUnlockEntry(PlayerProfile& profile, int unlockNumber);
 

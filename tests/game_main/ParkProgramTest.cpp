@@ -97,7 +97,8 @@ protected:
     // The obstacle being cleared finished with the clearing key, once per scene it needs; the park left
     // for the main menu and entered again, where the clearing ends; 2 s later the new area's pop-up,
     // clicked away once it may close, and the area's dialogue that follows it skipped.
-    void FinishTheObstacle(Player& player, GameTest::XDisplay& display, int steps, const std::string& dialogue)
+    void FinishTheObstacle(
+        Player& player, GameTest::XDisplay& display, int steps, const std::string& dialogue)
     {
         for (int step = 0; step < steps; ++step)
             display.Type("L");
@@ -106,13 +107,15 @@ protected:
         ASSERT_TRUE(player.Capture());
         const ProgramPlay::Screenshot park = player.Shot();
         player.Click(347, 996); // the park's Menu
-        ASSERT_TRUE(player.WaitForChange(park, 0.3, kRouteLong)) << "no main menu " << player.Failure(shots + "-menu.png");
+        ASSERT_TRUE(player.WaitForChange(park, 0.3, kRouteLong))
+            << "no main menu " << player.Failure(shots + "-menu.png");
         player.WaitForSteady(0.03, std::chrono::seconds(6));
         for (int attempt = 0; attempt < 3 && !player.Logged(kParkStarts, parks + 1); ++attempt) {
             player.Click(462, 402); // the menu's Play
             player.WaitForLog(kParkStarts, std::chrono::seconds(40), parks + 1);
         }
-        ASSERT_TRUE(player.Logged(kParkStarts, parks + 1)) << "no park " << player.Failure(shots + "-park.png");
+        ASSERT_TRUE(player.Logged(kParkStarts, parks + 1))
+            << "no park " << player.Failure(shots + "-park.png");
         const std::string starts = "Story:\tdialogue starts: " + dialogue;
         // The map holds its input for the 2 s before the pop-up, which takes a click a second later.
         Player::Settle(4);
@@ -133,7 +136,8 @@ protected:
         ASSERT_TRUE(player.Capture());
         const ProgramPlay::Screenshot park = player.Shot();
         player.Click(840, 37); // the eye button
-        ASSERT_TRUE(player.WaitForChange(park, 0.3, kRouteLong)) << "no overview " << player.Failure(shots + "-eye.png");
+        ASSERT_TRUE(player.WaitForChange(park, 0.3, kRouteLong))
+            << "no overview " << player.Failure(shots + "-eye.png");
         Player::Settle(3);
         player.Click(ProgramPlay::OverviewX(kTrainObstacleX), ProgramPlay::OverviewY(kTrainObstacleY));
         Player::Settle(5);

@@ -5,6 +5,7 @@
 #include "SourceScan.h"
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
+#include "app/gamedata/DefinitionFiles.h"
 #include "app/gamedata/GameDataLoader.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "core3/BitmapFont.h"
@@ -16,7 +17,6 @@
 #include "tools/sampledata/writers/SampleGameData.h"
 #include "tools/sampledata/writers/SampleKeyFrames.h"
 #include "tools/sampledata/writers/SampleParkWalkers.h"
-#include "app/gamedata/DefinitionFiles.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -241,7 +241,8 @@ TEST(SampleBinaryFilesTest, TheParksAreasOpenEveryClosedSceneTheTicketBoothLast)
     std::ifstream map(Folder() / "Scenes/Map/Map.xml");
     const std::string xml((std::istreambuf_iterator<char>(map)), std::istreambuf_iterator<char>());
     std::set<int> onMap;
-    for (std::size_t at = xml.find("name=\"Obstacle"); at != std::string::npos; at = xml.find("name=\"Obstacle", at + 1)) {
+    for (std::size_t at = xml.find("name=\"Obstacle"); at != std::string::npos;
+         at = xml.find("name=\"Obstacle", at + 1)) {
         const std::string name = xml.substr(at + 6, xml.find('"', at + 6) - at - 6);
         if (name.ends_with("_glow"))
             continue;

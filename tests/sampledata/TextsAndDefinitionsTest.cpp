@@ -410,7 +410,8 @@ TEST(SampleDefinitionsTest, NewProfileFilesFillTheSceneTableAndMinigameList)
     }
     for (const wchar_t* closed : { L"PuppetTheatre", L"ConcessionStand", L"Carousel", L"TicketBooth" }) {
         ASSERT_TRUE(profile.sceneTable.contains(closed));
-        EXPECT_FALSE(profile.sceneTable.at(closed).IsOpened || profile.sceneTable.at(closed).IsActive) << closed;
+        EXPECT_FALSE(profile.sceneTable.at(closed).IsOpened || profile.sceneTable.at(closed).IsActive)
+            << closed;
     }
     // One entry per "Minigame" element of the file.
     std::ifstream file(folder + "data/minigames.xml");

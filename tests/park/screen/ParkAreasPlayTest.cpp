@@ -10,18 +10,9 @@
 #include "anims/images/ImageCatalogue.h"
 #include "anims/park/ObstaclePopup.h"
 #include "anims/park/ParkScreenUI.h"
-#include "app/GameDatabase.h"
-#include "app/Profile.h"
-#include "app/ProfileCollection.h"
-#include "app/gamedata/GameDataLoader.h"
-#include "app/profiles/ProfileManager.h"
 #include "core3/Animator.h"
-#include "core3/DataStream.h"
 #include "core3/Label.h"
 #include "core3/TextTable.h"
-#include "core3/TransitionQueue.h"
-#include "core3/UpdaterList.h"
-#include "core3/Xml/SceneCache.h"
 #include "park/ObstacleQueries.h"
 #include "park/ParkUpgradePanel.h"
 #include "park/board/ParkBoard.h"
@@ -33,21 +24,16 @@
 #include "park/screen/ParkScreen.h"
 #include "park/waypoints/RailRoadStrategy.h"
 #include "story/dialogue/DialogContainer.h"
-#include "story/dialogue/DialogData.h"
 #include "story/dialogue/DialogueProgress.h"
 #include "story/map/DialogsStrategy.h"
-#include "story/quests/QuestsData.h"
-#include "tests/core3/DeviceScreenshot.h"
-#include "tests/core3/UI/SampleFolderFixture.h"
+#include "tests/park/screen/SampleParkFixture.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
 using Core::THolder;
 using Core::Vector2;
 
@@ -55,67 +41,23 @@ constexpr std::size_t kAreasScenesWon = 20;
 constexpr std::size_t kAreasOpenedScenes = 8;
 constexpr int kAreasTrainObstacle = 10;
 
-class ParkAreasPlayTest : public UiTest::SampleFolderFixture {
+class ParkAreasPlayTest : public ParkTest::SampleParkFixture {
 protected:
     static void SetUpTestSuite() { InitImageCatalogue(); }
 
     void SetUp() override
     {
         SampleFolderFixture::SetUp();
-        ASSERT_NO_FATAL_FAILURE(EnterSampleFolder("md3-areas", "", true));
-        fs::create_directories(root / "save");
-        savedDatabase = g_gameDatabase;
-        ASSERT_TRUE(Core::LoadFromFile(g_gameDatabase, (fs::path(MD3_GAME_DIR) / "gamedata.bin").wstring()));
-        g_gameDatabase.quests.clear();
-        ASSERT_TRUE(CQuestsData::Instance().LoadQuests());
-        savedStore = DialogsStore();
-        DialogsStore().clear();
-        ASSERT_TRUE(LoadDialogs("data/dialogs.xml"));
-        DeviceShot::LoadSampleStore(); // the key frames: the train runs while its animations play
-        savedMap = Cache().FindScene("Map");
-        ASSERT_TRUE(Cache().LoadScene("Map", "Scenes/Map/Map.xml", Core::Xml::SceneKindCutMap));
-        CParkScreen::SetSetUp(CParkScreen::SetUp::Game);
-
+        ASSERT_NO_FATAL_FAILURE(EnterSamplePark("md3-areas"));
         // A new player past the story's opening, with one scene won.
-        Manager().SetSaveFolder(root.wstring() + L"/save/");
-        Manager().GetCollection() = ProfileCollection();
-        ASSERT_TRUE(Manager().CreateProfile(L"Ann", true));
-        ASSERT_TRUE(Manager().SelectProfile(L"Ann", false));
-        for (const char* dialogue : { "StoryDialogue 1", "StoryDialogue 2", "StoryDialogue 3" })
-            MarkDialogueShown(dialogue);
         Profile().statistics.values[kAreasScenesWon] = 1;
         Profile().obstacleBeingCleared = -1;
         Profile().showTutorials = false;
         Profile().advanceDialogue = false;
     }
 
-    void TearDown() override
-    {
-        Screens().CloseAllScreens();
-        GetTransitionWorker().ClearActions();
-        park = {};
-        Core::CUpdaterList::Instance().Clear();
-        SampleFolderFixture::TearDown();
-        CParkScreen::SetSetUp(std::nullopt);
-        Cache().FindScene("Map") = savedMap;
-        DialogsStore() = savedStore;
-        DeviceShot::EmptyStore();
-        g_gameDatabase = savedDatabase;
-        Manager().GetCollection() = ProfileCollection();
-        Manager().SetSaveFolder(L"");
-        LeaveSampleFolder();
-    }
+    void TearDown() override { LeaveSamplePark(); }
 
-    static CProfileManager& Manager() { return CProfileManager::Instance(); }
-    static PlayerProfile& Profile() { return Manager().GetCurrentProfile(); }
-    static Core::Xml::CSceneCache& Cache() { return Core::Xml::CSceneCache::Instance(); }
-
-    void Open()
-    {
-        park = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
-        ASSERT_TRUE(park);
-        Tick();
-    }
     // Back on the park, as after a scene: the screens closed and the park opened again.
     void Reopen()
     {
@@ -126,17 +68,6 @@ protected:
         Open();
     }
 
-    void Tick(std::initializer_list<sf::Event> events = {}, float dt = 0.02f)
-    {
-        Frame(events, dt);
-        GetTransitionWorker().UpdateActions(dt);
-        Core::CUpdaterList::Instance().Update(dt);
-    }
-    void Wait(float seconds)
-    {
-        for (float t = 0; t < seconds - 1e-4f; t += 0.02f)
-            Tick();
-    }
     template <class F> bool WaitFor(F condition, float seconds)
     {
         for (float t = 0; t < seconds; t += 0.02f) {
@@ -146,41 +77,12 @@ protected:
         }
         return condition();
     }
-    void Hover(const Vector2& at)
-    {
-        MoveTo(at.x, at.y);
-        Tick();
-        Tick();
-    }
-    void ClickAt(const Vector2& at)
-    {
-        Hover(at);
-        Tick({ UiTest::Press() });
-        Tick({ UiTest::Release() });
-        Wait(0.16f);
-    }
-
     template <class T> T* Strategy()
     {
         for (const auto& strategy : park->GetBoard()->GetStrategies())
             if (auto* found = dynamic_cast<T*>(strategy.Get()))
                 return found;
         return nullptr;
-    }
-    THolder<CParkMapScene> Map() { return park->GetBoard()->GetScene(); }
-    THolder<CParkObject> Object(const std::string& name)
-    {
-        for (const auto& child : Map()->GetChildren())
-            if (const THolder<CParkObject> object = child.Cast<CParkObject>(); object && object->GetObjectName() == name)
-                return object;
-        return {};
-    }
-    // Where a point of a map object shows on the design screen.
-    Vector2 OnScreen(const THolder<Core::CComponent>& object, Vector2 local = Vector2(0, 0))
-    {
-        const Vector2 world = object->LocalToGlobal(local);
-        const Vector2 view = park->GetBoard()->GetViewPosition();
-        return Vector2(world.x - view.x + 840, world.y - view.y + 525);
     }
     // The camera centred on a map object (as the map's scrolling would), and the object's pictures read
     // for the hit tests.
@@ -249,11 +151,6 @@ protected:
         }
         EXPECT_FALSE(Strategy<CDialogsStrategy>()->IsDialogueRunning());
     }
-
-    GameDatabase savedDatabase;
-    DialogStore savedStore;
-    Core::Xml::CSceneDescription savedMap;
-    THolder<CParkScreen> park;
 };
 
 TEST_F(ParkAreasPlayTest, ANewPlayerHasTheFirstScenesOpenAndTheFirstObstacleOpensTheNext)
@@ -270,7 +167,8 @@ TEST_F(ParkAreasPlayTest, ANewPlayerHasTheFirstScenesOpenAndTheFirstObstacleOpen
     Open();
     ASSERT_NO_FATAL_FAILURE(ClearObstacleByPlay("Obstacle_01", 0));
     const THolder<CNewAreaUnlockPopupWindow> area = park->GetNewAreaPopup();
-    EXPECT_EQ(area->GetLevelsList()->GetText(), SceneTitle(L"ConcessionStand") + L", " + SceneTitle(L"PuppetTheatre"));
+    EXPECT_EQ(area->GetLevelsList()->GetText(),
+        SceneTitle(L"ConcessionStand") + L", " + SceneTitle(L"PuppetTheatre"));
     EXPECT_EQ(area->GetUpgradesList()->GetText(), Core::GetTextByKey(L"CastleUpgradePack1", L"UPGRADES"));
     EXPECT_TRUE(Profile().sceneTable.at(L"ConcessionStand").IsOpened);
     EXPECT_TRUE(Profile().sceneTable.at(L"PuppetTheatre").IsOpened);
@@ -287,11 +185,13 @@ TEST_F(ParkAreasPlayTest, ANewPlayerHasTheFirstScenesOpenAndTheFirstObstacleOpen
     // reveal counts an opened scene.
     const THolder<Anims::CParkPlayButton> play = park->GetParkScreenUI()->GetPlayButton();
     ASSERT_TRUE(WaitFor([&] { return play->IsEnabled(); }, 10.0f)) << "Play stays disabled";
-    ASSERT_TRUE(Profile().sceneTable.at(L"ConcessionStand").IsNew && Profile().sceneTable.at(L"PuppetTheatre").IsNew);
+    ASSERT_TRUE(
+        Profile().sceneTable.at(L"ConcessionStand").IsNew && Profile().sceneTable.at(L"PuppetTheatre").IsNew);
     ClickAt(play->LocalToGlobal(Vector2(0, 0)));
     EXPECT_TRUE(WaitFor(
         [&] {
-            return !Profile().sceneTable.at(L"ConcessionStand").IsNew && !Profile().sceneTable.at(L"PuppetTheatre").IsNew;
+            return !Profile().sceneTable.at(L"ConcessionStand").IsNew
+                && !Profile().sceneTable.at(L"PuppetTheatre").IsNew;
         },
         10.0f))
         << "the new scenes were not revealed";
@@ -311,7 +211,8 @@ TEST_F(ParkAreasPlayTest, AnAreaOfScenesOpenBeforeStillBringsItsPopUpAndItsDialo
     Open();
     ASSERT_NO_FATAL_FAILURE(ClearObstacleByPlay("Obstacle_01", 0));
     const THolder<CNewAreaUnlockPopupWindow> area = park->GetNewAreaPopup();
-    EXPECT_EQ(area->GetLevelsList()->GetText(), SceneTitle(L"ConcessionStand") + L", " + SceneTitle(L"PuppetTheatre"));
+    EXPECT_EQ(area->GetLevelsList()->GetText(),
+        SceneTitle(L"ConcessionStand") + L", " + SceneTitle(L"PuppetTheatre"));
     EXPECT_EQ(area->GetUpgradesList()->GetText(), Core::GetText(L"UI.NoNewUlockable"));
     ASSERT_NO_FATAL_FAILURE(ClosePopup());
     EXPECT_TRUE(DialogueStarts("StoryDialogue 12")) << "the area's dialogue did not follow its pop-up";
@@ -361,7 +262,8 @@ TEST_F(ParkAreasPlayTest, TheTrainsObstacleOpensTheLastScenesAndItsDialogueBring
     Wait(2.0f);
     THolder<CParkObject> station;
     for (int level = 1; level <= 3 && !station; ++level)
-        if (const THolder<CParkObject> look = Object("TourTrain_" + std::to_string(level)); look && look->IsVisible())
+        if (const THolder<CParkObject> look = Object("TourTrain_" + std::to_string(level));
+            look && look->IsVisible())
             station = look;
     ASSERT_TRUE(station) << "no look of the station on the map";
     CentreOn(station);

@@ -283,8 +283,9 @@ TEST_F(ParkUpgradeRulesTest, AnUnlockEntrySummarisesEveryScene_OpenOrNot)
     UnlockScene(L"Library");
     Profile().sceneTable[L"Library"].IsNew = false;
     GrantUnlockEntry(1);
-    EXPECT_EQ(Profile().unlockSummary1, Core::GetTextByKey(L"Library", L"SCENES") + L", "
-            + Core::GetTextByKey(L"", L"SCENES") + L", " + Core::GetTextByKey(L"Bazaar", L"SCENES"));
+    EXPECT_EQ(Profile().unlockSummary1,
+        Core::GetTextByKey(L"Library", L"SCENES") + L", " + Core::GetTextByKey(L"", L"SCENES") + L", "
+            + Core::GetTextByKey(L"Bazaar", L"SCENES"));
     EXPECT_EQ(Profile().unlockSummary2, Core::GetTextByKey(L"Carousel", L"UPGRADES"));
     EXPECT_FALSE(Profile().sceneTable[L"Library"].IsNew) << "the open scene was opened again";
     EXPECT_TRUE(Profile().sceneTable[L"Bazaar"].IsOpened);

@@ -40,6 +40,7 @@
 #include "story/quests/QuestsData.h"
 #include "tests/core3/DeviceScreenshot.h"
 #include "tests/core3/UI/SampleFolderFixture.h"
+#include "tests/park/screen/SampleParkFixture.h"
 #include "tests/park/strategies/ParkBoardFixture.h"
 
 #include <filesystem>
@@ -54,37 +55,18 @@ using Place = THolder<CParkObject>;
 
 constexpr std::size_t kScenesWonStatistic = 20;
 
-class ParkPuzzlesPlayTest : public UiTest::SampleFolderFixture {
+class ParkPuzzlesPlayTest : public ParkTest::SampleParkFixture {
 protected:
     static void SetUpTestSuite() { InitImageCatalogue(); }
 
     void SetUp() override
     {
         SampleFolderFixture::SetUp();
-        // The sample data whole: pictures, texts, the game database, the park map, quests and dialogues.
-        ASSERT_NO_FATAL_FAILURE(EnterSampleFolder("md3-puzzles", "", true));
-        fs::create_directories(root / "save");
-        savedDatabase = g_gameDatabase;
-        ASSERT_TRUE(Core::LoadFromFile(g_gameDatabase, (fs::path(MD3_GAME_DIR) / "gamedata.bin").wstring()));
+        ASSERT_NO_FATAL_FAILURE(EnterSamplePark("md3-puzzles"));
         ASSERT_EQ(g_gameDatabase.parkMap.puzzlePlaces.size(), 5u) << "the story quests' unlock entries";
-        g_gameDatabase.quests.clear();
-        ASSERT_TRUE(CQuestsData::Instance().LoadQuests());
-        savedStore = DialogsStore();
-        DialogsStore().clear();
-        ASSERT_TRUE(LoadDialogs("data/dialogs.xml"));
-        DeviceShot::LoadSampleStore();
-        savedMap = Cache().FindScene("Map");
-        ASSERT_TRUE(Cache().LoadScene("Map", "Scenes/Map/Map.xml", Core::Xml::SceneKindCutMap));
-        CParkScreen::SetSetUp(CParkScreen::SetUp::Game);
 
         // A player who has won a hidden-object scene and heard the story so far; the first obstacle is
         // gone, so the camera starts at the map's centre.
-        Manager().SetSaveFolder(root.wstring() + L"/save/");
-        Manager().GetCollection() = ProfileCollection();
-        ASSERT_TRUE(Manager().CreateProfile(L"Ann", true));
-        ASSERT_TRUE(Manager().SelectProfile(L"Ann", false));
-        for (const char* dialogue : { "StoryDialogue 1", "StoryDialogue 2", "StoryDialogue 3" })
-            MarkDialogueShown(dialogue);
         Profile().statistics.values[kScenesWonStatistic] = 1;
         Profile().obstacleBeingCleared = -1;
         Profile().shortLists[6].assign(12, 0);
@@ -92,33 +74,8 @@ protected:
         Profile().showTutorials = false;
     }
 
-    void TearDown() override
-    {
-        Screens().CloseAllScreens();
-        GetTransitionWorker().ClearActions();
-        park = {};
-        Core::CUpdaterList::Instance().Clear();
-        SampleFolderFixture::TearDown();
-        CParkScreen::SetSetUp(std::nullopt);
-        Cache().FindScene("Map") = savedMap;
-        DialogsStore() = savedStore;
-        DeviceShot::EmptyStore();
-        g_gameDatabase = savedDatabase;
-        Manager().GetCollection() = ProfileCollection();
-        Manager().SetSaveFolder(L"");
-        LeaveSampleFolder();
-    }
+    void TearDown() override { LeaveSamplePark(); }
 
-    static CProfileManager& Manager() { return CProfileManager::Instance(); }
-    static PlayerProfile& Profile() { return Manager().GetCurrentProfile(); }
-    static Core::Xml::CSceneCache& Cache() { return Core::Xml::CSceneCache::Instance(); }
-
-    void Open()
-    {
-        park = Core::UI::CScreenBase::Create(Core::MakeFactory<CParkScreen>()).Cast<CParkScreen>();
-        ASSERT_TRUE(park);
-        Tick();
-    }
     // The save written and read back, and the park opened again.
     void Restart()
     {
@@ -130,31 +87,6 @@ protected:
         Manager().LoadSettings();
         ASSERT_EQ(Profile().name, L"Ann");
         Open();
-    }
-
-    void Tick(std::initializer_list<sf::Event> events = {}, float dt = 0.02f)
-    {
-        Frame(events, dt);
-        GetTransitionWorker().UpdateActions(dt);
-        Core::CUpdaterList::Instance().Update(dt);
-    }
-    void Wait(float seconds)
-    {
-        for (float t = 0; t < seconds - 1e-4f; t += 0.02f)
-            Tick();
-    }
-    void Hover(const Vector2& at)
-    {
-        MoveTo(at.x, at.y);
-        Tick();
-        Tick();
-    }
-    void ClickAt(const Vector2& at)
-    {
-        Hover(at);
-        Tick({ UiTest::Press() });
-        Tick({ UiTest::Release() });
-        Wait(0.16f);
     }
 
     CParkPuzzleStrategy* Puzzles()
@@ -171,26 +103,10 @@ protected:
                 return story;
         return nullptr;
     }
-    THolder<CParkMapScene> Map() { return park->GetBoard()->GetScene(); }
-    // A map object by name, also one the map no longer lists: the children of the map scene.
-    Place Object(const std::string& name)
-    {
-        for (const auto& child : Map()->GetChildren())
-            if (const Place object = child.Cast<CParkObject>(); object && object->GetObjectName() == name)
-                return object;
-        return {};
-    }
     static THolder<Anims::CPuzzleSignButton> Sign(const Place& place)
     {
         return place ? place->FindChild(L"btn").Cast<Anims::CPuzzleSignButton>()
                      : THolder<Anims::CPuzzleSignButton>();
-    }
-    // Where a point of a map object shows on the design screen.
-    Vector2 OnScreen(const THolder<Core::CComponent>& object, Vector2 local = Vector2(0, 0))
-    {
-        const Vector2 world = object->LocalToGlobal(local);
-        const Vector2 view = park->GetBoard()->GetViewPosition();
-        return Vector2(world.x - view.x + 840, world.y - view.y + 525);
     }
     bool HasUnlockPopup()
     {
@@ -199,11 +115,6 @@ protected:
                 return true;
         return false;
     }
-
-    GameDatabase savedDatabase;
-    DialogStore savedStore;
-    Core::Xml::CSceneDescription savedMap;
-    THolder<CParkScreen> park;
 };
 
 TEST_F(ParkPuzzlesPlayTest, AQuestPlaceOpensItsQuestAndIsRepairedOnceTheQuestIsDone)

@@ -56,48 +56,48 @@ namespace {
         return frame;
     }
 
-// The areas of the park, opened in play; unlock entries numbered from 1, as the obstacles name them. A
-// new player has the scenes of entry 1 open (data/SceneData.xml opens them; the entry counts as granted
-// from the start). The first obstacle ("Obstacle_01", four scenes) grants entries 2 and 4: the concession
-// stand and the puppet theatre, the castle's first part and its sign. Then the tour train's obstacle
-// ("Obstacle_011", obstacle 10, two scenes) can be started from entry 2's side; it grants entry 6: the
-// carousel, the ticket booth (the last scene) and the tour train, and its area's dialogue ("StoryDialogue
-// 15") brings the train. Entry 5 (granted by the quest place that opens a new area) opens the carousel
-// too; entry 3 is the castle's area.
-void AddSampleParkAreas(GameDatabase& db)
-{
-    db.parkUpgrades.push_back(Upgrade(L"TourTrain", 21, false, 150.0f, ""));
-    db.parkMap.unlocks = {
-        Unlock("Start", "FerrisWheel,ClutterScene1,SuvenirShop", { 0 }),
-        Unlock("StandArea", "ConcessionStand", { 30 }),
-        Unlock("CastleArea", "MysteryCastle", {}),
-        Unlock("CastleSign", "PuppetTheatre", {}),
-        Unlock("GardenArea", "Carousel", {}),
-        Unlock("TrainArea", "Carousel,TicketBooth", { 21 }),
-    };
-    AD::ObstacleData first;
-    first.unlockEntries = { 1, 2, 4 };
-    // Four scenes clear it: a new player starts on it before the first scene, and the story's steps of
-    // the second and third scenes find it still being cleared (Play waits for one at the second).
-    first.target = 4;
-    first.name = "O1";
-    first.needsGloves = false;
-    first.markerPosition = { false, 0, -130 };
-    // Obstacles 1 to 9 are not on the sample map: no entry opens them and no step is left to clear
-    // (a progress equal to the target counts as cleared), so the tutorial's steps around obstacles 1 and 2
-    // wait for none of them.
-    db.parkMap.obstacles.assign(11, AD::ObstacleData());
-    for (int i = 1; i < 10; ++i)
-        db.parkMap.obstacles[static_cast<std::size_t>(i)].name = "O" + std::to_string(i + 1);
-    db.parkMap.obstacles[0] = first;
-    AD::ObstacleData train;
-    train.unlockEntries = { 2, 6 };
-    train.target = 2;
-    train.name = "O11";
-    train.needsGloves = false;
-    train.markerPosition = { false, 0, -130 };
-    db.parkMap.obstacles[10] = train;
-}
+    // The areas of the park, opened in play; unlock entries numbered from 1, as the obstacles name them. A
+    // new player has the scenes of entry 1 open (data/SceneData.xml opens them; the entry counts as granted
+    // from the start). The first obstacle ("Obstacle_01", four scenes) grants entries 2 and 4: the concession
+    // stand and the puppet theatre, the castle's first part and its sign. Then the tour train's obstacle
+    // ("Obstacle_011", obstacle 10, two scenes) can be started from entry 2's side; it grants entry 6: the
+    // carousel, the ticket booth (the last scene) and the tour train, and its area's dialogue ("StoryDialogue
+    // 15") brings the train. Entry 5 (granted by the quest place that opens a new area) opens the carousel
+    // too; entry 3 is the castle's area.
+    void AddSampleParkAreas(GameDatabase& db)
+    {
+        db.parkUpgrades.push_back(Upgrade(L"TourTrain", 21, false, 150.0f, ""));
+        db.parkMap.unlocks = {
+            Unlock("Start", "FerrisWheel,ClutterScene1,SuvenirShop", { 0 }),
+            Unlock("StandArea", "ConcessionStand", { 30 }),
+            Unlock("CastleArea", "MysteryCastle", {}),
+            Unlock("CastleSign", "PuppetTheatre", {}),
+            Unlock("GardenArea", "Carousel", {}),
+            Unlock("TrainArea", "Carousel,TicketBooth", { 21 }),
+        };
+        AD::ObstacleData first;
+        first.unlockEntries = { 1, 2, 4 };
+        // Four scenes clear it: a new player starts on it before the first scene, and the story's steps of
+        // the second and third scenes find it still being cleared (Play waits for one at the second).
+        first.target = 4;
+        first.name = "O1";
+        first.needsGloves = false;
+        first.markerPosition = { false, 0, -130 };
+        // Obstacles 1 to 9 are not on the sample map: no entry opens them and no step is left to clear
+        // (a progress equal to the target counts as cleared), so the tutorial's steps around obstacles 1 and
+        // 2 wait for none of them.
+        db.parkMap.obstacles.assign(11, AD::ObstacleData());
+        for (int i = 1; i < 10; ++i)
+            db.parkMap.obstacles[static_cast<std::size_t>(i)].name = "O" + std::to_string(i + 1);
+        db.parkMap.obstacles[0] = first;
+        AD::ObstacleData train;
+        train.unlockEntries = { 2, 6 };
+        train.target = 2;
+        train.name = "O11";
+        train.needsGloves = false;
+        train.markerPosition = { false, 0, -130 };
+        db.parkMap.obstacles[10] = train;
+    }
 
 } // namespace
 

@@ -43,8 +43,9 @@ AD::WaypointGraphData WalkerGraph()
         // far enough to the right that his speech bubble (382 x 226 above him) leaves the obstacle and its
         // pop-up (up to 332 right of the map centre) in sight.
         Point("StartTheoTutorialPoint", 540, 230, { "J1", "Obstacle_1" }),
-        Point("J1", 0, 160, { "StartTheoTutorialPoint", "Library", "Gate", "Fountain", "Point_148", "Obstacle_1",
-                                "Obstacle_11" }),
+        Point("J1", 0, 160,
+            { "StartTheoTutorialPoint", "Library", "Gate", "Fountain", "Point_148", "Obstacle_1",
+                "Obstacle_11" }),
         Point("Library", -140, -60, { "J1" }, { { "DialogCamera", "6" } }),
         Point("Gate", 120, 420, { "J1" }, { { "DialogCamera", "5" } }),
         Point("Fountain", -560, 250, { "J1" }),
