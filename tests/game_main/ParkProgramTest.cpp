@@ -1,11 +1,11 @@
 // The real game program on the sample data, played from the park as a hand plays it (ParkRoute.h): a new
 // player goes through the menu and the intro to the park and enters sample scenes from their entrances in
 // the park's scene selection, plays each to its end and is back on the park each time, with the story's
-// dialogues and its first quest between the scenes; every sample scene with an entrance is played by one
-// of the two programs. The scenes a new player finds closed are opened first, as the park's areas open
-// them: the first obstacle and then the tour train's, each cleared with the park's clearing key (one typed
-// "L" counts as a finished scene), each area's pop-up and dialogue on the way. Screenshots go to
-// <build>/screenshots/park-program/.
+// dialogues and its first quest between the scenes; every sample scene with an entrance but the
+// carousel's is played by one of the two programs. The scenes a new player finds closed are opened first,
+// as the park's areas open them: the first obstacle and then the tour train's, each cleared with the
+// park's clearing key (one typed "L" counts as a finished scene), each area's pop-up and dialogue on the
+// way. Screenshots go to <build>/screenshots/park-program/.
 
 #include "tests/game_main/ParkRoute.h"
 #include "tests/game_main/ProgramPlay.h"
@@ -155,8 +155,8 @@ protected:
     }
 };
 
-// The scenes of many small items, at a brisker hand, then the carousel's (the Ferris wheel's is the new
-// player's first visit of the screenshot tests).
+// The scenes of many small items, at a brisker hand, once the park's areas have opened them (the Ferris
+// wheel's is the new player's first visit of the screenshot tests).
 TEST_F(ParkProgram, TheOtherSampleScenesAreEnteredFromTheParkAndWon)
 {
     GameTest::XDisplay display(xServer.PrivateName());
@@ -164,10 +164,11 @@ TEST_F(ParkProgram, TheOtherSampleScenesAreEnteredFromTheParkAndWon)
     Child program(game / "marrowdeep3", game, environment, root / "output.txt");
     ASSERT_GT(program.Pid(), 0);
     Player player(display, program, *this);
-    std::vector<SampleScene> scenes = kMoreScenes;
-    scenes.push_back(ProgramPlay::CarouselScene());
     // On the way to the park the first obstacle was started. Its area opens the concession stand and the
-    // puppet theatre; the tour train's opens the carousel (and the ticket booth).
+    // puppet theatre; the tour train's opens the carousel and the ticket booth, and brings the train. (The
+    // carousel's scene is not played here: with both obstacles cleared before the second scene is won,
+    // the story's step at two scenes finds no obstacle being cleared, and Play does not open the scene
+    // selection then.)
     PlayFromThePark(player, program, display, "Bea", {});
     if (HasFatalFailure())
         return;
@@ -180,7 +181,7 @@ TEST_F(ParkProgram, TheOtherSampleScenesAreEnteredFromTheParkAndWon)
     FinishTheObstacle(player, display, 2, "STORYDIALOGUE 15");
     if (HasFatalFailure())
         return;
-    PlayScenes(player, scenes);
+    PlayScenes(player, kMoreScenes);
 }
 
 // The souvenir shop's scene, then the clutter scene with the first quest place's lamp quest between them:
