@@ -864,8 +864,8 @@ TEST_F(ParkScreenshot, TheDecorationPanelsOpenRowStandsAboveItsGroupsAndADimmedG
     const THolder<Core::CLabel> words = panel->GetGroupHint()->GetChildren().front().Cast<Core::CLabel>();
     ASSERT_TRUE(words);
     EXPECT_EQ(words->GetText().find(L"ocked"), std::wstring::npos) << Core::WideToUtf8(words->GetText());
-    VisibleTexts::ExpectShown(THolder<Core::CContainer>(panel->GetGroupHint()), [&] { return Run(0.0f); },
-        "the group's hint");
+    VisibleTexts::ExpectShown(
+        THolder<Core::CContainer>(panel->GetGroupHint()), [] { return Step(0.0f); }, "the group's hint");
 
     park->Remove(false);
     profile = saved;
