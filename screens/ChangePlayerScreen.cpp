@@ -7,6 +7,7 @@
 #include "anims/menus/OkButton.h"
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"
+#include "core3/Format.h"
 #include "core3/Label.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/Sprite.h"
@@ -153,7 +154,9 @@ void CChangePlayerScreen::OnDelete(ControlHolder, const Core::Vector2&, sf::Mous
     m_confirmDialog->GetClosedEvent().Add(m_confirmClosedHandler);
     m_confirmYesHandler = ClickDelegate::Create(this, &CChangePlayerScreen::OnDeleteConfirmed);
     m_confirmDialog->GetYesButton()->GetClickEvent().Add(m_confirmYesHandler);
-    m_confirmDialog->GetText()->SetText(Core::GetTextByKey(L"DeleteProfileConfirm", L"UI"));
+    // The question names the player it would delete, where its text has a place ("{0}") for the name.
+    m_confirmDialog->GetText()->SetText(
+        Core::Format(Core::GetTextByKey(L"DeleteProfileConfirm", L"UI"), GetListBox()->GetSelectedText()));
     SetEnabled(false);
 }
 

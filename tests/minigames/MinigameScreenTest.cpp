@@ -25,6 +25,7 @@
 #include "core3/Label.h"
 #include "core3/Log.h"
 #include "core3/Registry/ContainerR.h"
+#include "core3/StringUtils.h"
 #include "core3/TextTable.h"
 #include "core3/TransitionQueue.h"
 #include "core3/UpdaterList.h"
@@ -177,6 +178,9 @@ protected:
                 const std::wstring text = popup->GetUnlockLabel()->GetText();
                 const std::size_t digit = text.find_first_of(L"0123456789");
                 counts[selection->GetPopupType()] = digit == std::wstring::npos ? -1 : std::stoi(text.substr(digit));
+                // One puzzle still to solve reads as one: no plural after the number.
+                if (counts[selection->GetPopupType()] == 1)
+                    EXPECT_EQ(text.find(L"puzzles", digit), std::wstring::npos) << Core::WideToUtf8(text);
             }
             MoveTo(5, 5);
             Run(0.1f);

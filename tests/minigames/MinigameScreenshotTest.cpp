@@ -1,10 +1,11 @@
 // The puzzle selection and Key Board on the sample data folder, drawn into the device's window and read
 // back (needs an X display): the selection hands level 1 over to the minigame screen, whose board shows
-// its signs. The frames are kept as PNG files in the build's screenshot folder.
+// its signs; both show every text whole. The frames are kept as PNG files in the build's screenshot folder.
 
 #include "minigames/key_board/KeyBoardCore.h"
 
 #include "tests/minigames/MinigameShot.h"
+#include "tests/support/VisibleTexts.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@ TEST_F(MinigameScreenshot, KeyBoardOpensFromThePuzzleSelection)
     const std::uint8_t* empty = pixel(2, 0);
     EXPECT_GT(std::abs(sign[0] - empty[0]) + std::abs(sign[1] - empty[1]) + std::abs(sign[2] - empty[2]), 12)
         << "the board's signs are not drawn";
+    VisibleTexts::ExpectShown(game, [] { return Step(0.0f); }, "Key Board");
 }
 
 } // namespace

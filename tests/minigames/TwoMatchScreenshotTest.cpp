@@ -1,9 +1,13 @@
 // Two Match opened from the puzzle selection and drawn (needs an X display): the board of cards, the
-// counters and the target frames.
+// counters and the target frames, and every text of the screen whole; and the puzzle selection with Two
+// Match open, whose opened shell leaves the Back button's caption whole.
 
+#include "app/profiles/ProfileManager.h"
+#include "minigames/framework/PuzzlesScreen.h"
 #include "minigames/two_match/TwoMatchCore.h"
 
 #include "tests/minigames/MinigameShot.h"
+#include "tests/support/VisibleTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +26,20 @@ TEST_F(TwoMatchScreenshot, TwoMatchOpensFromThePuzzleSelection)
     DeviceShot::ExpectDrawn(shot, 0.9);
     // The target cards show in their frames once the first targets are drawn.
     EXPECT_TRUE(board->GetTarget(0) && board->GetTarget(1));
+    VisibleTexts::ExpectShown(game, [] { return Step(0.0f); }, "Two Match");
+}
+
+TEST_F(TwoMatchScreenshot, TheSelectionWithTwoMatchOpenShowsEveryText)
+{
+    PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
+    profile.minigames = { { CTwoMatchCore::kType, 0 } };
+    selection = Core::UI::CScreenBase::Create(Core::MakeFactory<CPuzzlesScreen>()).Cast<CPuzzlesScreen>();
+    ASSERT_TRUE(selection);
+    DeviceShot::Frame shot;
+    for (int i = 0; i < 30; ++i)
+        shot = Pass();
+    Save(shot, "minigames-selection-two-match.png");
+    VisibleTexts::ExpectShown(selection, [] { return Step(0.0f); }, "the puzzle selection");
 }
 
 } // namespace

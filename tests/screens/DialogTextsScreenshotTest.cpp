@@ -1,18 +1,20 @@
 // The menus' dialogs on the sample data folder in the device's window (needs an X display): the options,
 // the change-player dialog with its players, the new-player dialog of a first start and the question
-// before a player is deleted (opened by a click on Delete) show every text they write, none lies under
-// a picture. Each dialog is kept as a PNG file in the build's screenshot folder. Also checks the check
-// of visible texts on a screen of its own.
+// before a player is deleted (opened by a click on Delete, naming that player) show every text they
+// write, none lies under a picture, and the chosen player's row is marked. Each dialog is kept as a PNG
+// file in the build's screenshot folder. Also checks the check of visible texts on a screen of its own.
 
 #include "anims/menus/DeleteButton.h"
+#include "anims/menus/ListBox.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/BitmapFont.h"
 #include "core3/Label.h"
+#include "core3/Registry/ContainerR.h"
 #include "core3/Sprite.h"
 #include "core3/TextureResource.h"
-#include "core3/Registry/ContainerR.h"
 #include "core3/TransitionQueue.h"
 #include "core3/UI/InputManager.h"
+#include "core3/UI/ListBoxItem.h"
 #include "core3/UI/ScreenManager.h"
 #include "screens/ChangePlayerScreen.h"
 #include "screens/ConfirmScreen.h"
@@ -97,18 +99,19 @@ protected:
     std::filesystem::path folder;
 };
 
-// The check itself: a text under an opaque picture is reported by its name, one with a half covered too,
-// and a hidden text is not looked at.
+// The check itself: a text under an opaque picture is reported by its name, one with a half covered, one
+// with only its last letter covered and one that runs past the window's edge too, and a hidden text is
+// not looked at.
 TEST_F(DialogTextsScreenshot, TheTextCheckFindsCoveredTextsAndPassesOverHiddenOnes)
 {
-    const auto caption = [&](const wchar_t* name, float y) {
+    const auto caption = [&](const wchar_t* name, float x, float y) {
         const THolder<Core::CLabel> label = Core::CLabel::Create(Core::GetFont("Fonts/Tahoma_23.bin"),
             L"A sample caption", 0, sf::Color::White, Core::CLabel::AlignCenter, Core::CLabel::AlignMiddle, 400.0f,
             false, false);
         label->SetBoxSize(400.0f, 40.0f);
         label->SetName(name);
         label->SetDepth(1);
-        return Place(label, 0.0f, y);
+        return Place(label, x, y);
     };
     const auto cover = [&](float left, float right, float y) {
         const THolder<Core::CSprite> picture = Core::CSprite::Create(
@@ -117,21 +120,34 @@ TEST_F(DialogTextsScreenshot, TheTextCheckFindsCoveredTextsAndPassesOverHiddenOn
         picture->SetDepth(5);
         Place(picture, (left + right) / 2.0f, y);
     };
-    caption(L"Covered", -200.0f);
-    cover(-250.0f, 250.0f, -200.0f);
-    caption(L"Half", 0.0f);
-    cover(-250.0f, 2.0f, 0.0f);
-    caption(L"Shown", 200.0f);
-    caption(L"Hidden", 300.0f)->SetVisible(false);
+    caption(L"Covered", 0.0f, -300.0f);
+    cover(-250.0f, 250.0f, -300.0f);
+    caption(L"Half", 0.0f, -200.0f);
+    cover(-250.0f, 2.0f, -200.0f);
+    const THolder<Core::CLabel> letter = caption(L"Letter", 0.0f, -100.0f);
+    caption(L"Shown", 0.0f, 0.0f);
+    caption(L"Edge", 800.0f, 100.0f);
+    caption(L"Hidden", 0.0f, 300.0f)->SetVisible(false);
+    Step(0.0f);
+    // The last letter's rectangle, from the design area's centre.
+    const THolder<Core::CContainer> line = letter->GetTextContainer()->GetChildren().back().Cast<Core::CContainer>();
+    const Core::Bounds last = line->GetChildren().back()->GetBounds();
+    cover(last.left - 840.0f, last.right - 840.0f, -100.0f);
     Step(0.0f);
 
-    EXPECT_EQ(VisibleTexts::ShownLabels(m_screen).size(), 3u) << "the hidden text is not looked at";
+    EXPECT_EQ(VisibleTexts::ShownLabels(m_screen).size(), 5u) << "the hidden text is not looked at";
     const std::vector<std::string> found = VisibleTexts::HiddenTexts(m_screen, [] { return Step(0.0f); });
-    ASSERT_EQ(found.size(), 2u);
-    EXPECT_NE(found[0].find("label \"Covered\""), std::string::npos) << found[0];
-    EXPECT_NE(found[0].find("text \"A sample caption\""), std::string::npos) << found[0];
-    EXPECT_NE(found[1].find("label \"Half\""), std::string::npos) << found[1];
-    EXPECT_NE(found[1].find("left half"), std::string::npos) << found[1];
+    ASSERT_EQ(found.size(), 4u);
+    const std::vector<std::pair<std::string, std::string>> expected {
+        { "label \"Covered\"", "text \"A sample caption\"" },
+        { "label \"Half\"", "left half" },
+        { "label \"Letter\"", "line 1, glyph 16 does not show" },
+        { "label \"Edge\"", "runs past the window's edge" },
+    };
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NE(found[i].find(expected[i].first), std::string::npos) << found[i];
+        EXPECT_NE(found[i].find(expected[i].second), std::string::npos) << found[i];
+    }
 }
 
 TEST_F(DialogTextsScreenshot, TheOptionsShowEveryText)
@@ -168,10 +184,33 @@ TEST_F(DialogTextsScreenshot, TheChangePlayerDialogAndItsDeleteQuestionShowEvery
     ASSERT_FALSE(change->GetNewPlayerScreen());
     ExpectTextsShow(change, "change-player");
 
+    // The chosen player's row has its bar behind the name, the other row none: the rows' left ends, where
+    // no name reaches, differ.
+    const Frame shot = Step(0.0f);
+    const auto rowEnd = [&](const THolder<Core::UI::CListBoxItem>& row) {
+        const Core::Vector2 at = row->LocalToGlobal(Core::Vector2(0, 0));
+        return Area::Design(at.x - 140.0f, at.y - 8.0f, at.x - 126.0f, at.y + 8.0f);
+    };
+    const std::vector<THolder<Core::UI::CListBoxItem>>& rows = change->GetListBox()->GetRows();
+    ASSERT_GE(rows.size(), 2u);
+    ASSERT_EQ(rows[0]->GetText(), L"Ann");
+    const Area chosen = rowEnd(rows[0]), other = rowEnd(rows[1]);
+    int differing = 0;
+    for (int y = 0; y < chosen.bottom - chosen.top; ++y)
+        for (int x = 0; x < chosen.right - chosen.left; ++x) {
+            const std::uint8_t* a = shot.At(chosen.left + x, chosen.top + y);
+            const std::uint8_t* b = shot.At(other.left + x, other.top + y);
+            if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 24)
+                ++differing;
+        }
+    EXPECT_GT(differing * 2, chosen.Size()) << "the chosen player's row is not marked";
+
     ClickOn(change->GetDeleteButton());
     Settle();
     ASSERT_TRUE(change->GetConfirmDialog()) << "Delete asks first";
     ExpectTextsShow(change->GetConfirmDialog(), "delete-player");
+    EXPECT_NE(change->GetConfirmDialog()->GetText()->GetText().find(L"Ann"), std::wstring::npos)
+        << "the question names the player it deletes";
 }
 
 } // namespace

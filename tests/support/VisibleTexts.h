@@ -2,8 +2,10 @@
 // Every text a player is meant to read shows on the screen: for each label of a tree that shows a text
 // (the label and all its parents visible, not faded out, in a scene that draws, its laid-out text inside
 // the window and inside the clip rectangle it is drawn under), the screen drawn with that text and
-// without it differ over the text's own rectangle and over each half of each of its lines. A picture that lies over a caption, or a caption in
-// the colour of what lies under it, is reported with the label's name, key and text.
+// without it differ over the text's own rectangle, over each half of each of its lines and over each of
+// its glyphs (so that a text with only a letter or two under a picture is found too), and no glyph runs
+// past the window's edge. A picture that lies over a caption, or a caption in the colour of what lies
+// under it, is reported with the label's name, key and text.
 //
 // Use from a device screenshot fixture, with a draw that does not move the scene (a step of no time):
 //
@@ -14,14 +16,20 @@
 #include "core3/DrawableBase.h"
 #include "core3/Label.h"
 #include "core3/MathTypes.h"
+#include "core3/PictureFile.h"
 #include "core3/Scene.h"
+#include "core3/Sprite.h"
 #include "core3/StringUtils.h"
+#include "core3/TextureResource.h"
 #include "tests/core3/DeviceScreenshot.h"
 
+#include <SFML/Graphics/Image.hpp>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -29,10 +37,14 @@
 
 namespace VisibleTexts {
 
-// A part of a shown text: a half of one of its lines, in window pixels.
+// A part of a shown text: a half of one of its lines or one of its glyphs, in window pixels. A glyph's
+// part knows how many window pixels its picture inks, so that it is found covered when far fewer change;
+// a glyph that runs past the window's edge is a part that is never shown.
 struct Part {
     std::string what;
     DeviceShot::Area area;
+    float inked = 0.0f;
+    bool outside = false;
 };
 
 // A label that shows a text, the window pixels its text covers and the parts that must each show (so
@@ -96,6 +108,76 @@ namespace detail {
         return clip;
     }
 
+    // A glyph sheet's picture, read from its file once (the sheet itself is left as the game holds it);
+    // null when it cannot be read.
+    inline const sf::Image* SheetPicture(const std::string& name)
+    {
+        static std::map<std::string, std::unique_ptr<sf::Image>> read;
+        std::unique_ptr<sf::Image>& picture = read[name];
+        if (!picture) {
+            picture = std::make_unique<sf::Image>();
+            if (!Core::ReadPicture(name, *picture))
+                picture->create(0, 0);
+        }
+        return picture->getSize().x > 0 ? picture.get() : nullptr;
+    }
+
+    // The share of the glyph picture's pixels that are clearly inked; 0 for a space or an unknown picture.
+    inline float InkOf(const Core::CComponent& glyph)
+    {
+        const auto* sprite = dynamic_cast<const Core::CSprite*>(&glyph);
+        const Core::THolder<Core::CTextureResource> texture = sprite ? sprite->GetTexture() : nullptr;
+        const Core::THolder<Core::CSheet> sheet = texture ? texture->GetSheet() : nullptr;
+        const sf::Image* image = sheet ? SheetPicture(sheet->GetName()) : nullptr;
+        if (!image)
+            return 0.0f;
+        const Core::Bounds& r = texture->GetRect();
+        const sf::Vector2u size = image->getSize();
+        int inked = 0, all = 0;
+        for (int y = int(r.top); y < int(r.bottom); ++y)
+            for (int x = int(r.left); x < int(r.right); ++x) {
+                ++all;
+                if (x >= 0 && y >= 0 && unsigned(x) < size.x && unsigned(y) < size.y
+                    && image->getPixel(unsigned(x), unsigned(y)).a > 128)
+                    ++inked;
+            }
+        return all > 0 ? float(inked) / float(all) : 0.0f;
+    }
+
+    // One part for each inked glyph of the line that lies wholly inside the shown area; a glyph
+    // cut by the window's edge (not by a clip rectangle, which cuts on purpose) is a part outside.
+    inline void AddGlyphs(const Core::THolder<Core::CComponent>& line, const std::string& which,
+        const Core::Bounds& shownArea, bool clipped, std::vector<Part>& parts)
+    {
+        const Core::THolder<Core::CContainer> glyphs = line.Cast<Core::CContainer>();
+        if (!glyphs)
+            return;
+        int glyphNumber = 0;
+        for (const Core::THolder<Core::CComponent>& glyph : glyphs->GetChildren()) {
+            ++glyphNumber;
+            const float ink = InkOf(*glyph);
+            if (ink <= 0.0f)
+                continue;
+            const Core::Bounds b = glyph->GetBounds();
+            const std::string what = which + ", glyph " + std::to_string(glyphNumber);
+            const bool inside = b.left >= shownArea.left - 0.5f && b.right <= shownArea.right + 0.5f
+                && b.top >= shownArea.top - 0.5f && b.bottom <= shownArea.bottom + 0.5f;
+            if (!inside) {
+                if (!clipped)
+                    parts.push_back({ what + " (runs past the window's edge)", {}, 1.0f, true });
+                continue;
+            }
+            // The glyph's pixels are counted a pixel beyond its rounded rectangle, where a thin stroke
+            // may fall; its ink is what its own rectangle holds.
+            DeviceShot::Area area = DeviceShot::Area::Design(b.left, b.top, b.right, b.bottom);
+            const float inked = ink * float(area.Size());
+            const DeviceShot::Area window = DeviceShot::Area::Design(0.0f, 0.0f, 1680.0f, 1050.0f);
+            area = { std::max(area.left - 1, window.left), std::max(area.top - 1, window.top),
+                std::min(area.right + 1, window.right), std::min(area.bottom + 1, window.bottom) };
+            parts.push_back({ what, area, inked });
+        }
+    }
+
     inline void Collect(const Core::THolder<Core::CContainer>& container, std::vector<Shown>& out)
     {
         for (const Core::THolder<Core::CComponent>& child : container->GetChildren()) {
@@ -109,7 +191,8 @@ namespace detail {
                     || label->GetGlobalOpacity() < 0.1f || label->GetColor().a < 26)
                     continue;
                 Core::Bounds shownArea(0.0f, 1680.0f, 0.0f, 1050.0f);
-                if (const std::optional<Core::Bounds> clip = ClipAt(*scene, *text))
+                const std::optional<Core::Bounds> clip = ClipAt(*scene, *text);
+                if (clip)
                     Intersect(shownArea, *clip);
                 const auto inWindow = [&](Core::Bounds b) {
                     Intersect(b, shownArea);
@@ -135,6 +218,10 @@ namespace detail {
                             shown.parts.push_back({ which + ", " + half + " half", part });
                     }
                 }
+                lineNumber = 0;
+                for (const Core::THolder<Core::CComponent>& line : text->GetChildren())
+                    AddGlyphs(line, "line " + std::to_string(++lineNumber), shownArea, clip.has_value(),
+                        shown.parts);
                 out.push_back(shown);
                 continue; // a label's only child is its laid-out text
             }
@@ -173,11 +260,13 @@ inline int BrighterOrDarkerPixels(
     return changed;
 }
 
-// One line for each shown text that does not draw: hidden, its pixels over its rectangle, or over a half
-// of one of its lines, stay (nearly) the same. A part shows when at least a twenty-fifth of its
-// rectangle changes (glyphs cover far more). With a contrast, a part shows only where its glyphs are
-// that much brighter or darker than the ground they are written on: a caption in nearly the brightness
-// of its button reads no better than a hidden one.
+// One line for each shown text that does not draw: hidden, its pixels over its rectangle, over a half
+// of one of its lines or over one of its glyphs stay (nearly) the same, or a glyph runs past the
+// window's edge. A part shows when at least a twenty-fifth of its rectangle changes (glyphs cover far
+// more); a glyph, when at least half as many pixels change as its picture inks (one that a small picture
+// covers only at an edge still shows). Glyphs too small to judge (a stop, a comma) are let pass. With a
+// contrast, a part shows only where its glyphs are that much brighter or darker than the ground they are
+// written on: a caption in nearly the brightness of its button reads no better than a hidden one.
 inline std::vector<std::string> HiddenTexts(const Core::THolder<Core::CContainer>& root,
     const std::function<DeviceShot::Frame()>& draw, int contrast = 0)
 {
@@ -190,16 +279,22 @@ inline std::vector<std::string> HiddenTexts(const Core::THolder<Core::CContainer
         std::vector<Part> parts { { "the text", shown.area } };
         parts.insert(parts.end(), shown.parts.begin(), shown.parts.end());
         for (const Part& part : parts) {
-            const int changed = contrast > 0 ? BrighterOrDarkerPixels(with, without, part.area, contrast)
+            const int changed = part.outside ? 0
+                : contrast > 0               ? BrighterOrDarkerPixels(with, without, part.area, contrast)
                                              : DeviceShot::ChangedPixels(with, without, part.area);
-            if (changed * 25 >= part.area.Size() && changed >= 3)
+            const bool shows = part.outside ? false
+                : part.inked > 0.0f         ? part.inked < 6.0f || float(changed) * 2.0f >= part.inked
+                                            : changed * 25 >= part.area.Size() && changed >= 3;
+            if (shows)
                 continue;
             std::ostringstream line;
             line << "label \"" << detail::Narrow(shown.label->GetName()) << "\" (key \""
                  << detail::Narrow(shown.label->GetTextEntry().key) << "\", text \""
-                 << detail::Narrow(shown.label->GetText()) << "\"): " << part.what << " does not show: " << changed
-                 << " of " << part.area.Size() << " pixels change over window pixels " << part.area.left << ","
-                 << part.area.top << " to " << part.area.right << "," << part.area.bottom;
+                 << detail::Narrow(shown.label->GetText()) << "\"): " << part.what << " does not show";
+            if (!part.outside)
+                line << ": " << changed << " of " << part.area.Size() << " pixels change over window pixels "
+                     << part.area.left << "," << part.area.top << " to " << part.area.right << ","
+                     << part.area.bottom;
             hidden.push_back(line.str());
             break;
         }

@@ -40,6 +40,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -369,6 +370,30 @@ TEST_F(StrategiesVisit, TheBonusGoalShowsOnThePanelAndItsHelpDropsAtAClick)
     EXPECT_EQ(goals->GetCompleted(), 1);
     Settle(60);
     EXPECT_EQ(watch->Count(BE_GoldEarned), 1);
+}
+
+// The titles of the goals whose target starts at one read right with it: the goal-2 title with its number
+// left out and the sparkling-item goal's with the one. Goals are completed one after the other until both
+// have been shown; the choice prefers goals not given yet, so each comes at its first level.
+TEST_F(StrategiesVisit, BonusGoalTitlesReadRightForATargetOfOne)
+{
+    const THolder<CGameScreen> game = Enter(L"ConcessionStand");
+    ASSERT_TRUE(game);
+    const THolder<CBonusGoalsPanelStrategy> goals = Strategy<CBonusGoalsPanelStrategy>(game->GetBoard());
+    ASSERT_TRUE(goals);
+    const THolder<Anims::CBonusGoalTopPanel> panel = game->GetUI()->GetBonusGoalZizPanel();
+    const std::map<std::wstring, std::wstring> expected { { L"Speedy", L"Win speedy kudos" },
+        { L"Sparkle", L"Find sparkling items: 1" } };
+    std::map<std::wstring, std::wstring> shown;
+    for (int round = 0; round < 3 * CBonusGoalsPanelStrategy::kAlwaysCandidates && shown.size() < expected.size();
+         ++round) {
+        const std::wstring name = goals->GetCurrentDef().name;
+        if (expected.contains(name) && goals->GetTarget() == 1)
+            shown.emplace(name, panel->GetTextValue()->GetText());
+        game->GetBoard()->SendEvent(BE_CompleteBonus);
+        Settle(90);
+    }
+    EXPECT_EQ(shown, expected);
 }
 
 } // namespace

@@ -860,6 +860,12 @@ TEST_F(ParkScreenshot, TheDecorationPanelsOpenRowStandsAboveItsGroupsAndADimmedG
     }
     EXPECT_GT(text, 50) << "the hint's text is not drawn";
     EXPECT_LT(differ, text / 20) << "another text is drawn over the group's hint";
+    // The spot never takes lampposts: the hint says so, and does not call the group locked.
+    const THolder<Core::CLabel> words = panel->GetGroupHint()->GetChildren().front().Cast<Core::CLabel>();
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->GetText().find(L"ocked"), std::wstring::npos) << Core::WideToUtf8(words->GetText());
+    VisibleTexts::ExpectShown(
+        THolder<Core::CContainer>(panel->GetGroupHint()), [] { return Step(0.0f); }, "the group's hint");
 
     park->Remove(false);
     profile = saved;

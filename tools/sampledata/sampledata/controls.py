@@ -6,8 +6,8 @@ tick between its back and its frame: the frame is a border round a clear middle,
 a clear ground, the back a dark square, so that a checked box and an unchecked one differ. The cursor
 check boxes of the options draw their mark over the cursor's picture inside a round frame: the frame is a
 ring, the mark an outline round the cursor. The close buttons are round: a ring over a disc, the "X" between
-them. The pictures that captions are written on are dark panels. The small round pictures that lie over
-a text beside them (a coin, a magnifying glass) are elliptic rings round a clear middle."""
+them. The pictures that captions are written on are dark panels. The small pictures that lie over a
+text beside them (a coin, a magnifying glass) are clear where the text writes."""
 
 import os
 
@@ -71,13 +71,19 @@ TAB_PANELS = [
     ("Images/Bonus/TopButtonFillOver.png", 186, 42, (40, 62, 132)),
 ]
 
-# Small round pictures that lie over a text beside them (the upgrade price's coin over its figure, the
-# help page's magnifying glass over the quest's reward line): an elliptic ring round a clear middle, so
-# that the text under it reads. (path, width, height, ring width, colour)
-ELLIPSE_RINGS = [
-    ("Images/ui/Coin.png", 23, 29, 4, GOLD),
-    ("Images/UpgradeScreen/Levels/Magnifier.png", 44, 46, 5, (150, 160, 175)),
-]
+# The upgrade price's coin, whose picture lies over the help page's price figure: a coin lying flat in
+# the picture's lowest rows, below the figure's digits, the rest clear. (path, width, height, coin rows,
+# colour)
+FLAT_COINS = [("Images/ui/Coin.png", 23, 29, 9, GOLD)]
+
+# The magnifying glass, whose picture reaches up to the quest's "Reward:" line beside it on the help
+# page: a ring low in the picture with a handle to the lower right, the top of the picture clear.
+# (path, width, height, ring width, colour)
+GLASSES = [("Images/UpgradeScreen/Levels/Magnifier.png", 44, 46, 5, (150, 160, 175))]
+
+# Caption boards whose lowest rows lie over the text below them (the help page's "Quest items" board
+# over the line under it): the rows left clear at the bottom. (path, clear rows)
+CLEAR_BELOW = [("Images/ISpyScreen/QuestItemsBoard.png", 10)]
 
 # The marks of the chosen cursor: an outline round the cursor's picture.
 CURSOR_MARKS = [
@@ -117,18 +123,39 @@ def ring_rows(size, ring, rgb):
         yield bytes(row)
 
 
-def ellipse_ring_rows(width, height, ring, rgb):
-    """A ring along the edge of the ellipse inscribed in the rectangle: clear within it and outside it."""
-    a, b = width / 2.0, height / 2.0
+def flat_coin_rows(width, height, coin, rgb):
+    """A flat elliptic disc in the lowest rows of the rectangle, clear above it."""
+    blank = CLEAR * width
+    for _ in range(height - coin):
+        yield blank
+    a, b = width / 2.0, coin / 2.0
+    colour = _rgba(rgb)
+    for y in range(coin):
+        yield b"".join(colour if ((x + 0.5 - a) / a) ** 2 + ((y + 0.5 - b) / b) ** 2 < 1.0 else CLEAR
+                       for x in range(width))
+
+
+def glass_rows(width, height, ring, rgb):
+    """A magnifying glass: a ring low on the left, its handle to the lower right corner, clear above."""
+    cx, cy, outer = 0.40 * width, 0.64 * height, 0.31 * width
+    inner = outer - ring
+    hx, hy = cx + 0.707 * outer, cy + 0.707 * outer
+    ex, ey = 0.95 * width, 0.97 * height
     colour = _rgba(rgb)
     for y in range(height):
         row = bytearray()
         for x in range(width):
-            dx, dy = x + 0.5 - a, y + 0.5 - b
-            outer = (dx / a) ** 2 + (dy / b) ** 2 < 1.0
-            inner = (dx / (a - ring)) ** 2 + (dy / (b - ring)) ** 2 < 1.0
-            row += colour if outer and not inner else CLEAR
+            px, py = x + 0.5, y + 0.5
+            d = ((px - cx) ** 2 + (py - cy) ** 2) ** 0.5
+            handle = _segment_distance(px, py, hx, hy, ex, ey) <= ring * 0.6
+            row += colour if inner <= d < outer or (handle and d >= inner) else CLEAR
         yield bytes(row)
+
+
+def clear_below(rows, width, clear):
+    """The rows with their lowest ones made clear."""
+    rows = list(rows)
+    return rows[:len(rows) - clear] + [CLEAR * width] * clear
 
 
 def disc_rows(size, rgb):
@@ -196,12 +223,16 @@ def write_all(out_dir, log=print):
     _write(out_dir, path, width, height, border_rows(width, height, CHECK_FRAME_WIDTH, LIGHT))
     for path, size, ring in RINGS:
         _write(out_dir, path, size, size, ring_rows(size, ring, GOLD))
-    for path, width, height, ring, rgb in ELLIPSE_RINGS:
-        _write(out_dir, path, width, height, ellipse_ring_rows(width, height, ring, rgb))
     for path, size, rgb in DISCS:
         _write(out_dir, path, size, size, disc_rows(size, rgb))
+    for path, width, height, coin, rgb in FLAT_COINS:
+        _write(out_dir, path, width, height, flat_coin_rows(width, height, coin, rgb))
+    for path, width, height, ring, rgb in GLASSES:
+        _write(out_dir, path, width, height, glass_rows(width, height, ring, rgb))
+    cleared = dict(CLEAR_BELOW)
     for path, width, height in PANELS:
-        _write(out_dir, path, width, height, panel_rows(width, height))
+        rows = panel_rows(width, height)
+        _write(out_dir, path, width, height, clear_below(rows, width, cleared[path]) if path in cleared else rows)
     for path, width, height, rgb in TAB_PANELS:
         _write(out_dir, path, width, height, panel_rows(width, height, rgb))
     for path, width, height in CURSOR_MARKS:

@@ -15,7 +15,7 @@ SOUNDTRACKS = ["Waltz of the Sugar Plum Turtles", "Bubbles in the Belfry", "Lobs
 # The achievement goals of the sample game database: event id, goal text ("{0}" done, "{1}" needed) and
 # the pop-up's text when the goal is reached ("{0}" the threshold).
 ACHIEVEMENT_EVENTS = [
-    (0, "Complete puzzles: {0}/{1}", "{0} puzzles completed!"),
+    (0, "Complete puzzles: {0}/{1}", "Puzzles completed: {0}!"),
     (8, "Win trophies: {0}/{1}", "{0} trophies won!"),
     (12, "Complete quests: {0}/{1}", "{0} quest completed!"),
     (13, "Win hidden-object scenes: {0}/{1}", "{0} scenes won!"),

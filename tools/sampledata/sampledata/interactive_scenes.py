@@ -65,7 +65,7 @@ EFFECTS = {
 
 _GOALS = [
     ("Chain", "Make{0} chains", "Find items quickly one after the other."),
-    ("Speedy", "Be speedy{0} times", "Find the items of new cards quickly."),
+    ("Speedy", "Win{0} speedy kudos", "Find the items of new cards quickly."),
     ("AbcUp", "Find{0} items from A to Z", "Find items in alphabetical order."),
     ("AbcDown", "Find{0} items from Z to A", "Find items in reverse alphabetical order."),
     ("Rush", "Find{0} items in {1} seconds", "Find items quickly."),
@@ -79,7 +79,7 @@ _GOALS = [
     ("AbcUpTimed", "Find{0} items A to Z in {1} s", "Alphabetical order, quickly."),
     ("AbcDownTimed", "Find{0} items Z to A in {1} s", "Reverse alphabetical order, quickly."),
     ("Fish", "Catch the fish's item", "Take the item the rainbow fish is heading for."),
-    ("Sparkle", "Find{0} sparkling items", "Find the items that sparkle."),
+    ("Sparkle", "Find sparkling items:{0}", "Find the items that sparkle."),
     ("Downward", "Find{0} items downward", "Each item lower than the last."),
     ("Upward", "Find{0} items upward", "Each item higher than the last."),
     ("Rightward", "Find{0} items rightward", "Each item further right."),

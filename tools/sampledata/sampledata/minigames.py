@@ -15,7 +15,7 @@ TEXTS = [
     ("UI.btnExit2", "Exit"),
     ("UI.ConfirmExitMinigame", "Leave this puzzle?"),
     ("UI.ConfirmResetMinigame", "Start this puzzle again?"),
-    ("UI.UnlockMinigameLabel", "Solve {0} more puzzles to unlock"),
+    ("UI.UnlockMinigameLabel", "Puzzles still to solve: {0}"),
     ("Minigames.beathighscorefirsttime", "Beat the high score first!"),
     ("Minigames.PuzzleName0", "Sudoku"),
     ("Minigames.PuzzleName2", "Train Tracks"),

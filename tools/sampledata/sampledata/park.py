@@ -53,7 +53,7 @@ TEXTS = [
     ("UI.choosedecor", "Choose a decoration"),
     ("UI.choosecategory", "Choose a category"),
     ("UI.new", "New!"),
-    ("UI.DecorLockedPopupText", "Locked for now"),
+    ("UI.DecorLockedPopupText", "Not for this spot"),
     ("UI.DecorLockedCaption", "To unlock this decoration:"),
     # castle
     ("UI.CastleUpgradesLabel", "Castle upgrades"),

@@ -60,7 +60,7 @@ TEXTS = [
     ("UI.NewPlayerCaption", "Enter your name"),
     ("UI.BtnAddNew", "Add new player"),
     ("UI.BtnDelete", "Delete"),
-    ("UI.DeleteProfileConfirm", "Do you really want to delete this player?"),
+    ("UI.DeleteProfileConfirm", "Do you really want to delete the player {0}?"),
     ("UI.ProfileExists", "There is already a player called {0}."),
     ("UI.BtnYes", "Yes"),
     ("UI.BtnNo", "No"),

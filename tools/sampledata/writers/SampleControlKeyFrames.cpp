@@ -57,6 +57,16 @@ namespace {
         return animation;
     }
 
+    // A list row's selection bar: it fades in when the row is selected (the first half of its 0.2 s) and
+    // out when another row is (the second half).
+    Core::CKeyFrameAnimation ListRowLooks()
+    {
+        const KeyPoses::Pose bar { 0, 0, 293, 27 };
+        return KeyPoses::Animation(L"ListBoxItem", L"tempComponent1",
+            { KeyPoses::At(0.0f, bar, 1.0f, 0.0f), KeyPoses::At(0.5f, bar, 1.0f, 1.0f),
+                KeyPoses::At(1.0f, bar, 1.0f, 0.0f) });
+    }
+
 } // namespace
 
 std::vector<Core::CKeyFrameAnimation> SampleControlKeyFrames()
@@ -72,6 +82,7 @@ std::vector<Core::CKeyFrameAnimation> SampleControlKeyFrames()
     animations.push_back(CheckBoxLooks(L"checkBoxSmall", 30, 36));
     for (const wchar_t* name : { L"Cursor1Check", L"Cursor2Check", L"Cursor3Check", L"CursorCheckBonus" })
         animations.push_back(CursorCheckLooks(name));
+    animations.push_back(ListRowLooks());
     return animations;
 }
 
