@@ -47,7 +47,7 @@ void SetToolTip(const Core::THolder<Core::UI::CControlBase>& control, const wcha
 {
     if (!control)
         return;
-    control->SetToolTip(Core::MakeFactory<Anims::COptionsToolTip>(), Core::GetText(key), kToolTipDelay,
+    control->SetToolTip(Core::MakeFactory<Anims::COptionsToolTip>(), key, kToolTipDelay,
         kToolTipFade, kToolTipPlacement);
 }
 
