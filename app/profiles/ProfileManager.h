@@ -144,6 +144,8 @@ public:
     // creates the unnamed profile with defaults when the collection holds no profile. The argument is
     // not used.
     void ApplyOptions(int reason);
+    // Hands the current player's four volumes to the sound manager.
+    void ApplyVolumes();
     // Stores percent as the current profile's volume of that kind and applies it; other kinds do nothing.
     void SetVolume(int kind, float percent);
     // Lowers the music to volume (reduce) or restores the volume remembered by the last reduce, over
