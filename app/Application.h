@@ -99,6 +99,9 @@ public:
     bool RequestExit();
     ScreenHolder ShowCheatScreen();
     void AskNetbookMode();
+    // Shows the next message about the save (CProfileManager::TakeSaveNotice) over the game, one at a
+    // time, over the newest screen once it is at rest (not a start screen).
+    void ShowSaveNotice();
     void OnModalScreenClosed(Core::THolder<Core::UI::CControlBase> screen);
     void SetFpsChecking(bool on);
 
@@ -136,6 +139,7 @@ private:
     Core::THolder<Core::CContainer> m_debugPanel;
     ScreenHolder m_modalScreen;
     ScreenHolder m_cheatScreen;
+    ScreenHolder m_noticeScreen;
     ScreenHolder m_pauseScreen;
     Core::THolder<MP_Device_WRAP> m_particleDevice;
     std::unique_ptr<TheoraVideoManager> m_videoManager;

@@ -74,6 +74,10 @@ public:
     // whatever the file held, applies the options, makes sure the quest definitions are loaded and
     // starts a fresh market. Returns what was found.
     SettingsReadResult LoadSettings();
+    // In the game program, what the player is to be told about the save, each at most once a run: that
+    // the saved game could not be read and where it was kept, that it could not be written (the folder
+    // and why). The next message's text, or empty when none is waiting.
+    std::wstring TakeSaveNotice();
 
     // ---- Profile collection ----
 
@@ -188,6 +192,10 @@ private:
     float m_rememberedMusicVolume = 0;
     // The players' own music volumes of the profiles whose music is lowered now, by profile name.
     std::map<std::wstring, float> m_ownMusicVolumes;
+    // The save messages waiting for the player (see TakeSaveNotice), and which were told already.
+    std::vector<std::wstring> m_saveNotices;
+    bool m_toldUnreadableSave = false;
+    bool m_toldFailedSave = false;
     Program m_program = Program::Game;
     std::optional<std::wstring> m_saveFolder;
     IProfileServices* m_services = nullptr;

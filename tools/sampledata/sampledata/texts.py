@@ -62,6 +62,8 @@ TEXTS = [
     ("UI.BtnDelete", "Delete"),
     ("UI.DeleteProfileConfirm", "Do you really want to delete this player?"),
     ("UI.ProfileExists", "There is already a player called {0}."),
+    ("UI.SaveUnreadable", "The save could not be read; the game starts afresh. It is kept as {0}."),
+    ("UI.SaveFailed", "The game cannot be saved in {0} ({1}). What you play now is lost at the end."),
     ("UI.BtnYes", "Yes"),
     ("UI.BtnNo", "No"),
     ("UI.BtnCancel", "Cancel"),
