@@ -171,10 +171,14 @@ public:
     std::wstring CopySoundtrackToMusic(const std::wstring& fileName, const std::wstring& sourceFolder);
     // Opens the soundtrack folder in the desktop's file manager (xdg-open) and minimises the game window.
     void OpenSoundtrackFolder();
-    // Names the screensaver program "marrowdeep3-screensaver" beside the running program as the
-    // desktop's screensaver, in "screensaver.conf" of the folder "marrowdeep3" in the user's
-    // configuration folder. Failures are silent.
-    void RegisterScreensaver();
+    // Adds the screensaver program "marrowdeep3-screensaver" beside the running program to the programs
+    // list of xscreensaver's settings, "~/.xscreensaver" (a list that holds it already is left as it is).
+    enum class ScreensaverInstall {
+        Added, // in the list now
+        NoHost, // no settings file with a programs list: the program is to be added by hand
+        Failed, // the program's path cannot be written there, or the file could not be replaced
+    };
+    ScreensaverInstall RegisterScreensaver();
 
 private:
     class CMusicAccess;
