@@ -162,7 +162,8 @@ NativeWindow::NativeWindow(unsigned width, unsigned height, const sf::String& ti
         // Centred on the screen. SFML 2.5 places a new window's top at half the screen's width less the
         // window's height, which on a wide screen puts its bottom below the screen.
         const sf::VideoMode screen = sf::VideoMode::getDesktopMode();
-        const auto centre = [](unsigned room, unsigned size) { return room > size ? int(room - size) / 2 : 0; };
+        const auto centre
+            = [](unsigned room, unsigned size) { return room > size ? int(room - size) / 2 : 0; };
         m_impl->window.setPosition({ centre(screen.width, width), centre(screen.height, height) });
     }
 }

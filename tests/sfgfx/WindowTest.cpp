@@ -19,8 +19,8 @@ sf::Vector2i PlaceOnScreen(const sf::Window& window)
         return { -1, -1 };
     int x = -1, y = -1;
     ::Window child = 0;
-    XTranslateCoordinates(display, ::Window(window.getSystemHandle()), DefaultRootWindow(display), 0, 0, &x,
-        &y, &child);
+    XTranslateCoordinates(
+        display, ::Window(window.getSystemHandle()), DefaultRootWindow(display), 0, 0, &x, &y, &child);
     XCloseDisplay(display);
     return { x, y };
 }
