@@ -102,6 +102,9 @@ public:
     // Shows the next message about the save (CProfileManager::TakeSaveNotice) over the game, one at a
     // time, over the newest screen once it is at rest (not a start screen).
     void ShowSaveNotice();
+    // Names the dialog, hands its closing to OnModalScreenClosed and to the screen it was opened over,
+    // and brings it in over that screen, above the game.
+    void BringInOver(const ScreenHolder& parent, const ScreenHolder& dialog, const wchar_t* name);
     void OnModalScreenClosed(Core::THolder<Core::UI::CControlBase> screen);
     void SetFpsChecking(bool on);
 

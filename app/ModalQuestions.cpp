@@ -124,14 +124,19 @@ void Application::AskNetbookMode()
     const ScreenHolder question = Parts().OpenNetbookQuestion(parent);
     if (!question)
         return;
-    question->SetName(kNetbookScreenName);
     question->SetPosition(kDesignCentreX, kDesignCentreY);
-    question->GetClosedEvent().Add(ClosedDelegate::Create(this, &Application::OnModalScreenClosed));
-    question->GetClosedEvent().Add(
+    BringInOver(parent, question, kNetbookScreenName);
+}
+
+void Application::BringInOver(const ScreenHolder& parent, const ScreenHolder& dialog, const wchar_t* name)
+{
+    dialog->SetName(name);
+    dialog->GetClosedEvent().Add(ClosedDelegate::Create(this, &Application::OnModalScreenClosed));
+    dialog->GetClosedEvent().Add(
         ChildClosedDelegate::Create(parent.Get(), &CScreenBase::OnChildScreenClosed));
-    question->SetDepth(kQuestionDepth);
+    dialog->SetDepth(kQuestionDepth);
     GetTransitionWorker().QueueTransition(
-        parent, question, CRubberEffect::Create(false, true, 0.2f, true), false, false);
+        parent, dialog, CRubberEffect::Create(false, true, 0.2f, true), false, false);
 }
 
 void Application::ShowSaveNotice()
@@ -153,13 +158,7 @@ void Application::ShowSaveNotice()
         return;
     Core::Log("Application:\ttold the player: " + Core::WideToUtf8(text));
     m_noticeScreen = message;
-    message->SetName(kNoticeScreenName);
-    message->GetClosedEvent().Add(ClosedDelegate::Create(this, &Application::OnModalScreenClosed));
-    message->GetClosedEvent().Add(
-        ChildClosedDelegate::Create(parent.Get(), &CScreenBase::OnChildScreenClosed));
-    message->SetDepth(kQuestionDepth);
-    GetTransitionWorker().QueueTransition(
-        parent, message, CRubberEffect::Create(false, true, 0.2f, true), false, false);
+    BringInOver(parent, message, kNoticeScreenName);
 }
 
 void Application::OnModalScreenClosed(Core::THolder<CControlBase> screen)
