@@ -341,6 +341,7 @@ void Application::UpdateGame(float dt)
         Parts().UpdateMarket(dt);
     Core::UI::CScreenManager::Instance().Update(dt);
     GetTransitionWorker().UpdateActions(dt);
+    ShowSaveNotice();
     if (m_debugPanel) {
         const Core::THolder<Core::CContainer> panel = m_debugPanel;
         Parts().UpdateDebugPanel(*panel, dt);
@@ -433,6 +434,7 @@ void Application::Shutdown()
     GetTransitionWorker().ClearActions();
     Core::UI::CScreenManager::Instance().CloseAllScreens();
     m_modalScreen = ScreenHolder();
+    m_noticeScreen = ScreenHolder();
     m_pauseScreen = ScreenHolder();
     Core::CDevice::Instance().Shutdown();
     Core::CGameSound::Instance().ReleaseAll();

@@ -99,6 +99,12 @@ public:
     bool RequestExit();
     ScreenHolder ShowCheatScreen();
     void AskNetbookMode();
+    // Shows the next message about the save (CProfileManager::TakeSaveNotice) over the game, one at a
+    // time, over the newest screen once it is at rest (not a start screen).
+    void ShowSaveNotice();
+    // Names the dialog, hands its closing to OnModalScreenClosed and to the screen it was opened over,
+    // and brings it in over that screen, above the game.
+    void BringInOver(const ScreenHolder& parent, const ScreenHolder& dialog, const wchar_t* name);
     void OnModalScreenClosed(Core::THolder<Core::UI::CControlBase> screen);
     void SetFpsChecking(bool on);
 
@@ -136,6 +142,7 @@ private:
     Core::THolder<Core::CContainer> m_debugPanel;
     ScreenHolder m_modalScreen;
     ScreenHolder m_cheatScreen;
+    ScreenHolder m_noticeScreen;
     ScreenHolder m_pauseScreen;
     Core::THolder<MP_Device_WRAP> m_particleDevice;
     std::unique_ptr<TheoraVideoManager> m_videoManager;

@@ -20,6 +20,11 @@ IApplicationParts::ScreenHolder IApplicationParts::OpenNetbookQuestion(ScreenHol
     return ScreenHolder();
 }
 
+IApplicationParts::ScreenHolder IApplicationParts::OpenMessage(ScreenHolder, const std::wstring&)
+{
+    return ScreenHolder();
+}
+
 IApplicationParts::ScreenHolder IApplicationParts::OpenCheatScreen(ScreenHolder) { return ScreenHolder(); }
 
 IApplicationParts::ScreenHolder IApplicationParts::OpenPauseScreen() { return ScreenHolder(); }

@@ -47,6 +47,8 @@ public:
     virtual ScreenHolder OpenExitConfirmation(ScreenHolder parent, const std::wstring& textKey);
     // The question that offers netbook mode; a click stores Yes and removes it.
     virtual ScreenHolder OpenNetbookQuestion(ScreenHolder parent);
+    // A message with that text and one button, which closes it.
+    virtual ScreenHolder OpenMessage(ScreenHolder parent, const std::wstring& text);
     // The debug cheat screen; its ShowAnimated and HideAnimated slide it in from and out to the right.
     virtual ScreenHolder OpenCheatScreen(ScreenHolder parent);
     virtual bool IsCheatScreenShown(Core::UI::CScreenBase& /*cheatScreen*/) { return false; }

@@ -9,6 +9,7 @@
 #include "core3/Bounds.h"
 #include "core3/Delegate.h"
 #include "core3/Log.h"
+#include "core3/StringUtils.h"
 #include "core3/TransitionQueue.h"
 #include "core3/Transitions.h"
 #include "core3/UI/DialogScreen.h"
@@ -26,6 +27,7 @@ using ChildClosedDelegate = Core::CMethodDelegate1<CScreenBase, void, Core::THol
 const wchar_t* const kExitScreenName = L"ExitScreen";
 const wchar_t* const kCheatScreenName = L"CheatScreen";
 const wchar_t* const kNetbookScreenName = L"NotebookConfirm";
+const wchar_t* const kNoticeScreenName = L"SaveNotice";
 const wchar_t* const kExitTextKey = L"UI.ExitGameConfirm";
 constexpr int kExitDepth = 300000000;
 constexpr int kQuestionDepth = 2000000;
@@ -122,20 +124,49 @@ void Application::AskNetbookMode()
     const ScreenHolder question = Parts().OpenNetbookQuestion(parent);
     if (!question)
         return;
-    question->SetName(kNetbookScreenName);
     question->SetPosition(kDesignCentreX, kDesignCentreY);
-    question->GetClosedEvent().Add(ClosedDelegate::Create(this, &Application::OnModalScreenClosed));
-    question->GetClosedEvent().Add(
+    BringInOver(parent, question, kNetbookScreenName);
+}
+
+void Application::BringInOver(const ScreenHolder& parent, const ScreenHolder& dialog, const wchar_t* name)
+{
+    dialog->SetName(name);
+    dialog->GetClosedEvent().Add(ClosedDelegate::Create(this, &Application::OnModalScreenClosed));
+    dialog->GetClosedEvent().Add(
         ChildClosedDelegate::Create(parent.Get(), &CScreenBase::OnChildScreenClosed));
-    question->SetDepth(kQuestionDepth);
+    dialog->SetDepth(kQuestionDepth);
     GetTransitionWorker().QueueTransition(
-        parent, question, CRubberEffect::Create(false, true, 0.2f, true), false, false);
+        parent, dialog, CRubberEffect::Create(false, true, 0.2f, true), false, false);
+}
+
+void Application::ShowSaveNotice()
+{
+    const auto& stack = Core::UI::CScreenManager::Instance().GetScreens();
+    if (m_noticeScreen || stack.empty() || !GetTransitionWorker().GetActions().empty())
+        return;
+    // Over the newest screen once it has come to rest (nothing of its own still playing, such as the menu
+    // that is about to open the new-player dialog), so that no dialog opens beside the message.
+    const ScreenHolder parent = stack.front();
+    if (!parent || Parts().IsStartScreen(*parent) || parent->GetName() == kExitScreenName
+        || parent->GetName() == kCheatScreenName || !parent->GetActions().empty())
+        return;
+    const std::wstring text = CProfileManager::Instance().TakeSaveNotice();
+    if (text.empty())
+        return;
+    const ScreenHolder message = Parts().OpenMessage(parent, text);
+    if (!message)
+        return;
+    Core::Log("Application:\ttold the player: " + Core::WideToUtf8(text));
+    m_noticeScreen = message;
+    BringInOver(parent, message, kNoticeScreenName);
 }
 
 void Application::OnModalScreenClosed(Core::THolder<CControlBase> screen)
 {
     if (!screen)
         return;
+    if (IsSame(m_noticeScreen, screen))
+        m_noticeScreen = ScreenHolder();
     if (IsSame(m_modalScreen, screen)) {
         if (ResultOf(*screen) == Core::UI::DialogResult::No)
             m_paused = false;

@@ -28,7 +28,6 @@
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
 #include "app/gamedata/StaticDefaults.h"
-#include "app/profiles/DesktopFolders.h"
 #include "app/profiles/ProfileManager.h"
 #include "bonus/MusicPopup.h"
 #include "bonus/ScreenSaverPreview.h"
@@ -525,12 +524,15 @@ void CBonusScreen::OnSetWallpaperClicked(ControlHolder button, const Core::Vecto
 
 void CBonusScreen::OnInstallScreensaverClicked(ControlHolder button, const Core::Vector2&, sf::Mouse::Button)
 {
-    CProfileManager::Instance().RegisterScreensaver();
-    const bool installed = Desktop::IsScreensaverRegistered();
+    using Install = CProfileManager::ScreensaverInstall;
+    const Install result = CProfileManager::Instance().RegisterScreensaver();
+    const bool installed = result == Install::Added;
     const Core::THolder<Anims::CScreenSaverSet> confirmation = Anims::CScreenSaverSet::New();
+    // Without xscreensaver's settings the player is told how to add it by hand.
     if (!installed) {
         if (const Core::THolder<Core::CLabel> label = FirstLabel(confirmation))
-            label->SetTextById(L"UI.ScreenSaverNotInstalled");
+            label->SetTextById(
+                result == Install::NoHost ? L"UI.ScreenSaverNoHost" : L"UI.ScreenSaverNotInstalled");
     }
     ShowConfirmation(confirmation, button);
     if (installed) {

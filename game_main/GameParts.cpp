@@ -13,6 +13,7 @@
 #include "ispy/GameProgress.h"
 #include "screens/ConfirmScreen.h"
 #include "screens/LoadingScreen.h"
+#include "screens/MessageScreen.h"
 #include "screens/NetbookModeScreen.h"
 #include "screens/PauseScreen.h"
 #include "screens/SplashScreen.h"
@@ -54,6 +55,18 @@ IApplicationParts::ScreenHolder CGameParts::OpenExitConfirmation(
 IApplicationParts::ScreenHolder CGameParts::OpenNetbookQuestion(ScreenHolder parent)
 {
     return Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CNetbookModeScreen>(), parent);
+}
+
+IApplicationParts::ScreenHolder CGameParts::OpenMessage(ScreenHolder parent, const std::wstring& text)
+{
+    const Core::THolder<CMessageScreen> message
+        = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CMessageScreen>(), parent)
+              .Cast<CMessageScreen>();
+    if (message) {
+        message->GetText()->SetWordWrap(true);
+        message->GetText()->SetText(text);
+    }
+    return message;
 }
 
 IApplicationParts::ScreenHolder CGameParts::OpenPauseScreen()

@@ -16,6 +16,7 @@ public:
     // The exit question (with its "don't ask again" box), the netbook-mode notice and the pause overlay.
     ScreenHolder OpenExitConfirmation(ScreenHolder parent, const std::wstring& textKey) override;
     ScreenHolder OpenNetbookQuestion(ScreenHolder parent) override;
+    ScreenHolder OpenMessage(ScreenHolder parent, const std::wstring& text) override;
     ScreenHolder OpenPauseScreen() override;
     // The debug cheat screen over parent (cheat mode), and whether it is slid in.
     ScreenHolder OpenCheatScreen(ScreenHolder parent) override;

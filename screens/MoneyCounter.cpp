@@ -9,6 +9,8 @@
 #include "core3/Strategies.h"
 #include "screens/MoneyLabel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -16,7 +18,18 @@ namespace {
 
 const char* const kFont = "Fonts/Tahoma_23.bin";
 
-int CurrentGold() { return int(CProfileManager::Instance().GetCurrentProfile().coins); }
+// The whole coins of a balance. A damaged save can hold any float: one that is no number counts as
+// none, and one beyond a billion either way is shown as a billion, so that the counter's sums and
+// differences stay within an int.
+int WholeCoins(float coins)
+{
+    constexpr float kMostCoins = 1e9f;
+    if (std::isnan(coins))
+        return 0;
+    return int(std::clamp(coins, -kMostCoins, kMostCoins));
+}
+
+int CurrentGold() { return WholeCoins(CProfileManager::Instance().GetCurrentProfile().coins); }
 
 int CurrentTokens() { return CProfileManager::Instance().GetCurrentProfile().puzzleTokens; }
 
@@ -74,7 +87,7 @@ void CMoneyCounter::Update(float dt)
     if (m_goldLabel) {
         const float balance = CProfileManager::Instance().GetCurrentProfile().coins;
         if (balance != float(m_lastSeenGold)) {
-            const int whole = int(balance);
+            const int whole = WholeCoins(balance);
             AddGold(whole - m_lastSeenGold);
             m_lastSeenGold = whole;
         }

@@ -47,8 +47,8 @@ void SetToolTip(const Core::THolder<Core::UI::CControlBase>& control, const wcha
 {
     if (!control)
         return;
-    control->SetToolTip(Core::MakeFactory<Anims::COptionsToolTip>(), Core::GetText(key), kToolTipDelay,
-        kToolTipFade, kToolTipPlacement);
+    control->SetToolTip(
+        Core::MakeFactory<Anims::COptionsToolTip>(), key, kToolTipDelay, kToolTipFade, kToolTipPlacement);
 }
 
 // Stretches a check box's hit box over its caption.

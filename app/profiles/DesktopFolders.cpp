@@ -223,6 +223,12 @@ std::optional<std::wstring> QueryConfigFolder()
     return folder ? Widen(*folder) : std::nullopt;
 }
 
+std::optional<std::wstring> QueryHomeFolder()
+{
+    const std::optional<std::string> folder = Home();
+    return folder ? Widen(*folder) : std::nullopt;
+}
+
 std::wstring RunningProgramFolder()
 {
     std::error_code error;

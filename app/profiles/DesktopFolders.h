@@ -23,6 +23,8 @@ std::optional<std::wstring> QueryPicturesFolder();
 std::optional<std::wstring> QueryMusicFolder();
 // $XDG_CONFIG_HOME when it is an absolute path, else ~/.config; nothing without a usable $HOME.
 std::optional<std::wstring> QueryConfigFolder();
+// $HOME when it is an absolute path, without a trailing "/".
+std::optional<std::wstring> QueryHomeFolder();
 
 // The folder of the running program, ending in "/"; empty when it cannot be told.
 std::wstring RunningProgramFolder();
@@ -52,9 +54,14 @@ bool StartDetached(const std::string& program, const std::vector<std::string>& a
 // then is killed. True when it ended by itself with exit code 0.
 bool RunAndWait(const std::string& program, const std::vector<std::string>& arguments, int timeoutSeconds);
 
-// The screensaver registration that CProfileManager::RegisterScreensaver writes: whether the file holds
-// the running program's screensaver, so that a caller can tell the player when it could not be written.
-bool IsScreensaverRegistered();
+// The text of an xscreensaver settings file (".xscreensaver") with command added as the first entry of
+// its "programs" list; the text unchanged when an entry of the list runs that command already. Nothing
+// when the text holds no "programs" setting.
+std::optional<std::string> AddToScreensaverPrograms(const std::string& settings, const std::string& command);
+
+// A word for the shell that stands for text as it is: text itself when it holds only letters, digits and
+// "/._+-", else text in single quotes.
+std::string ShellWord(const std::string& text);
 
 // A "file://" URI of an absolute UTF-8 path, every byte outside the unreserved characters and "/"
 // percent-encoded.

@@ -25,8 +25,8 @@ const wchar_t* const kSoundtrackFolderName = L"Marrowdeep 3 OST/";
 const wchar_t* const kWallpaperFallbackFolder = L"Wallpaper/";
 const wchar_t* const kSoundtrackFallbackFolder = L"audio/";
 const wchar_t* const kScreensaverProgram = L"marrowdeep3-screensaver";
-const wchar_t* const kConfigFolderName = L"marrowdeep3/";
-const wchar_t* const kScreensaverSettingsName = L"screensaver.conf";
+// xscreensaver's settings, in the home folder.
+const wchar_t* const kXScreensaverSettings = L"/.xscreensaver";
 constexpr int kSettingsToolTimeoutSeconds = 10;
 
 std::string Shown(const std::wstring& path) { return ToNativePath(path).value_or("?"); }
@@ -164,42 +164,104 @@ void CProfileManager::OpenSoundtrackFolder()
     Application::Instance().Parts().MinimiseWindow();
 }
 
-namespace {
-
-// The registration file and the line it holds for the running program; nothing when either cannot be
-// told (no configuration folder, a program path with a line end in it).
-std::optional<std::pair<std::wstring, std::string>> ScreensaverRegistration()
+CProfileManager::ScreensaverInstall CProfileManager::RegisterScreensaver()
 {
-    const std::optional<std::wstring> config = Desktop::QueryConfigFolder();
-    if (!config)
-        return std::nullopt;
+    const std::optional<std::wstring> home = Desktop::QueryHomeFolder();
+    if (!home)
+        return ScreensaverInstall::NoHost;
+    const std::wstring settingsPath = *home + kXScreensaverSettings;
+    const std::optional<std::string> native = ToNativePath(settingsPath);
+    if (!native)
+        return ScreensaverInstall::NoHost;
+    std::ifstream file(*native, std::ios::binary);
+    if (!file) {
+        Core::Log("ProfileManager:\tno screensaver settings " + *native + " to add the screensaver to");
+        return ScreensaverInstall::NoHost;
+    }
+    const std::string settings((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    file.close();
+
     const std::optional<std::string> program
         = ToNativePath(Desktop::RunningProgramFolder() + kScreensaverProgram);
-    // One line per setting: a line end inside the path would make a second one.
-    if (!program || program->find_first_of("\r\n") != std::string::npos)
+    // The settings file reads a line end or a backslash in a value as part of its own syntax.
+    if (!program || program->find_first_of("\r\n\\") != std::string::npos) {
+        Core::Log("ProfileManager:\tthe screensaver's path cannot be written into " + *native);
+        return ScreensaverInstall::Failed;
+    }
+    const std::optional<std::string> added
+        = Desktop::AddToScreensaverPrograms(settings, Desktop::ShellWord(*program));
+    if (!added) {
+        Core::Log("ProfileManager:\t" + *native + " has no programs list to add the screensaver to");
+        return ScreensaverInstall::NoHost;
+    }
+    if (*added != settings && !Desktop::WriteFileReplacing(settingsPath, *added)) {
+        Core::Log("ProfileManager:\tcould not write " + *native);
+        return ScreensaverInstall::Failed;
+    }
+    return ScreensaverInstall::Added;
+}
+
+std::string Desktop::ShellWord(const std::string& text)
+{
+    const bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
+        return std::isalnum(c) || std::strchr("/._+-", c) != nullptr;
+    });
+    if (plain)
+        return text;
+    std::string word = "'";
+    for (const char c : text)
+        word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return word + "'";
+}
+
+std::optional<std::string> Desktop::AddToScreensaverPrograms(
+    const std::string& settings, const std::string& command)
+{
+    // The setting: a line "programs:" and the lines that follow it while a line ends in "\"; each entry
+    // of the list ends in "\n".
+    std::size_t start = 0;
+    while (start < settings.size()) {
+        const std::size_t text = settings.find_first_not_of(" \t", start);
+        if (text != std::string::npos && settings.compare(text, 9, "programs:") == 0)
+            break;
+        const std::size_t next = settings.find('\n', start);
+        start = next == std::string::npos ? settings.size() : next + 1;
+    }
+    if (start >= settings.size())
         return std::nullopt;
-    return std::make_pair(*config + L"/" + kConfigFolderName, "SCRNSAVE.EXE=" + *program + "\n");
-}
-
-} // namespace
-
-void CProfileManager::RegisterScreensaver()
-{
-    const auto registration = ScreensaverRegistration();
-    if (!registration || !CreateDirectoryPath(registration->first))
-        return;
-    Desktop::WriteFileReplacing(registration->first + kScreensaverSettingsName, registration->second);
-}
-
-bool Desktop::IsScreensaverRegistered()
-{
-    const auto registration = ScreensaverRegistration();
-    if (!registration)
-        return false;
-    const std::optional<std::string> path = ToNativePath(registration->first + kScreensaverSettingsName);
-    if (!path)
-        return false;
-    std::ifstream file(*path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return text == registration->second;
+    std::size_t end = start;
+    std::size_t headerEnd = std::string::npos;
+    for (;;) {
+        const std::size_t lineEnd = std::min(settings.find('\n', end), settings.size());
+        if (headerEnd == std::string::npos)
+            headerEnd = lineEnd;
+        const bool continued = lineEnd > end && settings[lineEnd - 1] == '\\';
+        end = lineEnd;
+        if (!continued || end >= settings.size())
+            break;
+        ++end;
+    }
+    const std::string list = settings.substr(start, end - start);
+    // An entry that runs the command already: the command stands as a whole word in the list.
+    for (std::size_t at = list.find(command); at != std::string::npos; at = list.find(command, at + 1)) {
+        const auto boundary = [](char c) { return c == ' ' || c == '\t' || c == '\\' || c == '"'; };
+        const bool before = at == 0 || boundary(list[at - 1]);
+        const std::size_t after = at + command.size();
+        if (before && (after >= list.size() || boundary(list[after])))
+            return settings;
+    }
+    const std::string entry = "\t\t\t\t\"Marrowdeep 3\"  " + command + " \\n";
+    const std::string header = settings.substr(start, headerEnd - start);
+    std::string result = settings.substr(0, start);
+    if (!header.empty() && header.back() == '\\') {
+        // The entries follow on lines of their own: ours becomes the first.
+        result += header + "\n" + entry + "\\" + settings.substr(headerEnd);
+    } else {
+        // The whole list on the one line: it moves to a line of its own after ours.
+        std::string rest = header.substr(header.find("programs:") + 9);
+        rest.erase(0, rest.find_first_not_of(" \t"));
+        result += header.substr(0, header.find("programs:")) + "programs:\t\\\n" + entry
+            + (rest.empty() ? "" : "\\\n\t\t\t\t" + rest) + settings.substr(headerEnd);
+    }
+    return result;
 }

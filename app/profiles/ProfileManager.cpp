@@ -124,8 +124,10 @@ bool CProfileManager::SelectProfile(const std::wstring& name, bool applyOptions)
     if (applyOptions)
         ApplyOptions(0);
     else if (m_program == Program::Game) {
-        // The cursor on the screen is the current player's, also when a deletion changed the player.
+        // The cursor on the screen and the volumes heard are the current player's, also when a new
+        // player or a deletion changed the player.
         SetCustomCursor(GetCurrentProfile().customCursor);
+        ApplyVolumes();
     }
     SaveSettings();
     Services().ResetMarket();

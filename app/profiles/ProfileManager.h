@@ -74,6 +74,10 @@ public:
     // whatever the file held, applies the options, makes sure the quest definitions are loaded and
     // starts a fresh market. Returns what was found.
     SettingsReadResult LoadSettings();
+    // In the game program, what the player is to be told about the save, each at most once a run: that
+    // the saved game could not be read and where it was kept, that it could not be written (the folder
+    // and why). The next message's text, or empty when none is waiting.
+    std::wstring TakeSaveNotice();
 
     // ---- Profile collection ----
 
@@ -144,6 +148,8 @@ public:
     // creates the unnamed profile with defaults when the collection holds no profile. The argument is
     // not used.
     void ApplyOptions(int reason);
+    // Hands the current player's four volumes to the sound manager.
+    void ApplyVolumes();
     // Stores percent as the current profile's volume of that kind and applies it; other kinds do nothing.
     void SetVolume(int kind, float percent);
     // Lowers the music to volume (reduce) or restores the volume remembered by the last reduce, over
@@ -165,10 +171,14 @@ public:
     std::wstring CopySoundtrackToMusic(const std::wstring& fileName, const std::wstring& sourceFolder);
     // Opens the soundtrack folder in the desktop's file manager (xdg-open) and minimises the game window.
     void OpenSoundtrackFolder();
-    // Names the screensaver program "marrowdeep3-screensaver" beside the running program as the
-    // desktop's screensaver, in "screensaver.conf" of the folder "marrowdeep3" in the user's
-    // configuration folder. Failures are silent.
-    void RegisterScreensaver();
+    // Adds the screensaver program "marrowdeep3-screensaver" beside the running program to the programs
+    // list of xscreensaver's settings, "~/.xscreensaver" (a list that holds it already is left as it is).
+    enum class ScreensaverInstall {
+        Added, // in the list now
+        NoHost, // no settings file with a programs list: the program is to be added by hand
+        Failed, // the program's path cannot be written there, or the file could not be replaced
+    };
+    ScreensaverInstall RegisterScreensaver();
 
 private:
     class CMusicAccess;
@@ -186,6 +196,10 @@ private:
     float m_rememberedMusicVolume = 0;
     // The players' own music volumes of the profiles whose music is lowered now, by profile name.
     std::map<std::wstring, float> m_ownMusicVolumes;
+    // The save messages waiting for the player (see TakeSaveNotice), and which were told already.
+    std::vector<std::wstring> m_saveNotices;
+    bool m_toldUnreadableSave = false;
+    bool m_toldFailedSave = false;
     Program m_program = Program::Game;
     std::optional<std::wstring> m_saveFolder;
     IProfileServices* m_services = nullptr;

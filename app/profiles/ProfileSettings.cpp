@@ -6,7 +6,10 @@
 #include "story/quests/QuestsData.h"
 #include "app/profiles/ProfileServices.h"
 #include "app/profiles/SaveFolder.h"
+#include "core3/Format.h"
 #include "core3/Log.h"
+#include "core3/StringUtils.h"
+#include "core3/TextTable.h"
 
 #include <exception>
 #include <utility>
@@ -35,10 +38,33 @@ bool CProfileManager::SaveSettings()
             it->second.musicVolume = own;
         }
     }
-    const bool saved = WriteSettingsFile(GetSettingsPath(), m_collection);
+    SettingsWriteOutcome outcome;
+    const bool saved = WriteSettingsFile(GetSettingsPath(), m_collection, &outcome);
     for (const auto& [profile, volume] : lowered)
         profile->musicVolume = volume;
+
+    if (m_program == Program::Game) {
+        if (!outcome.keptAs.empty() && !m_toldUnreadableSave) {
+            m_toldUnreadableSave = true;
+            m_saveNotices.push_back(
+                Core::Format(Core::GetTextByKey(L"SaveUnreadable", L"UI"), Utf8ToWString(outcome.keptAs)));
+        }
+        if (!saved && !m_toldFailedSave) {
+            m_toldFailedSave = true;
+            m_saveNotices.push_back(Core::Format(
+                Core::GetTextByKey(L"SaveFailed", L"UI"), GetSaveFolder(), Utf8ToWString(outcome.problem)));
+        }
+    }
     return saved;
+}
+
+std::wstring CProfileManager::TakeSaveNotice()
+{
+    if (m_saveNotices.empty())
+        return std::wstring();
+    std::wstring notice = std::move(m_saveNotices.front());
+    m_saveNotices.erase(m_saveNotices.begin());
+    return notice;
 }
 
 SettingsReadResult CProfileManager::LoadSettings()

@@ -19,12 +19,14 @@ namespace {
 
 constexpr int kMaxBackupNames = 100;
 
-void LogFailure(const std::string& what, const std::string& path, int error)
+void LogFailure(const std::string& what, const std::string& path, int error, SettingsWriteOutcome* outcome)
 {
     std::string line = "Settings:\t" + what + " " + path;
     if (error != 0)
         line += ": " + std::string(std::strerror(error));
     Core::Log(line);
+    if (outcome)
+        outcome->problem = error != 0 ? std::string(std::strerror(error)) : what;
 }
 
 std::string FolderOf(const std::string& path)
@@ -66,7 +68,7 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes)
 }
 
 // Copies the file at path to the first free name of "<path><suffix>.bak", "<path><suffix>.2.bak", ...
-bool KeepAside(const std::string& path, const std::string& suffix)
+bool KeepAside(const std::string& path, const std::string& suffix, SettingsWriteOutcome& outcome)
 {
     for (int i = 1; i <= kMaxBackupNames; ++i) {
         const std::string backup = path + suffix + (i == 1 ? "" : "." + std::to_string(i)) + ".bak";
@@ -74,17 +76,18 @@ bool KeepAside(const std::string& path, const std::string& suffix)
         if (std::filesystem::exists(backup, ec) || ec)
             continue;
         if (!std::filesystem::copy_file(path, backup, std::filesystem::copy_options::none, ec)) {
-            LogFailure("could not keep a copy of", path, ec.value());
+            LogFailure("could not keep a copy of", path, ec.value(), &outcome);
             return false;
         }
         if (!SyncPath(backup, false) || !SyncPath(FolderOf(backup), true)) {
-            LogFailure("could not flush the copy", backup, errno);
+            LogFailure("could not flush the copy", backup, errno, &outcome);
             return false;
         }
         Core::Log("Settings:\tkept the unreadable file " + path + " as " + backup);
+        outcome.keptAs = backup;
         return true;
     }
-    LogFailure("no free name to keep a copy of", path, 0);
+    LogFailure("no free name to keep a copy of", path, 0, &outcome);
     return false;
 }
 
@@ -97,12 +100,13 @@ std::vector<uint8_t> Encode(const ProfileCollection& collection)
 }
 
 // Writes bytes to a fresh temporary file beside path, flushes it and renames it over path.
-bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes, mode_t mode)
+bool ReplaceFile(
+    const std::string& path, const std::vector<uint8_t>& bytes, mode_t mode, SettingsWriteOutcome& outcome)
 {
     std::string temp = path + ".tmp.XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
-        LogFailure("could not create a temporary file for", path, errno);
+        LogFailure("could not create a temporary file for", path, errno, &outcome);
         return false;
     }
     bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
@@ -117,7 +121,7 @@ bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes, mod
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        LogFailure("could not write", path, error);
+        LogFailure("could not write", path, error, &outcome);
         return false;
     }
     // The new file is in place; flushing the folder only makes the rename survive a power cut.
@@ -196,11 +200,16 @@ SettingsFileStatus ReadSettingsFile(const std::wstring& path, ProfileCollection&
     return status;
 }
 
-bool WriteSettingsFile(const std::wstring& path, const ProfileCollection& collection)
+bool WriteSettingsFile(
+    const std::wstring& path, const ProfileCollection& collection, SettingsWriteOutcome* outcome)
 {
+    SettingsWriteOutcome own;
+    SettingsWriteOutcome& result = outcome ? *outcome : own;
+    result = SettingsWriteOutcome();
     const std::optional<std::string> native = ToNativePath(path);
     if (!native) {
         Core::Log("Settings:\tthe settings path cannot be named on this system");
+        result.problem = "the path cannot be named on this system";
         return false;
     }
 
@@ -208,7 +217,8 @@ bool WriteSettingsFile(const std::wstring& path, const ProfileCollection& collec
     struct stat info { };
     if (::stat(native->c_str(), &info) == 0) {
         if ((info.st_mode & 0222) == 0) {
-            LogFailure("not replacing the read-only file", *native, 0);
+            LogFailure("not replacing the read-only file", *native, 0, &result);
+            result.problem = "the file is read-only";
             return false;
         }
         mode = info.st_mode & 0777;
@@ -216,10 +226,10 @@ bool WriteSettingsFile(const std::wstring& path, const ProfileCollection& collec
         ProfileCollection scratch;
         const SettingsFileStatus existing = ReadSettingsFile(path, scratch);
         if (existing.result == SettingsReadResult::ForeignFormat
-            && !KeepAside(*native, ".v" + std::to_string(existing.format)))
+            && !KeepAside(*native, ".v" + std::to_string(existing.format), result))
             return false;
-        if (existing.result == SettingsReadResult::Damaged && !KeepAside(*native, ".damaged"))
+        if (existing.result == SettingsReadResult::Damaged && !KeepAside(*native, ".damaged", result))
             return false;
     }
-    return ReplaceFile(*native, Encode(collection), mode);
+    return ReplaceFile(*native, Encode(collection), mode, result);
 }

@@ -41,4 +41,12 @@ SettingsFileStatus ReadSettingsFile(const std::wstring& path, ProfileCollection&
 // is chosen when one exists already); when the copy cannot be made the file is left alone and nothing
 // is written. A file without any write permission bit is read-only and is not replaced. Returns true
 // when the new file is in place; every failure is written to the log and leaves the old file as it was.
-bool WriteSettingsFile(const std::wstring& path, const ProfileCollection& collection);
+// When outcome is given it tells the player's side of it: why the file was not written, and where an
+// unreadable earlier file was kept.
+struct SettingsWriteOutcome {
+    std::string
+        problem; // the reason of the failure, as the log gives it ("Permission denied"); empty on success
+    std::string keptAs; // the copy of an unreadable earlier file made by this write, if any
+};
+bool WriteSettingsFile(
+    const std::wstring& path, const ProfileCollection& collection, SettingsWriteOutcome* outcome = nullptr);

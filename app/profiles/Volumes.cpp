@@ -34,13 +34,20 @@ void CProfileManager::ApplyOptions(int /*reason*/)
         return;
     }
 
+    ApplyVolumes();
+    Services().SetFullScreen(profile.fullScreen);
+    Services().SetKeepAspect(profile.keepAspect);
+    SetCustomCursor(profile.customCursor);
+}
+
+void CProfileManager::ApplyVolumes()
+{
+    const PlayerProfile& profile = GetCurrentProfile();
+    Core::CGameSound& sound = Core::CGameSound::Instance();
     sound.SetMusicVolume(profile.musicVolume);
     sound.SetSoundVolume(profile.soundVolume);
     sound.SetAmbientVolume(profile.ambientVolume);
     sound.SetVoiceoverVolume(profile.voiceVolume);
-    Services().SetFullScreen(profile.fullScreen);
-    Services().SetKeepAspect(profile.keepAspect);
-    SetCustomCursor(profile.customCursor);
 }
 
 void CProfileManager::SetVolume(int kind, float percent)

@@ -215,7 +215,7 @@ void CShopperCard::UpdateCaption()
     const std::wstring lower = ToLowerWString(caption);
     std::wstring text;
     if (m_role == SCR_Riddle)
-        text = Core::GetText(Core::GetTextByKey(GetRiddleKey(lower), L"Riddles"));
+        text = Core::GetTextByKey(GetRiddleKey(lower), L"Riddles");
     else if (m_role != SCR_Silhouette && m_role != SCR_Pieces)
         text = Core::GetText(caption);
     m_visual->GetCaptionLabel()->SetText(text);

@@ -144,6 +144,9 @@ void CKudosStrategy::OnItemFound(const Core::THolder<CISpyGameObject>& object)
         AwardGoal(Chain, object, reward);
         SendValue(BE_ChainBonus, static_cast<float>(reward));
         m_chainTimer = 0.0f;
+        // Kept at once: the scene may end while the chain still runs.
+        int& best = BestChain(CProfileManager::Instance().GetCurrentProfile());
+        best = std::max(best, m_chainCount);
     }
 
     const bool speedyObject = object
@@ -188,10 +191,6 @@ void CKudosStrategy::Update(float dt)
     if (m_chainRunning) {
         m_chainTimer += dt;
         if (m_chainTimer > kChainWindow) {
-            if (m_chainCount > 0) {
-                int& best = BestChain(CProfileManager::Instance().GetCurrentProfile());
-                best = std::max(best, m_chainCount);
-            }
             m_chainTimer = 0.0f;
             m_chainRunning = false;
             m_chainCount = 1;

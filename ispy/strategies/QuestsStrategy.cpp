@@ -642,18 +642,9 @@ Core::THolder<Core::CContainer> BuildRewardLine(const AD::QuestData& quest)
     case 3:
         text->GetText()->SetTextById(L"UI.NewUpgradeQuestRewardText");
         break;
-    case 9: {
-        std::wstring names;
-        for (const std::wstring& piece : SplitWString(reward.name, L",", -1)) {
-            if (!names.empty())
-                names += L", ";
-            names += Core::GetText(L"Scenes." + piece);
-            if (piece == L"newpath")
-                names = Core::GetText(L"UI.QuestNewPathReward");
-        }
-        text->GetText()->SetText(names);
+    case 9:
+        text->GetText()->SetText(CQuestListInfo::SceneListText(reward.name));
         break;
-    }
     case 10:
         text->GetText()->SetTextById(L"UI.NewAreaQuestRewardText");
         break;

@@ -154,8 +154,18 @@ NativeWindow::NativeWindow(unsigned width, unsigned height, const sf::String& ti
     const bool fullscreen = (style & sf::Style::Fullscreen) != 0;
     m_impl->window.create(sf::VideoMode(width, height), title, style & ~sf::Uint32(sf::Style::Fullscreen));
     KeepGlDriverLoaded();
-    if (fullscreen && m_impl->window.isOpen())
+    if (!m_impl->window.isOpen())
+        return;
+    if (fullscreen) {
         m_impl->window.setPosition({ 0, 0 });
+    } else {
+        // Centred on the screen. SFML 2.5 places a new window's top at half the screen's width less the
+        // window's height, which on a wide screen puts its bottom below the screen.
+        const sf::VideoMode screen = sf::VideoMode::getDesktopMode();
+        const auto centre
+            = [](unsigned room, unsigned size) { return room > size ? int(room - size) / 2 : 0; };
+        m_impl->window.setPosition({ centre(screen.width, width), centre(screen.height, height) });
+    }
 }
 
 NativeWindow::NativeWindow(sf::WindowHandle parent)

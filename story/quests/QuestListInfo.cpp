@@ -95,11 +95,13 @@ std::wstring CQuestListInfo::SceneListText(const std::wstring& scenes)
 {
     std::wstring text;
     for (const std::wstring& part : SplitWString(scenes, L",", -1)) {
+        if (part == L"newpath") {
+            text = Core::GetText(L"UI.QuestNewPathReward");
+            continue;
+        }
         if (!text.empty())
             text += L", ";
         text += Core::GetText(L"Scenes." + part);
-        if (part == L"newpath")
-            text = Core::GetText(L"UI.QuestNewPathReward");
     }
     return text;
 }

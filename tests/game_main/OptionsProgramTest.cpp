@@ -1,7 +1,7 @@
 // The real game program's options dialog, used by a hand through the X server: a new player's volume
 // sliders show their knobs at the player's volumes, a knob dragged along its line moves with the pointer,
-// and the volume it was left at is in "Setting" once the game has ended. The menu's help journal is
-// leafed through on the way out.
+// and the volume it was left at is in "Setting" once the game has ended. Every tool tip of the dialog is
+// shown on the way, and the menu's help journal is leafed through on the way out.
 
 #include "app/Profile.h"
 #include "app/ProfileCollection.h"
@@ -93,6 +93,29 @@ TEST_F(OptionsProgram, AMusicKnobDraggedAlongItsLineSetsTheVolumeThatIsSaved)
 
     // The dialog takes input once it has popped up and stands still.
     player.WaitForStillness(30, Rect { 570, 300, 540, 480 });
+
+    // Every control with a tool tip, hovered: its tip shows above and to the right of the pointer, clear
+    // of the cursor's picture, which hangs below. Each tip's text is looked up once (a text looked up
+    // again would be logged as missing, which fails the test when it ends).
+    struct Hovered {
+        const char* control;
+        float x, y;
+    };
+    const Hovered hovered[] = { { "full screen", 620, 585 }, { "keep aspect ratio", 931, 640 },
+        { "custom cursor", 662, 519 }, { "tutorials", 620, 640 }, { "netbook mode", 830, 695 },
+        { "automatic hints", 620, 695 }, { "advance dialogues", 830, 585 } };
+    for (const Hovered& h : hovered) {
+        const Rect tip { h.x + 20, h.y - 140, 250, 120 };
+        player.Point(840, 290); // the caption, which has no tip
+        ASSERT_TRUE(player.WaitForStillness(20, tip))
+            << h.control << " " << player.Failure("options-tips.png");
+        const ProgramPlay::Screenshot before = player.Shot();
+        player.Point(h.x, h.y);
+        ASSERT_TRUE(GameTest::WaitFor(
+            [&] { return player.Capture() && ProgramPlay::ShareChanged(before, player.Shot(), tip) > 0.3; },
+            kShort))
+            << "no tool tip for " << h.control << " " << player.Failure("options-tips.png");
+    }
 
     // The knob dragged to 90: it follows the pointer and stays there. The pointer stays where the drag
     // left it until the game has seen the whole drag.

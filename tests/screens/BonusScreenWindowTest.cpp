@@ -5,12 +5,19 @@
 
 #include "anims/extras/bonus/BonusMusicRecord.h"
 #include "anims/extras/bonus/MusicFrame.h"
+#include "anims/extras/bonus/ScreenSaverSet.h"
 #include "anims/extras/bonus/WallpaperSet.h"
 #include "anims/extras/bonus/WallpapersFrame.h"
+#include "anims/extras/tutorial/NextPageButton.h"
+#include "anims/extras/tutorial/PrevPageButton.h"
+#include "anims/extras/tutorial/tutorialScrollAnim.h"
+#include "anims/menus/CloseHelpButton.h"
+#include "anims/menus/MoreInfoButton.h"
 #include "anims/menus/Place.h"
+#include "anims/menus/checkBox.h"
 #include "anims/story/BonusGoalFrame.h"
-#include "anims/story/BonusSetScreensaver.h"
 #include "anims/story/BonusPlayStopButton.h"
+#include "anims/story/BonusSetScreensaver.h"
 #include "anims/story/BonusTopBonusGoals.h"
 #include "anims/story/BonusTopMusic.h"
 #include "anims/story/BonusTopScreensaver.h"
@@ -30,14 +37,6 @@
 #include "bonus/BonusScreen.h"
 #include "bonus/MusicPopup.h"
 #include "bonus/StatTrophyManager.h"
-#include "anims/extras/tutorial/NextPageButton.h"
-#include "anims/extras/tutorial/PrevPageButton.h"
-#include "anims/extras/tutorial/tutorialScrollAnim.h"
-#include "anims/menus/CloseHelpButton.h"
-#include "anims/menus/MoreInfoButton.h"
-#include "anims/menus/checkBox.h"
-#include "story/TutorShow.h"
-#include "story/TutorialScreen.h"
 #include "core3/DataStream.h"
 #include "core3/GameSound.h"
 #include "core3/Label.h"
@@ -46,6 +45,8 @@
 #include "core3/UI/InputManager.h"
 #include "core3/UI/ScreenBase.h"
 #include "core3/UI/ScreenManager.h"
+#include "story/TutorShow.h"
+#include "story/TutorialScreen.h"
 #include "tests/core3/DeviceScreenshot.h"
 #include "tests/core3/RenderTestHelpers.h"
 #include "tests/core3/UI/UiTestHelpers.h"
@@ -586,18 +587,47 @@ TEST_F(BonusScreenWindow, SetWallpaperInAHomeWithoutItsPictureFolderMakesTheFold
         EXPECT_NE(text, L"The wallpaper could not be saved.");
 }
 
-TEST_F(BonusScreenWindow, InstallingTheScreensaverWritesItsRegistration)
+TEST_F(BonusScreenWindow, InstallingTheScreensaverAddsItToXScreensaversList)
 {
+    const std::filesystem::path settings = temp / "home" / ".xscreensaver";
     const THolder<CBonusScreen> bonus = Open(false);
     ClickAt(kScreensaverTab, kTabY);
     Play(0.3f);
+    // The labels of the confirmations shown so far.
+    const auto shown = [&] {
+        std::vector<std::wstring> texts;
+        const std::function<void(const THolder<Core::CContainer>&)> visit
+            = [&](const THolder<Core::CContainer>& c) {
+                  for (const auto& child : c->GetChildren()) {
+                      if (const auto set = child.Cast<Anims::CScreenSaverSet>()) {
+                          for (const auto& part : set->GetChildren())
+                              if (const auto label = part.Cast<Core::CLabel>())
+                                  texts.push_back(label->GetText());
+                      } else if (const auto inner = child.Cast<Core::CContainer>()) {
+                          visit(inner);
+                      }
+                  }
+              };
+        visit(bonus);
+        return texts;
+    };
+
+    // Without xscreensaver's settings the player is told to add it by hand, and nothing counts.
+    ClickAt(0.0f, 430.0f);
+    ASSERT_FALSE(shown().empty()) << "a confirmation shows";
+    EXPECT_EQ(shown().back(), Core::GetText(L"UI.ScreenSaverNoHost"));
+    EXPECT_FALSE(std::filesystem::exists(settings));
+    EXPECT_EQ(Profile().statisticCounters[48], 0);
+
+    std::ofstream(settings) << "programs:\t\\\n  maze -root \\n\\\n\n";
     ClickAt(0.0f, 430.0f);
     ClickAt(0.0f, 430.0f);
-    std::ifstream in(temp / "config" / "marrowdeep3" / "screensaver.conf");
-    std::string line;
-    std::getline(in, line);
-    EXPECT_EQ(line.rfind("SCRNSAVE.EXE=", 0), 0u) << line;
-    EXPECT_NE(line.find("marrowdeep3-screensaver"), std::string::npos);
+    std::ifstream in(settings);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t at = text.find("marrowdeep3-screensaver");
+    EXPECT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(text.find("marrowdeep3-screensaver", at + 1), std::string::npos) << "listed once: " << text;
+    EXPECT_NE(shown().back(), Core::GetText(L"UI.ScreenSaverNoHost"));
     EXPECT_EQ(Profile().statisticCounters[48], 2);
     EXPECT_EQ(Profile().achievementEventCounters[26], 2);
 }

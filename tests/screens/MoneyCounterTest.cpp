@@ -8,6 +8,7 @@
 #include "screens/MoneyLabel.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -119,6 +120,34 @@ TEST_F(MoneyCounterTest, DirectGoldLeavesLastSeenButDirectTokensSetIt)
     // The profile still holds 7: the next update counts back to it.
     counter->Update(0.0f);
     EXPECT_EQ(counter->GetShownTokens(), 7);
+}
+
+TEST_F(MoneyCounterTest, ADamagedBalanceShowsAsAWholeNumberOfCoins)
+{
+    struct Case {
+        float coins;
+        const wchar_t* shown;
+    };
+    const Case cases[] = {
+        { std::numeric_limits<float>::quiet_NaN(), L"0" },
+        { 2147483648.0f, L"1000000000" }, // 2^31
+        { std::numeric_limits<float>::infinity(), L"1000000000" },
+        { -1e30f, L"-1000000000" },
+    };
+    for (const Case& c : cases) {
+        // Read when the counter is made and again as the balance changes under it.
+        Profile().coins = c.coins;
+        const Core::THolder<CTestCounter> fresh(new CTestCounter());
+        fresh->Init();
+        EXPECT_EQ(fresh->GetGoldLabel()->GetText(), c.shown) << c.coins;
+        fresh->Remove(true);
+        Profile().coins = c.coins;
+        Advance(1.5f);
+        EXPECT_EQ(counter->GetGoldLabel()->GetText(), c.shown) << c.coins;
+        Profile().coins = 100.0f;
+        Advance(1.5f);
+        EXPECT_EQ(counter->GetGoldLabel()->GetText(), L"100") << c.coins;
+    }
 }
 
 TEST_F(MoneyCounterTest, ZeroDoesNothing)

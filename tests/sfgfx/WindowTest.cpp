@@ -4,10 +4,26 @@
 #include "sfgfx/VideoMode.h"
 
 #include <gtest/gtest.h>
+// After the test framework: X11's macros would break its headers.
+#include <X11/Xlib.h>
 
 using namespace sfgfxtest;
 
 namespace {
+
+// Where the X server has the window's top-left corner (no window manager stands in between).
+sf::Vector2i PlaceOnScreen(const sf::Window& window)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return { -1, -1 };
+    int x = -1, y = -1;
+    ::Window child = 0;
+    XTranslateCoordinates(
+        display, ::Window(window.getSystemHandle()), DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    XCloseDisplay(display);
+    return { x, y };
+}
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -57,6 +73,22 @@ TEST_F(WindowTest, FullScreenAndBackRestoresTheWindowedRectangle)
     drawQuad(*window, quad(10.f, 10.f, 20.f, 20.f, sf::Color::Red), sf::BlendNone);
     window->display();
     EXPECT_TRUE(near(readBack().at(15, 15), sf::Color::Red, 0));
+}
+
+TEST_F(WindowTest, AWindowOpensInTheMiddleOfTheScreenAndComesBackThereFromFullScreen)
+{
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    const sf::Vector2u size = window->getSize();
+    ASSERT_TRUE(desktop.width > size.x && desktop.height > size.y);
+    // Centred by the screen's own height: on a wide screen, half its width less the window's height
+    // would put the window's bottom below a screen shorter than wide.
+    const sf::Vector2i middle(int(desktop.width - size.x) / 2, int(desktop.height - size.y) / 2);
+    EXPECT_EQ(PlaceOnScreen(*window), middle);
+    window->switchMode(desktop, sf::Style::Fullscreen);
+    EXPECT_EQ(PlaceOnScreen(*window), sf::Vector2i(0, 0));
+    window->switchMode(sf::VideoMode(size.x, size.y), sf::Style::Close);
+    EXPECT_EQ(PlaceOnScreen(*window), middle);
+    EXPECT_EQ(window->getSize(), size);
 }
 
 TEST_F(WindowTest, RefusedFullScreenModeChangesNothing)

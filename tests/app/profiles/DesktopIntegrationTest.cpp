@@ -290,27 +290,63 @@ namespace {
 
     // ---- Screensaver registration ----
 
-    TEST_F(DesktopFixture, RegistrationNamesTheScreensaverBesideTheRunningProgram)
+    // xscreensaver's programs list, before and after the screensaver is added (the command "/g/ss").
+    TEST(ScreensaverPrograms, TheProgramBecomesTheListsFirstEntryOnce)
     {
-        manager.RegisterScreensaver();
-        const std::filesystem::path file = config / "marrowdeep3" / "screensaver.conf";
-        const std::string programFolder
-            = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
-        EXPECT_EQ(ReadText(file), "SCRNSAVE.EXE=" + programFolder + "/marrowdeep3-screensaver\n");
+        const std::string entry = "\t\t\t\t\"Marrowdeep 3\"  /g/ss \\n";
+        struct Case {
+            const char* what;
+            std::string before;
+            std::optional<std::string> after;
+        };
+        const Case cases[] = {
+            { "a list over several lines",
+                "mode: random\nprograms:\t\\\n  maze -root \\n\\\n  GL: gears -root \\n\\\n\nlock: False\n",
+                "mode: random\nprograms:\t\\\n" + entry
+                    + "\\\n  maze -root \\n\\\n  GL: gears -root \\n\\\n\nlock: False\n" },
+            { "a list on one line", "programs: maze -root\nlock: False\n",
+                "programs:\t\\\n" + entry + "\\\n\t\t\t\tmaze -root\nlock: False\n" },
+            { "an empty list", "programs:\n", "programs:\t\\\n" + entry + "\n" },
+            { "listed already", "programs:\t\\\n  \"Ours\" /g/ss -root \\n\\\n  maze \\n\n",
+                "programs:\t\\\n  \"Ours\" /g/ss -root \\n\\\n  maze \\n\n" },
+            { "a longer command is another one", "programs: /g/ss2\n",
+                "programs:\t\\\n" + entry + "\\\n\t\t\t\t/g/ss2\n" },
+            { "no list at all", "mode: off\n# programs: maze\n", std::nullopt },
+        };
+        for (const Case& c : cases) {
+            EXPECT_EQ(Desktop::AddToScreensaverPrograms(c.before, "/g/ss"), c.after) << c.what;
+        }
+        EXPECT_EQ(Desktop::ShellWord("/opt/md3/marrowdeep3-screensaver"), "/opt/md3/marrowdeep3-screensaver");
+        EXPECT_EQ(Desktop::ShellWord("/a b/it's $(x)"), "'/a b/it'\\''s $(x)'");
+    }
 
-        // A second registration replaces the file whole, leaving no temporary file.
-        WriteBytes(file, { 'x' });
-        manager.RegisterScreensaver();
-        EXPECT_EQ(ReadText(file), "SCRNSAVE.EXE=" + programFolder + "/marrowdeep3-screensaver\n");
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(config / "marrowdeep3"),
-                      std::filesystem::directory_iterator()),
+    TEST_F(DesktopFixture, TheScreensaverIsAddedToTheXScreensaverSettingsOfTheHome)
+    {
+        using Install = CProfileManager::ScreensaverInstall;
+        const std::filesystem::path settings = home / ".xscreensaver";
+        // No settings: nothing is written, the player is to add it by hand.
+        EXPECT_EQ(manager.RegisterScreensaver(), Install::NoHost);
+        EXPECT_FALSE(std::filesystem::exists(settings));
+        EXPECT_FALSE(std::filesystem::exists(config / "marrowdeep3"));
+
+        std::ofstream(settings) << "programs:\t\\\n  maze -root \\n\\\n\n";
+        EXPECT_EQ(manager.RegisterScreensaver(), Install::Added);
+        const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path().string()
+            + "/marrowdeep3-screensaver";
+        const std::string added = ReadText(settings);
+        EXPECT_NE(added.find("\"Marrowdeep 3\"  " + Desktop::ShellWord(program) + " \\n\\\n  maze"),
+            std::string::npos)
+            << added;
+        // Once only, and the file replaced whole.
+        EXPECT_EQ(manager.RegisterScreensaver(), Install::Added);
+        EXPECT_EQ(ReadText(settings), added);
+        EXPECT_EQ(
+            std::distance(std::filesystem::directory_iterator(home), std::filesystem::directory_iterator()),
             1);
 
-        // A configuration folder that cannot be made: nothing happens.
-        env.Set("XDG_CONFIG_HOME", (folder.Path() / "blocked").string());
-        WriteBytes(folder.Path() / "blocked", { 0 });
-        manager.RegisterScreensaver();
-        EXPECT_EQ(ReadBytes(folder.Path() / "blocked"), Bytes { 0 });
+        std::ofstream(settings) << "mode: off\n";
+        EXPECT_EQ(manager.RegisterScreensaver(), Install::NoHost);
+        EXPECT_EQ(ReadText(settings), "mode: off\n");
     }
 
     // ---- Desktop programs ----

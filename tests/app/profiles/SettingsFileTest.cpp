@@ -1,9 +1,11 @@
 #include "app/profiles/SettingsFile.h"
 
 #include "ProfileTestSupport.h"
+#include "core3/TextTable.h"
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <sys/resource.h>
 
 using namespace ProfileTest;
@@ -276,4 +278,47 @@ TEST_F(SettingsFile, ASaveThatCannotCreateItsFileFailsAndIsLogged)
     EXPECT_FALSE(WriteSettingsFile(folder.SaveFolder() + L"file/Setting", c));
     EXPECT_EQ(LogLinesWith("could not create a temporary file"), 1);
     EXPECT_EQ(ReadSettingsFile(folder.SaveFolder() + L"file/Setting", c).result, SettingsReadResult::Missing);
+}
+
+// What the player is told about the save: once that the saved game could not be read and where it was
+// kept, once that it cannot be written, with the folder and the reason.
+TEST_F(SettingsFile, APlayerIsToldOnceOfASaveThatCouldNotBeReadOrWritten)
+{
+    const fs::path texts = folder.Path() / "texts";
+    fs::create_directories(texts / "data");
+    std::ofstream(texts / "data/textlist.xml") << "<FilesToLoadList><TextList><File>data/ui.xml</File>"
+                                                  "</TextList></FilesToLoadList>";
+    std::ofstream(texts / "data/ui.xml")
+        << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextDocument>\n<texts>\n"
+           "<text ID=\"UI.SaveUnreadable\" Text=\"unreadable, kept as {0}\"/>\n"
+           "<text ID=\"UI.SaveFailed\" Text=\"not saved in {0} ({1})\"/>\n"
+           "</texts>\n</TextDocument>\n";
+    Core::LoadTextTable(texts.string() + "/");
+
+    MakePlayers();
+    ASSERT_TRUE(manager.SaveSettings());
+    EXPECT_EQ(manager.TakeSaveNotice(), L"");
+    const Bytes whole = SettingBytes();
+    WriteBytes(SettingPath(), Bytes(whole.begin(), whole.begin() + 40));
+    ASSERT_TRUE(manager.SaveSettings());
+    const std::wstring kept = (folder.Path() / "Setting.damaged.bak").wstring();
+    EXPECT_EQ(manager.TakeSaveNotice(), L"unreadable, kept as " + kept);
+    EXPECT_EQ(manager.TakeSaveNotice(), L"");
+
+    fs::permissions(SettingPath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(manager.SaveSettings());
+    EXPECT_FALSE(manager.SaveSettings());
+    EXPECT_EQ(
+        manager.TakeSaveNotice(), L"not saved in " + manager.GetSaveFolder() + L" (the file is read-only)");
+    EXPECT_EQ(manager.TakeSaveNotice(), L"") << "told once";
+
+    // The screensaver tells nobody.
+    ProfileCollection other;
+    GameDatabase otherDatabase;
+    CProfileManager screensaver(other, otherDatabase);
+    screensaver.SetProgram(CProfileManager::Program::Screensaver);
+    screensaver.SetSaveFolder(manager.GetSaveFolder());
+    EXPECT_FALSE(screensaver.SaveSettings());
+    EXPECT_EQ(screensaver.TakeSaveNotice(), L"");
+    Core::LoadTextTable(texts.string() + "/none/");
 }

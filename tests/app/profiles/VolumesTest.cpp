@@ -142,3 +142,24 @@ TEST_F(VolumeHandling, ASaveWhileTheMusicIsLoweredKeepsThePlayersOwnVolume)
     ASSERT_TRUE(manager.SaveSettings());
     EXPECT_EQ(SavedMusicVolume(), 25.0f);
 }
+
+TEST_F(VolumeHandling, EachPlayerHearsTheirOwnVolumes)
+{
+    manager.ApplyOptions(1);
+    manager.CreateProfile(L"Ann", false);
+    manager.SelectProfile(L"Ann", false);
+    manager.SetVolume(0, 90);
+    manager.SetVolume(1, 80);
+    // A new player, chosen as the new-player dialog does it: the new player's values are heard, and the
+    // options dialog shows the same ones.
+    manager.CreateProfile(L"Bob", true);
+    manager.SelectProfile(L"Bob", false);
+    EXPECT_EQ(SoundManagerVolumes(), (Volumes4 { 70, 40, 50, 65 }));
+    // Back to the first player, as the player-selection screen does it.
+    manager.SelectProfile(L"Ann", false);
+    EXPECT_EQ(SoundManagerVolumes(), (Volumes4 { 90, 80, 50, 65 }));
+    ProfileCollection saved;
+    ASSERT_EQ(ReadSettingsFile(SettingPath().wstring(), saved).result, SettingsReadResult::Read);
+    EXPECT_EQ(saved.profiles.at(L"Ann").musicVolume, 80.0f);
+    EXPECT_EQ(saved.profiles.at(L"Bob").musicVolume, 40.0f);
+}

@@ -74,6 +74,18 @@ TEST_F(KudosTest, AChainPaysMoreWithEveryQuickFindAndEndsAfterTwoAndAHalfQuietSe
     EXPECT_EQ(recorder->Count(BE_ChainBonus), 2);
 }
 
+TEST_F(KudosTest, AChainStillRunningWhenTheSceneEndsIsTheLongest)
+{
+    Start({ kudos });
+    for (int i = 0; i < 4; ++i)
+        Find(i);
+    ASSERT_EQ(recorder->Count(BE_ChainBonus), 3);
+    // The last find wins the scene: no quiet time follows.
+    Send(BE_LevelComplete);
+    EXPECT_EQ(recorder->Count(BE_ChainEnded), 0);
+    EXPECT_EQ(BestChain(Profile()), 3);
+}
+
 TEST_F(KudosTest, CleanFindsAwardAtFiveTenAndFifteenUntilAMissResetsThem)
 {
     Start({ kudos });

@@ -315,12 +315,17 @@ TEST_F(QuestsStrategyTest, TheRewardLineShowsTheFirstReward)
         { L"Nothing:1", L"" },
     };
     for (const Case& c : cases) {
+        std::ostringstream log;
+        Core::SetLogStream(&log);
         const THolder<Core::CContainer> line = BuildRewardLine(Quest(0, L"x", 1, c.reward));
+        Core::SetLogStream(nullptr);
         std::wstring shown;
         for (const auto& part : line->GetChildren())
             if (const auto text = part.Cast<Anims::CQuestRewardTextLong>())
                 shown = text->GetText()->GetText();
         EXPECT_EQ(shown, c.text) << c.reward;
+        // The new path is a text of its own, not a scene's name.
+        EXPECT_EQ(log.str().find("Scenes.newpath"), std::string::npos) << log.str();
         line->RemoveAllChildren();
     }
 }

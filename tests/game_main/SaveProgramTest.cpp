@@ -1,0 +1,105 @@
+// The real game program with a save it cannot read: the player is told once, in the game's message
+// dialog, where the old save was kept, and plays on; what is played then is saved.
+
+#include "app/Profile.h"
+#include "app/ProfileCollection.h"
+#include "app/profiles/SettingsFile.h"
+#include "tests/game_main/ProgramPlay.h"
+#include "tests/game_main/ProgramUnderTest.h"
+#include "tests/game_main/X11Windows.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using GameTest::Child;
+using ProgramPlay::Picture;
+using ProgramPlay::Player;
+
+constexpr auto kToStart = std::chrono::seconds(120);
+constexpr auto kToShow = std::chrono::seconds(30);
+
+class SaveProgram : public ProgramPlay::ProgramTest {
+protected:
+    SaveProgram()
+        : ProgramTest("md3-save")
+    {
+    }
+};
+
+TEST_F(SaveProgram, ASaveThatCannotBeReadIsToldOnceAndPlayGoesOn)
+{
+    GameTest::XDisplay display(xServer.PrivateName());
+    ASSERT_TRUE(display.IsOpen());
+    const std::optional<Picture> message
+        = ProgramPlay::LoadPicture(game / "Images/MainMenu/ConfirmWindowBack.png");
+    const std::optional<Picture> board = ProgramPlay::LoadPicture(game / "Images/ui/NameBoard.png");
+    ASSERT_TRUE(message && board);
+
+    // A player's save cut short inside its first profile: nothing of it can be read.
+    const fs::path folder = root / "xdg" / "Marrowdeep 3";
+    const fs::path settings = folder / "Setting";
+    ProfileCollection before;
+    before.currentPlayerName = L"Ann";
+    before.profiles[L"Ann"].name = L"Ann";
+    fs::create_directories(folder);
+    ASSERT_TRUE(WriteSettingsFile(settings.wstring(), before));
+    fs::resize_file(settings, 40);
+
+    Child program(game / "marrowdeep3", game, environment, root / "output.txt");
+    ASSERT_GT(program.Pid(), 0);
+    Player player(display, program, *this);
+
+    // The message's panel in the middle of the screen: its dark rim left of the text.
+    const auto messageShown = [&] {
+        return player.Capture()
+            && ProgramPlay::Compare(
+                player.Shot(), *message, { "", { 568, 411, 544, 228 }, { 572, 445, 26, 150 } })
+                   .Good(0.9f);
+    };
+    const auto boardShown = [&] {
+        return player.Capture()
+            && ProgramPlay::Compare(
+                player.Shot(), *board, { "", { 654, 452, 356, 48 }, { 658, 455, 30, 42 } })
+                   .Good(0.9f);
+    };
+
+    const std::string told = "told the player: The save could not be read";
+    ASSERT_TRUE(player.WaitForLog(told, kToStart)) << player.Failure("save-message.png");
+    EXPECT_TRUE(
+        player.Logged(told + "; the game starts afresh. It is kept as " + (folder / "Setting.damaged.bak").string() + "."));
+    ASSERT_TRUE(GameTest::WaitFor(messageShown, kToShow)) << player.Failure("save-message.png");
+    EXPECT_TRUE(ProgramPlay::SavePng(
+        player.Shot(), fs::path(ProgramPlay::ScreenshotFolder()) / "save-unreadable.png"));
+    EXPECT_TRUE(fs::exists(folder / "Setting.damaged.bak"));
+
+    // OK takes the message away; the new-player dialog under it takes a name as ever.
+    player.WaitForStillness(20, ProgramPlay::Rect { 568, 411, 544, 228 });
+    player.Click(840, 630);
+    ASSERT_TRUE(GameTest::WaitFor([&] { return !messageShown(); }, kToShow)) << player.Failure("save-ok.png");
+    ASSERT_TRUE(GameTest::WaitFor(boardShown, kToShow)) << player.Failure("save-name.png");
+    player.WaitForStillness(20);
+    player.Click(840, 476); // the name field
+    display.Type("Bea");
+    player.Click(840, 628); // OK
+    ASSERT_TRUE(GameTest::WaitFor([&] { return !boardShown(); }, kToShow)) << player.Failure("save-name.png");
+    EXPECT_EQ(player.CountLogged("told the player"), 1u);
+
+    ProfileCollection saved;
+    ASSERT_TRUE(GameTest::WaitFor(
+        [&] {
+            return ReadSettingsFile(settings.wstring(), saved).result == SettingsReadResult::Read
+                && saved.profiles.count(L"Bea") == 1;
+        },
+        kToShow))
+        << "the new player was not saved";
+}
+
+} // namespace
