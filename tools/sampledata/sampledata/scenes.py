@@ -16,6 +16,8 @@ HO_SCENE = "PuppetTheatre"
 # Hidden-object scenes the park map has an entrance for (an entrance enters the scene of its own class
 # name); each is written like the sample scene.
 ENTRANCE_SCENES = ["FerrisWheel"]
+# The park's last scene, a scene of its own (ticket_booth.py writes it); the scene project lists it too.
+TICKET_BOOTH = "TicketBooth"
 PICTURE_BORDER = 4
 
 # The park map spans 5040 x 3150 design pixels.
@@ -198,5 +200,5 @@ def write_all(out_dir, log=print):
     for name in ENTRANCE_SCENES:
         write_ho_scene(out_dir, name)
     write_map(out_dir)
-    write_project(out_dir, [HO_SCENE] + ENTRANCE_SCENES)
+    write_project(out_dir, [HO_SCENE] + ENTRANCE_SCENES + [TICKET_BOOTH])
     log("scenes: the scene project, \"%s\" and the park map written to %s" % (HO_SCENE, out_dir))
