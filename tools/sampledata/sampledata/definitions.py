@@ -59,9 +59,10 @@ def scene_data():
                                ("MirrorChance", 10)]),
         element("HOLocation", [("SceneName", "SuvenirShop"), ("Type", "HO"), ("IsOpened", "true"), ("IsActive", "true"), ("CorespondingPuzzle", "MGT_TwoMatch"), ("PartsNeed", "0"), ("SequenceNumber", "3"), ("MirrorChance", 10)]),
         element("HOLocation", [("SceneName", "Carousel"), ("Type", "HO"), ("IsOpened", "true"), ("IsActive", "true"), ("CorespondingPuzzle", "MGT_Card"), ("PartsNeed", "0"), ("SequenceNumber", "4"), ("MirrorChance", 10)]),
-        # The park's last scene: closed to a new player; once it is open, every scene is, and seek and sprint is.
+        # The park's last scene: closed (neither open nor offered on the park) to a new player; once it is open, every
+        # scene is, and seek and sprint is.
         element("HOLocation", [("SceneName", ticket_booth.SCENE), ("Type", "HO"), ("IsOpened", "false"),
-                               ("IsActive", "true"), ("CorespondingPuzzle", "MGT_TwoMatch"), ("PartsNeed", "0"),
+                               ("IsActive", "false"), ("CorespondingPuzzle", "MGT_TwoMatch"), ("PartsNeed", "0"),
                                ("SequenceNumber", "5"), ("MirrorChance", 10)]),
     ])
 

@@ -121,6 +121,21 @@ def _layer(name, x, y, width, height, depth, opacity, filename):
                              ("posX", x), ("posY", y)])
 
 
+def write_scene_file(out_dir, name, layers, additional_data):
+    """Writes a hidden-object scene "Scenes/<name>/<name>_1.xml" of layers (name, x, y, width, height, depth,
+    ...) and the additional data element, with a picture for each layer beside it (spaces in the layer's
+    name become "_" in the file's; every picture but the background cut out); returns the file's path."""
+    folder = "Scenes/%s/" % name
+    elements = []
+    for layer, x, y, width, height, depth, *_ in layers:
+        filename = layer.replace(" ", "_") + ".png"
+        elements.append(_layer(layer, x, y, width, height, depth, 1, filename))
+        pictures.write(out_dir, folder + filename, width + 2 * PICTURE_BORDER, height + 2 * PICTURE_BORDER,
+                       cut_out=layer != "background")
+    root = element("Scene", children=[element("Layers", children=elements), additional_data])
+    return xmlfile.write(out_dir, scene_file_path(name), root)
+
+
 def _ho_items(extra=()):
     items = [(name, x, y, w, h) for name, x, y, w, h, _, _ in HO_LAYERS if name.startswith("i_")]
     data = [element("Item", [("Name", name)], children=[element("Attribute", [("Name", tag)])

@@ -6,7 +6,7 @@ place (a visit shows one of the two), and one card per item.
 Layer pictures carry the 4-pixel border of hidden-object pictures (see scenes.py).
 """
 
-from . import pictures, scenes, xmlfile
+from . import scenes
 from .xmlfile import element
 
 SCENE = scenes.TICKET_BOOTH
@@ -56,13 +56,5 @@ def _additional_data():
 
 
 def write_all(out_dir, log=print):
-    folder = "Scenes/%s/" % SCENE
-    elements = []
-    for name, x, y, width, height, depth in layers():
-        filename = name + ".png"
-        elements.append(scenes._layer(name, x, y, width, height, depth, 1, filename))
-        pictures.write(out_dir, folder + filename, width + 2 * scenes.PICTURE_BORDER,
-                       height + 2 * scenes.PICTURE_BORDER, cut_out=name != "background")
-    root = element("Scene", children=[element("Layers", children=elements), _additional_data()])
-    xmlfile.write(out_dir, scenes.scene_file_path(SCENE), root)
+    scenes.write_scene_file(out_dir, SCENE, layers(), _additional_data())
     log("ticket booth: \"%s\" written to %s" % (SCENE, out_dir))
