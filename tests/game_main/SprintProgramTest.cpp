@@ -10,7 +10,9 @@
 #include "app/ProfileCollection.h"
 #include "app/gamedata/GameDataLoader.h"
 #include "app/profiles/ProfileManager.h"
+#include "app/profiles/ProfileRewards.h"
 #include "app/profiles/SettingsFile.h"
+#include "core3/TextTable.h"
 #include "tests/app/profiles/ProfileTestSupport.h"
 #include "tests/game_main/ParkRoute.h"
 #include "tests/game_main/ProgramPlay.h"
@@ -21,6 +23,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -110,12 +113,15 @@ protected:
     fs::path SettingsPath() const { return root / "xdg" / "Marrowdeep 3" / "Setting"; }
 
     // The save a run starts from: one player, made as the game makes a new player (its new-profile
-    // defaults on the sample data), who has opened every scene, the Ticket Booth too.
+    // defaults on the sample data), who has opened every scene, the Ticket Booth too. (Once the park's
+    // chain of obstacles opens the scenes in play, the start is to be every scene but the Ticket Booth
+    // open, with the obstacle that opens it one scene from cleared, and the test to clear it first.)
     void WriteStartSave()
     {
         CProfileManager& manager = CProfileManager::Instance();
         {
             ProfileTest::ScopedCurrentDirectory inGame(game);
+            Core::LoadTextTable(game.string() + "/");
             ASSERT_TRUE(LoadGameData(fs::path()));
             manager.GetCollection() = ProfileCollection {};
             ASSERT_TRUE(manager.CreateProfile(kPlayer, false));
@@ -125,10 +131,11 @@ protected:
         collection.currentPlayerName = kPlayer;
         PlayerProfile& player = collection.profiles.at(kPlayer);
         ASSERT_TRUE(player.sceneTable.contains(L"TicketBooth"));
-        for (auto& [name, scene] : player.sceneTable)
-            scene.IsOpened = true;
+        for (const auto& [name, scene] : std::map(player.sceneTable))
+            UnlockScene(player, name); // as a reward of play opens a scene
         fs::create_directories(SettingsPath().parent_path());
         ASSERT_TRUE(WriteSettingsFile(SettingsPath().wstring(), collection));
+        std::cout << "the start save written at " << Seconds() << " s" << std::endl;
     }
 
     ProfileCollection ReadSave()
@@ -164,16 +171,31 @@ protected:
     void Start()
     {
         ExpectEveryTextFound();
+        fs::remove(game / "game.log"); // the last start's log, which a new start writes afresh
         program.emplace(game / "marrowdeep3", game, environment, root / "output.txt");
         ASSERT_GT(program->Pid(), 0);
         player.emplace(*display, *program, static_cast<const GameTest::GameSandbox&>(*this));
         ASSERT_TRUE(player->WaitForLog("on to the main menu", kLong)) << player->Failure("sprint-menu.png");
+        std::cout << "at the main menu at " << Seconds() << " s" << std::endl;
+    }
+
+    double Seconds() const
+    {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count();
     }
 
     bool SelectionShown()
     {
         return player->Capture()
             && ProgramPlay::Compare(player->Shot(), *selectionBack, { "", kSelectionBack, kSelectionStrip })
+                   .Good(0.8f);
+    }
+
+    // One of the game's small dialogs (the question, the result, the lost round) in the middle.
+    bool DialogShown()
+    {
+        return player->Capture()
+            && ProgramPlay::Compare(player->Shot(), *dialogBack, { "", kDialogBack, kDialogMargin })
                    .Good(0.8f);
     }
 
@@ -187,7 +209,8 @@ protected:
             shown = GameTest::WaitFor([&] { return SelectionShown(); }, std::chrono::seconds(20));
         }
         ASSERT_TRUE(shown) << "Sprint opened no selection " << player->Failure("sprint-selection.png");
-        player->WaitForSteady(0.01, kShort);
+        std::cout << "the selection shown at " << Seconds() << " s" << std::endl;
+        player->WaitForStillness(10, kSelectionBack);
     }
 
     // The level's button, the question's Yes (resume): the progress screen shows.
@@ -195,20 +218,19 @@ protected:
     {
         bool asked = false;
         for (int attempt = 0; attempt < 4 && !asked; ++attempt) {
-            ASSERT_TRUE(player->Capture());
-            const Screenshot before = player->Shot();
             player->Click(kLevelX, LevelY(level));
-            asked = player->WaitForChange(before, 0.01, std::chrono::seconds(15));
+            asked = GameTest::WaitFor([&] { return DialogShown(); }, std::chrono::seconds(15));
         }
         ASSERT_TRUE(asked) << "no question for level " << level << " "
                            << player->Failure("sprint-question.png");
-        player->WaitForSteady(0.01, kShort);
+        player->WaitForStillness(10, kDialogBack);
         bool progress = false;
         for (int attempt = 0; attempt < 4 && !progress; ++attempt) {
             player->Click(kYesX, kYesY);
             progress = WaitForProgressScreen(std::chrono::seconds(20));
         }
         ASSERT_TRUE(progress) << "no progress screen " << player->Failure("sprint-progress.png");
+        std::cout << "the progress screen shown at " << Seconds() << " s" << std::endl;
     }
 
     bool WaitForProgressScreen(std::chrono::seconds timeout)
@@ -227,6 +249,7 @@ protected:
             << scene.name << " " << player->Failure("sprint-scene.png");
         Player::Settle(2);
         player->WaitForSteady(0.02, kShort); // the round's clock counts on in a corner
+        std::cout << scene.name << " shown at " << Seconds() << " s" << std::endl;
     }
 
     // The scenes of the round in progress, in the order it plays them, each played to its win; the
@@ -245,21 +268,17 @@ protected:
             ProgramPlay::PlayScene(*player, game, scenes[i], "sprint");
             if (HasFatalFailure())
                 return;
-            std::cout << scenes[i].name << " won\n";
+            std::cout << scenes[i].name << " won at " << Seconds() << " s" << std::endl;
         }
     }
 
-    // The result or lost dialog over the last scene (the back of the game's small dialogs), once it
-    // stands still; its picture.
+    // The result or lost dialog over the last scene, once it stands still; its picture.
     Screenshot Dialog(const std::string& shotName)
     {
-        const auto shown = [&] {
-            return player->Capture()
-                && ProgramPlay::Compare(player->Shot(), *dialogBack, { "", kDialogBack, kDialogMargin })
-                       .Good(0.8f);
-        };
-        EXPECT_TRUE(GameTest::WaitFor(shown, kLong)) << "no dialog " << player->Failure(shotName);
-        player->WaitForSteady(0.005, kShort);
+        EXPECT_TRUE(GameTest::WaitFor([&] { return DialogShown(); }, kLong))
+            << "no dialog " << player->Failure(shotName);
+        player->WaitForStillness(30, kDialogBack);
+        std::cout << shotName << " shown at " << Seconds() << " s" << std::endl;
         EXPECT_TRUE(player->Capture());
         EXPECT_TRUE(
             ProgramPlay::SavePng(player->Shot(), fs::path(ProgramPlay::ScreenshotFolder()) / shotName));
@@ -275,6 +294,7 @@ protected:
             shown = GameTest::WaitFor([&] { return SelectionShown(); }, std::chrono::seconds(40));
         }
         ASSERT_TRUE(shown) << "no selection after the round " << player->Failure("sprint-after.png");
+        std::cout << "back to the selection at " << Seconds() << " s" << std::endl;
     }
 
     // The game ended through its window's close box and the exit question's Yes; it saves as it ends.
@@ -289,8 +309,30 @@ protected:
         }
         ASSERT_TRUE(program->ExitStatus()) << "the game did not end " << player->Failure("sprint-exit.png");
         EXPECT_EQ(*program->ExitStatus(), 0);
+        std::cout << "the game ended at " << Seconds() << " s" << std::endl;
         player.reset();
         program.reset();
+    }
+
+    // The save with a round of that level in progress (PutRoundInProgress), the program started on it,
+    // Sprint and the level's button, the round resumed: its progress screen shows.
+    void ResumeFromTheMenu(int level, const std::vector<std::wstring>& scenesLeft, int secondsUsed)
+    {
+        PutRoundInProgress(level, scenesLeft, secondsUsed);
+        if (!HasFatalFailure())
+            Start();
+        if (!HasFatalFailure())
+            OpenTheSelection();
+        if (!HasFatalFailure())
+            ResumeLevel(level);
+    }
+
+    // The dialog's button, back to the selection, and the game ended.
+    void LeaveTheDialog(float x, float y)
+    {
+        BackToTheSelection(x, y);
+        if (!HasFatalFailure())
+            Exit();
     }
 
     void SetUp() override
@@ -303,6 +345,7 @@ protected:
         ASSERT_TRUE(selectionBack && dialogBack);
     }
 
+    const std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
     std::optional<GameTest::XDisplay> display;
     std::optional<Child> program;
     std::optional<Player> player;
@@ -312,9 +355,6 @@ protected:
 
 TEST_F(SprintProgram, RoundsAreResumedFromTheMainMenuWonWithTheirBestTimeAndLostOnTime)
 {
-    const auto started = std::chrono::steady_clock::now();
-    const auto seconds
-        = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
     WriteStartSave();
     if (HasFatalFailure())
         return;
@@ -323,43 +363,26 @@ TEST_F(SprintProgram, RoundsAreResumedFromTheMainMenuWonWithTheirBestTimeAndLost
     // the Ticket Booth and the souvenir shop won with the progress screen between them. The result
     // dialog shows the round's time, and the same time as the best (the first time of all).
     constexpr int kFirstUsed = 30;
-    PutRoundInProgress(0, { L"SuvenirShop", L"TicketBooth" }, kFirstUsed);
-    Start();
-    if (HasFatalFailure())
-        return;
-    OpenTheSelection();
-    if (HasFatalFailure())
-        return;
-    ResumeLevel(0);
+    ResumeFromTheMenu(0, { L"SuvenirShop", L"TicketBooth" }, kFirstUsed);
     if (HasFatalFailure())
         return;
     PlayRound({ TicketBoothScene(), ProgramPlay::SuvenirShopScene() });
     if (HasFatalFailure())
         return;
     const Screenshot firstResult = Dialog("sprint-best.png");
-    BackToTheSelection(kContinueX, kContinueY);
-    if (HasFatalFailure())
-        return;
-    Exit();
+    LeaveTheDialog(kContinueX, kContinueY);
     if (HasFatalFailure())
         return;
     const int best = StoredTime(ReadSave(), 0);
     EXPECT_GT(best, kFirstUsed) << "the round's time counts the time used before and in its scenes";
     EXPECT_LT(best, kFirstUsed + 600);
-    std::cout << "first round won in " << best << " s of play, at " << seconds() << " s\n";
+    std::cout << "first round won in " << best << " s of play, at " << Seconds() << " s" << std::endl;
 
     // The next level, opened by that best time, one scene before its end with a minute more used than
     // the whole first round: its result shows its own time, keeps the first round's best and no new-best
     // mark.
     const int slowerUsed = best + 60;
-    PutRoundInProgress(1, { L"TicketBooth" }, slowerUsed);
-    Start();
-    if (HasFatalFailure())
-        return;
-    OpenTheSelection();
-    if (HasFatalFailure())
-        return;
-    ResumeLevel(1);
+    ResumeFromTheMenu(1, { L"TicketBooth" }, slowerUsed);
     if (HasFatalFailure())
         return;
     PlayRound({ TicketBoothScene() });
@@ -371,10 +394,7 @@ TEST_F(SprintProgram, RoundsAreResumedFromTheMainMenuWonWithTheirBestTimeAndLost
     EXPECT_LT(ProgramPlay::ShareChanged(firstResult, slowerResult, kBestTime), 0.005)
         << "the first round's best";
     EXPECT_GT(ProgramPlay::ShareChanged(firstResult, slowerResult, kNewBest), 0.01) << "no new-best mark";
-    BackToTheSelection(kContinueX, kContinueY);
-    if (HasFatalFailure())
-        return;
-    Exit();
+    LeaveTheDialog(kContinueX, kContinueY);
     if (HasFatalFailure())
         return;
     {
@@ -382,38 +402,26 @@ TEST_F(SprintProgram, RoundsAreResumedFromTheMainMenuWonWithTheirBestTimeAndLost
         EXPECT_EQ(StoredTime(saved, 0), best);
         EXPECT_GT(StoredTime(saved, 1), slowerUsed);
     }
-    std::cout << "slower round won at " << seconds() << " s\n";
+    std::cout << "slower round won at " << Seconds() << " s" << std::endl;
 
     // The third level with five seconds left: the scene shows, the clock runs out, the round is lost;
     // the lost dialog's button leads back to the menu. The level keeps no time.
-    const int lastLimit = g_gameDatabase.sprintTimeLimits.at(2);
-    PutRoundInProgress(2, { L"TicketBooth" }, lastLimit - 5);
-    Start();
+    ResumeFromTheMenu(2, { L"TicketBooth" }, g_gameDatabase.sprintTimeLimits.at(2) - 5);
     if (HasFatalFailure())
         return;
-    OpenTheSelection();
-    if (HasFatalFailure())
-        return;
-    ResumeLevel(2);
-    if (HasFatalFailure())
-        return;
-    const SampleScene booth = TicketBoothScene();
-    SceneShown(booth, 0, 0);
+    SceneShown(TicketBoothScene(), 0, 0);
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(player->WaitForLog("Ispy:\t BS_Lost", kShort)) << player->Failure("sprint-lost.png");
     Dialog("sprint-lost.png");
     EXPECT_FALSE(player->Logged("Ispy:\t BS_Win")) << "a round that ran out of time is not won";
-    BackToTheSelection(kLostOkX, kLostOkY);
-    if (HasFatalFailure())
-        return;
-    Exit();
+    LeaveTheDialog(kLostOkX, kLostOkY);
     if (HasFatalFailure())
         return;
     const ProfileCollection saved = ReadSave();
     EXPECT_EQ(StoredTime(saved, 2), 0);
     EXPECT_EQ(saved.profiles.at(kPlayer).sprintRounds.rounds.at(2).value3, 0);
-    std::cout << "round lost at " << seconds() << " s\n";
+    std::cout << "round lost at " << Seconds() << " s" << std::endl;
 }
 
 } // namespace SprintProgramTest
