@@ -33,7 +33,6 @@ namespace SprintProgramTest {
 
 namespace fs = std::filesystem;
 using GameTest::Child;
-using ProgramPlay::Layer;
 using ProgramPlay::Picture;
 using ProgramPlay::Player;
 using ProgramPlay::Rect;
