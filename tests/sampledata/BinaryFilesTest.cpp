@@ -41,6 +41,25 @@ TEST(SampleBinaryFilesTest, GameDatabaseReadsBackAsWritten)
     EXPECT_EQ(ripple.frames[0].grid[0].size(), std::size_t(ripple.frames[0].rows));
 }
 
+// A seek-and-sprint round plays every scene of the player's scene table three times; each level's time
+// limit, one for each of the six levels the selection dialog can offer, leaves a player at least a minute
+// a scene, and each level is faster than the one before.
+TEST(SampleBinaryFilesTest, EverySprintLevelHasATimeLimitAPlayerCanMeet)
+{
+    GameDatabase db;
+    ASSERT_TRUE(Core::LoadFromFile(db, (Folder() / "gamedata.bin").wstring()));
+    PlayerProfile profile;
+    ASSERT_TRUE(LoadHOLocations((Folder() / "data/SceneData.xml").string(), profile));
+    ASSERT_TRUE(profile.sceneTable.contains(L"TicketBooth"));
+    const int roundScenes = 3 * int(profile.sceneTable.size());
+    ASSERT_EQ(db.sprintTimeLimits.size(), 6u);
+    for (std::size_t level = 0; level < db.sprintTimeLimits.size(); ++level) {
+        EXPECT_GE(db.sprintTimeLimits[level], 60 * roundScenes) << "level " << level;
+        if (level > 0)
+            EXPECT_LT(db.sprintTimeLimits[level], db.sprintTimeLimits[level - 1]) << "level " << level;
+    }
+}
+
 TEST(SampleBinaryFilesTest, KeyFrameStoreHoldsTheThreeSampleRecords)
 {
     Core::CAnimFramesData store;

@@ -13,6 +13,7 @@ from . import clutter_scene
 from . import rainbow_fish
 from . import walker_frames
 from . import interactive_scenes
+from . import ticket_booth
 from . import extras
 from . import decorations
 from . import sudoku
@@ -32,6 +33,7 @@ MODULES.append(clutter_scene)
 MODULES.append(rainbow_fish)
 MODULES.append(walker_frames)
 MODULES.append(interactive_scenes)
+MODULES.append(ticket_booth)
 MODULES.append(extras)
 MODULES.append(decorations)
 MODULES.append(sudoku)

@@ -3,7 +3,7 @@ the hidden-object scene table, decorations, dialogues, game parameters, map poin
 prices and quests. The sample content is small; texts it names are in texts.py.
 """
 
-from . import plain_scene, scenes, xmlfile, park_walk, story
+from . import plain_scene, scenes, xmlfile, park_walk, story, ticket_booth
 from . import decorations as decoration_spots
 from .xmlfile import element
 from . import quests as quest_file
@@ -69,9 +69,11 @@ def scene_data():
                                ("MirrorChance", 10)]),
         element("HOLocation", [("SceneName", "SuvenirShop"), ("Type", "HO"), *_opened("SuvenirShop"), ("CorespondingPuzzle", "MGT_TwoMatch"), ("PartsNeed", "0"), ("SequenceNumber", "3"), ("MirrorChance", 10)]),
         element("HOLocation", [("SceneName", "Carousel"), ("Type", "HO"), *_opened("Carousel"), ("CorespondingPuzzle", "MGT_Card"), ("PartsNeed", "0"), ("SequenceNumber", "4"), ("MirrorChance", 10)]),
-        # The last scene to open (the tour train's area), after which the main menu's Sprint button leads
-        # to the seek-and-sprint rounds.
-        element("HOLocation", [("SceneName", "TicketBooth"), ("Type", "HO"), *_opened("TicketBooth"), ("CorespondingPuzzle", "MGT_TwoMatch"), ("PartsNeed", "0"), ("SequenceNumber", "5"), ("MirrorChance", 10)]),
+        # The park's last scene (the tour train's area opens it): closed (neither open nor offered on the park) to a
+        # new player; once it is open, every scene is, and the main menu's Sprint button leads to seek and sprint.
+        element("HOLocation", [("SceneName", ticket_booth.SCENE), ("Type", "HO"), *_opened(ticket_booth.SCENE),
+                               ("CorespondingPuzzle", "MGT_TwoMatch"), ("PartsNeed", "0"), ("SequenceNumber", "5"),
+                               ("MirrorChance", 10)]),
     ])
 
 
@@ -120,6 +122,8 @@ def items():
         element("Item", [("name", "lamp"), ("price", 10), ("size", 1)]),
         element("Item", [("name", "book"), ("price", 5), ("size", 1)]),
         *[element("Item", [("name", name), ("price", price), ("size", size)]) for name, price, size in BAZAAR_ITEMS],
+        *[element("Item", [("name", name), ("price", price), ("size", size)])
+          for name, price, size in ticket_booth.CATALOGUE],
     ])
 
 

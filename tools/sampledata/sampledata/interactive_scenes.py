@@ -138,15 +138,7 @@ def _additional_data(layers):
 
 def write_all(out_dir, log=print):
     for scene, layers in SCENES.items():
-        folder = "Scenes/%s/" % scene
-        elements = []
-        for name, x, y, width, height, depth, _ in layers:
-            filename = name.replace(" ", "_") + ".png"
-            elements.append(scenes._layer(name, x, y, width, height, depth, 1, filename))
-            pictures.write(out_dir, folder + filename, width + 2 * scenes.PICTURE_BORDER,
-                           height + 2 * scenes.PICTURE_BORDER, cut_out=name != "background")
-        root = element("Scene", children=[element("Layers", children=elements), _additional_data(layers)])
-        xmlfile.write(out_dir, scenes.scene_file_path(scene), root)
+        scenes.write_scene_file(out_dir, scene, layers, _additional_data(layers))
     for name in sorted(EFFECTS):
         xmlfile.write(out_dir, "effects/%s.ptc" % name, _effect(name))
         size = EFFECTS[name][2]

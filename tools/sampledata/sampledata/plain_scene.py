@@ -11,7 +11,7 @@ i_lamp_a1), the token after an item's second part ("puzzle_book"), a gem carries
 Layer pictures carry the 4-pixel border of hidden-object pictures (see scenes.py).
 """
 
-from . import pictures, scenes, xmlfile
+from . import scenes
 from .xmlfile import element
 
 # Named after its entrance on the park map (the entrance of that class name enters it).
@@ -75,13 +75,5 @@ def _additional_data():
 
 
 def write_all(out_dir, log=print):
-    folder = "Scenes/%s/" % SCENE
-    layers = []
-    for name, x, y, width, height, depth, _ in LAYERS:
-        filename = name + ".png"
-        layers.append(scenes._layer(name, x, y, width, height, depth, 1, filename))
-        pictures.write(out_dir, folder + filename, width + 2 * scenes.PICTURE_BORDER,
-                       height + 2 * scenes.PICTURE_BORDER, cut_out=name != "background")
-    root = element("Scene", children=[element("Layers", children=layers), _additional_data()])
-    xmlfile.write(out_dir, scenes.scene_file_path(SCENE), root)
+    scenes.write_scene_file(out_dir, SCENE, LAYERS, _additional_data())
     log("plain scene: \"%s\" written to %s" % (SCENE, out_dir))

@@ -16,6 +16,8 @@ HO_SCENE = "PuppetTheatre"
 # Hidden-object scenes the park map has an entrance for (an entrance enters the scene of its own class
 # name); each is written like the sample scene.
 ENTRANCE_SCENES = ["FerrisWheel"]
+# The park's last scene, a scene of its own (ticket_booth.py writes it); the scene project lists it too.
+TICKET_BOOTH = "TicketBooth"
 PICTURE_BORDER = 4
 
 # The park map spans 5040 x 3150 design pixels.
@@ -129,6 +131,21 @@ def _layer(name, x, y, width, height, depth, opacity, filename):
                              ("posX", x), ("posY", y)])
 
 
+def write_scene_file(out_dir, name, layers, additional_data):
+    """Writes a hidden-object scene "Scenes/<name>/<name>_1.xml" of layers (name, x, y, width, height, depth,
+    ...) and the additional data element, with a picture for each layer beside it (spaces in the layer's
+    name become "_" in the file's; every picture but the background cut out); returns the file's path."""
+    folder = "Scenes/%s/" % name
+    elements = []
+    for layer, x, y, width, height, depth, *_ in layers:
+        filename = layer.replace(" ", "_") + ".png"
+        elements.append(_layer(layer, x, y, width, height, depth, 1, filename))
+        pictures.write(out_dir, folder + filename, width + 2 * PICTURE_BORDER, height + 2 * PICTURE_BORDER,
+                       cut_out=layer != "background")
+    root = element("Scene", children=[element("Layers", children=elements), additional_data])
+    return xmlfile.write(out_dir, scene_file_path(name), root)
+
+
 def _ho_items(extra=()):
     items = [(name, x, y, w, h) for name, x, y, w, h, _, _ in HO_LAYERS if name.startswith("i_")]
     data = [element("Item", [("Name", name)], children=[element("Attribute", [("Name", tag)])
@@ -203,18 +220,10 @@ def write_project(out_dir, scene_names):
     return xmlfile.write(out_dir, PROJECT_PATH, root)
 
 
-# A stand-in for the ticket booth's own scene (the last scene the park's areas open): a copy of the
-# sample scene under "Scenes/TicketBooth/", until the ticket booth's own scene files take its place (drop
-# the name here when they do).
-STAND_IN_SCENES = ["TicketBooth"]
-
-
 def write_all(out_dir, log=print):
     write_ho_scene(out_dir)
     for name in ENTRANCE_SCENES:
         write_ho_scene(out_dir, name)
-    for name in STAND_IN_SCENES:
-        write_ho_scene(out_dir, name)
     write_map(out_dir)
-    write_project(out_dir, [HO_SCENE] + ENTRANCE_SCENES + STAND_IN_SCENES)
+    write_project(out_dir, [HO_SCENE] + ENTRANCE_SCENES + [TICKET_BOOTH])
     log("scenes: the scene project, \"%s\" and the park map written to %s" % (HO_SCENE, out_dir))

@@ -107,7 +107,7 @@ TEXTS = [
     ("UI.ExitGameConfirm", "Do you really want to quit?"),
     ("UI.lblDontShowExit", "Don't ask me again"),
     ("UI.NotebookMessage", "The game runs slowly. Switch to netbook mode?"),
-    ("UI.SeekAndSprintPopup", "Find the items as fast as you can!"),
+    ("UI.SeekAndSprintPopup", "Open every scene of the park, the Ticket Booth last, to play Seek and Sprint"),
     ("UI.SprintTimer", "Time"),
     ("UI.NoPuzzleTokensPopup", "You have no puzzle tokens yet."),
     ("UI.ISpyComplete", "Scene complete!"),

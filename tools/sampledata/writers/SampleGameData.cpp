@@ -146,7 +146,9 @@ GameDatabase MakeSampleGameDatabase()
     Add(db.trophies, "flower13", AD::TrophyData { "flower13", 45 });
     db.trophySteps.push_back(AD::TrophyStepData { 5, 45, 0, false, false });
 
-    db.sprintTimeLimits = { 180, 150, 120 };
+    // The seek-and-sprint levels' time limits in seconds, one per level of the selection dialog and as long as
+    // the dialog shows them (3:00:00 down to 0:45:00): a round plays every scene three times.
+    db.sprintTimeLimits = { 3 * 3600, 2 * 3600 + 1800, 2 * 3600, 3600 + 1800, 3600, 2700 };
     db.castlePrices = { 500, 1000, 2000 };
     db.minigameLevels = MakeSampleMinigameLevels();
     AddSampleWaypointGraphs(db);
