@@ -11,6 +11,7 @@
 #include "anims/menus/DeleteButton.h"
 #include "anims/menus/FunhavenBtn.h"
 #include "anims/menus/LoadingScreen.h"
+#include "anims/menus/LooseScreen.h"
 #include "anims/menus/MainMenuScreen.h"
 #include "anims/menus/MenuButton1.h"
 #include "anims/menus/MenuButtonHO.h"
@@ -93,6 +94,16 @@ TEST_F(MenuScreenshotTest, TheLoadingSceneDrawsItsLogoBarAndTip)
     EXPECT_GT(ChangedPixels(blank, f, Area { 480, 380, 800, 460 }), 1000) << "no loading bar";
     loading->GetTipText()->SetText(L"Look for the gems in every scene.");
     VisibleTexts::ExpectReadable(loading, [] { return Step(0.0f); }, "loading screen");
+}
+
+// The notice of a lost minigame level reads on its window.
+TEST_F(MenuScreenshotTest, TheLostLevelsNoticeReads)
+{
+    PointAtDesign(5, 5);
+    const THolder<Anims::CLooseScreen> lost = Open<Anims::CLooseScreen>();
+    ASSERT_TRUE(lost);
+    Run(0.3f);
+    VisibleTexts::ExpectReadable(lost, [] { return Step(0.0f); }, "lost level");
 }
 
 // A question and its buttons read on the question's window, at rest and with the pointer on a button.
