@@ -185,15 +185,16 @@ protected:
                 ++n;
         return n;
     }
-    static std::size_t TrophyPopups()
+    static std::vector<THolder<Anims::CTrophyPopUpAnim>> TrophyPopupList()
     {
-        std::size_t n = 0;
+        std::vector<THolder<Anims::CTrophyPopUpAnim>> found;
         for (const auto& screen : Core::UI::CScreenManager::Instance().GetScreens())
             for (const auto& child : screen->GetChildren())
-                if (child.Cast<Anims::CTrophyPopUpAnim>())
-                    ++n;
-        return n;
+                if (const auto popup = child.Cast<Anims::CTrophyPopUpAnim>())
+                    found.push_back(popup);
+        return found;
     }
+    static std::size_t TrophyPopups() { return TrophyPopupList().size(); }
 
     // A program in bin named name that writes its arguments, one a line, to name.args and exits so.
     std::filesystem::path FakeTool(const std::string& name, int exitCode)
@@ -354,7 +355,7 @@ TEST_F(BonusScreenWindow, EveryTabShowsItsTexts)
         Play(0.4f);
         PointAt(-835.0f, -520.0f);
         SavePng(Play(0.3f), MD3_SCREENSHOT_DIR, std::string("bonus-texts-") + tab.name + ".png");
-        VisibleTexts::ExpectShown(bonus, [] { return Step(0.0f); }, std::string("bonus screen, ") + tab.name);
+        VisibleTexts::ExpectReadable(bonus, [] { return Step(0.0f); }, std::string("bonus screen, ") + tab.name);
         for (const THolder<Core::CContainer>& caption : { THolder<Core::CContainer>(bonus->GetBonusTopWallpapers()),
                  THolder<Core::CContainer>(bonus->GetBonusTopScreensaver()),
                  THolder<Core::CContainer>(bonus->GetBonusTopMusic()), THolder<Core::CContainer>(bonus->GetBonusTopStats()),
@@ -549,6 +550,10 @@ TEST_F(BonusScreenWindow, SetWallpaperAppliesTheCopyThroughTheDesktopToolAndRepo
     };
     ASSERT_EQ(confirmations().size(), 1u);
     EXPECT_EQ(confirmations()[0]->GetPosition().y, 434.0f - 50.0f);
+    Play(1.0f);
+    VisibleTexts::ExpectReadable(confirmations()[0], [] { return Step(0.0f); }, "the wallpaper's confirmation");
+    ASSERT_EQ(TrophyPopups(), 1u);
+    VisibleTexts::ExpectReadable(TrophyPopupList()[0], [] { return Step(0.0f); }, "the trophy's notice");
     Play(4.5f);
     EXPECT_TRUE(confirmations().empty());
 
@@ -862,7 +867,7 @@ TEST_F(BonusScreenWindow, TheTutorialAndEveryHelpPageShowTheirTexts)
     SavePng(Play(0.6f), MD3_SCREENSHOT_DIR, "tutorial-texts.png");
     const THolder<Anims::CtutorialScrollAnim> scroll = overlay->GetScroll();
     const auto still = [] { return Step(0.0f); };
-    VisibleTexts::ExpectShown(scroll, still, "tutorial");
+    VisibleTexts::ExpectReadable(scroll, still, "tutorial");
 
     const auto screenPoint = [](const Core::Vector2& world) { return Core::Vector2(world.x - 840.0f, world.y - 525.0f); };
     const auto click = [&](const THolder<Core::UI::CControlBase>& control) {

@@ -93,7 +93,7 @@ protected:
     static void ExpectTextsShow(const THolder<Core::CContainer>& dialog, const std::string& name)
     {
         SavePng(Settle(), MD3_SCREENSHOT_DIR, "dialog-" + name + ".png");
-        VisibleTexts::ExpectShown(dialog, [] { return Step(0.0f); }, name);
+        VisibleTexts::ExpectReadable(dialog, [] { return Step(0.0f); }, name);
     }
 
     std::filesystem::path folder;

@@ -127,7 +127,7 @@ TEST_F(MainMenuScreenshot, EveryTextShows)
         = Core::UI::CScreenBase::Create(Core::MakeFactory<CMainMenuScreen>()).Cast<CMainMenuScreen>();
     ASSERT_TRUE(menu);
     Save(Run(1.0f), "mainmenu-texts.png");
-    VisibleTexts::ExpectShown(menu, [] { return Step(0.0f); }, "main menu");
+    VisibleTexts::ExpectReadable(menu, [] { return Step(0.0f); }, "main menu");
 }
 
 } // namespace

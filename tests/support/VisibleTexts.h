@@ -48,11 +48,13 @@ struct Part {
 };
 
 // A label that shows a text, the window pixels its text covers and the parts that must each show (so
-// that a text half covered is found too).
+// that a text half covered is found too). Labels that write the same text at the same place (a text over
+// its own shadow) are one text: its copies are hidden with it.
 struct Shown {
     Core::THolder<Core::CLabel> label;
     DeviceShot::Area area;
     std::vector<Part> parts;
+    std::vector<Core::THolder<Core::CLabel>> copies;
 };
 
 namespace detail {
@@ -202,7 +204,7 @@ namespace detail {
                 const DeviceShot::Area area = inWindow(text->GetBounds());
                 if (!big(area))
                     continue;
-                Shown shown { label, area, {} };
+                Shown shown { label, area, {}, {} };
                 int lineNumber = 0;
                 for (const Core::THolder<Core::CComponent>& line : text->GetChildren()) {
                     ++lineNumber;
@@ -231,6 +233,26 @@ namespace detail {
 
     inline std::string Narrow(const std::wstring& text) { return Core::WideToUtf8(text); }
 
+    // Folds each label that writes the text of an earlier one at its place into that one's copies.
+    inline void FoldCopies(std::vector<Shown>& shown)
+    {
+        std::vector<Shown> folded;
+        for (Shown& s : shown) {
+            const Core::Vector2 at = s.label->LocalToGlobal(Core::Vector2(0.0f, 0.0f));
+            const auto same = [&](const Shown& earlier) {
+                const Core::Vector2 there = earlier.label->LocalToGlobal(Core::Vector2(0.0f, 0.0f));
+                return earlier.label->GetText() == s.label->GetText() && std::abs(there.x - at.x) < 2.0f
+                    && std::abs(there.y - at.y) < 2.0f;
+            };
+            const auto earlier = std::find_if(folded.begin(), folded.end(), same);
+            if (earlier == folded.end())
+                folded.push_back(std::move(s));
+            else
+                earlier->copies.push_back(s.label);
+        }
+        shown = std::move(folded);
+    }
+
 } // namespace detail
 
 // The labels under root that show a text, in build order.
@@ -239,6 +261,7 @@ inline std::vector<Shown> ShownLabels(const Core::THolder<Core::CContainer>& roo
     std::vector<Shown> shown;
     if (root)
         detail::Collect(root, shown);
+    detail::FoldCopies(shown);
     return shown;
 }
 
@@ -260,13 +283,17 @@ inline int BrighterOrDarkerPixels(
     return changed;
 }
 
+// Below this opacity a text is fading in or out, and is not asked to stand out from its ground.
+constexpr float kFaded = 0.5f;
+
 // One line for each shown text that does not draw: hidden, its pixels over its rectangle, over a half
 // of one of its lines or over one of its glyphs stay (nearly) the same, or a glyph runs past the
 // window's edge. A part shows when at least a twenty-fifth of its rectangle changes (glyphs cover far
 // more); a glyph, when at least half as many pixels change as its picture inks (one that a small picture
 // covers only at an edge still shows). Glyphs too small to judge (a stop, a comma) are let pass. With a
 // contrast, a part shows only where its glyphs are that much brighter or darker than the ground they are
-// written on: a caption in nearly the brightness of its button reads no better than a hidden one.
+// written on: a caption in nearly the brightness of its button reads no better than a hidden one (one
+// faded below kFaded need only show).
 inline std::vector<std::string> HiddenTexts(const Core::THolder<Core::CContainer>& root,
     const std::function<DeviceShot::Frame()>& draw, int contrast = 0)
 {
@@ -274,13 +301,19 @@ inline std::vector<std::string> HiddenTexts(const Core::THolder<Core::CContainer
     const DeviceShot::Frame with = draw();
     for (const Shown& shown : ShownLabels(root)) {
         shown.label->SetVisible(false);
+        for (const Core::THolder<Core::CLabel>& copy : shown.copies)
+            copy->SetVisible(false);
         const DeviceShot::Frame without = draw();
         shown.label->SetVisible(true);
+        for (const Core::THolder<Core::CLabel>& copy : shown.copies)
+            copy->SetVisible(true);
+        // A text on its way in or out (a row fading at the edge of a list) need only show.
+        const int asked = shown.label->GetGlobalOpacity() < kFaded ? 0 : contrast;
         std::vector<Part> parts { { "the text", shown.area } };
         parts.insert(parts.end(), shown.parts.begin(), shown.parts.end());
         for (const Part& part : parts) {
             const int changed = part.outside ? 0
-                : contrast > 0               ? BrighterOrDarkerPixels(with, without, part.area, contrast)
+                : asked > 0                  ? BrighterOrDarkerPixels(with, without, part.area, asked)
                                              : DeviceShot::ChangedPixels(with, without, part.area);
             const bool shows = part.outside ? false
                 : part.inked > 0.0f         ? part.inked < 6.0f || float(changed) * 2.0f >= part.inked

@@ -94,7 +94,7 @@ TEST(SampleImages, ModeTwoPicturesAreClearOutsideTheirShape)
 
 // The file name a placeholder carries is small, in its top-left corner: the pictures that the game writes
 // its texts over (the statistics page, the reward window, a tutorial, a scene's task line) keep their
-// middle free of the name's ink.
+// middle free of the name's ink, dark or light.
 TEST(SampleImages, TheFileNameLiesSmallInTheTopLeftCorner)
 {
     for (const char* path : { "Images/Bonus/BackFrame.png", "Images/ui/PuzzleMessagesBack.png",
@@ -110,7 +110,9 @@ TEST(SampleImages, TheFileNameLiesSmallInTheTopLeftCorner)
         for (unsigned y = 0; y < image.getSize().y; ++y)
             for (unsigned x = 0; x < image.getSize().x; ++x) {
                 const sf::Color c = image.getPixel(x, y);
-                if (c.a < 255 || c.r > 25 || c.g > 25 || c.b > 25)
+                // the name's ink: dark on a light picture, light on a dark one
+                const bool ink = c.a == 255 && c.r == c.g && c.g == c.b && (c.r == 20 || c.r == 200);
+                if (!ink)
                     continue;
                 if (y < 16) {
                     ++inkTop;

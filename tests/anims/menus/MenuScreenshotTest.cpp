@@ -11,6 +11,7 @@
 #include "anims/menus/DeleteButton.h"
 #include "anims/menus/FunhavenBtn.h"
 #include "anims/menus/LoadingScreen.h"
+#include "anims/menus/LooseScreen.h"
 #include "anims/menus/MainMenuScreen.h"
 #include "anims/menus/MenuButton1.h"
 #include "anims/menus/MenuButtonHO.h"
@@ -35,6 +36,7 @@
 #include "core3/UI/ScreenBase.h"
 #include "core3/UI/ScreenManager.h"
 #include "tests/core3/DeviceScreenshot.h"
+#include "tests/support/VisibleTexts.h"
 #include "tools/sampledata/writers/SampleKeyFrames.h"
 
 #include <cmath>
@@ -90,6 +92,35 @@ TEST_F(MenuScreenshotTest, TheLoadingSceneDrawsItsLogoBarAndTip)
         return b;
     }();
     EXPECT_GT(ChangedPixels(blank, f, Area { 480, 380, 800, 460 }), 1000) << "no loading bar";
+    loading->GetTipText()->SetText(L"Look for the gems in every scene.");
+    VisibleTexts::ExpectReadable(loading, [] { return Step(0.0f); }, "loading screen");
+}
+
+// The notice of a lost minigame level reads on its window.
+TEST_F(MenuScreenshotTest, TheLostLevelsNoticeReads)
+{
+    PointAtDesign(5, 5);
+    const THolder<Anims::CLooseScreen> lost = Open<Anims::CLooseScreen>();
+    ASSERT_TRUE(lost);
+    Run(0.3f);
+    VisibleTexts::ExpectReadable(lost, [] { return Step(0.0f); }, "lost level");
+}
+
+// A question and its buttons read on the question's window, at rest and with the pointer on a button.
+TEST_F(MenuScreenshotTest, AQuestionReadsAtRestAndUnderThePointer)
+{
+    PointAtDesign(5, 5);
+    const THolder<Anims::CConfirmScreen> confirm = Open<Anims::CConfirmScreen>();
+    ASSERT_TRUE(confirm);
+    confirm->GetText()->SetText(L"Do you really want to quit?");
+    Run(0.3f);
+    VisibleTexts::ExpectReadable(confirm, [] { return Step(0.0f); }, "question");
+    for (const THolder<Core::UI::CControlBase>& button : confirm->GetChildControls()) {
+        const Core::Vector2 at = button->LocalToGlobal(Core::Vector2(0.0f, 0.0f));
+        PointAtDesign(at.x, at.y);
+        Run(0.3f);
+        VisibleTexts::ExpectReadable(confirm, [] { return Step(0.0f); }, "question, a button pointed at");
+    }
 }
 
 TEST_F(MenuScreenshotTest, AMessageBoxShowsAndHoveringItsButtonLightsTheButton)
@@ -99,6 +130,7 @@ TEST_F(MenuScreenshotTest, AMessageBoxShowsAndHoveringItsButtonLightsTheButton)
     ASSERT_TRUE(message);
     const Frame before = Step();
     ExpectDrawn(before, 0.05);
+    VisibleTexts::ExpectReadable(message, [] { return Step(0.0f); }, "message box");
     // Window pixels of the OK button (design 840 +- 93, 630 +- 21).
     const Area ok = Area::Design(747, 609, 933, 651);
     EXPECT_EQ(ChangedPixels(before, Step(), ok), 0) << "the scene moves by itself";
@@ -110,6 +142,7 @@ TEST_F(MenuScreenshotTest, AMessageBoxShowsAndHoveringItsButtonLightsTheButton)
     EXPECT_TRUE(message->GetOkButton()->IsHovered());
     EXPECT_GT(ChangedPixels(before, hovered, ok), ok.Size() / 2) << "hovering did not light the button";
     EXPECT_EQ(ChangedPixels(before, hovered, Area { 0, 0, 1280, ok.top - 40 }), 0) << "the hover changed more";
+    VisibleTexts::ExpectReadable(message, [] { return Step(0.0f); }, "message box, its button pointed at");
 
     PointAtDesign(5, 5);
     Frame left_ = Step();
@@ -211,6 +244,10 @@ TEST_F(MenuScreenshotTest, DialogueButtonsShowTheirCaptionsAtRest)
         const Area area = Area::Centred(at(i).x + caption.x, at(i).y + caption.y, i < 5 ? 180.0f : 40.0f, 40.0f);
         EXPECT_GT(ChangedPixels(captioned, bare, area), 40) << buttons[i].name << ": no caption shows";
     }
+    for (const Placed& placed : buttons)
+        placed.label->SetVisible(true);
+    Run(0.3f);
+    VisibleTexts::ExpectReadable(screen, [] { return Step(0.0f); }, "dialogue buttons");
 }
 
 // The sample store's button animations start from the pose each button's Build gives the animated

@@ -161,7 +161,7 @@ TEST_F(MinigameScreenshotTest, TheSkipAndResetButtonsShowTheirCaptions)
     Place(Anims::CMinigameResetButton::New(), 500, -250);
     Steps(2);
     EXPECT_EQ(VisibleTexts::ShownLabels(m_screen).size(), 2u);
-    VisibleTexts::ExpectShown(m_screen, [] { return Step(0.0f); }, "minigame buttons");
+    VisibleTexts::ExpectReadable(m_screen, [] { return Step(0.0f); }, "minigame buttons");
 }
 
 TEST_F(MinigameScreenshotTest, ALockedLevelButtonShowsItsGreyPearlAndLock)

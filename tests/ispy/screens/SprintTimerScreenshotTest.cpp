@@ -181,7 +181,7 @@ TEST_F(ScenePanelScreenshot, EveryTextOfThePanelShows)
     DeviceShot::SavePng(For(1.0f), MD3_SCREENSHOT_DIR, "scene-panel-texts.png");
     ASSERT_EQ(game->GetSceneName(), L"ConcessionStand");
     ASSERT_FALSE(game->IsSprintTimerShown());
-    VisibleTexts::ExpectShown(game->GetUI(), [] { return Step(0.0f); }, "scene panel");
+    VisibleTexts::ExpectReadable(game->GetUI(), [] { return Step(0.0f); }, "scene panel");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The park's quest board on the sample data folder in the device's window (needs an X display): the
-// entries of its list, and the light behind an entry under the pointer, lie inside the board's picture.
+// entries of its list, and the light behind an entry under the pointer, lie inside the board's picture;
+// its texts read, lit or not.
 
 #include "anims/story/QuestListButton.h"
 #include "app/GameDatabase.h"
@@ -9,6 +10,7 @@
 #include "park/screen/ParkQuestPanelParent.h"
 #include "story/quests/QuestsData.h"
 #include "tests/core3/DeviceScreenshot.h"
+#include "tests/support/VisibleTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,7 @@ TEST_F(ParkQuestBoardWindow, AnEntryAndItsLightLieInsideTheBoard)
     const THolder<Core::CComponent> picture = board->FindChild(L"tempComponent1");
     ASSERT_TRUE(picture);
     const Core::Bounds edge = picture->GetBounds();
+    VisibleTexts::ExpectReadable(board, [] { return Step(0.0f); }, "the quest board");
 
     // The pointer on the entry lights its back.
     const Core::Vector2 at = entry->GetSelf()->LocalToGlobal(Core::Vector2(0, 0));
@@ -72,6 +75,7 @@ TEST_F(ParkQuestBoardWindow, AnEntryAndItsLightLieInsideTheBoard)
     ASSERT_GE(entry->GetMouseOverSprite()->GetGlobalOpacity(), 1.0f) << "the entry's light did not come";
     lit = Step();
     SavePng(lit, MD3_SCREENSHOT_DIR, "park-quest-board-entry.png");
+    VisibleTexts::ExpectReadable(board, [] { return Step(0.0f); }, "the quest board, an entry pointed at");
 
     // Title and light begin inside the board's picture; left of it the window keeps its clear colour.
     EXPECT_GE(entry->GetText()->GetBounds().left, edge.left);

@@ -390,14 +390,14 @@ TEST_F(ParkScreenshot, BuyingTheCarouselsNextLookChangesItOnTheMap)
     };
     const Core::Vector2 carouselAt = onScreen(shown);
     const auto draw = [] { return Step(0.0f); };
-    VisibleTexts::ExpectShown(THolder<Core::CContainer>(park), draw, "the park with its interface");
+    VisibleTexts::ExpectReadable(THolder<Core::CContainer>(park), draw, "the park with its interface");
 
     // A click on the carousel opens its panel; level 2 costs 50.
     ClickDesign(carouselAt, pixelsPerUnit);
     Run(2.0f);
     const THolder<CParkUpgradePanel> panel = park->GetUpgradePanel();
     ASSERT_TRUE(panel) << "the click did not open the carousel's panel";
-    VisibleTexts::ExpectShown(THolder<Core::CContainer>(panel), draw, "the carousel's upgrade panel");
+    VisibleTexts::ExpectReadable(THolder<Core::CContainer>(panel), draw, "the carousel's upgrade panel");
     const auto buttons = panel->GetLevelButtons();
     ClickDesign(buttons[1]->LocalToGlobal(Core::Vector2(0, 0)), pixelsPerUnit);
     Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
@@ -612,7 +612,7 @@ TEST_F(ParkScreenshot, EveryStoryDialogueShowsItsSpeakersAndEveryTextOfItsBubble
             const std::wstring text = bubble->GetText()->GetText();
             SCOPED_TRACE(Core::WideToUtf8(text));
             ++pages;
-            VisibleTexts::ExpectShown(THolder<Core::CContainer>(owner.panel), draw, id);
+            VisibleTexts::ExpectReadable(THolder<Core::CContainer>(owner.panel), draw, id);
 
             // (Showing a picture again may draw it after others of its depth: the frames with all the
             // figures come before any is hidden.)
@@ -742,7 +742,7 @@ TEST_F(ParkScreenshot, TheWalkersBubbleLeavesTheFirstObstacleAndItsPopupInSight)
     const THolder<CNewAreaUnlockPopupWindow> area = park->GetNewAreaPopup();
     ASSERT_TRUE(area) << "no pop-up of the new area";
     Save(Run(1.0f), "park-new-area-popup.png");
-    VisibleTexts::ExpectShown(THolder<Core::CContainer>(area), draw, "the new area's pop-up");
+    VisibleTexts::ExpectReadable(THolder<Core::CContainer>(area), draw, "the new area's pop-up");
 
     park->Remove(false);
     CProfileManager::Instance().SetSaveFolder(L"");
@@ -805,6 +805,7 @@ TEST_F(ParkScreenshot, TheDecorationPanelsOpenRowStandsAboveItsGroupsAndADimmedG
     Run(0.5f);
     const auto shown = [&] { return spot->GetObjectChild()->GetChildren().front().Cast<Anims::Cbench3>(); };
     ASSERT_TRUE(shown()) << "the spot shows its own bench";
+    VisibleTexts::ExpectReadable(THolder<Core::CContainer>(panel), [] { return Step(0.0f); }, "the decoration panel");
 
     // The shown decorations lie wholly above the group buttons.
     const CParkDecorPanel::DecorGroup* benches = panel->FindGroup(ParkDecor::Benches);

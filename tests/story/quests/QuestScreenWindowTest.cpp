@@ -1,6 +1,6 @@
 // The quest screen on the sample data folder in the device's window (needs an X display): the card of a
-// sample quest drawn in the pop-up, kept as a screenshot, and the Accept button that fades when the
-// player clicks it.
+// sample quest drawn in the pop-up, kept as a screenshot, its texts readable, and the Accept button that
+// fades when the player clicks it.
 
 #include "anims/story/AcceptQuestButton.h"
 #include "app/GameDatabase.h"
@@ -12,6 +12,7 @@
 #include "story/quests/QuestScreen.h"
 #include "story/quests/QuestsData.h"
 #include "tests/core3/DeviceScreenshot.h"
+#include "tests/support/VisibleTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,7 @@ TEST_F(QuestScreenWindow, TheCardOfAQuestIsDrawnInThePopUpAndItsAcceptButtonFade
     screen->ShowQuest("TEAFORTWO");
     const Frame shown = Run(0.3f);
     SaveShot(shown, "quest-screen.png");
+    VisibleTexts::ExpectReadable(screen, [] { return Step(0.0f); }, "the quest pop-up");
     // The pop-up's picture (498 x 400) in the middle of the design area.
     const Area popup = Area::Centred(0, 0, 460, 360);
     EXPECT_GT(DrawnPixels(shown, popup), popup.Size() * 9 / 10) << "the pop-up's picture";
@@ -98,7 +100,8 @@ TEST_F(QuestScreenWindow, TheCardOfAQuestIsDrawnInThePopUpAndItsAcceptButtonFade
     const THolder<Core::UI::CControlBase> accept(card->GetAcceptButton());
     const Core::Vector2 button = accept->LocalToGlobal(Core::Vector2(0, 0));
     PointAtDesign(button.x, button.y);
-    Run(0.1f);
+    Run(0.3f);
+    VisibleTexts::ExpectReadable(screen, [] { return Step(0.0f); }, "the quest pop-up, Accept pointed at");
     Send(sf::Event::MouseButtonPressed);
     Send(sf::Event::MouseButtonReleased);
     Run(0.6f);

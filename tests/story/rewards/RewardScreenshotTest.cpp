@@ -52,7 +52,7 @@ TEST_F(RewardScreenshot, TheRewardOfAWonLevelIsDrawnOverTheBoardAndAClickLeavesI
         shot = Pass();
     Save(shot, "reward-window.png");
     // Every text of the window reads: none lies under its pictures.
-    VisibleTexts::ExpectShown(reward, [] { return Step(0.0f); }, "reward window");
+    VisibleTexts::ExpectReadable(reward, [] { return Step(0.0f); }, "reward window");
 
     // The window's picture covers the middle of the board; the board still shows round it.
     const Area window = Area::Centred(0, 0, 560, 220);

@@ -35,6 +35,8 @@ BUTTON_FRAMES = [
     ("Images/ui/MinigameButtonTop.png", 162, 84),
     # the quest board's frame, over the quest list beside a scene and over the help page's board
     ("Images/ISpyScreen/QuestBoardTop.png", 242, 224),
+    # the decoration panel's Delete button
+    ("Images/UpgradeScreen/DecorButtonTop.png", 164, 70),
 ]
 BUTTON_FRAME_WIDTH = 6
 

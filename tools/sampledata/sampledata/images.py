@@ -1,6 +1,6 @@
 """Placeholder pictures for every path of the image catalogue, at the catalogued size.
 
-Each picture is a flat colour taken from its path, with plain shapes and its file name in small capitals
+Each picture is a flat colour taken from its path (at the brightness its texts need, grounds.py), with plain shapes and its file name in small capitals
 where it fits, in a corner (or at the top of a cut-out's ellipse), so that the game's texts read over the
 middle. Pictures of hit-test mode 2 are transparent outside an ellipse inscribed in the picture, so that the
 per-pixel hit test has something to miss: the centre pixel is opaque, the corners are clear. ".jpg" paths get
@@ -12,7 +12,7 @@ import math
 import os
 import zlib
 
-from . import font, png
+from . import font, grounds, png
 
 TRANSPARENT = bytes(4)
 
@@ -69,8 +69,9 @@ def picture_rows(path, width, height, mode, alpha):
         return bytes(rgb) + (bytes((a,)) if alpha else b"")
 
     base = _colour(path)
-    fill, border, ink = pixel(base), pixel(_shade(base, 0.55)), pixel((20, 20, 20))
-    shape = pixel(_shade(base, 1.45))
+    fill_rgb, shape_rgb = grounds.ground_colours(path, base, _shade(base, 1.45))
+    fill, border, shape = pixel(fill_rgb), pixel(_shade(fill_rgb, 0.55)), pixel(shape_rgb)
+    ink = pixel((20, 20, 20) if grounds.luma(fill_rgb) >= 80 else (200, 200, 200))
     cut_out = alpha and mode == 2
     background = TRANSPARENT if cut_out else fill
     label = _label(path, width, height, cut_out)

@@ -1,0 +1,80 @@
+"""The grounds the sample pictures take from the texts written on them: the brightness chosen for a set
+of text brightnesses, the colours of a picture kept where its texts already stand out, and the pictures a
+small table puts under its labels (a shadow under its own text counted as no text)."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, sys.argv.pop(1))
+from sampledata import grounds  # noqa: E402
+
+TABLE = """
+class CPanel : Core::CContainer
+    child Back sprite image="Images/t/Back.png" size=400,200
+    child Badge sprite image="Images/t/Badge.png" pos=500,0 size=40,40
+    child Light label font="Fonts/Tahoma_23.bin" text="Light" colour=255,255,160,255 align=2,2 box=200,40
+class CDialog : Core::CContainer
+    child Panel CPanel pos=100,100
+    child Card sprite image="Images/t/Card.png" pos=100,300 size=200,80
+    child Shadow label font="Fonts/Tahoma_23.bin" text="Dark" colour=0,0,0,255 align=2,2 box=180,30 pos=100,300
+    child Over label font="Fonts/Tahoma_23.bin" text="Dark" colour=255,255,255,255 align=2,2 box=160,30 pos=100,300 depth=1
+    child Note sprite image="Images/t/Note.png" pos=0,-300 size=200,80
+    child NoteLight sprite image="Images/t/Note.png" blend=1 pos=0,-300 size=200,80 opacity=0
+    child Ink label font="Fonts/Tahoma_23.bin" text="Ink" colour=20,20,20,255 align=2,2 box=100,30 pos=0,-300 depth=1
+    child Top sprite image="Images/t/Top.png" pos=0,-300 size=100,30 depth=2
+"""
+
+
+class GroundBrightness(unittest.TestCase):
+    def test_the_ground_lies_farthest_from_every_text(self):
+        cases = [
+            ({255}, 95),  # light texts: a dark ground, far enough below them
+            ({208, 255}, 48),
+            ({100}, grounds.LIGHTEST),  # a mid text: the side farther from it
+            ({0}, 160),  # dark texts: a light ground
+            ({20, 54}, 214),
+            ({150}, grounds.DARKEST),
+            ({0, 254}, 127.0),  # both: between them
+            ({54, 190, 255}, 122.0),
+        ]
+        for texts, expected in cases:
+            with self.subTest(texts=sorted(texts)):
+                self.assertEqual(grounds.ground_brightness(texts), expected)
+
+    def test_a_picture_whose_texts_stand_out_keeps_its_colours(self):
+        dark = (40, 40, 60)
+        self.assertEqual(grounds.ground_colours("x", dark, (58, 58, 87), texts={255}), (dark, (58, 58, 87)))
+
+    def test_a_picture_added_over_itself_under_a_text_stands_out_once_and_twice(self):
+        for base in ((90, 80, 140), (164, 165, 131)):
+            with self.subTest(base=base):
+                fill, shape = grounds.ground_colours("x", base, grounds.at_brightness(base, 200), texts={208},
+                                                     layers=2)
+                self.assertLess(2 * grounds.luma(shape), 208 - grounds.STANDS_OUT)
+
+    def test_a_pale_picture_under_light_text_turns_dark_in_its_own_hue(self):
+        fill, shape = grounds.ground_colours("x", (170, 200, 190), (246, 255, 255), texts={217})
+        self.assertLess(abs(grounds.luma(fill) - (217 - grounds.FAR_ENOUGH)), 1.5)
+        self.assertLess(grounds.luma(shape), 217 - grounds.STANDS_OUT)
+        self.assertGreater(grounds.luma(shape), grounds.luma(fill))
+        self.assertGreater(fill[1], fill[0], "the hue is kept")
+
+
+class TextBrightness(unittest.TestCase):
+    def test_the_pictures_under_each_label_of_the_tables(self):
+        with tempfile.TemporaryDirectory() as folder:
+            with open(os.path.join(folder, "t.anim"), "w", encoding="utf-8") as f:
+                f.write(TABLE)
+            found = grounds.text_brightness(folder)
+        # the panel's label lies on its back, in the panel and where the dialog places the panel
+        self.assertEqual(found["Images/t/Back.png"], ({round(grounds.luma((255, 255, 160)))}, 1))
+        self.assertNotIn("Images/t/Badge.png", found, "a picture beside the text is no ground")
+        self.assertEqual(found["Images/t/Card.png"], ({255}, 1), "the shadow under the white text is no text")
+        self.assertEqual(found["Images/t/Note.png"], ({20}, 2), "the note's light is the note added over it")
+        self.assertNotIn("Images/t/Top.png", found, "a picture over the text is no ground")
+
+
+if __name__ == "__main__":
+    unittest.main()

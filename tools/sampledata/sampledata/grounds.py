@@ -1,0 +1,152 @@
+"""The grounds of the scene tables' texts: the brightness a picture must have for the texts written on it
+to stand out.
+
+Every label of the scene tables (anims/**/*.anim) has a colour and lies somewhere in its class; the
+pictures that a class (with the classes it nests, at their places) draws under a label's box are its
+ground; a label under the same text at its place is that text's shadow, not a text of its own. A
+picture's brightness is the one farthest from the brightness of every text written on it: dark
+under light texts, light under dark ones, between the two under both. The placeholder writers take a
+picture's colours through ground_colours(), which keeps their hue at that brightness.
+"""
+
+import functools
+import glob
+import os
+import sys
+
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+ANIMS = os.path.join(REPO, "anims")
+
+# The brightness range of grounds (out of 255, with the eye's weights): the darkest and the lightest a
+# placeholder gets, which still show its shape and border.
+DARKEST, LIGHTEST = 28, 226
+# The box taken for a label that the tables give none: about a short word around its place.
+UNBOXED = (40, 20)
+# How far a text's brightness lies from its ground's at least; and how far a picture's inner shape lies
+# from its fill on a chosen ground.
+STANDS_OUT = 80
+SHAPE_STEP = 14
+# A text this much brighter or darker than its ground reads as well as it can.
+FAR_ENOUGH = 2 * STANDS_OUT
+# Pictures that the scenes draw tinted or invisible (hit boxes, veils): never a ground of their own.
+NOT_GROUNDS = {"images/black_hole.png"}
+
+
+def luma(rgb):
+    return 0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2]
+
+
+def _numbers(text):
+    return [float(v) for v in text.split(",")]
+
+
+def _read_classes(folder):
+    sys.path.insert(0, os.path.join(ANIMS, "generator"))
+    try:
+        import generate_anims
+    finally:
+        sys.path.pop(0)
+    tables = sorted(p for p in glob.glob(os.path.join(folder, "**", "*.anim"), recursive=True)
+                    if os.path.basename(p) != "bases.anim")
+    families = [(os.path.relpath(os.path.dirname(p), folder).replace(os.sep, "/") or "tables", [p])
+                for p in tables]
+    rows, _ = generate_anims.read_tables(families)
+    classes = {}
+    for cls in rows:
+        classes.setdefault(cls.name, cls)
+    return rows, classes
+
+
+def _flatten(cls, classes, x0, y0, sx, sy, depth, out, nesting=()):
+    """The sprites and labels a class draws, with the classes it nests, at their places in the class:
+    (kind, image or colour, x, y, width, height, depth, order, added (a sprite) or text (a label))."""
+    for child in cls.children:
+        options = child.options
+        x, y = _numbers(options.get("pos", "0,0"))
+        x, y = x0 + x * sx, y0 + y * sy
+        d = depth + int(options.get("depth", "0"))
+        if child.kind == "sprite":
+            w, h = _numbers(options.get("size", options.get("scale", "1,1")))
+            added = options.get("blend", "0") == "1"
+            out.append(("sprite", options["image"], x, y, abs(w * sx), abs(h * sy), d, len(out), added))
+        elif child.kind == "label":
+            w, h = _numbers(options["box"]) if "box" in options else UNBOXED
+            colour = [int(v) for v in options.get("colour", "255,255,255,255").split(",")]
+            text = options.get("key", options.get("text"))
+            out.append(("label", colour, x, y, abs(w * sx), abs(h * sy), d, len(out), text))
+        elif child.kind in classes and child.kind not in nesting:
+            cx, cy = _numbers(options.get("scale", options.get("size", "1,1")))
+            _flatten(classes[child.kind], classes, x, y, sx * cx, sy * cy, d, out, nesting + (child.kind,))
+    return out
+
+
+def _covers(upper, lower):
+    """Whether the label upper writes the text of lower at its place, over it (lower is its shadow)."""
+    return (upper[8] == lower[8] and abs(upper[2] - lower[2]) < 2 and abs(upper[3] - lower[3]) < 2
+            and (upper[6], upper[7]) > (lower[6], lower[7]))
+
+
+@functools.lru_cache(maxsize=None)
+def text_brightness(folder=ANIMS):
+    """Every picture path that a text of the tables below folder is written on: the brightness of those
+    texts, and the most times the picture adds up under one text (a button's fill and its hover light, the
+    same picture added over it, twice)."""
+    rows, classes = _read_classes(folder)
+    found = {}
+    for cls in rows:
+        items = _flatten(cls, classes, 0.0, 0.0, 1.0, 1.0, 0, [])
+        labels = [i for i in items if i[0] == "label"]
+        for label in labels:
+            _, colour, x, y, w, h, depth, order, text = label
+            if any(_covers(other, label) for other in labels):
+                continue
+            drawn, added = set(), {}
+            for sprite in items:
+                if sprite[0] != "sprite" or sprite[1] in NOT_GROUNDS or (sprite[6], sprite[7]) > (depth, order):
+                    continue
+                if abs(sprite[2] - x) * 2 < sprite[4] + w and abs(sprite[3] - y) * 2 < sprite[5] + h:
+                    if sprite[8]:
+                        added[sprite[1]] = added.get(sprite[1], 0) + 1
+                    else:
+                        drawn.add(sprite[1])
+            for path in drawn | set(added):
+                layers = (path in drawn) + added.get(path, 0)
+                texts, most = found.get(path, (frozenset(), 1))
+                found[path] = (texts | {round(luma(colour))}, max(most, layers))
+    return found
+
+
+def ground_brightness(texts):
+    """The ground brightness farthest from every one of the texts' brightnesses, up to FAR_ENOUGH; of the
+    grounds that far, the one nearest the middle (the picture keeps more of its colour)."""
+    candidates = [DARKEST, LIGHTEST] + [(a + b) / 2.0 for a in texts for b in texts if a < b]
+    candidates += [t + d for t in texts for d in (-FAR_ENOUGH, FAR_ENOUGH)]
+    candidates = [c for c in candidates if DARKEST <= c <= LIGHTEST]
+    return max(candidates, key=lambda c: (min(FAR_ENOUGH, min(abs(c - t) for t in texts)), -abs(c - 128), -c))
+
+
+def at_brightness(rgb, target):
+    """The colour at that brightness, its hue kept: darkened in proportion, or lightened towards white."""
+    now = luma(rgb)
+    if now >= target:
+        factor = target / now if now else 0.0
+        return tuple(int(round(c * factor)) for c in rgb)
+    t = (target - now) / (255.0 - now)
+    return tuple(int(round(c + (255 - c) * t)) for c in rgb)
+
+
+def ground_colours(path, fill, shape, texts=None, layers=1):
+    """The fill and the inner shape to draw the picture in: as given where every text written on the
+    picture already stands out by STANDS_OUT from both (drawn once and up to layers times over, added up),
+    else both near the texts' ground brightness (the shape a little towards the middle, so that it still
+    shows)."""
+    if texts is None:
+        texts, layers = text_brightness().get(path, (frozenset(), 1))
+    if not texts or all(abs(luma(c) * n - t) >= STANDS_OUT for c in (fill, shape) for t in texts
+                        for n in range(1, layers + 1)):
+        return fill, shape
+    target = ground_brightness(texts)
+    if target < 128:
+        # a dark ground stays dark however often it is added up; a light one only gets lighter
+        return at_brightness(fill, target / layers), at_brightness(fill, (target + SHAPE_STEP) / layers)
+    return at_brightness(fill, target), at_brightness(fill, target - SHAPE_STEP)
