@@ -369,17 +369,20 @@ TEST_F(Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTheNextStar
         ASSERT_TRUE(screens.Loaded());
         // The story put the arcade's button on the map after the third scene: the eye button's overview, a
         // click there on the button's place centres it, a click on it opens the arcade's window.
-        ProgramPlay::OpenPuzzleSelection(player, program, screens, "playthrough", [&] {
-            if (!ClickUntilChanged(player, 840, 37, 0.3))
-                return false;
-            Player::Settle(1);
-            player.WaitForSteady(0.05, kSteady);
-            player.Click(OverviewX(kArcadeX), OverviewY(kArcadeY));
-            Player::Settle(3);
-            player.WaitForSteady(0.05, kSteady);
-            Step(player, "arcade-button");
-            return ClickUntilChanged(player, kDesignWidth / 2, kDesignHeight / 2 - kArcadeButtonRise, 0.05);
-        });
+        const auto openArcade = [&](const std::string& step) {
+            return [&player, this, step] {
+                if (!ClickUntilChanged(player, 840, 37, 0.3))
+                    return false;
+                Player::Settle(1);
+                player.WaitForSteady(0.05, kSteady);
+                player.Click(OverviewX(kArcadeX), OverviewY(kArcadeY));
+                Player::Settle(3);
+                player.WaitForSteady(0.05, kSteady);
+                Step(player, step);
+                return ClickUntilChanged(player, kDesignWidth / 2, kDesignHeight / 2 - kArcadeButtonRise, 0.05);
+            };
+        };
+        ProgramPlay::OpenPuzzleSelection(player, program, screens, "playthrough", openArcade("arcade-button"));
         if (HasFatalFailure())
             return;
         Step(player, "puzzle-selection");
@@ -395,6 +398,19 @@ TEST_F(Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTheNextStar
         player.WaitForStillness(20, kMoneySum); // the minigame's coins counted in
         Step(player, "park-after-minigame");
         moneyAfter = player.Shot();
+
+        // A later visit of the park: the arcade's button is still on the map, and the last token leads to
+        // the puzzle selection again; back on the park without a game (the unused token comes back).
+        ProgramPlay::OpenPuzzleSelection(player, program, screens, "playthrough-later", openArcade("arcade-button-later"));
+        if (HasFatalFailure())
+            return;
+        Step(player, "puzzle-selection-later");
+        const std::size_t laterParks = player.CountLogged("ScrollMap:");
+        ASSERT_TRUE(ClickUntilChanged(player, kSelectionBackX, kSelectionBackY, 0.3))
+            << "the selection stays " << player.Failure("playthrough-selection-later.png");
+        ASSERT_TRUE(player.WaitForLog("ScrollMap:", kLong, laterParks + 1)) << "no park " << player.Failure("playthrough-selection-later.png");
+        player.WaitForSteady(0.05, kSteady);
+        Step(player, "park-after-selection");
 
         // Back to the main menu through the park's menu button, the bonus screen, the exit question.
         ASSERT_TRUE(ClickUntilChanged(player, 347, 996, 0.3)) << "no main menu " << player.Failure("playthrough-parkmenu.png");
