@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+class CWalkingCharacterStrategy;
+
 class CContentView;
 class CArcadeZoneWindow;
 class CParkDecorObject;
@@ -138,7 +140,8 @@ public:
 private:
     void SetUpBoard();
     void AddGameStrategies();
-    void AddScreensaverStrategies();
+    // Returns the walking character's strategy, which the screensaver's camera follows.
+    Core::THolder<CWalkingCharacterStrategy> AddScreensaverStrategies();
     bool IsOverInterface(const Core::Vector2& position);
     void OpenPopup(Core::THolder<Core::UI::CScreenBase> window);
     // Gives a pop-up the interface's depth.

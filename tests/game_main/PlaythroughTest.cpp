@@ -400,7 +400,11 @@ TEST_F(Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTheNextStar
         moneyAfter = player.Shot();
 
         // A later visit of the park: the arcade's button is still on the map, and the last token leads to
-        // the puzzle selection again; back on the park without a game (the unused token comes back).
+        // the puzzle selection again; back on the park without a game (the unused token comes back). A
+        // story dialogue that greets the return is skipped first.
+        ProgramPlay::SkipOpenStoryDialogues(player, "playthrough-later");
+        if (HasFatalFailure())
+            return;
         ProgramPlay::OpenPuzzleSelection(player, program, screens, "playthrough-later", openArcade("arcade-button-later"));
         if (HasFatalFailure())
             return;

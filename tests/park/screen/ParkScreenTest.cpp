@@ -233,8 +233,12 @@ TEST_F(ParkScreenTest, TheScreensaverSetUpShowsTheMapAloneAndEveryPressGoesToThe
     Open();
     EXPECT_FALSE(park->GetParkScreenUI()->GetParent()) << "no interface";
     EXPECT_FALSE(park->GetScenePanel());
-    EXPECT_FALSE(Camera().GetFollowed()) << "the camera follows nothing";
-    // Where the Play button would be, a drag still moves the map.
+    // The camera follows the walking character, as his follow button would have it.
+    const Core::THolder<CParkObject> walker = park->GetBoard()->GetScene()->FindObject("WalkingTheo");
+    ASSERT_TRUE(walker);
+    ASSERT_FALSE(walker->GetVisual()->GetChildren().empty());
+    EXPECT_EQ(Camera().GetFollowed(), walker->GetVisual()->GetChildren().front()) << "the camera follows the walker";
+    // Where the Play button would be, a drag still moves the map, and ends the following.
     MoveTo(1370, 975);
     Frame();
     Frame({ UiTest::Press() });
@@ -242,6 +246,7 @@ TEST_F(ParkScreenTest, TheScreensaverSetUpShowsTheMapAloneAndEveryPressGoesToThe
     Frame();
     Frame({ UiTest::Release() });
     EXPECT_GT(Camera().GetViewCentre().x, 0.0f);
+    EXPECT_FALSE(Camera().GetFollowed());
 }
 
 TEST_F(ParkScreenTest, ADragScrollsTheMapGlidesOnAndStaysInsideTheMap)
