@@ -28,6 +28,7 @@
 #include "park/ParkScenePopupBase.h"
 #include "park/camera/ScrollMapStrategy.h"
 #include "park/screen/ParkQuestPanelParent.h"
+#include "story/dialogue/DialogueProgress.h"
 #include "platform/magic/Magic.h"
 #include "anims/menus/Place.h"
 #include "anims/story/NewQuestAnim.h"
@@ -374,6 +375,41 @@ TEST_F(ParkScreenTest, PlayOpensTheSceneSelectionAndAClickOnAnOpenSceneEntersIt)
     EXPECT_EQ(CHOItemsData::Instance().CurrentScene(), L"FerrisWheel");
     EXPECT_TRUE(Profile().sceneTable[L"FerrisWheel"].firstFlag) << "entered from the map";
     EXPECT_FALSE(park->GetScenePanel()->IsEnabled()) << "one click enters one scene";
+}
+
+// The scene selection shows the arcade's entrance once the zone is open: its unlock entry granted, or
+// its introducing dialogue played on an earlier visit.
+TEST_F(ParkScreenTest, TheSceneSelectionShowsTheArcadeEntranceOnceTheZoneIsOpen)
+{
+    WriteScene("FerrisWheel");
+    OpenScene(L"FerrisWheel");
+    Open();
+    struct Case {
+        const char* what;
+        std::vector<int16_t> unlocks;
+        const char* played;
+        bool shown;
+    };
+    const Case cases[] = {
+        { "locked", { 1, 1, 0 }, nullptr, false },
+        { "its unlock entry granted", { 1, 1, 1 }, nullptr, true },
+        { "introduced by the story", { 1, 1, 0 }, "StoryDialogue 6", true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile().shortLists[5] = c.unlocks;
+        if (c.played)
+            MarkDialogueShown(c.played);
+        ClickPlay();
+        ASSERT_TRUE(Camera().IsSceneSelection());
+        Run(1.1f);
+        const THolder<CParkScenePopupBase> arcade = Entrance(L"ArcadeButton");
+        ASSERT_TRUE(arcade);
+        EXPECT_EQ(arcade->IsVisible(), c.shown);
+        ClickAt(Vector2(840, 525)); // back to the park
+        Run(1.1f);
+        ASSERT_FALSE(Camera().IsOverview());
+    }
 }
 
 TEST_F(ParkScreenTest, BeforeAnySceneIsWonPlayWaitsForTheSecondStoryDialogueWhenTheGameHasIt)
