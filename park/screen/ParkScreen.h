@@ -20,11 +20,10 @@
 #include <string>
 #include <vector>
 
-class CWalkingCharacterStrategy;
-
 class CContentView;
 class CArcadeZoneWindow;
 class CParkDecorObject;
+class CWalkingCharacterStrategy;
 class CParkDecorPanel;
 class CParkQuestPanelParent;
 class CParkUpgradePanel;

@@ -48,7 +48,8 @@ bool CArcadeZoneStrategy::IsUnlocked()
 {
     const auto& lists = CProfileManager::Instance().GetCurrentProfile().shortLists;
     const auto it = lists.find(5);
-    return (it != lists.end() && it->second.size() > 2 && it->second[2] == 1) || WasDialogueShown(kIntroducingDialogue);
+    return (it != lists.end() && it->second.size() > 2 && it->second[2] == 1)
+        || WasDialogueShown(kIntroducingDialogue);
 }
 
 bool CArcadeZoneStrategy::Init()

@@ -379,10 +379,12 @@ TEST_F(Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTheNextStar
                 Player::Settle(3);
                 player.WaitForSteady(0.05, kSteady);
                 Step(player, step);
-                return ClickUntilChanged(player, kDesignWidth / 2, kDesignHeight / 2 - kArcadeButtonRise, 0.05);
+                return ClickUntilChanged(
+                    player, kDesignWidth / 2, kDesignHeight / 2 - kArcadeButtonRise, 0.05);
             };
         };
-        ProgramPlay::OpenPuzzleSelection(player, program, screens, "playthrough", openArcade("arcade-button"));
+        ProgramPlay::OpenPuzzleSelection(
+            player, program, screens, "playthrough", openArcade("arcade-button"));
         if (HasFatalFailure())
             return;
         Step(player, "puzzle-selection");
@@ -390,11 +392,18 @@ TEST_F(Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTheNextStar
         ASSERT_TRUE(ProgramPlay::PlayFirstLevel(player, program, screens, keyBoard,
             [&](const std::string& shot) { Step(player, "minigame-" + shot.substr(0, shot.rfind(".png"))); }));
         Step(player, "puzzle-selection-after-win");
-        const std::size_t parks = player.CountLogged("ScrollMap:");
-        ASSERT_TRUE(ClickUntilChanged(player, kSelectionBackX, kSelectionBackY, 0.3))
-            << "the selection stays " << player.Failure("playthrough-selection.png");
-        ASSERT_TRUE(player.WaitForLog("ScrollMap:", kLong, parks + 1)) << "no park " << player.Failure("playthrough-selection.png");
-        player.WaitForSteady(0.05, kSteady);
+        // The selection's back button, and the park shown again.
+        const auto backToThePark = [&](const std::string& failure) {
+            const std::size_t parks = player.CountLogged("ScrollMap:");
+            ASSERT_TRUE(ClickUntilChanged(player, kSelectionBackX, kSelectionBackY, 0.3))
+                << "the selection stays " << player.Failure(failure);
+            ASSERT_TRUE(player.WaitForLog("ScrollMap:", kLong, parks + 1))
+                << "no park " << player.Failure(failure);
+            player.WaitForSteady(0.05, kSteady);
+        };
+        backToThePark("playthrough-selection.png");
+        if (HasFatalFailure())
+            return;
         player.WaitForStillness(20, kMoneySum); // the minigame's coins counted in
         Step(player, "park-after-minigame");
         moneyAfter = player.Shot();
@@ -405,15 +414,14 @@ TEST_F(Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTheNextStar
         ProgramPlay::SkipOpenStoryDialogues(player, "playthrough-later");
         if (HasFatalFailure())
             return;
-        ProgramPlay::OpenPuzzleSelection(player, program, screens, "playthrough-later", openArcade("arcade-button-later"));
+        ProgramPlay::OpenPuzzleSelection(
+            player, program, screens, "playthrough-later", openArcade("arcade-button-later"));
         if (HasFatalFailure())
             return;
         Step(player, "puzzle-selection-later");
-        const std::size_t laterParks = player.CountLogged("ScrollMap:");
-        ASSERT_TRUE(ClickUntilChanged(player, kSelectionBackX, kSelectionBackY, 0.3))
-            << "the selection stays " << player.Failure("playthrough-selection-later.png");
-        ASSERT_TRUE(player.WaitForLog("ScrollMap:", kLong, laterParks + 1)) << "no park " << player.Failure("playthrough-selection-later.png");
-        player.WaitForSteady(0.05, kSteady);
+        backToThePark("playthrough-selection-later.png");
+        if (HasFatalFailure())
+            return;
         Step(player, "park-after-selection");
 
         // Back to the main menu through the park's menu button, the bonus screen, the exit question.

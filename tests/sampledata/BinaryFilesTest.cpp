@@ -48,7 +48,8 @@ TEST(SampleBinaryFilesTest, EverySceneWithTheRainbowFishHasItsPlaces)
     GameDatabase db;
     ASSERT_TRUE(Core::LoadFromFile(db, (Folder() / "gamedata.bin").wstring()));
     int scenes = 0;
-    for (const std::filesystem::directory_entry& folder : std::filesystem::directory_iterator(Folder() / "Scenes")) {
+    for (const std::filesystem::directory_entry& folder :
+        std::filesystem::directory_iterator(Folder() / "Scenes")) {
         const std::string scene = folder.path().filename().string();
         if (!folder.is_directory() || scene == "Map" || scene.rfind("Clutter", 0) == 0)
             continue;
@@ -59,10 +60,12 @@ TEST(SampleBinaryFilesTest, EverySceneWithTheRainbowFishHasItsPlaces)
                 continue;
             ++places;
             const int spread = place.pair2.second;
-            EXPECT_TRUE(std::min(place.pair3.first, place.pair1.first) < 0 && std::max(place.pair3.first, place.pair1.first) > 1680)
+            EXPECT_TRUE(std::min(place.pair3.first, place.pair1.first) < 0
+                && std::max(place.pair3.first, place.pair1.first) > 1680)
                 << name << " does not cross the scene";
             for (const int y : { place.pair3.second, place.pair1.second })
-                EXPECT_TRUE(y - spread >= 60 && y + spread <= 850) << name << " swims off the scene or under the panel";
+                EXPECT_TRUE(y - spread >= 60 && y + spread <= 850)
+                    << name << " swims off the scene or under the panel";
             EXPECT_GT(place.value1, 0.0f) << name;
         }
         EXPECT_GT(places, 0) << scene << " has no rainbow fish place";

@@ -238,7 +238,8 @@ TEST_F(ParkScreenTest, TheScreensaverSetUpShowsTheMapAloneAndEveryPressGoesToThe
     const Core::THolder<CParkObject> walker = park->GetBoard()->GetScene()->FindObject("WalkingTheo");
     ASSERT_TRUE(walker);
     ASSERT_FALSE(walker->GetVisual()->GetChildren().empty());
-    EXPECT_EQ(Camera().GetFollowed(), walker->GetVisual()->GetChildren().front()) << "the camera follows the walker";
+    EXPECT_EQ(Camera().GetFollowed(), walker->GetVisual()->GetChildren().front())
+        << "the camera follows the walker";
     // Where the Play button would be, a drag still moves the map, and ends the following.
     MoveTo(1370, 975);
     Frame();

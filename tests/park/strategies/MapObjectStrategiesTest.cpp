@@ -284,7 +284,8 @@ TEST_F(ArcadeZoneTest, OnceIntroducedTheZoneIsOpenOnEveryLaterVisit)
     StartArcade(false);
     ASSERT_TRUE(strategy->GetIconButton()) << "no button on the visit after the introduction";
     EXPECT_EQ(strategy->GetIconButton()->GetPosition(), place->GetPosition());
-    EXPECT_FALSE(CProfileManager::Instance().HasProfileFlag(13)) << "the introduction's mark is for its own visit";
+    EXPECT_FALSE(CProfileManager::Instance().HasProfileFlag(13))
+        << "the introduction's mark is for its own visit";
 }
 
 TEST_F(ArcadeZoneTest, ObstacleClearingPlacesTheButtonOnceTheZoneIsUnlocked)

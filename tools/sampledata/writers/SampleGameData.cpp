@@ -141,10 +141,12 @@ GameDatabase MakeSampleGameDatabase()
     // have none), clear of the item panel at the bottom, and the place of scenes without one. A place: its
     // name, the fish's scale, the end point, how far the line may shift up or down, the start point; the
     // fish swims at depth 300.
-    const auto fishPlace = [&](const std::string& name, float scale, int32_t endX, int32_t endY, int32_t spread,
-                               int32_t startX, int32_t startY) {
-        Add(db.rainbowFish, name, AD::RainbowFishData { "Images/FramedAnimations/RainbowFish/RainbowFish.xml", scale,
-            { false, endX, endY }, 0, name, 300, { false, 0, spread }, 0.0f, 0.0f, { false, startX, startY } });
+    const auto fishPlace = [&](const std::string& name, float scale, int32_t endX, int32_t endY,
+                               int32_t spread, int32_t startX, int32_t startY) {
+        Add(db.rainbowFish, name,
+            AD::RainbowFishData { "Images/FramedAnimations/RainbowFish/RainbowFish.xml", scale,
+                { false, endX, endY }, 0, name, 300, { false, 0, spread }, 0.0f, 0.0f,
+                { false, startX, startY } });
     };
     fishPlace("ConcessionStand_Rainbow1", 0.8f, 1760, 380, 120, -80, 420);
     fishPlace("FerrisWheel_Rainbow1", 0.8f, 1760, 260, 80, -80, 320);
