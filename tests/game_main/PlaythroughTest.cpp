@@ -409,13 +409,11 @@ TEST_F(Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTheNextStar
         moneyAfter = player.Shot();
 
         // A later visit of the park: the arcade's button is still on the map, and the last token leads to
-        // the puzzle selection again; back on the park without a game (the unused token comes back). A
-        // story dialogue that greets the return is skipped first.
-        ProgramPlay::SkipOpenStoryDialogues(player, "playthrough-later");
-        if (HasFatalFailure())
-            return;
+        // the puzzle selection again; back on the park without a game (the unused token comes back). The
+        // return brings a story dialogue a while after the park shows, and the tutorial it asks for: clicks
+        // meant for the arcade may meet them first, so the player tries a few more times.
         ProgramPlay::OpenPuzzleSelection(
-            player, program, screens, "playthrough-later", openArcade("arcade-button-later"));
+            player, program, screens, "playthrough-later", openArcade("arcade-button-later"), 5);
         if (HasFatalFailure())
             return;
         Step(player, "puzzle-selection-later");
