@@ -34,6 +34,7 @@
 #include "park/camera/ParkSceneStates.h"
 #include "park/screen/ParkQuestPanelParent.h"
 #include "park/screen/ParkScreen.h"
+#include "park/strategies/ArcadeZoneStrategy.h"
 #include "story/dialogue/DialogData.h"
 #include "story/dialogue/DialogueProgress.h"
 #include "story/map/ContentView.h"
@@ -589,14 +590,10 @@ void CScrollMapStrategy::PrepareSceneSelection()
 {
     if (!m_scenePanel)
         return;
-    PlayerProfile& profile = Profile();
     const std::vector<ControlHolder> children(
         m_scenePanel->GetChildControls().begin(), m_scenePanel->GetChildControls().end());
     const std::vector<std::wstring> open = m_playable;
-    const bool arcadeUnlocked = [&] {
-        const std::vector<int16_t>& list = profile.shortLists[5];
-        return list.size() > 2 && list[2] == 1;
-    }();
+    const bool arcadeUnlocked = CArcadeZoneStrategy::IsUnlocked();
     const bool revealing = !m_pendingReveals.empty();
     for (const ControlHolder& child : children) {
         const EntranceHolder entrance = child.Cast<CParkScenePopupBase>();

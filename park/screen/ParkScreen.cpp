@@ -227,10 +227,11 @@ void CParkScreen::SetUpBoard()
             -std::fabs(bounds.right - bounds.left) / 2.0f, -std::fabs(bounds.bottom - bounds.top) / 2.0f);
     }
 
+    Core::THolder<CWalkingCharacterStrategy> walker;
     if (game)
         AddGameStrategies();
     else
-        AddScreensaverStrategies();
+        walker = AddScreensaverStrategies();
 
     m_board->SetScene(scene);
     const Core::THolder<Core::UI::CControlBase> root = m_board->GetSceneRoot();
@@ -241,9 +242,10 @@ void CParkScreen::SetUpBoard()
     m_board->StartStrategies();
 
     if (!game && ui) {
-        // Nothing is followed; the screensaver shows the map alone: no interface, no interface input.
-        CParkBoardValueData noObject(Core::THolder<CParkObject> {});
-        m_board->SendEvent(ParkEvents::Follow, &noObject);
+        // The screensaver's camera follows the walking character, as his follow button would have it
+        // without a button; it shows the map alone: no interface, no interface input.
+        if (walker)
+            walker->OnFollowButtonClick({}, Core::Vector2(), sf::Mouse::Left);
         ui->Remove(false);
         RemoveChildControl(ui);
     }
@@ -272,7 +274,7 @@ void CParkScreen::AddGameStrategies()
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CCastleCrestsStrategy(self)));
 }
 
-void CParkScreen::AddScreensaverStrategies()
+Core::THolder<CWalkingCharacterStrategy> CParkScreen::AddScreensaverStrategies()
 {
     const Core::THolder<CParkScreen> self(this);
     // In board order.
@@ -281,9 +283,11 @@ void CParkScreen::AddScreensaverStrategies()
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CUpgradeParkMapStrategy(self)));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(
         new CScrollMapStrategy(m_camera, self, Core::THolder<Core::UI::CControlBase>())));
-    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CWalkingCharacterStrategy(GetParkScreenUI())));
+    const Core::THolder<CWalkingCharacterStrategy> walker(new CWalkingCharacterStrategy(GetParkScreenUI()));
+    m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(walker));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CRailRoadStrategy(self)));
     m_board->AddStrategy(Core::THolder<CParkBoardStrategyBase>(new CParkAnimationsStrategy()));
+    return walker;
 }
 
 void CParkScreen::OnAttached()

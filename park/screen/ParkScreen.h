@@ -23,6 +23,7 @@
 class CContentView;
 class CArcadeZoneWindow;
 class CParkDecorObject;
+class CWalkingCharacterStrategy;
 class CParkDecorPanel;
 class CParkQuestPanelParent;
 class CParkUpgradePanel;
@@ -138,7 +139,8 @@ public:
 private:
     void SetUpBoard();
     void AddGameStrategies();
-    void AddScreensaverStrategies();
+    // Returns the walking character's strategy, which the screensaver's camera follows.
+    Core::THolder<CWalkingCharacterStrategy> AddScreensaverStrategies();
     bool IsOverInterface(const Core::Vector2& position);
     void OpenPopup(Core::THolder<Core::UI::CScreenBase> window);
     // Gives a pop-up the interface's depth.

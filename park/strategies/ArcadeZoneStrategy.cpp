@@ -10,6 +10,7 @@
 #include "park/board/ParkBoard.h"
 #include "park/waypoints/WaypointRecords.h"
 #include "park/screen/ParkScreen.h"
+#include "story/dialogue/DialogueProgress.h"
 
 namespace {
 
@@ -41,11 +42,14 @@ std::list<int> CArcadeZoneStrategy::GetEvents()
         ParkEvents::ArcadeButtonClicked };
 }
 
+// Open once its unlock entry is granted, or for good once the story has introduced it: the dialogue
+// puts the button on the map whether or not the entry is granted, and a zone shown once stays.
 bool CArcadeZoneStrategy::IsUnlocked()
 {
     const auto& lists = CProfileManager::Instance().GetCurrentProfile().shortLists;
     const auto it = lists.find(5);
-    return it != lists.end() && it->second.size() > 2 && it->second[2] == 1;
+    return (it != lists.end() && it->second.size() > 2 && it->second[2] == 1)
+        || WasDialogueShown(kIntroducingDialogue);
 }
 
 bool CArcadeZoneStrategy::Init()

@@ -369,17 +369,22 @@ TEST_F(Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTheNextStar
         ASSERT_TRUE(screens.Loaded());
         // The story put the arcade's button on the map after the third scene: the eye button's overview, a
         // click there on the button's place centres it, a click on it opens the arcade's window.
-        ProgramPlay::OpenPuzzleSelection(player, program, screens, "playthrough", [&] {
-            if (!ClickUntilChanged(player, 840, 37, 0.3))
-                return false;
-            Player::Settle(1);
-            player.WaitForSteady(0.05, kSteady);
-            player.Click(OverviewX(kArcadeX), OverviewY(kArcadeY));
-            Player::Settle(3);
-            player.WaitForSteady(0.05, kSteady);
-            Step(player, "arcade-button");
-            return ClickUntilChanged(player, kDesignWidth / 2, kDesignHeight / 2 - kArcadeButtonRise, 0.05);
-        });
+        const auto openArcade = [&](const std::string& step) {
+            return [&player, this, step] {
+                if (!ClickUntilChanged(player, 840, 37, 0.3))
+                    return false;
+                Player::Settle(1);
+                player.WaitForSteady(0.05, kSteady);
+                player.Click(OverviewX(kArcadeX), OverviewY(kArcadeY));
+                Player::Settle(3);
+                player.WaitForSteady(0.05, kSteady);
+                Step(player, step);
+                return ClickUntilChanged(
+                    player, kDesignWidth / 2, kDesignHeight / 2 - kArcadeButtonRise, 0.05);
+            };
+        };
+        ProgramPlay::OpenPuzzleSelection(
+            player, program, screens, "playthrough", openArcade("arcade-button"));
         if (HasFatalFailure())
             return;
         Step(player, "puzzle-selection");
@@ -387,14 +392,35 @@ TEST_F(Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTheNextStar
         ASSERT_TRUE(ProgramPlay::PlayFirstLevel(player, program, screens, keyBoard,
             [&](const std::string& shot) { Step(player, "minigame-" + shot.substr(0, shot.rfind(".png"))); }));
         Step(player, "puzzle-selection-after-win");
-        const std::size_t parks = player.CountLogged("ScrollMap:");
-        ASSERT_TRUE(ClickUntilChanged(player, kSelectionBackX, kSelectionBackY, 0.3))
-            << "the selection stays " << player.Failure("playthrough-selection.png");
-        ASSERT_TRUE(player.WaitForLog("ScrollMap:", kLong, parks + 1)) << "no park " << player.Failure("playthrough-selection.png");
-        player.WaitForSteady(0.05, kSteady);
+        // The selection's back button, and the park shown again.
+        const auto backToThePark = [&](const std::string& failure) {
+            const std::size_t parks = player.CountLogged("ScrollMap:");
+            ASSERT_TRUE(ClickUntilChanged(player, kSelectionBackX, kSelectionBackY, 0.3))
+                << "the selection stays " << player.Failure(failure);
+            ASSERT_TRUE(player.WaitForLog("ScrollMap:", kLong, parks + 1))
+                << "no park " << player.Failure(failure);
+            player.WaitForSteady(0.05, kSteady);
+        };
+        backToThePark("playthrough-selection.png");
+        if (HasFatalFailure())
+            return;
         player.WaitForStillness(20, kMoneySum); // the minigame's coins counted in
         Step(player, "park-after-minigame");
         moneyAfter = player.Shot();
+
+        // A later visit of the park: the arcade's button is still on the map, and the last token leads to
+        // the puzzle selection again; back on the park without a game (the unused token comes back). The
+        // return brings a story dialogue a while after the park shows, and the tutorial it asks for: clicks
+        // meant for the arcade may meet them first, so the player tries a few more times.
+        ProgramPlay::OpenPuzzleSelection(
+            player, program, screens, "playthrough-later", openArcade("arcade-button-later"), 5);
+        if (HasFatalFailure())
+            return;
+        Step(player, "puzzle-selection-later");
+        backToThePark("playthrough-selection-later.png");
+        if (HasFatalFailure())
+            return;
+        Step(player, "park-after-selection");
 
         // Back to the main menu through the park's menu button, the bonus screen, the exit question.
         ASSERT_TRUE(ClickUntilChanged(player, 347, 996, 0.3)) << "no main menu " << player.Failure("playthrough-parkmenu.png");

@@ -209,11 +209,11 @@ bool ArcadeFromSceneSelection(Player& player, const std::string& prefix)
 }
 
 void OpenPuzzleSelection(Player& player, GameTest::Child& program, PuzzleScreens& screens, const std::string& prefix,
-    const std::function<bool()>& openArcade)
+    const std::function<bool()>& openArcade, int tries)
 {
     // The coin dropped into the arcade's window leads on to the puzzle selection.
     bool selection = false;
-    for (int attempt = 0; attempt < 3 && !selection && !program.ExitStatus(); ++attempt) {
+    for (int attempt = 0; attempt < tries && !selection && !program.ExitStatus(); ++attempt) {
         if (!openArcade())
             continue;
         ASSERT_TRUE(player.WaitForSteady(0.08, kPuzzleWait)) << player.Failure(prefix + "-arcade-failed.png");

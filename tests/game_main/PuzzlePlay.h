@@ -89,9 +89,9 @@ private:
 bool ArcadeFromSceneSelection(Player& player, const std::string& prefix);
 
 // The arcade's window opened (by openArcade, which is false when it could not), the coin dropped into
-// it; the puzzle selection shown, else a fatal failure. Three tries.
+// it; the puzzle selection shown, else a fatal failure. Three tries, or as many as given.
 void OpenPuzzleSelection(Player& player, GameTest::Child& program, PuzzleScreens& screens, const std::string& prefix,
-    const std::function<bool()>& openArcade);
+    const std::function<bool()>& openArcade, int tries = 3);
 
 // From the puzzle selection: the game's shell and first level, its play, the reward window and its
 // continue, back on the selection. Screenshots of the game and its win go through saved (under the

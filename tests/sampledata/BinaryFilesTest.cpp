@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cwchar>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
@@ -58,6 +59,39 @@ TEST(SampleBinaryFilesTest, EverySprintLevelHasATimeLimitAPlayerCanMeet)
         if (level > 0)
             EXPECT_LT(db.sprintTimeLimits[level], db.sprintTimeLimits[level - 1]) << "level " << level;
     }
+}
+
+// Every sample scene with the rainbow fish (all but the clutter scenes) has places of its own: the fish
+// crosses the scene from one side to the other, clear of the item panel at the bottom, in place of the
+// full-screen dash of scenes without one.
+TEST(SampleBinaryFilesTest, EverySceneWithTheRainbowFishHasItsPlaces)
+{
+    GameDatabase db;
+    ASSERT_TRUE(Core::LoadFromFile(db, (Folder() / "gamedata.bin").wstring()));
+    int scenes = 0;
+    for (const std::filesystem::directory_entry& folder :
+        std::filesystem::directory_iterator(Folder() / "Scenes")) {
+        const std::string scene = folder.path().filename().string();
+        if (!folder.is_directory() || scene == "Map" || scene.rfind("Clutter", 0) == 0)
+            continue;
+        ++scenes;
+        int places = 0;
+        for (const auto& [name, place] : db.rainbowFish) {
+            if (name.rfind(scene + "_Rainbow", 0) != 0)
+                continue;
+            ++places;
+            const int spread = place.pair2.second;
+            EXPECT_TRUE(std::min(place.pair3.first, place.pair1.first) < 0
+                && std::max(place.pair3.first, place.pair1.first) > 1680)
+                << name << " does not cross the scene";
+            for (const int y : { place.pair3.second, place.pair1.second })
+                EXPECT_TRUE(y - spread >= 60 && y + spread <= 850)
+                    << name << " swims off the scene or under the panel";
+            EXPECT_GT(place.value1, 0.0f) << name;
+        }
+        EXPECT_GT(places, 0) << scene << " has no rainbow fish place";
+    }
+    EXPECT_GE(scenes, 5);
 }
 
 TEST(SampleBinaryFilesTest, KeyFrameStoreHoldsTheThreeSampleRecords)

@@ -156,19 +156,39 @@ TEST_F(SampleScenesTest, TheClutterItemsOfferSixteenPairsAndRewards)
     EXPECT_EQ(rewards.size(), 3u);
 }
 
-// The rainbow fish's frame animation reads whole and plays its sequence.
-TEST_F(SampleScenesTest, TheRainbowFishSwims)
+// The hidden-object scenes' frame animations read whole and play their sequences: the rainbow fish, and
+// the gear that turns beside the pointer over an interactive item (its frames differ, or it would not
+// turn).
+TEST_F(SampleScenesTest, TheRainbowFishSwimsAndTheGearTurns)
 {
-    LogCapture log;
-    FramedAnimationInfo info;
-    std::string error;
-    ASSERT_TRUE(ReadFramedAnimationInfo("Images/FramedAnimations/RainbowFish/RainbowFish.xml", info, error)) << error;
-    EXPECT_EQ(log.Text(), "");
-    ASSERT_TRUE(info.sequences.contains("RainbowFish"));
-    EXPECT_EQ(info.sequences.at("RainbowFish").frames.size(), 4u);
-    EXPECT_EQ(info.frames.size(), 4u);
-    sf::Image sheet;
-    EXPECT_TRUE(Core::ReadPicture(info.sheetPath, sheet)) << info.sheetPath;
+    struct Case {
+        const char* file;
+        const char* sequence;
+        std::size_t frames;
+    };
+    for (const Case& c : { Case { "Images/FramedAnimations/RainbowFish/RainbowFish.xml", "RainbowFish", 4 },
+             Case { "images/FramedAnimations/CursorGear/Gears.xml", "Rotate", 6 } }) {
+        LogCapture log;
+        FramedAnimationInfo info;
+        std::string error;
+        ASSERT_TRUE(ReadFramedAnimationInfo(c.file, info, error)) << c.file << ": " << error;
+        EXPECT_EQ(log.Text(), "");
+        ASSERT_TRUE(info.sequences.contains(c.sequence)) << c.file;
+        const std::vector<std::string>& frames = info.sequences.at(c.sequence).frames;
+        ASSERT_EQ(frames.size(), c.frames) << c.file;
+        EXPECT_EQ(info.frames.size(), c.frames) << c.file;
+        sf::Image sheet;
+        ASSERT_TRUE(Core::ReadPicture(info.sheetPath, sheet)) << info.sheetPath;
+        const auto pixels = [&](const std::string& frame) {
+            const auto& rect = info.frames.at(frame);
+            std::vector<sf::Uint32> all;
+            for (uint32_t y = rect.top; y < rect.bottom; ++y)
+                for (uint32_t x = rect.left; x < rect.right; ++x)
+                    all.push_back(sheet.getPixel(x, y).toInteger());
+            return all;
+        };
+        EXPECT_NE(pixels(frames.front()), pixels(frames.back())) << c.file << ": its frames are all alike";
+    }
 }
 
 TEST_F(SampleScenesTest, SplashListNamesFullScreenPictures)

@@ -7,6 +7,7 @@
 #include "platform/instance/InstanceLock.h"
 #include "tests/game_main/ProgramUnderTest.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -501,11 +502,16 @@ TEST_F(ScreenSaverProgram, UnderAHostItDrawsInTheNamedWindowAndFollowsItsSize)
 }
 
 // A minute under an X11 screensaver host: the park map fills the host's window and its animations move
-// the picture; SIGTERM ends it cleanly with the players and the screensaver's volume saved.
+// the picture; the camera follows the walking character of a player past the park's opening (a scene
+// won, no obstacle being cleared), so the whole map scrolls under it; SIGTERM ends it cleanly with the
+// players and the screensaver's volume saved.
 TEST_F(ScreenSaverProgram, UnderAHostItAnimatesTheParkForAMinuteAndKeepsItsVolume)
 {
     NEED_DISPLAY();
-    WriteSetting(Players(40));
+    ProfileCollection players = Players(40);
+    players.profiles[L"Tester"].statistics.values[20] = 1; // scenes won
+    players.profiles[L"Tester"].obstacleBeingCleared = -1;
+    WriteSetting(players);
     ASSERT_TRUE(OpenWindow(640, 400));
     char hex[32];
     std::snprintf(hex, sizeof hex, "0x%lx", m_window);
@@ -557,13 +563,26 @@ TEST_F(ScreenSaverProgram, UnderAHostItAnimatesTheParkForAMinuteAndKeepsItsVolum
                                           << shots[i].front() << std::dec << "\n" << ReadText(log);
     }
     int moving = 0;
-    for (std::size_t i = 1; i < shots.size(); ++i)
+    std::size_t mostChanged = 0;
+    for (std::size_t i = 1; i < shots.size(); ++i) {
         moving += shots[i] != shots[i - 1] ? 1 : 0;
+        std::size_t changed = 0;
+        for (std::size_t p = 0; p < shots[i].size(); ++p)
+            changed += shots[i][p] != shots[i - 1][p] ? 1 : 0;
+        mostChanged = std::max(mostChanged, changed);
+    }
     EXPECT_GE(moving, 4) << "the park's animations move the picture";
+    // The map's animations change a few places of the picture; a camera that follows the walker moves it
+    // all.
+    EXPECT_GT(mostChanged, shots.front().size() / 2) << "the camera stands still: " << mostChanged << " of "
+                                                     << shots.front().size() << " samples changed at most";
+    EXPECT_EQ(ReadText(log).find("ScrollMap:\tno map object"), std::string::npos) << ReadText(log);
 
     program->Signal(SIGTERM);
     ExpectCleanExit(*program);
     EXPECT_NE(ReadText(log).find("Screensaver:\tended by a signal"), std::string::npos) << ReadText(log);
+    EXPECT_NE(ReadText(m_root / "stdout.txt").find("THEO: start moving from:"), std::string::npos)
+        << "the walker does not walk";
     const ProfileCollection saved = ReadSetting();
     EXPECT_EQ(saved.screensaverVolume, 40);
     EXPECT_EQ(saved.currentPlayerName, L"Tester");

@@ -28,6 +28,7 @@
 #include "park/ParkScenePopupBase.h"
 #include "park/camera/ScrollMapStrategy.h"
 #include "park/screen/ParkQuestPanelParent.h"
+#include "story/dialogue/DialogueProgress.h"
 #include "platform/magic/Magic.h"
 #include "anims/menus/Place.h"
 #include "anims/story/NewQuestAnim.h"
@@ -233,8 +234,13 @@ TEST_F(ParkScreenTest, TheScreensaverSetUpShowsTheMapAloneAndEveryPressGoesToThe
     Open();
     EXPECT_FALSE(park->GetParkScreenUI()->GetParent()) << "no interface";
     EXPECT_FALSE(park->GetScenePanel());
-    EXPECT_FALSE(Camera().GetFollowed()) << "the camera follows nothing";
-    // Where the Play button would be, a drag still moves the map.
+    // The camera follows the walking character, as his follow button would have it.
+    const Core::THolder<CParkObject> walker = park->GetBoard()->GetScene()->FindObject("WalkingTheo");
+    ASSERT_TRUE(walker);
+    ASSERT_FALSE(walker->GetVisual()->GetChildren().empty());
+    EXPECT_EQ(Camera().GetFollowed(), walker->GetVisual()->GetChildren().front())
+        << "the camera follows the walker";
+    // Where the Play button would be, a drag still moves the map, and ends the following.
     MoveTo(1370, 975);
     Frame();
     Frame({ UiTest::Press() });
@@ -242,6 +248,7 @@ TEST_F(ParkScreenTest, TheScreensaverSetUpShowsTheMapAloneAndEveryPressGoesToThe
     Frame();
     Frame({ UiTest::Release() });
     EXPECT_GT(Camera().GetViewCentre().x, 0.0f);
+    EXPECT_FALSE(Camera().GetFollowed());
 }
 
 TEST_F(ParkScreenTest, ADragScrollsTheMapGlidesOnAndStaysInsideTheMap)
@@ -369,6 +376,41 @@ TEST_F(ParkScreenTest, PlayOpensTheSceneSelectionAndAClickOnAnOpenSceneEntersIt)
     EXPECT_EQ(CHOItemsData::Instance().CurrentScene(), L"FerrisWheel");
     EXPECT_TRUE(Profile().sceneTable[L"FerrisWheel"].firstFlag) << "entered from the map";
     EXPECT_FALSE(park->GetScenePanel()->IsEnabled()) << "one click enters one scene";
+}
+
+// The scene selection shows the arcade's entrance once the zone is open: its unlock entry granted, or
+// its introducing dialogue played on an earlier visit.
+TEST_F(ParkScreenTest, TheSceneSelectionShowsTheArcadeEntranceOnceTheZoneIsOpen)
+{
+    WriteScene("FerrisWheel");
+    OpenScene(L"FerrisWheel");
+    Open();
+    struct Case {
+        const char* what;
+        std::vector<int16_t> unlocks;
+        const char* played;
+        bool shown;
+    };
+    const Case cases[] = {
+        { "locked", { 1, 1, 0 }, nullptr, false },
+        { "its unlock entry granted", { 1, 1, 1 }, nullptr, true },
+        { "introduced by the story", { 1, 1, 0 }, "StoryDialogue 6", true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile().shortLists[5] = c.unlocks;
+        if (c.played)
+            MarkDialogueShown(c.played);
+        ClickPlay();
+        ASSERT_TRUE(Camera().IsSceneSelection());
+        Run(1.1f);
+        const THolder<CParkScenePopupBase> arcade = Entrance(L"ArcadeButton");
+        ASSERT_TRUE(arcade);
+        EXPECT_EQ(arcade->IsVisible(), c.shown);
+        ClickAt(Vector2(840, 525)); // back to the park
+        Run(1.1f);
+        ASSERT_FALSE(Camera().IsOverview());
+    }
 }
 
 TEST_F(ParkScreenTest, BeforeAnySceneIsWonPlayWaitsForTheSecondStoryDialogueWhenTheGameHasIt)

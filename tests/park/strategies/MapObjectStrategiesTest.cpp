@@ -10,6 +10,7 @@
 #include "park/strategies/IconNotifierStrategy.h"
 #include "park/strategies/ParkAnimationsStrategy.h"
 #include "park/strategies/SecretTrophyButtonStrategy.h"
+#include "story/dialogue/DialogueProgress.h"
 
 namespace {
 
@@ -264,6 +265,27 @@ TEST_F(ArcadeZoneTest, TheIntroducingDialoguePlacesTheButtonAndScrollsToIt)
     EXPECT_TRUE(CProfileManager::Instance().HasProfileFlag(13));
     ASSERT_EQ(recorder->lines, (Lines_ { "11" }));
     EXPECT_EQ(recorder->payloads[0].position, Core::Vector2(1200, 800));
+}
+
+// The zone the story introduced stays open on every later visit, whether or not its unlock entry was
+// granted; a dialogue that merely begins with the introducing one's id opens nothing.
+TEST_F(ArcadeZoneTest, OnceIntroducedTheZoneIsOpenOnEveryLaterVisit)
+{
+    struct Case {
+        const char* played;
+        bool open;
+    };
+    for (const Case& c : { Case { "StoryDialogue 5", false }, Case { "StoryDialogue 61", false },
+             Case { "StoryDialogue 6", true } }) {
+        Profile().wordLists[2].clear();
+        MarkDialogueShown(c.played);
+        EXPECT_EQ(CArcadeZoneStrategy::IsUnlocked(), c.open) << c.played;
+    }
+    StartArcade(false);
+    ASSERT_TRUE(strategy->GetIconButton()) << "no button on the visit after the introduction";
+    EXPECT_EQ(strategy->GetIconButton()->GetPosition(), place->GetPosition());
+    EXPECT_FALSE(CProfileManager::Instance().HasProfileFlag(13))
+        << "the introduction's mark is for its own visit";
 }
 
 TEST_F(ArcadeZoneTest, ObstacleClearingPlacesTheButtonOnceTheZoneIsUnlocked)

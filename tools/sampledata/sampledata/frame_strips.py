@@ -2,12 +2,15 @@
 description of the sheet the frames are cut from ("<name>Sheet.xml") and the sheet picture ("<name>.png"),
 all in one folder."""
 
-from . import pictures, xmlfile
+import os
+
+from . import pictures, png, xmlfile
 from .xmlfile import element
 
 
-def write_strip(out_dir, folder, name, sequence_name, frame_names, width, height, duration_ms):
-    """Writes folder + name + ".xml" and what it names; returns that path."""
+def write_strip(out_dir, folder, name, sequence_name, frame_names, width, height, duration_ms, sheet_rows=None):
+    """Writes folder + name + ".xml" and what it names; returns that path. The sheet is the placeholder
+    picture cut out, or the RGBA rows that sheet_rows(sheet width, height) yields."""
     sequence = element("Sequence", children=[
         element("Name", text=sequence_name),
         element("Frames", children=[element("Frame", text=frame) for frame in frame_names]),
@@ -25,5 +28,11 @@ def write_strip(out_dir, folder, name, sequence_name, frame_names, width, height
                                 ("Height", height), ("Width", width), ("X", i * width), ("Y", 0)])
               for i, frame in enumerate(frame_names)]
     xmlfile.write(out_dir, folder + name + "Sheet.xml", element("Sheet", children=frames))
-    pictures.write(out_dir, folder + name + ".png", width * len(frame_names), height, cut_out=True)
+    sheet = folder + name + ".png"
+    if sheet_rows is None:
+        pictures.write(out_dir, sheet, width * len(frame_names), height, cut_out=True)
+    else:
+        target = os.path.join(out_dir, *sheet.split("/"))
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        png.write(target, width * len(frame_names), height, sheet_rows(width * len(frame_names), height), level=1)
     return path

@@ -6,6 +6,9 @@ kudos strategies name:
   start); a puzzle token pops out when the third is in.
 - "Carousel": the old camera, two films to carry onto it; each plays the camera's video
   ("Images/Videos/IItems/old_camera.ogg", written by md3_sample_writers with the project's Theora writer).
+- the gear that turns beside the pointer over an interactive item: the frame animation
+  "images/FramedAnimations/CursorGear/Gears.xml" with the sequence "Rotate", a toothed wheel in six steps
+  of one tooth's turn, so that the loop runs on without a jump;
 - the particle effects of the hints ("HO_Scene_hint", "HO_Scene_hint_fly_new", "HO_Scene_hint_item_glow",
   "HO_Scene_hint_button_glow"), and the texts of the bonus goals, the kudos, the hint's refill tool tip and
   the sprint countdown's "Go" (added to the text table by texts.py).
@@ -13,7 +16,10 @@ kudos strategies name:
 Item definitions, the bonus-goal table and the hint's paths are in gamedata.bin (SampleStrategyData.cpp).
 """
 
+import math
+
 from . import pictures, scenes, xmlfile
+from .frame_strips import write_strip
 from .xmlfile import element
 
 FIND = ("ClickableObject", "GameObject")
@@ -136,11 +142,43 @@ def _additional_data(layers):
     return element("AdditionalData", children=[element("Items", children=data), element("Cards", children=cards)])
 
 
+GEAR_FOLDER = "images/FramedAnimations/CursorGear/"
+GEAR_SIZE = 40
+GEAR_FRAMES = 6
+GEAR_TEETH = 8
+
+
+def _gear_rows(width, height):
+    """A strip of GEAR_FRAMES gears, each turned one step further: a brass wheel of GEAR_TEETH teeth with
+    a dark hub, transparent around it."""
+    radius = GEAR_SIZE / 2.0
+    for y in range(height):
+        row = bytearray(width * 4)
+        for x in range(width):
+            frame = x // GEAR_SIZE
+            dx, dy = (x % GEAR_SIZE) + 0.5 - radius, y + 0.5 - radius
+            distance = math.hypot(dx, dy)
+            turn = frame * (2.0 * math.pi / GEAR_TEETH) / GEAR_FRAMES
+            tooth = math.cos(GEAR_TEETH * (math.atan2(dy, dx) - turn)) > 0.0
+            outer = radius - 1.0 if tooth else radius - 6.0
+            if distance < radius * 0.3:
+                colour = (70, 50, 20, 255)
+            elif distance < outer:
+                colour = (214, 168, 60, 255)
+            else:
+                continue
+            row[4 * x:4 * x + 4] = bytes(colour)
+        yield bytes(row)
+
+
 def write_all(out_dir, log=print):
+    names = ["gear_%d" % i for i in range(GEAR_FRAMES)]
+    write_strip(out_dir, GEAR_FOLDER, "Gears", "Rotate", names, GEAR_SIZE, GEAR_SIZE, 60, sheet_rows=_gear_rows)
     for scene, layers in SCENES.items():
         scenes.write_scene_file(out_dir, scene, layers, _additional_data(layers))
     for name in sorted(EFFECTS):
         xmlfile.write(out_dir, "effects/%s.ptc" % name, _effect(name))
         size = EFFECTS[name][2]
         pictures.write(out_dir, "effects/%s.png" % name, size, size, cut_out=True)
-    log("interactive scenes: %s and %d hint effects written to %s" % (", ".join(SCENES), len(EFFECTS), out_dir))
+    log("interactive scenes: %s, the pointer's gear and %d hint effects written to %s"
+        % (", ".join(SCENES), len(EFFECTS), out_dir))

@@ -137,9 +137,24 @@ GameDatabase MakeSampleGameDatabase()
     Add(db.motionPaths, "DiamondMove", AD::MotionPathData { { { 0.0f, 0.0f }, { 0.3f, -0.25f }, { 0.7f, -0.2f }, { 1.0f, 0.0f } }, "DiamondMove" });
     Add(db.motionPaths, "RainbowFishMove", AD::MotionPathData { { { 0.0f, 0.0f }, { 0.25f, 0.05f }, { 0.5f, -0.05f }, { 0.75f, 0.05f }, { 1.0f, 0.0f } }, "RainbowFishMove" });
 
-    // The rainbow fish's places: one across the plain scene ConcessionStand, and the place of scenes without one.
-    // (Animation file, scale, end point, spread, name, default depth, start point.)
-    Add(db.rainbowFish, "ConcessionStand_Rainbow1", AD::RainbowFishData { "Images/FramedAnimations/RainbowFish/RainbowFish.xml", 0.8f, { false, 1760, 380 }, 0, "ConcessionStand_Rainbow1", 300, { false, 0, 120 }, 0.0f, 0.0f, { false, -80, 420 } });
+    // The rainbow fish's places: one or two across each sample scene that has the fish (the clutter scenes
+    // have none), clear of the item panel at the bottom, and the place of scenes without one. A place: its
+    // name, the fish's scale, the end point, how far the line may shift up or down, the start point; the
+    // fish swims at depth 300.
+    const auto fishPlace = [&](const std::string& name, float scale, int32_t endX, int32_t endY,
+                               int32_t spread, int32_t startX, int32_t startY) {
+        Add(db.rainbowFish, name,
+            AD::RainbowFishData { "Images/FramedAnimations/RainbowFish/RainbowFish.xml", scale,
+                { false, endX, endY }, 0, name, 300, { false, 0, spread }, 0.0f, 0.0f,
+                { false, startX, startY } });
+    };
+    fishPlace("ConcessionStand_Rainbow1", 0.8f, 1760, 380, 120, -80, 420);
+    fishPlace("FerrisWheel_Rainbow1", 0.8f, 1760, 260, 80, -80, 320);
+    fishPlace("FerrisWheel_Rainbow2", 0.6f, 1760, 640, 60, -80, 600);
+    fishPlace("SuvenirShop_Rainbow1", 0.7f, 1760, 520, 100, -80, 460);
+    fishPlace("PuppetTheatre_Rainbow1", 0.8f, 1760, 300, 100, -80, 240);
+    fishPlace("Carousel_Rainbow1", 0.7f, 1760, 560, 100, -80, 660);
+    fishPlace("TicketBooth_Rainbow1", 0.7f, 1760, 340, 100, -80, 400);
     Add(db.rainbowFish, "FullScreen_Rainbow1", AD::RainbowFishData { "Images/FramedAnimations/RainbowFish/RainbowFish.xml", 1.0f, { false, 1800, 500 }, 0, "FullScreen_Rainbow1", 300, { false, 0, 200 }, 0.0f, 0.0f, { false, -120, 500 } });
 
     // A decoration that waits for a trophy: "flower13" opens once statistic 45 reaches 5.
