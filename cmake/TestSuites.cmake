@@ -1,8 +1,9 @@
 # Run by ctest before it runs anything (see md3_add_test in tests/CMakeLists.txt): lists the test
 # program's tests and registers one ctest test per GoogleTest suite, which runs that suite's tests in
 # one process. Inputs: MD3_EXE (the program), MD3_DIR (its working folder), MD3_TARGET (its name) and
-# MD3_PROPERTIES (extra test properties as a list of name/value pairs) and MD3_LONGEST (suites that start
-# before the other long ones and may take longer).
+# MD3_PROPERTIES (extra test properties as a list of name/value pairs), MD3_LONGEST (suites that start
+# before the other long ones and may take longer) and MD3_SHARDS (pairs of a suite and the number of
+# processes its tests are dealt out to).
 if(NOT EXISTS "${MD3_EXE}")
   add_test("${MD3_TARGET}_NOT_BUILT" "${MD3_TARGET}_NOT_BUILT")
   return()
@@ -23,6 +24,18 @@ foreach(line IN LISTS lines)
   if(line MATCHES "^([A-Za-z_0-9/]+)\\.( .*)?$")
     set(suite "${CMAKE_MATCH_1}")
     if(suite MATCHES "^DISABLED_")
+      continue()
+    endif()
+    list(FIND MD3_SHARDS "${suite}" sharded)
+    if(sharded GREATER -1)
+      math(EXPR at "${sharded} + 1")
+      list(GET MD3_SHARDS ${at} count)
+      math(EXPR last "${count} - 1")
+      foreach(index RANGE ${last})
+        add_test("${suite}/${index}" "${MD3_EXE}" "--gtest_filter=${suite}.*")
+        set_tests_properties("${suite}/${index}" PROPERTIES WORKING_DIRECTORY "${MD3_DIR}" ${MD3_PROPERTIES}
+          ENVIRONMENT "GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${index}")
+      endforeach()
       continue()
     endif()
     add_test("${suite}" "${MD3_EXE}" "--gtest_filter=${suite}.*")

@@ -555,6 +555,61 @@ using BoxStackingPlayer::Kinds;
 
 At Cell(int column, int row) { return { 520.0f + 80.0f * float(column), -420.0f + 80.0f * float(row) }; }
 
+// The crane, and a load it holds, follows the hand along the top of the well: with the hand off the well
+// on its left it hangs over the first column, on its right over the last.
+constexpr At kHandLeft { 60, 60 }, kHandRight { 1620, 60 };
+const ProgramPlay::Rect kWell { 470, 40, 780, 790 };
+
+// The board as the screen shows it, each half read from the look in which the crane hangs over the other
+// half; and whether the crane holds a load: boxes that came with the hand over a column's end where the
+// look with the hand away shows none, on both sides.
+struct Board {
+    Kinds kinds;
+    bool loadHeld = false;
+};
+
+std::optional<Board> ReadBoard(
+    Player& player, const std::vector<std::vector<Colour>>& looks, const RewardShown& rewardShown)
+{
+    const auto read = [&](At hand, Kinds& kinds) {
+        player.Point(hand.x, hand.y);
+        if (!CaptureStill(player, kWell) || rewardShown(std::chrono::seconds(0)))
+            return false;
+        kinds.assign(kColumns, std::vector<int>(kRows, -1));
+        for (int c = 0; c < kColumns; ++c)
+            for (int r = kFirstSeen; r < kRows; ++r)
+                kinds[c][r] = KindSeen(SeenAt(player.Shot(), Cell(c, r), 22), looks);
+        return true;
+    };
+    Kinds left, right;
+    if (!read(kHandLeft, left) || !read(kHandRight, right))
+        return std::nullopt;
+    const auto cameWithTheHand = [](const std::vector<int>& near, const std::vector<int>& away) {
+        for (int r = kFirstSeen; r < kRows; ++r)
+            if (near[r] >= 0 && away[r] < 0)
+                return true;
+        return false;
+    };
+    Board board;
+    for (int c = 0; c < kColumns; ++c)
+        board.kinds.push_back(c < kColumns / 2 ? right[c] : left[c]);
+    board.loadHeld
+        = cameWithTheHand(left[0], right[0]) && cameWithTheHand(right[kColumns - 1], left[kColumns - 1]);
+    return board;
+}
+
+// The hand over a column (it holds a load there) clicks; true once the column shows the load lowered
+// (or gone back where it came from).
+bool LowerShows(Player& player, int column)
+{
+    const At over = { Cell(column, 0).x, 400.0f };
+    player.Point(over.x, over.y);
+    const ProgramPlay::Rect part { over.x - 120, 40, 240, 790 };
+    PartHoldsStill(player, part);
+    const Screenshot before = player.Shot();
+    player.Click(over.x, over.y);
+    return ProgramPlay::MoveShows(player, before, part);
+}
 
 } // namespace Stacking
 
@@ -566,19 +621,29 @@ void PlayBoxStacking(Player& player, const RewardShown& rewardShown)
     for (const char* file : { "StackingBox0.png", "StackingBox1.png", "StackingBox2.png", "StackingBox3.png", "StackingBox4.png", "StackingChest.png" })
         looks.push_back(LookOf(folder / file));
     for (int move = 0; move < 30; ++move) {
-        if (!CaptureStill(player, { 470, 40, 780, 790 }) || rewardShown(std::chrono::seconds(0)))
+        std::optional<Board> read = ReadBoard(player, looks, rewardShown);
+        if (!read)
             return;
-        Kinds kinds(kColumns, std::vector<int>(kRows, -1));
+        Kinds& kinds = read->kinds;
+        BoxStackingPlayer::Fall(kinds); // what the eye took for a box in mid-air is one resting below
+        if (read->loadHeld) {
+            // A lift that showed late, or a lowering the game missed: the load goes onto the lowest column.
+            int lowest = 0;
+            for (int c = 1; c < kColumns; ++c)
+                if (std::count(kinds[c].begin(), kinds[c].end(), -1)
+                    > std::count(kinds[lowest].begin(), kinds[lowest].end(), -1))
+                    lowest = c;
+            std::cout << "BoxStacking: the crane holds a load; lowered onto column " << lowest << "\n";
+            LowerShows(player, lowest);
+            continue;
+        }
         int chestColumn = -1, chestRow = -1;
         for (int c = 0; c < kColumns; ++c)
-            for (int r = kFirstSeen; r < kRows; ++r) {
-                kinds[c][r] = KindSeen(SeenAt(player.Shot(), Cell(c, r), 22), looks);
-                if (kinds[c][r] == kChest) {
+            for (int r = kFirstSeen; r < kRows; ++r)
+                if (kinds[c][r] == kChest && chestColumn < 0) {
                     chestColumn = c;
                     chestRow = r;
                 }
-            }
-        BoxStackingPlayer::Fall(kinds); // what the eye took for a box in mid-air is one resting below
         if (chestColumn >= 0 && (chestRow == kFirstSeen || kinds[chestColumn][chestRow - 1] < 0)) {
             const At chest = Cell(chestColumn, chestRow);
             player.Click(chest.x, chest.y);
@@ -592,12 +657,13 @@ void PlayBoxStacking(Player& player, const RewardShown& rewardShown)
             std::cout << "BoxStacking: no move on the board as read\n";
             return;
         }
-        const At box = Cell(next.column, next.row), over = { Cell(next.to, 0).x, 400.0f };
-        ClickShows(player, box, Around(box, 80, 80)); // the load lifted
-        // The load follows the hand over the other column.
-        player.Point(over.x, over.y);
-        PartHoldsStill(player, { over.x - 120, 40, 240, 790 });
-        player.Click(over.x, over.y);
+        const At box = Cell(next.column, next.row);
+        // The load lifted; where the lift does not show, the board is read again (a click over another
+        // column would lift a box there).
+        if (!ClickShows(player, box, Around(box, 80, 80)))
+            continue;
+        // The load follows the hand over the other column and is lowered there.
+        LowerShows(player, next.to);
         player.Point(60, 60);
         if (rewardShown(std::chrono::seconds(1)))
             return;

@@ -151,7 +151,9 @@ protected:
 
     static sf::RenderWindow* Window() { return Core::CDevice::Instance().GetWindow(); }
 
-    static Frame Step(float dt)
+    // A frame drawn, and read back unless told not to (reading the whole window back costs more than
+    // drawing it).
+    static Frame Step(float dt, bool read = true)
     {
         Core::CInputManager::Instance().BeginFrame();
         Core::CUpdaterList::Instance().Update(dt);
@@ -161,7 +163,8 @@ protected:
         Core::CDevice::Instance().DrawFrame(*Window());
         Window()->display();
         Frame f;
-        d3d9ext::readBackBuffer(sf::priv::deviceState().device, f.rgba, f.width, f.height);
+        if (read)
+            d3d9ext::readBackBuffer(sf::priv::deviceState().device, f.rgba, f.width, f.height);
         return f;
     }
 
@@ -182,11 +185,13 @@ protected:
         return f;
     }
 
+    // Frames of 0.05 s for the time given; the last one read back.
     static Frame Run(float seconds)
     {
         Frame f;
-        for (float t = 0; t < seconds; t += 0.05f) {
-            f = Step(0.05f);
+        for (float t = 0; t < seconds;) {
+            t += 0.05f;
+            f = Step(0.05f, t >= seconds);
             GetTransitionWorker().UpdateActions(0.05f);
         }
         return f;

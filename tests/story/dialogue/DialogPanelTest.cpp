@@ -35,6 +35,8 @@
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -105,7 +107,8 @@ protected:
 
     void TearDown() override
     {
-        Core::StopVoiceover("Voiceovers/Talk_1", 0.0f);
+        // A stop fades out on the sound manager's worker: the voice-over would still play into the next test.
+        Core::CGameSound::Instance().ReleaseAll();
         panel = {};
         host = {};
         GetTransitionWorker().ClearActions();
@@ -144,11 +147,26 @@ protected:
         panel->SetDepth(100);
     }
 
+    // One frame; then, in game time, the first frame each page shows on and the first one after which
+    // the voice-over plays (it plays in real time, so it may have ended by any later check).
     void Tick(std::initializer_list<sf::Event> events = {}, float dt = 0.02f)
     {
         Frame(events, dt);
         GetTransitionWorker().UpdateActions(dt);
         Core::CUpdaterList::Instance().Update(dt);
+        gameTime += dt;
+        if (!panel)
+            return;
+        shownAt.try_emplace(ShownPage(), gameTime);
+        if (!voiceHeardAt && Core::CGameSound::Instance().IsAnyPlaying("Voiceovers/Talk_1"))
+            voiceHeardAt = gameTime;
+    }
+    // Game seconds from the first frame the page showed on to the first one the voice-over played after
+    // (-1 when either never happened).
+    float VoiceDelayAfter(const std::wstring& page) const
+    {
+        const auto shown = shownAt.find(page);
+        return shown == shownAt.end() || !voiceHeardAt ? -1.0f : *voiceHeardAt - shown->second;
     }
     void Wait(float seconds)
     {
@@ -211,6 +229,9 @@ protected:
     std::vector<std::string> finished;
     std::vector<std::string> closed;
     std::vector<int32_t> actions;
+    float gameTime = 0.0f;
+    std::map<std::wstring, float> shownAt;
+    std::optional<float> voiceHeardAt;
 };
 
 TEST_F(DialogPanelTest, PlaysPageByPageOnClicksWithTheSpeakersAndTheirVoices)
@@ -230,7 +251,8 @@ TEST_F(DialogPanelTest, PlaysPageByPageOnClicksWithTheSpeakersAndTheirVoices)
     EXPECT_EQ(leona->GetEmotion(), static_cast<int>(AD::Emotion::Smiling));
     EXPECT_EQ(panel->GetVoiceoverName(), "Voiceovers/Talk_1");
     Wait(0.2f);
-    EXPECT_TRUE(Core::CGameSound::Instance().IsAnyPlaying("Voiceovers/Talk_1")) << "0.4 s after its page";
+    // The voice-over starts 0.4 s after its page comes in (the bubble's fade-in takes 0.2 s of that).
+    EXPECT_NEAR(VoiceDelayAfter(L"Hello Ann. Welcome."), 0.2f, 0.03f);
 
     ClickOnPanel();
     Wait(0.3f);
@@ -288,7 +310,7 @@ TEST_F(DialogPanelTest, ClicksWhileAPageComesInAreIgnoredAndTheVoiceEndMovesOnWh
     EXPECT_EQ(ShownPage(), L"Hello Ann. Welcome.");
     // The voice-over starts 0.4 s after its page, and its end shows the next page.
     Wait(0.3f);
-    EXPECT_TRUE(Core::CGameSound::Instance().IsAnyPlaying("Voiceovers/Talk_1"));
+    EXPECT_NEAR(VoiceDelayAfter(L"Hello Ann. Welcome."), 0.2f, 0.03f);
     EXPECT_TRUE(WaitForPage(L"Second page.", 3.0f));
     EXPECT_TRUE(WaitForPage(L"Hi!", 3.0f));
 
