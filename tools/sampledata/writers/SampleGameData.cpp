@@ -92,8 +92,8 @@ void AddBonusGoals(GameDatabase& db)
     group("Cartographer", { { 1, 17 }, { 3, 18 }, { 1, 20 } }, 300);
     group("Tasker", { { 1, 12 }, { 1, 25 }, { 1, 26 } }, 200);
     const AD::TrophyStepData steps[] = { { 3, 8, 100, true, false }, { 10, 20, 50, true, false },
-        { 1, 22, 25, false, false }, { 1, 28, 50, true, false }, { 1, 47, 0, false, false },
-        { 1, 48, 0, false, false }, { 500, 49, 100, true, false }, { 5000, 49, 500, true, false } };
+        { 1, 22, 25, false, false }, { 1, 28, 50, true, false }, { 1, 47, 50, false, false },
+        { 1, 48, 50, false, false }, { 500, 49, 100, true, false }, { 5000, 49, 500, true, false } };
     for (const AD::TrophyStepData& step : steps)
         db.trophySteps.push_back(step);
 }
@@ -142,9 +142,10 @@ GameDatabase MakeSampleGameDatabase()
     Add(db.rainbowFish, "ConcessionStand_Rainbow1", AD::RainbowFishData { "Images/FramedAnimations/RainbowFish/RainbowFish.xml", 0.8f, { false, 1760, 380 }, 0, "ConcessionStand_Rainbow1", 300, { false, 0, 120 }, 0.0f, 0.0f, { false, -80, 420 } });
     Add(db.rainbowFish, "FullScreen_Rainbow1", AD::RainbowFishData { "Images/FramedAnimations/RainbowFish/RainbowFish.xml", 1.0f, { false, 1800, 500 }, 0, "FullScreen_Rainbow1", 300, { false, 0, 200 }, 0.0f, 0.0f, { false, -120, 500 } });
 
-    // A decoration that waits for a trophy: "flower13" opens once statistic 45 reaches 5.
-    Add(db.trophies, "flower13", AD::TrophyData { "flower13", 45 });
-    db.trophySteps.push_back(AD::TrophyStepData { 5, 45, 0, false, false });
+    // A decoration that waits for a trophy: "flower13" opens once five decorations have been placed
+    // (statistic 40); winning it is the Cartographer's park trophy.
+    Add(db.trophies, "flower13", AD::TrophyData { "flower13", 40 });
+    db.trophySteps.push_back(AD::TrophyStepData { 5, 40, 150, true, false });
 
     db.sprintTimeLimits = { 180, 150, 120 };
     db.castlePrices = { 500, 1000, 2000 };
