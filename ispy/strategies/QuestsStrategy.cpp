@@ -416,6 +416,14 @@ void CQuestsStrategy::FinishScene(int mode)
     }
     // An unwon visit takes back the completions its pop-ups counted, and only those: a pop-up that had
     // not counted yet when the player left counted nothing.
+    // Its quests open again, so are their gems paid again when they complete: the unwon visit's go back.
+    if (mode <= 0) {
+        for (std::size_t i = 0; i < m_paidGems.amounts.size(); ++i) {
+            int32_t& balance = profile.rewardBalances[i];
+            balance = int32_t(std::max<int64_t>(0, int64_t(balance) - m_paidGems.amounts[i]));
+        }
+    }
+    m_paidGems = {};
     for (; mode <= 0 && m_countedCompletions > 0; --m_countedCompletions) {
         float& tally = profile.numberedFloats[kNumberCompletedQuests];
         tally = tally >= 1.0f ? tally - 1.0f : 0.0f;
@@ -563,6 +571,7 @@ void CQuestsStrategy::GrantRewards(const AD::QuestData& quest, bool immediate)
                 gems.amounts[std::size_t(int(reward.type) - 4)] = reward.amount;
                 gems.countStatistics = false;
                 AddRewardToProfile(gems);
+                m_paidGems.amounts[std::size_t(int(reward.type) - 4)] += reward.amount;
             }
             continue;
         }
