@@ -383,8 +383,14 @@ namespace {
         ASSERT_TRUE(picture);
         const Colour colour
             = OwnColour(*picture, float(picture->width) - 2 * kBorder, float(picture->height) - 2 * kBorder);
-        // After the opening pan the camera rests far right of the obstacle and below it.
+        // Once the first dialogue has closed the map brings the first obstacle, with its arrow, into view
+        // by itself: the first thing a new player is shown points at what to click. (The drags below only
+        // look for it should a busy machine have let the view stop short.)
         std::optional<std::pair<float, float>> at;
+        EXPECT_TRUE(GameTest::WaitFor(
+            [&] { return player.Capture() && (at = FindColour(player.Shot(), colour)).has_value(); }, kShort))
+            << "the first obstacle does not come into view " << player.Failure(prefix + "-obstacle.png");
+        player.WaitForSteady(0.05, std::chrono::seconds(20)); // the map glides to a stop
         const std::pair<float, float> drags[] = { { 500, 200 }, { 500, 200 }, { 500, 100 }, { 300, 0 }, { -300, 0 },
             { -300, 0 }, { 0, -200 } };
         for (const auto& [dx, dy] : drags) {
