@@ -388,7 +388,9 @@ void CDialogsStrategy::OnLineAction(AD::DialogAction action, THolder<CCharacter>
         return;
     // The park has nothing to show for the wish list and the off-screen bubble: the dialogue goes on
     // past such a line at once (a disabled panel would stand still for good).
-    if (static_cast<AD::DialogActionType>(action.type) != AD::DialogActionType::EnterName) {
+    // A player who has a name keeps it and the progress that goes with it: the name entry would make a new
+    // player of whatever is typed.
+    if (static_cast<AD::DialogActionType>(action.type) != AD::DialogActionType::EnterName || !Profile().name.empty()) {
         m_dialogPanel->ShowPage();
         return;
     }

@@ -347,38 +347,53 @@ TEST_F(MapTutorialsPlayTest, AStoryDialogueTheSaveKeepsForTheParkPlaysOnArrivalO
     EXPECT_FALSE(Panel()) << "not again after a restart";
 }
 
-// The twelfth dialogue asks for the player's name and then carries two more action lines without text:
-// the player clicks through its pages, types a name in the name entry, and the dialogue runs on past the
-// other two actions to its end, giving the map back.
-TEST_F(MapTutorialsPlayTest, TheNameEntryDialogueRunsOnPastItsActionLinesToItsEnd)
+// The twelfth dialogue carries a name entry and two more action lines without text. A player who has a
+// name keeps it (and the progress and coins that go with it): no name entry opens and the dialogue runs on.
+// Only the unnamed stand-in that plays before any player exists is asked for a name. Either way the
+// dialogue runs on past the other two actions to its end, giving the map back.
+TEST_F(MapTutorialsPlayTest, TheNameEntryDialogueAsksOnlyAnUnnamedPlayerAndRunsOnToItsEnd)
 {
-    Profile().namedNumbers["StoryStage"] = NamedNumber { "StoryStage", 1 }; // no other story dialogue is due
-    Profile().text30 = "StoryDialogue 12";
-    OpenAsReturningPlayer();
-    ASSERT_TRUE(WaitFor([&] { return ShownPage() == L"Oh, a visitor! Paps, come and look."; }, 5.0f));
     const auto nameEntry = [] {
         for (const auto& screen : Screens().GetScreens())
             if (const THolder<CNewPlayerScreen> entry = screen.Cast<CNewPlayerScreen>())
                 return entry;
         return THolder<CNewPlayerScreen>();
     };
-    for (int click = 0; click < 6 && !nameEntry(); ++click) {
-        ClickOnPark();
-        Wait(0.5f);
-    }
-    ASSERT_TRUE(nameEntry()) << "the name entry after the third line";
-    Wait(0.5f);
-    for (const char c : std::string("Bob"))
-        Tick({ UiTest::Text(sf::Uint32(c)) });
-    Tick({ UiTest::Key(sf::Keyboard::Return) });
-    ASSERT_TRUE(WaitFor([&] { return !nameEntry(); }, 3.0f)) << "the name entry closes";
-    EXPECT_EQ(Profile().name, L"Bob");
+    for (const bool named : { true, false }) {
+        SCOPED_TRACE(named ? "a named player" : "the unnamed stand-in");
+        Screens().CloseAllScreens();
+        park = {};
+        if (!named)
+            Manager().SelectProfile(L"", false);
+        Profile().coins = 1234.0f;
+        Profile().namedNumbers["StoryStage"] = NamedNumber { "StoryStage", 1 }; // no other story dialogue is due
+        Profile().text30 = "StoryDialogue 12";
+        OpenAsReturningPlayer();
+        ASSERT_TRUE(WaitFor([&] { return ShownPage() == L"Oh, a visitor! Paps, come and look."; }, 5.0f));
+        for (int click = 0; click < 8 && !nameEntry() && Story()->IsDialogueRunning(); ++click) {
+            ClickOnPark();
+            Wait(0.5f);
+        }
+        if (named) {
+            EXPECT_FALSE(nameEntry()) << "no name entry for a player who has a name";
+            EXPECT_EQ(Profile().name, L"Ann");
+            EXPECT_EQ(Profile().coins, 1234.0f) << "the same player, with the coins earned";
+        } else {
+            ASSERT_TRUE(nameEntry()) << "the name entry after the third line";
+            Wait(0.5f);
+            for (const char c : std::string("Bob"))
+                Tick({ UiTest::Text(sf::Uint32(c)) });
+            Tick({ UiTest::Key(sf::Keyboard::Return) });
+            ASSERT_TRUE(WaitFor([&] { return !nameEntry(); }, 3.0f)) << "the name entry closes";
+            EXPECT_EQ(Profile().name, L"Bob");
+        }
 
-    EXPECT_TRUE(WaitFor([&] { return !Story()->IsDialogueRunning(); }, 5.0f))
-        << "the dialogue goes on past the wish list and the off-screen bubble";
-    Wait(0.2f);
-    EXPECT_FALSE(park->GetBoard()->HasBlockFlags(ParkEvents::BlockMapInput)) << "input is back on the map";
-    EXPECT_FALSE(Panel() && Panel()->GetParent()) << "the dimmed panel is gone";
+        EXPECT_TRUE(WaitFor([&] { return !Story()->IsDialogueRunning(); }, 5.0f))
+            << "the dialogue goes on past the wish list and the off-screen bubble";
+        Wait(0.2f);
+        EXPECT_FALSE(park->GetBoard()->HasBlockFlags(ParkEvents::BlockMapInput)) << "input is back on the map";
+        EXPECT_FALSE(Panel() && Panel()->GetParent()) << "the dimmed panel is gone";
+    }
 }
 
 // The sixth story dialogue ends the glove quest: a second after it the quest's banner rises in the quest

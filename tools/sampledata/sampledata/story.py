@@ -76,7 +76,7 @@ DIALOGUE_LINES = [
     ("StoryDialogue 12", "Nana", "Dialogs.Story12_Nana1", "SHOW:LEFT; EMOTION:SURPRISED",
      "Oh, a visitor! Paps, come and look."),
     ("StoryDialogue 12", "Paps", "Dialogs.Story12_Paps1", "SHOW:LEFT; EMOTION:GOOFY", "Hello!"),
-    ("StoryDialogue 12", "Jasper", "Dialogs.Story12_Jasper1", "SHOW:RIGHT", "Tell us your name, please."),
+    ("StoryDialogue 12", "Jasper", "Dialogs.Story12_Jasper1", "SHOW:RIGHT", "You must be {0}. Welcome!"),
     ("StoryDialogue 12", "Jasper", "Dialogs.Story12_Name", "ACTION:ENTERNAME", ""),
     ("StoryDialogue 12", "Nana", "Dialogs.Story12_Wish", "ACTION:WISHLIST", ""),
     ("StoryDialogue 12", "Paps", "Dialogs.Story12_Bubble", "ACTION:SHOWOFFSCREENBUBBLE", ""),
