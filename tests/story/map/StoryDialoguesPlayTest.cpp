@@ -418,6 +418,7 @@ TEST_F(MapTutorialsPlayTest, TheGloveQuestsBannerAndNextDialogueFollowTheSixthDi
     };
     const float completedBefore = Profile().numberedFloats[kNumberCompletedQuests];
     const int shownBefore = Profile().statistics.values[30];
+    const float coinsBefore = Profile().coins;
 
     // Arriving with three scenes won, the story plays the sixth dialogue; the player clicks it through.
     ASSERT_TRUE(WaitFor([&] { return ShownPage() == L"Three places searched, and Theo has his gloves."; }, 5.0f));
@@ -436,6 +437,7 @@ TEST_F(MapTutorialsPlayTest, TheGloveQuestsBannerAndNextDialogueFollowTheSixthDi
     EXPECT_TRUE(quests.IsQuestCompletedByKey(L"gloveatfirstsight"));
     EXPECT_EQ(Profile().numberedFloats[kNumberCompletedQuests], completedBefore + 1.0f);
     EXPECT_EQ(Profile().statistics.values[30], shownBefore + 1) << "quests completed, on the bonus screen's page";
+    EXPECT_EQ(Profile().coins, coinsBefore + 300.0f) << "the quest's gold, as its banner shows";
     EXPECT_TRUE(WasDialogueShown("StoryDialogue 6b")) << "the next dialogue starts with the banner";
     EXPECT_TRUE(PageShows(L"Well done, Ann! The park is waking up."));
     EXPECT_TRUE(VoicePlays("Voiceovers/Story6b_Abraham1"));
