@@ -338,7 +338,7 @@ TEST(SampleTextsTest, EveryTrophyOfTheGameDatabaseNamesItsTask)
 }
 
 // Every trophy and achievement of the game database can be won in play: some code of the game raises
-// each trophy step's statistic and each achievement goal's event.
+// each trophy step's statistic and each achievement goal's event; and every trophy pays its coins.
 TEST(SampleGoalsTest, EveryTrophyAndAchievementCountsWhatTheGameRaises)
 {
     GameDatabase db;
@@ -347,8 +347,11 @@ TEST(SampleGoalsTest, EveryTrophyAndAchievementCountsWhatTheGameRaises)
         "IncrementOptionsStatistic" });
     const std::set<int> events = FindCallArguments({ "OnStatEvent", "AddStatEventValue", "Event" });
     ASSERT_FALSE(db.trophySteps.empty());
-    for (const AD::TrophyStepData& step : db.trophySteps)
+    for (const AD::TrophyStepData& step : db.trophySteps) {
         EXPECT_TRUE(statistics.count(step.stat)) << "nothing raises the statistic " << step.stat << " of a trophy";
+        // Without coins the Goals page's row shows its reward line beside the sample's empty picture.
+        EXPECT_GT(step.reward, 0) << "the trophy of statistic " << step.stat << " pays nothing";
+    }
     for (const auto& [name, object] : db.trophies)
         EXPECT_TRUE(statistics.count(object.value))
             << "nothing raises the statistic " << object.value << " that opens " << name;
