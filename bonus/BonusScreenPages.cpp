@@ -30,6 +30,7 @@
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/DesktopFolders.h"
 #include "app/profiles/ProfileManager.h"
+#include "app/profiles/StatisticsCells.h"
 #include "bonus/MusicPopup.h"
 #include "bonus/ScreenSaverPreview.h"
 #include "bonus/StatTrophyManager.h"
@@ -42,11 +43,13 @@
 #include "core3/Registry/ContainerR.h"
 #include "core3/SoundActions.h"
 #include "core3/Sprite.h"
+#include "minigames/four_elements/FourElementsCore.h"
 #include "core3/StandardActions.h"
 #include "core3/StringUtils.h"
 #include "core3/TextTable.h"
 #include "core3/TransitionQueue.h"
 #include "core3/Transitions.h"
+#include "minigames/four_elements/FourElementsCore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -186,6 +189,8 @@ void CBonusScreen::BuildStatisticsPage()
             filled = Core::Format(text, int(statistics.values[43]), kCastleUpgrades);
         else if (line == 10)
             filled = Core::Format(text, int(statistics.values[29]), kPuzzleLevels);
+        else if (stat.cell == int(StatCell::ElementsCollected))
+            filled = Core::Format(text, int(FourElementsRecords::CountElementsMade(Profile())));
         else
             filled = Core::Format(text, int(statistics.values[std::size_t(stat.cell)]));
         label->SetText(filled);
