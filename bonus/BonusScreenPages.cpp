@@ -43,7 +43,6 @@
 #include "core3/Registry/ContainerR.h"
 #include "core3/SoundActions.h"
 #include "core3/Sprite.h"
-#include "minigames/four_elements/FourElementsCore.h"
 #include "core3/StandardActions.h"
 #include "core3/StringUtils.h"
 #include "core3/TextTable.h"

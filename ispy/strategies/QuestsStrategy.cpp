@@ -414,9 +414,8 @@ void CQuestsStrategy::FinishScene(int mode)
             entry.progress += delta;
         }
     }
-    // An unwon visit takes back the completions its pop-ups counted, and only those: a pop-up that had
-    // not counted yet when the player left counted nothing.
-    // Its quests open again, so are their gems paid again when they complete: the unwon visit's go back.
+    // An unwon visit opens its quests again, and their pop-ups would pay their gems again: the gems its
+    // pop-ups paid go back.
     if (mode <= 0) {
         for (std::size_t i = 0; i < m_paidGems.amounts.size(); ++i) {
             int32_t& balance = profile.rewardBalances[i];
@@ -424,6 +423,8 @@ void CQuestsStrategy::FinishScene(int mode)
         }
     }
     m_paidGems = {};
+    // An unwon visit takes back the completions its pop-ups counted, and only those: a pop-up that had
+    // not counted yet when the player left counted nothing.
     for (; mode <= 0 && m_countedCompletions > 0; --m_countedCompletions) {
         float& tally = profile.numberedFloats[kNumberCompletedQuests];
         tally = tally >= 1.0f ? tally - 1.0f : 0.0f;

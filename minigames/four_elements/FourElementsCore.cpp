@@ -486,7 +486,8 @@ int32_t FourElementsRecords::CountElementsMade(const PlayerProfile& profile)
     int32_t count = 0;
     for (int type = 0; type < kTypeCount && std::size_t(type) < discovered.size(); ++type)
         if (discovered[std::size_t(type)]
-            && std::find(std::begin(CFourElementsCore::kBaseTypes), std::end(CFourElementsCore::kBaseTypes), type)
+            && std::find(
+                   std::begin(CFourElementsCore::kBaseTypes), std::end(CFourElementsCore::kBaseTypes), type)
                 == std::end(CFourElementsCore::kBaseTypes))
             ++count;
     return count;

@@ -256,9 +256,9 @@ void CObstaclesStrategy::OnEvent(int id, CParkBoardValueData* data)
             // arrow into view, the first thing a new player is asked to click.
             ShowTutorialArrow();
             ScrollTo(0, ParkEvents::ScrollTo);
-        }
-        else if (data->text == "StoryDialogue 5")
+        } else if (data->text == "StoryDialogue 5") {
             ScrollTo(1, ParkEvents::ScrollTo);
+        }
         break;
     case ParkEvents::LeaveOverview:
         m_suppressed = false;

@@ -392,7 +392,8 @@ void CDialogsStrategy::OnLineAction(AD::DialogAction action, THolder<CCharacter>
     // past such a line at once (a disabled panel would stand still for good).
     // A player who has a name keeps it and the progress that goes with it: the name entry would make a new
     // player of whatever is typed.
-    if (static_cast<AD::DialogActionType>(action.type) != AD::DialogActionType::EnterName || !Profile().name.empty()) {
+    if (static_cast<AD::DialogActionType>(action.type) != AD::DialogActionType::EnterName
+        || !Profile().name.empty()) {
         m_dialogPanel->ShowPage();
         return;
     }
@@ -501,22 +502,22 @@ void CDialogsStrategy::OnPlayButtonClick(THolder<Core::UI::CControlBase>, const 
 void CDialogsStrategy::PlayStoryDialogue5() { PlayStoryDialogue("StoryDialogue 5", true); }
 
 namespace {
-    // What the banner shows is paid with it: coins, gems and puzzle tokens (the kinds the map can hand out).
-    void PayQuestRewards(const AD::QuestData& quest)
-    {
-        for (const AD::QuestReward& reward : CQuestsData::GetRewards(quest)) {
-            const int type = int(reward.type);
-            if (type == 1) {
-                CGameProgress::Instance().AddGold(float(reward.amount), true);
-            } else if (type >= 4 && type <= 8) {
-                ProfileReward gems;
-                gems.amounts[std::size_t(type - 4)] = reward.amount;
-                AddRewardToProfile(gems);
-            } else if (type == 11) {
-                Profile().puzzleTokens += reward.amount;
-            }
+// What the banner shows is paid with it: coins, gems and puzzle tokens (the kinds the map can hand out).
+void PayQuestRewards(const AD::QuestData& quest)
+{
+    for (const AD::QuestReward& reward : CQuestsData::GetRewards(quest)) {
+        const int type = int(reward.type);
+        if (type == 1) {
+            CGameProgress::Instance().AddGold(float(reward.amount), true);
+        } else if (type >= 4 && type <= 8) {
+            ProfileReward gems;
+            gems.amounts[std::size_t(type - 4)] = reward.amount;
+            AddRewardToProfile(gems);
+        } else if (type == 11) {
+            Profile().puzzleTokens += reward.amount;
         }
     }
+}
 } // namespace
 
 // The glove quest ends with "StoryDialogue 6": its banner rises in the quest panel's place while the

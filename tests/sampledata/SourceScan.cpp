@@ -1,9 +1,9 @@
 #include "SourceScan.h"
 
-#include <filesystem>
-#include <fstream>
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace SampleDataTest {
@@ -92,7 +92,8 @@ std::set<int> FindCallArguments(const std::vector<std::string>& functions)
                 found.insert(std::stoi(argument));
             else if (const auto own = constants.find(argument); own != constants.end())
                 found.insert(own->second);
-            else if (const auto any = everywhere.find(argument); any != everywhere.end() && any->second.size() == 1)
+            else if (const auto any = everywhere.find(argument);
+                     any != everywhere.end() && any->second.size() == 1)
                 found.insert(*any->second.begin());
         }
     }

@@ -343,12 +343,13 @@ TEST(SampleGoalsTest, EveryTrophyAndAchievementCountsWhatTheGameRaises)
 {
     GameDatabase db;
     ASSERT_TRUE(Core::LoadFromFile(db, (Folder() / "gamedata.bin").wstring()));
-    const std::set<int> statistics = FindCallArguments({ "IncrementStat", "AddStatValue", "Stat",
-        "IncrementOptionsStatistic" });
+    const std::set<int> statistics
+        = FindCallArguments({ "IncrementStat", "AddStatValue", "Stat", "IncrementOptionsStatistic" });
     const std::set<int> events = FindCallArguments({ "OnStatEvent", "AddStatEventValue", "Event" });
     ASSERT_FALSE(db.trophySteps.empty());
     for (const AD::TrophyStepData& step : db.trophySteps) {
-        EXPECT_TRUE(statistics.count(step.stat)) << "nothing raises the statistic " << step.stat << " of a trophy";
+        EXPECT_TRUE(statistics.count(step.stat))
+            << "nothing raises the statistic " << step.stat << " of a trophy";
         // Without coins the Goals page's row shows its reward line beside the sample's empty picture.
         EXPECT_GT(step.reward, 0) << "the trophy of statistic " << step.stat << " pays nothing";
     }
@@ -358,7 +359,8 @@ TEST(SampleGoalsTest, EveryTrophyAndAchievementCountsWhatTheGameRaises)
     ASSERT_FALSE(db.achievements.empty());
     for (const auto& [name, group] : db.achievements)
         for (const AD::AchievementRequirement& goal : group.requirements)
-            EXPECT_TRUE(events.count(goal.counter)) << "nothing raises the event " << goal.counter << " of " << name;
+            EXPECT_TRUE(events.count(goal.counter))
+                << "nothing raises the event " << goal.counter << " of " << name;
 }
 
 // The table finds a text by its id without regard to case and takes the first entry of an id: a second

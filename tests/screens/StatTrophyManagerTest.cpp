@@ -169,7 +169,8 @@ TEST_F(StatTrophyManagerTest, ATrophyOfAParkTrophyObjectsStatisticCountsTheParkT
             Manager().IncrementStat(40);
         EXPECT_EQ(Stat(42), 49);
         EXPECT_EQ(Event(CStatTrophyManager::kEventParkTrophy), 1);
-        EXPECT_EQ(Popups<Anims::CAchievementPopUpAnim>().size(), shown + 1) << "its one goal completes the group";
+        EXPECT_EQ(Popups<Anims::CAchievementPopUpAnim>().size(), shown + 1)
+            << "its one goal completes the group";
     }
 }
 

@@ -366,7 +366,8 @@ TEST_F(MapTutorialsPlayTest, TheNameEntryDialogueAsksOnlyAnUnnamedPlayerAndRunsO
         if (!named)
             Manager().SelectProfile(L"", false);
         Profile().coins = 1234.0f;
-        Profile().namedNumbers["StoryStage"] = NamedNumber { "StoryStage", 1 }; // no other story dialogue is due
+        Profile().namedNumbers["StoryStage"]
+            = NamedNumber { "StoryStage", 1 }; // no other story dialogue is due
         Profile().text30 = "StoryDialogue 12";
         OpenAsReturningPlayer();
         ASSERT_TRUE(WaitFor([&] { return ShownPage() == L"Oh, a visitor! Paps, come and look."; }, 5.0f));
@@ -391,7 +392,8 @@ TEST_F(MapTutorialsPlayTest, TheNameEntryDialogueAsksOnlyAnUnnamedPlayerAndRunsO
         EXPECT_TRUE(WaitFor([&] { return !Story()->IsDialogueRunning(); }, 5.0f))
             << "the dialogue goes on past the wish list and the off-screen bubble";
         Wait(0.2f);
-        EXPECT_FALSE(park->GetBoard()->HasBlockFlags(ParkEvents::BlockMapInput)) << "input is back on the map";
+        EXPECT_FALSE(park->GetBoard()->HasBlockFlags(ParkEvents::BlockMapInput))
+            << "input is back on the map";
         EXPECT_FALSE(Panel() && Panel()->GetParent()) << "the dimmed panel is gone";
     }
 }
