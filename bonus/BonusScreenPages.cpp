@@ -29,6 +29,7 @@
 #include "app/Profile.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
+#include "app/profiles/StatisticsCells.h"
 #include "bonus/MusicPopup.h"
 #include "bonus/ScreenSaverPreview.h"
 #include "bonus/StatTrophyManager.h"
@@ -46,6 +47,7 @@
 #include "core3/TextTable.h"
 #include "core3/TransitionQueue.h"
 #include "core3/Transitions.h"
+#include "minigames/four_elements/FourElementsCore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -185,6 +187,8 @@ void CBonusScreen::BuildStatisticsPage()
             filled = Core::Format(text, int(statistics.values[43]), kCastleUpgrades);
         else if (line == 10)
             filled = Core::Format(text, int(statistics.values[29]), kPuzzleLevels);
+        else if (stat.cell == int(StatCell::ElementsCollected))
+            filled = Core::Format(text, int(FourElementsRecords::CountElementsMade(Profile())));
         else
             filled = Core::Format(text, int(statistics.values[std::size_t(stat.cell)]));
         label->SetText(filled);

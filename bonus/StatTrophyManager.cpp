@@ -192,6 +192,8 @@ int CStatTrophyManager::AddStatValue(int statisticId, float amount)
         reward = step.reward;
         ShowTrophyPopup(statisticId, step.threshold, step.reward);
         IncrementStat(kStatTrophiesWon);
+        // Counts that grow by amounts (decorations placed) win park trophies too.
+        CheckParkTrophy(statisticId);
     }
     return PayReward(reward, false);
 }

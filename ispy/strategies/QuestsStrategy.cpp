@@ -414,6 +414,15 @@ void CQuestsStrategy::FinishScene(int mode)
             entry.progress += delta;
         }
     }
+    // An unwon visit opens its quests again, and their pop-ups would pay their gems again: the gems its
+    // pop-ups paid go back.
+    if (mode <= 0) {
+        for (std::size_t i = 0; i < m_paidGems.amounts.size(); ++i) {
+            int32_t& balance = profile.rewardBalances[i];
+            balance = int32_t(std::max<int64_t>(0, int64_t(balance) - m_paidGems.amounts[i]));
+        }
+    }
+    m_paidGems = {};
     // An unwon visit takes back the completions its pop-ups counted, and only those: a pop-up that had
     // not counted yet when the player left counted nothing.
     for (; mode <= 0 && m_countedCompletions > 0; --m_countedCompletions) {
@@ -563,6 +572,7 @@ void CQuestsStrategy::GrantRewards(const AD::QuestData& quest, bool immediate)
                 gems.amounts[std::size_t(int(reward.type) - 4)] = reward.amount;
                 gems.countStatistics = false;
                 AddRewardToProfile(gems);
+                m_paidGems.amounts[std::size_t(int(reward.type) - 4)] += reward.amount;
             }
             continue;
         }

@@ -7,6 +7,7 @@
 // left unwon takes back what the visit added. Quests are off in seek-and-sprint mode.
 
 #include "app/ParkRecords.h"
+#include "app/profiles/ProfileRewards.h"
 #include "core3/Action.h"
 #include "core3/MathTypes.h"
 #include "core3/RefCount.h"
@@ -106,6 +107,7 @@ private:
     std::vector<std::wstring> m_foundItems;
     float m_tickLimit = 79.0f;
     int m_countedCompletions = 0; // completions this visit's pop-ups counted
+    ProfileReward m_paidGems; // gems this visit's pop-ups paid, taken back with an unwon visit
 };
 
 // The reward line of the pop-up: the icon and text of the quest's first reward.

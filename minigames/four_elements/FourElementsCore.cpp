@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <type_traits>
 
@@ -479,6 +480,19 @@ void CFourElementsCore::CreateResult(int type)
     RecordDiscovery(type);
 }
 
+int32_t FourElementsRecords::CountElementsMade(const PlayerProfile& profile)
+{
+    const std::vector<bool>& discovered = DiscoveredElements(profile);
+    int32_t count = 0;
+    for (int type = 0; type < kTypeCount && std::size_t(type) < discovered.size(); ++type)
+        if (discovered[std::size_t(type)]
+            && std::find(
+                   std::begin(CFourElementsCore::kBaseTypes), std::end(CFourElementsCore::kBaseTypes), type)
+                == std::end(CFourElementsCore::kBaseTypes))
+            ++count;
+    return count;
+}
+
 void CFourElementsCore::RecordDiscovery(int type)
 {
     if (type < 0 || type >= kTypeCount)
@@ -494,8 +508,7 @@ void CFourElementsCore::RecordDiscovery(int type)
     if (!discovered[static_cast<std::size_t>(type)])
         CStatTrophyManager::Instance().OnStatEvent(kDiscoveryEvent);
     discovered[static_cast<std::size_t>(type)] = true;
-    const auto count = std::count(discovered.begin(), discovered.begin() + kTypeCount, true);
-    FourElementsRecords::ElementsDiscovered(profile) = static_cast<int32_t>(count) - 4;
+    FourElementsRecords::ElementsDiscovered(profile) = FourElementsRecords::CountElementsMade(profile);
     // The bonus screen's statistics page shows the same count ("Elements collected").
     profile.statistics.values[StatCell::ElementsCollected] = FourElementsRecords::ElementsDiscovered(profile);
 }

@@ -27,6 +27,9 @@ inline std::vector<bool>& DiscoveredElements(PlayerProfile& profile) { return pr
 inline const std::vector<bool>& DiscoveredElements(const PlayerProfile& profile) { return profile.firstFlagBits; }
 inline int32_t& ElementsDiscovered(PlayerProfile& profile) { return profile.value25; }
 inline int32_t ElementsDiscovered(const PlayerProfile& profile) { return profile.value25; }
+// The elements made, counted from their flags (the four base elements left out): the statistics page's
+// "Elements collected", also for a save whose flags predate the count kept beside them.
+int32_t CountElementsMade(const PlayerProfile& profile);
 } // namespace FourElementsRecords
 
 class CFourElementsCore : public CMiniGameCoreBase {

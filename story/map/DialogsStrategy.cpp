@@ -16,6 +16,7 @@
 #include "app/Profile.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
+#include "app/profiles/ProfileRewards.h"
 #include "app/profiles/StatisticsCells.h"
 #include "bonus/StatTrophyManager.h"
 #include "core3/Delegate.h"
@@ -31,6 +32,7 @@
 #include "core3/TextTable.h"
 #include "core3/TransitionQueue.h"
 #include "core3/Transitions.h"
+#include "ispy/GameProgress.h"
 #include "ispy/strategies/QuestsStrategy.h"
 #include "park/ObstacleQueries.h"
 #include "park/board/ParkBoard.h"
@@ -388,7 +390,10 @@ void CDialogsStrategy::OnLineAction(AD::DialogAction action, THolder<CCharacter>
         return;
     // The park has nothing to show for the wish list and the off-screen bubble: the dialogue goes on
     // past such a line at once (a disabled panel would stand still for good).
-    if (static_cast<AD::DialogActionType>(action.type) != AD::DialogActionType::EnterName) {
+    // A player who has a name keeps it and the progress that goes with it: the name entry would make a new
+    // player of whatever is typed.
+    if (static_cast<AD::DialogActionType>(action.type) != AD::DialogActionType::EnterName
+        || !Profile().name.empty()) {
         m_dialogPanel->ShowPage();
         return;
     }
@@ -496,6 +501,25 @@ void CDialogsStrategy::OnPlayButtonClick(THolder<Core::UI::CControlBase>, const 
 
 void CDialogsStrategy::PlayStoryDialogue5() { PlayStoryDialogue("StoryDialogue 5", true); }
 
+namespace {
+// What the banner shows is paid with it: coins, gems and puzzle tokens (the kinds the map can hand out).
+void PayQuestRewards(const AD::QuestData& quest)
+{
+    for (const AD::QuestReward& reward : CQuestsData::GetRewards(quest)) {
+        const int type = int(reward.type);
+        if (type == 1) {
+            CGameProgress::Instance().AddGold(float(reward.amount), true);
+        } else if (type >= 4 && type <= 8) {
+            ProfileReward gems;
+            gems.amounts[std::size_t(type - 4)] = reward.amount;
+            AddRewardToProfile(gems);
+        } else if (type == 11) {
+            Profile().puzzleTokens += reward.amount;
+        }
+    }
+}
+} // namespace
+
 // The glove quest ends with "StoryDialogue 6": its banner rises in the quest panel's place while the
 // next dialogue plays, and fades away 4.25 s later.
 void CDialogsStrategy::ShowQuestCompletedBanner()
@@ -507,6 +531,8 @@ void CDialogsStrategy::ShowQuestCompletedBanner()
     const THolder<Core::CContainer> place = ui ? THolder<Core::CContainer>(ui->GetQuestPanelPlace()) : THolder<Core::CContainer>();
     CQuestsData& quests = CProfileManager::Instance().GetQuestsData();
     const AD::QuestData quest = quests.FindQuestByKey(L"gloveatfirstsight");
+    if (!quest.LocalizedQuestTitleTextId.empty() && !quests.IsQuestCompletedByKey(L"gloveatfirstsight"))
+        PayQuestRewards(quest);
     quests.SetQuestCompleted(quest.index);
     if (place && GetBoard()) {
         const THolder<Core::CContainer> banner = Core::CContainer::Create();

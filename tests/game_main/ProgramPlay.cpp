@@ -375,15 +375,35 @@ namespace {
     const std::string kDialogueStarts = "Story:\tdialogue starts: ";
     const std::string kDialogueCloses = "Story:\tdialogue closed: ";
 
-    // The first obstacle ("Obstacle_01" of the sample map) started by the hand: the map dragged until the
-    // obstacle shows low enough for its pop-up, the pointer rested on it, the pop-up's button clicked.
-    void StartClearingTheFirstObstacle(Player& player, const std::string& prefix)
+    // The colour of the first obstacle's picture ("Obstacle_01" of the sample map).
+    std::optional<Colour> FirstObstacleColour(Player& player)
     {
         const std::optional<Picture> picture = LoadPicture(player.Game() / "Scenes/Map/Images/map_obstacle_01_0.png");
-        ASSERT_TRUE(picture);
-        const Colour colour
-            = OwnColour(*picture, float(picture->width) - 2 * kBorder, float(picture->height) - 2 * kBorder);
-        // After the opening pan the camera rests far right of the obstacle and below it.
+        if (!picture)
+            return std::nullopt;
+        return OwnColour(*picture, float(picture->width) - 2 * kBorder, float(picture->height) - 2 * kBorder);
+    }
+
+    // Once the first dialogue has closed the map brings the first obstacle, with its arrow, into view by
+    // itself: the first thing a new player is shown points at what to click.
+    void WaitForTheFirstObstacle(Player& player, const std::string& prefix)
+    {
+        const std::optional<Colour> colour = FirstObstacleColour(player);
+        ASSERT_TRUE(colour);
+        EXPECT_TRUE(GameTest::WaitFor(
+            [&] { return player.Capture() && FindColour(player.Shot(), *colour).has_value(); }, kShort))
+            << "the first obstacle does not come into view " << player.Failure(prefix + "-obstacle.png");
+        player.WaitForSteady(0.05, std::chrono::seconds(20)); // the map glides to a stop
+    }
+
+    // The first obstacle started by the hand: the map dragged until the obstacle shows low enough for its
+    // pop-up (should a busy machine have let the view stop short of it), the pointer rested on it, the
+    // pop-up's button clicked.
+    void StartClearingTheFirstObstacle(Player& player, const std::string& prefix)
+    {
+        const std::optional<Colour> found = FirstObstacleColour(player);
+        ASSERT_TRUE(found);
+        const Colour colour = *found;
         std::optional<std::pair<float, float>> at;
         const std::pair<float, float> drags[] = { { 500, 200 }, { 500, 200 }, { 500, 100 }, { 300, 0 }, { -300, 0 },
             { -300, 0 }, { 0, -200 } };
@@ -483,6 +503,10 @@ void NewPlayerToThePark(GameTest::XDisplay& display, GameTest::Child& program, P
     if (::testing::Test::HasFatalFailure())
         return;
     player.WaitForSteady(0.05, kShort); // the dialogue's panel leaves
+    WaitForTheFirstObstacle(player, prefix);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    step("first-obstacle-in-view");
     // The interface waits for the second dialogue, which comes once the walker is at the first obstacle.
     StartClearingTheFirstObstacle(player, prefix);
     if (::testing::Test::HasFatalFailure())

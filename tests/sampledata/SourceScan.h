@@ -19,5 +19,9 @@ std::set<std::string> FindInFolders(
 // Every source folder of the two programs' code: the one above and the game's own (hidden-object scenes,
 // park, story, minigames, bonus).
 const std::vector<std::string>& GameCodeFolders();
+// The numbers the game's code hands as first argument to any of the named functions: a number written in
+// the call, or a named integer constant ("constexpr int kName = 12;") of the calling file, else of any
+// file of the game's code where every definition of that name agrees. Other arguments are passed over.
+std::set<int> FindCallArguments(const std::vector<std::string>& functions);
 
 } // namespace SampleDataTest

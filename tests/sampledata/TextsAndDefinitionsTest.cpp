@@ -337,6 +337,32 @@ TEST(SampleTextsTest, EveryTrophyOfTheGameDatabaseNamesItsTask)
     }
 }
 
+// Every trophy and achievement of the game database can be won in play: some code of the game raises
+// each trophy step's statistic and each achievement goal's event; and every trophy pays its coins.
+TEST(SampleGoalsTest, EveryTrophyAndAchievementCountsWhatTheGameRaises)
+{
+    GameDatabase db;
+    ASSERT_TRUE(Core::LoadFromFile(db, (Folder() / "gamedata.bin").wstring()));
+    const std::set<int> statistics
+        = FindCallArguments({ "IncrementStat", "AddStatValue", "Stat", "IncrementOptionsStatistic" });
+    const std::set<int> events = FindCallArguments({ "OnStatEvent", "AddStatEventValue", "Event" });
+    ASSERT_FALSE(db.trophySteps.empty());
+    for (const AD::TrophyStepData& step : db.trophySteps) {
+        EXPECT_TRUE(statistics.count(step.stat))
+            << "nothing raises the statistic " << step.stat << " of a trophy";
+        // Without coins the Goals page's row shows its reward line beside the sample's empty picture.
+        EXPECT_GT(step.reward, 0) << "the trophy of statistic " << step.stat << " pays nothing";
+    }
+    for (const auto& [name, object] : db.trophies)
+        EXPECT_TRUE(statistics.count(object.value))
+            << "nothing raises the statistic " << object.value << " that opens " << name;
+    ASSERT_FALSE(db.achievements.empty());
+    for (const auto& [name, group] : db.achievements)
+        for (const AD::AchievementRequirement& goal : group.requirements)
+            EXPECT_TRUE(events.count(goal.counter))
+                << "nothing raises the event " << goal.counter << " of " << name;
+}
+
 // The table finds a text by its id without regard to case and takes the first entry of an id: a second
 // entry of the same id would never be shown.
 TEST(SampleTextsTest, EveryIdHasOneEntry)

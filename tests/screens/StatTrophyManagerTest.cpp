@@ -149,15 +149,29 @@ TEST_F(StatTrophyManagerTest, TrophyStepsAreWonByTheirTargetOrByTheFirstIncremen
 
 TEST_F(StatTrophyManagerTest, ATrophyOfAParkTrophyObjectsStatisticCountsTheParkTrophies)
 {
-    g_gameDatabase.trophies["flower13"] = AD::TrophyData { "flower13", 45 };
-    Step(45, 1, 0, true);
-    Group("Cartographer", { { 1, CStatTrophyManager::kEventParkTrophy } }, 0);
-    Profile().statisticCounters[42] = 48;
+    // Won by an increment or by an amount (the decorations placed grow by amounts).
+    for (const bool byAmount : { false, true }) {
+        SCOPED_TRACE(byAmount ? "by an amount" : "by an increment");
+        Manager().Reset();
+        ClearTables();
+        Profile().statisticCounters.assign(53, 0);
+        Profile().achievementEventCounters.assign(53, 0);
+        g_gameDatabase.trophies["flower13"] = AD::TrophyData { "flower13", 40 };
+        Step(40, 2, 0, true);
+        Group("Cartographer", { { 1, CStatTrophyManager::kEventParkTrophy } }, 0);
+        Profile().statisticCounters[42] = 48;
+        Profile().statisticCounters[40] = 1;
+        const std::size_t shown = Popups<Anims::CAchievementPopUpAnim>().size();
 
-    Manager().IncrementStat(45);
-    EXPECT_EQ(Stat(42), 49);
-    EXPECT_EQ(Event(CStatTrophyManager::kEventParkTrophy), 1);
-    EXPECT_EQ(Popups<Anims::CAchievementPopUpAnim>().size(), 1u) << "its one goal completes the group";
+        if (byAmount)
+            Manager().AddStatValue(40, 1.0f);
+        else
+            Manager().IncrementStat(40);
+        EXPECT_EQ(Stat(42), 49);
+        EXPECT_EQ(Event(CStatTrophyManager::kEventParkTrophy), 1);
+        EXPECT_EQ(Popups<Anims::CAchievementPopUpAnim>().size(), shown + 1)
+            << "its one goal completes the group";
+    }
 }
 
 TEST_F(StatTrophyManagerTest, AGroupShowsEachReachedGoalAndIsCompletedAndPaidOnceByItsLastGoal)

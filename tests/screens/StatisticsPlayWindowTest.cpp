@@ -166,6 +166,10 @@ TEST_F(StatisticsPlay, ThePageCountsTheElementsMadeAndNothingOfAVisitLeftUnwon)
     Run(0.5f);
     EXPECT_EQ(Player().puzzleTokens, tokensBefore) << "the visit's token is taken back";
 
+    // As in a save from before the count was kept beside the elements' flags: the page counts the flags.
+    Player().statistics.values[39] = 0;
+    FourElementsRecords::ElementsDiscovered(Player()) = 0;
+
     // The park's trophy button opens the bonus screen; its statistics tab shows the page.
     StatisticsPictures::LoadPictures(THolder<Core::CComponent>(park->GetParkScreenUI()));
     ClickOn(park->GetParkScreenUI()->GetTrophyButton());

@@ -21,6 +21,7 @@
 #include "anims/menus/OrangeButton.h"
 #include "anims/menus/RedButton.h"
 #include "anims/menus/ViewFiles.h"
+#include "anims/menus/WinAnim.h"
 #include "anims/menus/checkBox.h"
 #include "anims/story/BonusCloseButton.h"
 #include "anims/story/BonusDownloadButton.h"
@@ -149,6 +150,26 @@ TEST_F(MenuScreenshotTest, AMessageBoxShowsAndHoveringItsButtonLightsTheButton)
     for (int i = 0; i < 6; ++i)
         left_ = Step();
     EXPECT_EQ(ChangedPixels(before, left_, ok), 0) << "leaving did not put it out";
+}
+
+// The scene-complete caption grows to its full size at once and keeps it while the scene ends: its
+// text reaches well out from the middle, where the built size (a quarter) keeps it within 25 units.
+TEST_F(MenuScreenshotTest, TheWinCaptionShowsAtItsFullSize)
+{
+    PointAtDesign(5, 5);
+    const THolder<CEmptyScreen> screen = Open<CEmptyScreen>();
+    ASSERT_TRUE(screen);
+    const Frame blank = Step();
+    const THolder<Anims::CWinAnim> win = Anims::CWinAnim::New();
+    ASSERT_TRUE(win->GetAnimator()) << "the sample store has the caption's animation";
+    screen->AddChild(win);
+    for (const float seconds : { 1.0f, 2.0f }) {
+        SCOPED_TRACE(seconds);
+        const Frame shown = Run(seconds);
+        for (const float side : { -1.0f, 1.0f })
+            EXPECT_GT(ChangedPixels(blank, shown, Area::Centred(side * 65.0f, 0.0f, 30.0f, 30.0f)), 20)
+                << "no text " << side * 65.0f << " units from the middle";
+    }
 }
 
 // A check box shows its state: checked, unchecked (clicked through the input manager), and disabled

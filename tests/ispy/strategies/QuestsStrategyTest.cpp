@@ -265,6 +265,30 @@ TEST_F(QuestsStrategyTest, AVisitLeftUnwonTakesBackItsFinds)
     EXPECT_EQ(Profile().puzzleTokens, 0);
 }
 
+// Gems are paid at the pop-up; an unwon visit opens the quest again, and takes its gems back with it, so
+// that leaving and replaying pays them once.
+TEST_F(QuestsStrategyTest, AQuestsGemsArePaidOnceHoweverOftenItsVisitIsLeftUnwon)
+{
+    Entry(1).target = 1;
+    Profile().rewardBalances[1] = 5;
+    for (int visit = 0; visit < 2; ++visit) {
+        StartVisit();
+        Found(book);
+        Play(6.0f);
+        EXPECT_EQ(Profile().rewardBalances[1], 7) << "rubies, at the pop-up of visit " << visit;
+        EndVisit();
+        EXPECT_EQ(Profile().rewardBalances[1], 5) << "left unwon";
+        EXPECT_EQ(Entry(1).state, 2) << "the quest is open again";
+    }
+    StartVisit();
+    Found(book);
+    Play(6.0f);
+    board->SendEvent(BE_LevelComplete);
+    EndVisit();
+    EXPECT_EQ(Entry(1).state, 3);
+    EXPECT_EQ(Profile().rewardBalances[1], 7) << "the won visit keeps them";
+}
+
 // The completion pop-up counts its quest 2.45 s after it shows; a player who leaves unwon before then
 // takes back nothing of it, and no count goes below what the player had before the visit.
 TEST_F(QuestsStrategyTest, AVisitLeftUnwonTakesBackOnlyTheCompletionsItsPopUpsCounted)

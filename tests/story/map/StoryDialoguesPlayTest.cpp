@@ -12,6 +12,7 @@
 #include "anims/menus/checkBox.h"
 #include "anims/menus/ControlPlace.h"
 #include "anims/park/NewDesignButtonButton.h"
+#include "anims/park/ObstacleTutorialArrow.h"
 #include "anims/park/ParkPlayButton.h"
 #include "anims/park/ParkScreenUI.h"
 #include "anims/story/QuestCompleted.h"
@@ -36,6 +37,7 @@
 #include "core3/Xml/SceneCache.h"
 #include "park/board/ParkBoard.h"
 #include "park/board/ParkBoardEvents.h"
+#include "park/obstacles/ObstaclesStrategy.h"
 #include "park/screen/ParkQuestPanelParent.h"
 #include "park/screen/ParkScreen.h"
 #include "screens/ConfirmScreen.h"
@@ -54,6 +56,7 @@
 
 #include <SFML/Graphics/View.hpp>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -208,6 +211,23 @@ protected:
 
 TEST_F(StoryDialoguesPlayTest, TheFirstDialoguePlaysLineByLineAndIsNotOfferedAgainAfterARestart)
 {
+    // The first obstacle, well away from where the opening pan leaves the camera.
+    struct ObstaclesKept {
+        const std::vector<AD::ObstacleData> saved = g_gameDatabase.parkMap.obstacles;
+        ~ObstaclesKept() { g_gameDatabase.parkMap.obstacles = saved; }
+    } kept;
+    AD::ObstacleData first;
+    first.name = "O1";
+    first.target = 2;
+    g_gameDatabase.parkMap.obstacles = { first };
+    Core::Xml::CLayerData obstacleLayer;
+    obstacleLayer.name = "Obstacle_01";
+    obstacleLayer.posX = 1500;
+    obstacleLayer.posY = 900;
+    obstacleLayer.layerwidth = 10;
+    obstacleLayer.layerheight = 10;
+    obstacleLayer.layer = 5;
+    Cache().FindScene("Map").layers.push_back(obstacleLayer);
     Open();
     ASSERT_TRUE(Story());
     EXPECT_TRUE(park->GetBoard()->HasBlockFlags(ParkEvents::BlockMapInput)) << "the opening pan holds input";
@@ -235,6 +255,19 @@ TEST_F(StoryDialoguesPlayTest, TheFirstDialoguePlaysLineByLineAndIsNotOfferedAga
     EXPECT_TRUE(Manager().FindInProfileList(3, L"LEONA", false));
     EXPECT_TRUE(Manager().FindInProfileList(3, L"THEODORE", false));
     EXPECT_FALSE(park->GetParkScreenUI()->IsVisible()) << "the interface still waits for the second dialogue";
+    // What comes next is shown at once: the map brings the first obstacle, with its arrow, into view.
+    const auto obstacles = park->GetBoard()->FindStrategy("Obstacles").Cast<CObstaclesStrategy>();
+    ASSERT_TRUE(obstacles);
+    const THolder<Anims::CObstacleTutorialArrow> arrow = obstacles->GetTutorialArrow();
+    ASSERT_TRUE(arrow);
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            const Vector2 at = arrow->LocalToGlobal(Vector2(0, 0));
+            const Vector2 view = park->GetBoard()->GetViewPosition();
+            return std::fabs(at.x - view.x) < 700.0f && std::fabs(at.y - view.y) < 400.0f;
+        },
+        5.0f))
+        << "the first obstacle's arrow is on the screen";
 
     // A restart: the save is written and read back, and the park opens again.
     Restart();
@@ -314,38 +347,55 @@ TEST_F(MapTutorialsPlayTest, AStoryDialogueTheSaveKeepsForTheParkPlaysOnArrivalO
     EXPECT_FALSE(Panel()) << "not again after a restart";
 }
 
-// The twelfth dialogue asks for the player's name and then carries two more action lines without text:
-// the player clicks through its pages, types a name in the name entry, and the dialogue runs on past the
-// other two actions to its end, giving the map back.
-TEST_F(MapTutorialsPlayTest, TheNameEntryDialogueRunsOnPastItsActionLinesToItsEnd)
+// The twelfth dialogue carries a name entry and two more action lines without text. A player who has a
+// name keeps it (and the progress and coins that go with it): no name entry opens and the dialogue runs on.
+// Only the unnamed stand-in that plays before any player exists is asked for a name. Either way the
+// dialogue runs on past the other two actions to its end, giving the map back.
+TEST_F(MapTutorialsPlayTest, TheNameEntryDialogueAsksOnlyAnUnnamedPlayerAndRunsOnToItsEnd)
 {
-    Profile().namedNumbers["StoryStage"] = NamedNumber { "StoryStage", 1 }; // no other story dialogue is due
-    Profile().text30 = "StoryDialogue 12";
-    OpenAsReturningPlayer();
-    ASSERT_TRUE(WaitFor([&] { return ShownPage() == L"Oh, a visitor! Paps, come and look."; }, 5.0f));
     const auto nameEntry = [] {
         for (const auto& screen : Screens().GetScreens())
             if (const THolder<CNewPlayerScreen> entry = screen.Cast<CNewPlayerScreen>())
                 return entry;
         return THolder<CNewPlayerScreen>();
     };
-    for (int click = 0; click < 6 && !nameEntry(); ++click) {
-        ClickOnPark();
-        Wait(0.5f);
-    }
-    ASSERT_TRUE(nameEntry()) << "the name entry after the third line";
-    Wait(0.5f);
-    for (const char c : std::string("Bob"))
-        Tick({ UiTest::Text(sf::Uint32(c)) });
-    Tick({ UiTest::Key(sf::Keyboard::Return) });
-    ASSERT_TRUE(WaitFor([&] { return !nameEntry(); }, 3.0f)) << "the name entry closes";
-    EXPECT_EQ(Profile().name, L"Bob");
+    for (const bool named : { true, false }) {
+        SCOPED_TRACE(named ? "a named player" : "the unnamed stand-in");
+        Screens().CloseAllScreens();
+        park = {};
+        if (!named)
+            Manager().SelectProfile(L"", false);
+        Profile().coins = 1234.0f;
+        Profile().namedNumbers["StoryStage"]
+            = NamedNumber { "StoryStage", 1 }; // no other story dialogue is due
+        Profile().text30 = "StoryDialogue 12";
+        OpenAsReturningPlayer();
+        ASSERT_TRUE(WaitFor([&] { return ShownPage() == L"Oh, a visitor! Paps, come and look."; }, 5.0f));
+        for (int click = 0; click < 8 && !nameEntry() && Story()->IsDialogueRunning(); ++click) {
+            ClickOnPark();
+            Wait(0.5f);
+        }
+        if (named) {
+            EXPECT_FALSE(nameEntry()) << "no name entry for a player who has a name";
+            EXPECT_EQ(Profile().name, L"Ann");
+            EXPECT_EQ(Profile().coins, 1234.0f) << "the same player, with the coins earned";
+        } else {
+            ASSERT_TRUE(nameEntry()) << "the name entry after the third line";
+            Wait(0.5f);
+            for (const char c : std::string("Bob"))
+                Tick({ UiTest::Text(sf::Uint32(c)) });
+            Tick({ UiTest::Key(sf::Keyboard::Return) });
+            ASSERT_TRUE(WaitFor([&] { return !nameEntry(); }, 3.0f)) << "the name entry closes";
+            EXPECT_EQ(Profile().name, L"Bob");
+        }
 
-    EXPECT_TRUE(WaitFor([&] { return !Story()->IsDialogueRunning(); }, 5.0f))
-        << "the dialogue goes on past the wish list and the off-screen bubble";
-    Wait(0.2f);
-    EXPECT_FALSE(park->GetBoard()->HasBlockFlags(ParkEvents::BlockMapInput)) << "input is back on the map";
-    EXPECT_FALSE(Panel() && Panel()->GetParent()) << "the dimmed panel is gone";
+        EXPECT_TRUE(WaitFor([&] { return !Story()->IsDialogueRunning(); }, 5.0f))
+            << "the dialogue goes on past the wish list and the off-screen bubble";
+        Wait(0.2f);
+        EXPECT_FALSE(park->GetBoard()->HasBlockFlags(ParkEvents::BlockMapInput))
+            << "input is back on the map";
+        EXPECT_FALSE(Panel() && Panel()->GetParent()) << "the dimmed panel is gone";
+    }
 }
 
 // The sixth story dialogue ends the glove quest: a second after it the quest's banner rises in the quest
@@ -370,6 +420,7 @@ TEST_F(MapTutorialsPlayTest, TheGloveQuestsBannerAndNextDialogueFollowTheSixthDi
     };
     const float completedBefore = Profile().numberedFloats[kNumberCompletedQuests];
     const int shownBefore = Profile().statistics.values[30];
+    const float coinsBefore = Profile().coins;
 
     // Arriving with three scenes won, the story plays the sixth dialogue; the player clicks it through.
     ASSERT_TRUE(WaitFor([&] { return ShownPage() == L"Three places searched, and Theo has his gloves."; }, 5.0f));
@@ -388,6 +439,7 @@ TEST_F(MapTutorialsPlayTest, TheGloveQuestsBannerAndNextDialogueFollowTheSixthDi
     EXPECT_TRUE(quests.IsQuestCompletedByKey(L"gloveatfirstsight"));
     EXPECT_EQ(Profile().numberedFloats[kNumberCompletedQuests], completedBefore + 1.0f);
     EXPECT_EQ(Profile().statistics.values[30], shownBefore + 1) << "quests completed, on the bonus screen's page";
+    EXPECT_EQ(Profile().coins, coinsBefore + 300.0f) << "the quest's gold, as its banner shows";
     EXPECT_TRUE(WasDialogueShown("StoryDialogue 6b")) << "the next dialogue starts with the banner";
     EXPECT_TRUE(PageShows(L"Well done, Ann! The park is waking up."));
     EXPECT_TRUE(VoicePlays("Voiceovers/Story6b_Abraham1"));

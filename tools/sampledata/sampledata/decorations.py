@@ -35,8 +35,6 @@ TEXTS = [
     ("Decor.flowers", "Flowers"),
     ("Decor.tables", "Tables"),
     ("UI.DecorationDeletePrompt", "Remove this decoration?"),
-    # the trophy that unlocks "flower13" (the game database of writers/SampleGameData.cpp)
-    ("Trophy.Trophy_45", "Place five decorations"),
 ]
 
 

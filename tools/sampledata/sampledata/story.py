@@ -57,6 +57,7 @@ TROPHY_TASKS = {
     20: "Collect ten scraps in the scenes",
     22: "Catch a rainbow fish",
     28: "Complete a puzzle game",
+    40: "Place five decorations",  # it opens the decoration "flower13"
     47: "Set a wallpaper from the bonus screen",
     48: "Install the screensaver",
     49: "Earn gold",
@@ -75,7 +76,7 @@ DIALOGUE_LINES = [
     ("StoryDialogue 12", "Nana", "Dialogs.Story12_Nana1", "SHOW:LEFT; EMOTION:SURPRISED",
      "Oh, a visitor! Paps, come and look."),
     ("StoryDialogue 12", "Paps", "Dialogs.Story12_Paps1", "SHOW:LEFT; EMOTION:GOOFY", "Hello!"),
-    ("StoryDialogue 12", "Jasper", "Dialogs.Story12_Jasper1", "SHOW:RIGHT", "Tell us your name, please."),
+    ("StoryDialogue 12", "Jasper", "Dialogs.Story12_Jasper1", "SHOW:RIGHT", "You must be {0}. Welcome!"),
     ("StoryDialogue 12", "Jasper", "Dialogs.Story12_Name", "ACTION:ENTERNAME", ""),
     ("StoryDialogue 12", "Nana", "Dialogs.Story12_Wish", "ACTION:WISHLIST", ""),
     ("StoryDialogue 12", "Paps", "Dialogs.Story12_Bubble", "ACTION:SHOWOFFSCREENBUBBLE", ""),
@@ -170,6 +171,5 @@ TEXTS = [
     ("Minigames.chestprize", "The forbidden chest"),
 ] + [("Achievements.%s" % name, name) for name in ACHIEVEMENTS] + [
     ("Bonus.%s" % key, text) for key, text in STATISTICS] + [
-    # Trophy 45 (five decorations placed) has its own text with the decorations' texts.
     ("Trophy.Trophy_%d" % n, TROPHY_TASKS.get(n, "Trophy %d: finish the task it names." % n))
-    for n in range(0, TROPHIES + 1) if n != 45]
+    for n in range(0, TROPHIES + 1)]

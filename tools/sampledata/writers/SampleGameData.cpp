@@ -92,8 +92,8 @@ void AddBonusGoals(GameDatabase& db)
     group("Cartographer", { { 1, 17 }, { 3, 18 }, { 1, 20 } }, 300);
     group("Tasker", { { 1, 12 }, { 1, 25 }, { 1, 26 } }, 200);
     const AD::TrophyStepData steps[] = { { 3, 8, 100, true, false }, { 10, 20, 50, true, false },
-        { 1, 22, 25, false, false }, { 1, 28, 50, true, false }, { 1, 47, 0, false, false },
-        { 1, 48, 0, false, false }, { 500, 49, 100, true, false }, { 5000, 49, 500, true, false } };
+        { 1, 22, 25, false, false }, { 1, 28, 50, true, false }, { 1, 47, 50, false, false },
+        { 1, 48, 50, false, false }, { 500, 49, 100, true, false }, { 5000, 49, 500, true, false } };
     for (const AD::TrophyStepData& step : steps)
         db.trophySteps.push_back(step);
 }
@@ -157,9 +157,10 @@ GameDatabase MakeSampleGameDatabase()
     fishPlace("TicketBooth_Rainbow1", 0.7f, 1760, 340, 100, -80, 400);
     Add(db.rainbowFish, "FullScreen_Rainbow1", AD::RainbowFishData { "Images/FramedAnimations/RainbowFish/RainbowFish.xml", 1.0f, { false, 1800, 500 }, 0, "FullScreen_Rainbow1", 300, { false, 0, 200 }, 0.0f, 0.0f, { false, -120, 500 } });
 
-    // A decoration that waits for a trophy: "flower13" opens once statistic 45 reaches 5.
-    Add(db.trophies, "flower13", AD::TrophyData { "flower13", 45 });
-    db.trophySteps.push_back(AD::TrophyStepData { 5, 45, 0, false, false });
+    // A decoration that waits for a trophy: "flower13" opens once five decorations have been placed
+    // (statistic 40); winning it is the Cartographer's park trophy.
+    Add(db.trophies, "flower13", AD::TrophyData { "flower13", 40 });
+    db.trophySteps.push_back(AD::TrophyStepData { 5, 40, 150, true, false });
 
     // The seek-and-sprint levels' time limits in seconds, one per level of the selection dialog and as long as
     // the dialog shows them (3:00:00 down to 0:45:00): a round plays every scene three times.
