@@ -546,9 +546,9 @@ int ChangedInBoth(const Frame& a, const Frame& b, const Frame& c, const Frame& d
 } // namespace
 
 // Every story dialogue of the sample data, played over the park with its interface shown as a player
-// reaches them: on every page each text of the bubble shows, no figure's body or face lies over the
-// bubble's name, line or prompt, and the park's interface (money counter, minigame buttons, trophy and
-// play buttons) lies over no figure.
+// reaches them: on every page the bubble lies inside the screen and each of its texts shows, no figure's
+// body or face lies over the bubble's name, line or prompt, and the park's interface (money counter,
+// minigame buttons, trophy and play buttons) lies over no figure.
 TEST_F(ParkScreenshot, EveryStoryDialogueShowsItsSpeakersAndEveryTextOfItsBubbles)
 {
     const DialogStore savedStore = DialogsStore();
@@ -613,6 +613,15 @@ TEST_F(ParkScreenshot, EveryStoryDialogueShowsItsSpeakersAndEveryTextOfItsBubble
             SCOPED_TRACE(Core::WideToUtf8(text));
             ++pages;
             VisibleTexts::ExpectShown(THolder<Core::CContainer>(owner.panel), draw, id);
+            // Only the tail, out from the point it reaches for, may run past the edge towards a speaker who
+            // stands beyond it.
+            const Core::Bounds whole = bubble->GetBounds();
+            const Core::Vector2 reached = bubble->LocalToGlobal(Core::Vector2(0.0f, 0.0f));
+            EXPECT_TRUE(std::max(whole.left, reached.x) >= 0.0f && std::min(whole.right, reached.x) <= 1680.0f &&
+                        whole.top >= 0.0f && whole.bottom <= 1050.0f)
+                << "the bubble runs past the screen's edge: (" << whole.left << ", " << whole.top << ") to ("
+                << whole.right << ", " << whole.bottom << "), its tail reaching for (" << reached.x << ", "
+                << reached.y << ")";
 
             // (Showing a picture again may draw it after others of its depth: the frames with all the
             // figures come before any is hidden.)

@@ -83,7 +83,6 @@ DIALOGUE_LINES = [
      "The library is dark. I cannot find my lamp."),
     ("StoryDialogue 3", "Darby", "Dialogs.Story3_Darby1", "SHOW:RIGHT; EMOTION:ANNOYED",
      "Then somebody should look for it."),
-    ("StoryDialogue 3", "Debra", "Dialogs.Story3_Debra1", "SHOW:RIGHT; EMOTION:ANGRY", "Not me!"),
     # The quest is offered on a text line's bubble: a quest line after a line without one would wait for good.
     ("StoryDialogue 3", "Abraham", "Dialogs.Story3_Quest", "ACTION:QUEST-FindLamp; EMOTION:SAD", ""),
     ("StoryDialogue 3", "Darby", "Dialogs.Story3_DarbyLeaves", "ACTION:HIDE", ""),
@@ -111,8 +110,12 @@ DIALOGUE_LINES = [
     ("StoryDialogue 11", "Leona", "Dialogs.Story11_Leona1", "SHOW:LEFT; EMOTION:SMILING",
      "Marrowdeep shines again. Thank you, {0}!"),
     ("StoryDialogue 11", "Theodore", "Dialogs.Story11_Theo1", "SHOW:RIGHT", "Time for the grand reopening."),
+    # Debra is heard, not seen: her bubble hangs far out from where she stands, and only the first of two
+    # speakers on a side stands far enough in for the whole bubble to show. The second, drawn over the
+    # first, has no picture either, so nothing lies over her bubble.
     ("StoryDialogue 13", "Debra", "Dialogs.Story13_Debra1", "SHOW:RIGHT; EMOTION:ANNOYED",
      "So you found the old garden."),
+    ("StoryDialogue 13", "Jasper", "Dialogs.Story13_Jasper1", "SHOW:RIGHT", "Mind the roses, they bite."),
     ("StoryDialogue 14", "Darby", "Dialogs.Story14_Darby1", "SHOW:RIGHT",
      "This corner of the park has been closed for years."),
     ("StoryDialogue 15", "Jasper", "Dialogs.Story15_Jasper1", "SHOW:RIGHT",
