@@ -617,8 +617,8 @@ TEST_F(ParkScreenshot, EveryStoryDialogueShowsItsSpeakersAndEveryTextOfItsBubble
             // stands beyond it.
             const Core::Bounds whole = bubble->GetBounds();
             const Core::Vector2 reached = bubble->LocalToGlobal(Core::Vector2(0.0f, 0.0f));
-            EXPECT_TRUE(std::max(whole.left, reached.x) >= 0.0f && std::min(whole.right, reached.x) <= 1680.0f &&
-                        whole.top >= 0.0f && whole.bottom <= 1050.0f)
+            EXPECT_TRUE(std::max(whole.left, reached.x) >= 0.0f && std::min(whole.right, reached.x) <= 1680.0f
+                && whole.top >= 0.0f && whole.bottom <= 1050.0f)
                 << "the bubble runs past the screen's edge: (" << whole.left << ", " << whole.top << ") to ("
                 << whole.right << ", " << whole.bottom << "), its tail reaching for (" << reached.x << ", "
                 << reached.y << ")";
