@@ -49,6 +49,7 @@
 #include "sfgfx/Event.h"
 #include "sfgfx/RenderWindow.h"
 #include "story/map/ContentView.h"
+#include "story/quests/QuestsData.h"
 #include "tests/core3/DeviceScreenshot.h"
 #include "story/map/DialogsStrategy.h"
 #include "story/dialogue/DialogData.h"
@@ -553,6 +554,9 @@ TEST_F(ParkScreenshot, EveryStoryDialogueShowsItsSpeakersAndEveryTextOfItsBubble
 {
     const DialogStore savedStore = DialogsStore();
     ASSERT_TRUE(LoadDialogs("data/dialogs.xml"));
+    const std::vector<AD::QuestData> savedQuests = g_gameDatabase.quests;
+    g_gameDatabase.quests.clear();
+    ASSERT_TRUE(CQuestsData::Instance().LoadQuests()); // the quest offers' cards
     PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
     profile.name = L"Ann";
     const bool advanced = profile.advanceDialogue;
@@ -652,6 +656,22 @@ TEST_F(ParkScreenshot, EveryStoryDialogueShowsItsSpeakersAndEveryTextOfItsBubble
         }
         for (float t = 0; t < 3.0f && !owner.closed && !owner.panel->GetModalScreen(); t += 0.05f)
             Run(0.05f);
+        // The quest offer opens on its giver: each text of its card shows, and no figure lies over one.
+        if (const THolder<Core::UI::CControlBase> offer = owner.panel->GetModalScreen()) {
+            for (float t = 0; t < 3.0f && offer->GetGlobalOpacity() < 1.0f; t += 0.05f)
+                Run(0.05f);
+            Run(0.3f); // the card's own build-up settles
+            VisibleTexts::ExpectShown(THolder<Core::CContainer>(offer), draw, id + " quest offer");
+            const Frame all = draw();
+            ShowAll(pictures, false);
+            const Frame noFigures = draw();
+            ShowAll(pictures, true);
+            for (const VisibleTexts::Shown& shown : VisibleTexts::ShownLabels(THolder<Core::CContainer>(offer)))
+                EXPECT_EQ(ChangedInBoth(all, noFigures, all, noFigures, shown.area), 0)
+                    << "a figure lies over the quest card's \"" << Core::WideToUtf8(shown.label->GetName()) << "\" ("
+                    << Core::WideToUtf8(shown.label->GetText()) << ")";
+            Save(all, "park-dialogue-" + id.substr(13) + "-quest.png");
+        }
         owner.panel->Remove(false);
         park->RemoveChildControl(THolder<Core::UI::CControlBase>(owner.panel));
         Run(0.1f);
@@ -662,6 +682,7 @@ TEST_F(ParkScreenshot, EveryStoryDialogueShowsItsSpeakersAndEveryTextOfItsBubble
     profile.name.clear();
     profile.advanceDialogue = advanced;
     DialogsStore() = savedStore;
+    g_gameDatabase.quests = savedQuests;
 }
 
 // A new player after the first dialogue: the walker stands beside the first obstacle saying his two lines,
