@@ -10,13 +10,16 @@
 #include "app/profiles/ProfileManager.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/TransitionQueue.h"
+#include "core3/UI/InputManager.h"
 #include "core3/UI/ScreenManager.h"
+#include "core3/UpdaterList.h"
 #include "minigames/framework/MiniGameScreen.h"
 #include "minigames/framework/PuzzlesScreen.h"
 #include "tests/core3/DeviceScreenshot.h"
 #include "tests/support/TestPaths.h"
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -79,6 +82,28 @@ protected:
         for (int i = 0; game && i < settlePasses; ++i)
             shot = Pass();
         return game;
+    }
+    // The pointer put on a design point (origin at the design centre) and pressed and let go there through
+    // the input manager, with a pass for each; the frame after the release.
+    static DeviceShot::Frame ClickDesign(Core::Vector2 at, float pixelsPerUnit)
+    {
+        Core::CInputManager::Instance().SetMousePosition(
+            Core::Vector2(std::floor((at.x + 840.0f) * pixelsPerUnit) + 0.5f,
+                std::floor((at.y + 525.0f) * pixelsPerUnit) + 0.5f));
+        Pass();
+        DeviceShot::Frame frame;
+        for (const sf::Event::EventType type :
+            { sf::Event::MouseButtonPressed, sf::Event::MouseButtonReleased }) {
+            sf::Event event;
+            event.type = type;
+            event.mouseButton.button = sf::Mouse::Left;
+            Core::CInputManager::Instance().BeginFrame();
+            Core::CInputManager::Instance().HandleEvent(event);
+            Core::CUpdaterList::Instance().Update(0.02f);
+            Core::UI::CScreenManager::Instance().Update(0.02f);
+            frame = Pass(0.0f);
+        }
+        return frame;
     }
     static void Save(const DeviceShot::Frame& shot, const std::string& name)
     {
