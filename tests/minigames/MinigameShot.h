@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace MinigameShot {
@@ -42,6 +43,9 @@ protected:
     }
     void TearDown() override
     {
+        if (pointerBefore) // the next test finds the pointer where it was
+            Core::CInputManager::Instance().SetMousePosition(
+                Core::Vector2(float(pointerBefore->x) + 0.5f, float(pointerBefore->y) + 0.5f));
         selection = {};
         GetTransitionWorker().ClearActions();
         DeviceShot::Fixture::TearDown();
@@ -83,13 +87,20 @@ protected:
             shot = Pass();
         return game;
     }
+    // The pointer put on a point of the design screen (origin at its top left corner); put back when the
+    // test ends.
+    void PointAt(Core::Vector2 at, float pixelsPerUnit)
+    {
+        if (!pointerBefore)
+            pointerBefore = sf::Mouse::getPosition(*Window());
+        Core::CInputManager::Instance().SetMousePosition(
+            Core::Vector2(std::floor(at.x * pixelsPerUnit) + 0.5f, std::floor(at.y * pixelsPerUnit) + 0.5f));
+    }
     // The pointer put on a design point (origin at the design centre) and pressed and let go there through
     // the input manager, with a pass for each; the frame after the release.
-    static DeviceShot::Frame ClickDesign(Core::Vector2 at, float pixelsPerUnit)
+    DeviceShot::Frame ClickDesign(Core::Vector2 at, float pixelsPerUnit)
     {
-        Core::CInputManager::Instance().SetMousePosition(
-            Core::Vector2(std::floor((at.x + 840.0f) * pixelsPerUnit) + 0.5f,
-                std::floor((at.y + 525.0f) * pixelsPerUnit) + 0.5f));
+        PointAt(Core::Vector2(at.x + 840.0f, at.y + 525.0f), pixelsPerUnit);
         Pass();
         DeviceShot::Frame frame;
         for (const sf::Event::EventType type :
@@ -142,6 +153,7 @@ protected:
     }
 
     Core::THolder<CPuzzlesScreen> selection;
+    std::optional<sf::Vector2i> pointerBefore;
 };
 
 } // namespace MinigameShot

@@ -9,7 +9,6 @@
 #include "tests/minigames/MinigameShot.h"
 #include "tests/support/VisibleTexts.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,10 +44,7 @@ TEST_F(TwoMatchScreenshot, TheSelectionWithTwoMatchOpenShowsEveryText)
     // The pointer on the Back button, which grows to show it: its caption still shows whole.
     const Core::THolder<Anims::CHoMenuButton> back = selection->GetBackButton();
     ASSERT_TRUE(back);
-    const Core::Vector2 at = back->LocalToGlobal(Core::Vector2(0.0f, 0.0f));
-    const float scale = float(shot.width) / 1680.0f;
-    Core::CInputManager::Instance().SetMousePosition(
-        Core::Vector2(std::floor(at.x * scale) + 0.5f, std::floor(at.y * scale) + 0.5f));
+    PointAt(back->LocalToGlobal(Core::Vector2(0.0f, 0.0f)), float(shot.width) / 1680.0f);
     for (int i = 0; i < 20; ++i)
         shot = Pass();
     Save(shot, "minigames-selection-two-match-back-hovered.png");
