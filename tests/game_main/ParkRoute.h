@@ -252,8 +252,8 @@ protected:
     }
     // The close button of the tutorial page that the scroll's "?" opens over the park.
     static constexpr std::pair<float, float> kTutorialClose { 1440, 153 };
-    // The Accept button of the quest card that the third dialogue shows over its speaker.
-    static constexpr std::pair<float, float> kAccept { 558, 585 };
+    // The Accept button of the quest card that the third dialogue shows over its giver, right of the centre.
+    static constexpr std::pair<float, float> kAccept { 1392, 552 };
 
     // A clutter scene: the items lie at random places and angles, each with its copy; the player looks
     // for two separate places of one item's colour on the screen and clicks both (the first selects, the

@@ -10,15 +10,19 @@
 #include "app/profiles/ProfileManager.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/TransitionQueue.h"
+#include "core3/UI/InputManager.h"
 #include "core3/UI/ScreenManager.h"
+#include "core3/UpdaterList.h"
 #include "minigames/framework/MiniGameScreen.h"
 #include "minigames/framework/PuzzlesScreen.h"
 #include "tests/core3/DeviceScreenshot.h"
 #include "tests/support/TestPaths.h"
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace MinigameShot {
@@ -39,6 +43,9 @@ protected:
     }
     void TearDown() override
     {
+        if (pointerBefore) // the next test finds the pointer where it was
+            Core::CInputManager::Instance().SetMousePosition(
+                Core::Vector2(float(pointerBefore->x) + 0.5f, float(pointerBefore->y) + 0.5f));
         selection = {};
         GetTransitionWorker().ClearActions();
         DeviceShot::Fixture::TearDown();
@@ -80,6 +87,35 @@ protected:
             shot = Pass();
         return game;
     }
+    // The pointer put on a point of the design screen (origin at its top left corner); put back when the
+    // test ends.
+    void PointAt(Core::Vector2 at, float pixelsPerUnit)
+    {
+        if (!pointerBefore)
+            pointerBefore = sf::Mouse::getPosition(*Window());
+        Core::CInputManager::Instance().SetMousePosition(
+            Core::Vector2(std::floor(at.x * pixelsPerUnit) + 0.5f, std::floor(at.y * pixelsPerUnit) + 0.5f));
+    }
+    // The pointer put on a design point (origin at the design centre) and pressed and let go there through
+    // the input manager, with a pass for each; the frame after the release.
+    DeviceShot::Frame ClickDesign(Core::Vector2 at, float pixelsPerUnit)
+    {
+        PointAt(Core::Vector2(at.x + 840.0f, at.y + 525.0f), pixelsPerUnit);
+        Pass();
+        DeviceShot::Frame frame;
+        for (const sf::Event::EventType type :
+            { sf::Event::MouseButtonPressed, sf::Event::MouseButtonReleased }) {
+            sf::Event event;
+            event.type = type;
+            event.mouseButton.button = sf::Mouse::Left;
+            Core::CInputManager::Instance().BeginFrame();
+            Core::CInputManager::Instance().HandleEvent(event);
+            Core::CUpdaterList::Instance().Update(0.02f);
+            Core::UI::CScreenManager::Instance().Update(0.02f);
+            frame = Pass(0.0f);
+        }
+        return frame;
+    }
     static void Save(const DeviceShot::Frame& shot, const std::string& name)
     {
         DeviceShot::SavePng(shot, MD3_SCREENSHOT_DIR, name);
@@ -117,6 +153,7 @@ protected:
     }
 
     Core::THolder<CPuzzlesScreen> selection;
+    std::optional<sf::Vector2i> pointerBefore;
 };
 
 } // namespace MinigameShot

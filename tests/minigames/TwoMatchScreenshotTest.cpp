@@ -1,11 +1,11 @@
 // Two Match opened from the puzzle selection and drawn (needs an X display): the board of cards, the
 // counters and the target frames, and every text of the screen whole; and the puzzle selection with Two
-// Match open, whose opened shell leaves the Back button's caption whole.
+// Match open, whose opened shell leaves the Back button's caption whole, also with the pointer on it.
 
+#include "anims/hidden_object/HoMenuButton.h"
 #include "app/profiles/ProfileManager.h"
 #include "minigames/framework/PuzzlesScreen.h"
 #include "minigames/two_match/TwoMatchCore.h"
-
 #include "tests/minigames/MinigameShot.h"
 #include "tests/support/VisibleTexts.h"
 
@@ -40,6 +40,16 @@ TEST_F(TwoMatchScreenshot, TheSelectionWithTwoMatchOpenShowsEveryText)
         shot = Pass();
     Save(shot, "minigames-selection-two-match.png");
     VisibleTexts::ExpectShown(selection, [] { return Step(0.0f); }, "the puzzle selection");
+
+    // The pointer on the Back button, which grows to show it: its caption still shows whole.
+    const Core::THolder<Anims::CHoMenuButton> back = selection->GetBackButton();
+    ASSERT_TRUE(back);
+    PointAt(back->LocalToGlobal(Core::Vector2(0.0f, 0.0f)), float(shot.width) / 1680.0f);
+    for (int i = 0; i < 20; ++i)
+        shot = Pass();
+    Save(shot, "minigames-selection-two-match-back-hovered.png");
+    VisibleTexts::ExpectShown(
+        selection, [] { return Step(0.0f); }, "the puzzle selection, Back hovered");
 }
 
 } // namespace

@@ -49,6 +49,7 @@
 #include "sfgfx/Event.h"
 #include "sfgfx/RenderWindow.h"
 #include "story/map/ContentView.h"
+#include "story/quests/QuestsData.h"
 #include "tests/core3/DeviceScreenshot.h"
 #include "story/map/DialogsStrategy.h"
 #include "story/dialogue/DialogData.h"
@@ -551,13 +552,16 @@ int ChangedInBoth(const Frame& a, const Frame& b, const Frame& c, const Frame& d
 } // namespace
 
 // Every story dialogue of the sample data, played over the park with its interface shown as a player
-// reaches them: on every page each text of the bubble shows, no figure's body or face lies over the
-// bubble's name, line or prompt, and the park's interface (money counter, minigame buttons, trophy and
-// play buttons) lies over no figure.
+// reaches them: on every page the bubble lies inside the screen and each of its texts shows, no figure's
+// body or face lies over the bubble's name, line or prompt, and the park's interface (money counter,
+// minigame buttons, trophy and play buttons) lies over no figure.
 TEST_F(ParkScreenshot, EveryStoryDialogueShowsItsSpeakersAndEveryTextOfItsBubbles)
 {
     const DialogStore savedStore = DialogsStore();
     ASSERT_TRUE(LoadDialogs("data/dialogs.xml"));
+    const std::vector<AD::QuestData> savedQuests = g_gameDatabase.quests;
+    g_gameDatabase.quests.clear();
+    ASSERT_TRUE(CQuestsData::Instance().LoadQuests()); // the quest offers' cards
     PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
     profile.name = L"Ann";
     const bool advanced = profile.advanceDialogue;
@@ -618,6 +622,15 @@ TEST_F(ParkScreenshot, EveryStoryDialogueShowsItsSpeakersAndEveryTextOfItsBubble
             SCOPED_TRACE(Core::WideToUtf8(text));
             ++pages;
             VisibleTexts::ExpectReadable(THolder<Core::CContainer>(owner.panel), draw, id);
+            // Only the tail, out from the point it reaches for, may run past the edge towards a speaker who
+            // stands beyond it.
+            const Core::Bounds whole = bubble->GetBounds();
+            const Core::Vector2 reached = bubble->LocalToGlobal(Core::Vector2(0.0f, 0.0f));
+            EXPECT_TRUE(std::max(whole.left, reached.x) >= 0.0f && std::min(whole.right, reached.x) <= 1680.0f
+                && whole.top >= 0.0f && whole.bottom <= 1050.0f)
+                << "the bubble runs past the screen's edge: (" << whole.left << ", " << whole.top << ") to ("
+                << whole.right << ", " << whole.bottom << "), its tail reaching for (" << reached.x << ", "
+                << reached.y << ")";
 
             // (Showing a picture again may draw it after others of its depth: the frames with all the
             // figures come before any is hidden.)
@@ -648,6 +661,22 @@ TEST_F(ParkScreenshot, EveryStoryDialogueShowsItsSpeakersAndEveryTextOfItsBubble
         }
         for (float t = 0; t < 3.0f && !owner.closed && !owner.panel->GetModalScreen(); t += 0.05f)
             Run(0.05f);
+        // The quest offer opens on its giver: each text of its card shows, and no figure lies over one.
+        if (const THolder<Core::UI::CControlBase> offer = owner.panel->GetModalScreen()) {
+            for (float t = 0; t < 3.0f && offer->GetGlobalOpacity() < 1.0f; t += 0.05f)
+                Run(0.05f);
+            Run(0.3f); // the card's own build-up settles
+            VisibleTexts::ExpectShown(THolder<Core::CContainer>(offer), draw, id + " quest offer");
+            const Frame all = draw();
+            ShowAll(pictures, false);
+            const Frame noFigures = draw();
+            ShowAll(pictures, true);
+            for (const VisibleTexts::Shown& shown : VisibleTexts::ShownLabels(THolder<Core::CContainer>(offer)))
+                EXPECT_EQ(ChangedInBoth(all, noFigures, all, noFigures, shown.area), 0)
+                    << "a figure lies over the quest card's \"" << Core::WideToUtf8(shown.label->GetName()) << "\" ("
+                    << Core::WideToUtf8(shown.label->GetText()) << ")";
+            Save(all, "park-dialogue-" + id.substr(13) + "-quest.png");
+        }
         owner.panel->Remove(false);
         park->RemoveChildControl(THolder<Core::UI::CControlBase>(owner.panel));
         Run(0.1f);
@@ -658,6 +687,7 @@ TEST_F(ParkScreenshot, EveryStoryDialogueShowsItsSpeakersAndEveryTextOfItsBubble
     profile.name.clear();
     profile.advanceDialogue = advanced;
     DialogsStore() = savedStore;
+    g_gameDatabase.quests = savedQuests;
 }
 
 // A new player after the first dialogue: the walker stands beside the first obstacle saying his two lines,

@@ -466,7 +466,7 @@ TEST_F(MapTutorialsPlayTest, TheThirdDialogueOffersTheLampQuestAndAcceptTakesIt)
     CParkBoardValueData request(std::string("StoryDialogue 3"));
     request.boolValue = true;
     park->GetBoard()->SendEvent(ParkEvents::StartDialogue, &request);
-    ASSERT_TRUE(PageShows(L"The library is dark. I cannot find my lamp."));
+    ASSERT_TRUE(PageShows(L"Have you heard? Abraham lost his lamp."));
     for (int click = 0; click < 20 && !Panel()->GetModalScreen(); ++click) {
         ClickOnPark();
         Wait(0.5f);

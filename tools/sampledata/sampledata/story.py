@@ -80,14 +80,15 @@ DIALOGUE_LINES = [
     ("StoryDialogue 12", "Jasper", "Dialogs.Story12_Name", "ACTION:ENTERNAME", ""),
     ("StoryDialogue 12", "Nana", "Dialogs.Story12_Wish", "ACTION:WISHLIST", ""),
     ("StoryDialogue 12", "Paps", "Dialogs.Story12_Bubble", "ACTION:SHOWOFFSCREENBUBBLE", ""),
+    # The quest card hangs on its giver, under the giver's own pictures and over those who stand before
+    # him: Jasper, who has none, gives it as the only one on his side. He speaks first, so that he is in
+    # even when the dialogue is skipped to the offer.
+    ("StoryDialogue 3", "Jasper", "Dialogs.Story3_Jasper1", "SHOW:RIGHT", "Have you heard? Abraham lost his lamp."),
     ("StoryDialogue 3", "Abraham", "Dialogs.Story3_Abraham1", "SHOW:LEFT; EMOTION:CONFUSED",
      "The library is dark. I cannot find my lamp."),
-    ("StoryDialogue 3", "Darby", "Dialogs.Story3_Darby1", "SHOW:RIGHT; EMOTION:ANNOYED",
-     "Then somebody should look for it."),
-    ("StoryDialogue 3", "Debra", "Dialogs.Story3_Debra1", "SHOW:RIGHT; EMOTION:ANGRY", "Not me!"),
     # The quest is offered on a text line's bubble: a quest line after a line without one would wait for good.
-    ("StoryDialogue 3", "Abraham", "Dialogs.Story3_Quest", "ACTION:QUEST-FindLamp; EMOTION:SAD", ""),
-    ("StoryDialogue 3", "Darby", "Dialogs.Story3_DarbyLeaves", "ACTION:HIDE", ""),
+    ("StoryDialogue 3", "Jasper", "Dialogs.Story3_Quest", "ACTION:QUEST-FindLamp", ""),
+    ("StoryDialogue 3", "Jasper", "Dialogs.Story3_JasperLeaves", "ACTION:HIDE", ""),
     ("StoryDialogue 3", "Abraham", "Dialogs.Story3_Abraham2", "ACTION:SHOW; EMOTION:SMILING",
      "Thank you, {0}. It must be somewhere in the park."),
     ("StoryDialogue 2", "Theodore", "Dialogs.Story2_Theo1", "SHOW:RIGHT; EMOTION:SMILING",
@@ -112,8 +113,12 @@ DIALOGUE_LINES = [
     ("StoryDialogue 11", "Leona", "Dialogs.Story11_Leona1", "SHOW:LEFT; EMOTION:SMILING",
      "Marrowdeep shines again. Thank you, {0}!"),
     ("StoryDialogue 11", "Theodore", "Dialogs.Story11_Theo1", "SHOW:RIGHT", "Time for the grand reopening."),
+    # Debra is heard, not seen: her bubble hangs far out from where she stands, and only the first of two
+    # speakers on a side stands far enough in for the whole bubble to show. The second, drawn over the
+    # first, has no picture either, so nothing lies over her bubble.
     ("StoryDialogue 13", "Debra", "Dialogs.Story13_Debra1", "SHOW:RIGHT; EMOTION:ANNOYED",
      "So you found the old garden."),
+    ("StoryDialogue 13", "Jasper", "Dialogs.Story13_Jasper1", "SHOW:RIGHT", "Mind the roses, they bite."),
     ("StoryDialogue 14", "Darby", "Dialogs.Story14_Darby1", "SHOW:RIGHT",
      "This corner of the park has been closed for years."),
     ("StoryDialogue 15", "Jasper", "Dialogs.Story15_Jasper1", "SHOW:RIGHT",
