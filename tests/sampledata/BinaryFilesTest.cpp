@@ -13,11 +13,13 @@
 #include "core3/Container.h"
 #include "core3/DataStream.h"
 #include "core3/KeyFrameStore.h"
+#include "core3/PictureFile.h"
 #include "tools/sampledata/writers/FontRasteriser.h"
 #include "tools/sampledata/writers/SampleGameData.h"
 #include "tools/sampledata/writers/SampleKeyFrames.h"
 #include "tools/sampledata/writers/SampleParkWalkers.h"
 
+#include <SFML/Graphics/Image.hpp>
 #include <algorithm>
 #include <cstdlib>
 #include <cwchar>
@@ -206,10 +208,13 @@ TEST_F(SampleFontTest, EveryFontTheProgramsNameLoadsAndLaysOutText)
         EXPECT_EQ(log.Text(), "");
         for (int c : SampleData::SampleCharacters())
             EXPECT_TRUE(font->HasGlyph(wchar_t(c))) << "no glyph " << c;
-        const int height = SampleData::RequestFromName(name, 32).pixelHeight;
+        const SampleData::FontRequest request = SampleData::RequestFromName(name, 32);
+        const int height = request.pixelHeight;
         const Core::Vector2 size = font->MeasureText(L"Play the game");
         EXPECT_GT(size.x, 4.0f * height);
-        EXPECT_EQ(size.y, float(height));
+        EXPECT_EQ(size.y, float(height + 2 * request.lineRoom));
+        // The font's own line spacing takes the room back: lines follow one line apart.
+        EXPECT_EQ(font->MeasureText(L"Play\nthe game").y - size.y, float(height));
         // Narrow letters are narrower than wide ones: the glyphs are the face's, not boxes of one size.
         EXPECT_LT(font->GetTextWidth(L"iiii"), font->GetTextWidth(L"WWWW"));
 
@@ -219,6 +224,41 @@ TEST_F(SampleFontTest, EveryFontTheProgramsNameLoadsAndLaysOutText)
         ASSERT_EQ(text->GetChildren().size(), 2u);
         EXPECT_TRUE(std::filesystem::is_regular_file(Core::CBitmapFont::PageImageName(name, 0)));
     }
+}
+
+// The captions' font, which screens draw with lines closer than one line, keeps transparent room above
+// and below the line in every glyph rectangle, the same on both sides so that a line's ink stays where
+// it was around its centre: letters reach into the line's top and bottom rows, never into the room.
+TEST_F(SampleFontTest, TheCaptionFontKeepsEmptyRoomAboveAndBelowItsLine)
+{
+    const SampleData::FontRequest request = SampleData::RequestFromName("Fonts/Tahoma_23.bin", 32);
+    ASSERT_GT(request.lineRoom, 0);
+    EXPECT_EQ(SampleData::RequestFromName("Fonts/Tahoma_25.bin", 32).lineRoom, 0);
+    Core::THolder<Core::CDataInputStream> stream = Core::CDataInputStream::Create();
+    ASSERT_TRUE(stream->Open(L"Fonts/Tahoma_23.bin"));
+    Core::BitmapFontRecord record;
+    ASSERT_TRUE(Core::ReadBitmapFont(*stream, record));
+    EXPECT_EQ(record.lineSpacing, -2 * request.lineRoom);
+    sf::Image page;
+    ASSERT_TRUE(Core::ReadPicture(Core::CBitmapFont::PageImageName("Fonts/Tahoma_23.bin", 0), page));
+    const int room = request.lineRoom, height = request.pixelHeight;
+    int inkTop = height, inkBottom = -1;
+    for (const Core::BitmapGlyphRecord& glyph : record.glyphs) {
+        ASSERT_EQ(glyph.bottom - glyph.top, height + 2 * room);
+        if (glyph.page != 0)
+            continue;
+        for (int y = glyph.top; y < glyph.bottom; ++y)
+            for (int x = glyph.left; x < glyph.right; ++x) {
+                if (page.getPixel(unsigned(x), unsigned(y)).a == 0)
+                    continue;
+                const int row = y - glyph.top - room;
+                ASSERT_TRUE(row >= 0 && row < height) << "glyph " << glyph.character << " inks row " << row;
+                inkTop = std::min(inkTop, row);
+                inkBottom = std::max(inkBottom, row);
+            }
+    }
+    EXPECT_EQ(inkTop, 0);
+    EXPECT_EQ(inkBottom, height - 1);
 }
 
 TEST_F(SampleFontTest, FontFileReadsBackWithTheFaceKerning)

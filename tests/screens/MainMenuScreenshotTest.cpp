@@ -11,6 +11,7 @@
 #include "core3/DataStream.h"
 #include "core3/DeformGrid.h"
 #include "core3/Device.h"
+#include "core3/Label.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/TransitionQueue.h"
 #include "core3/UI/InputManager.h"
@@ -18,6 +19,7 @@
 #include "core3/UI/ScreenManager.h"
 #include "core3/WaveAnimation.h"
 #include "screens/MainMenuScreen.h"
+#include "screens/MessageScreen.h"
 #include "screens/RippleButton.h"
 #include "tests/core3/DeviceScreenshot.h"
 #include "tests/core3/RenderTestHelpers.h"
@@ -128,6 +130,53 @@ TEST_F(MainMenuScreenshot, EveryTextShows)
     ASSERT_TRUE(menu);
     Save(Run(1.0f), "mainmenu-texts.png");
     VisibleTexts::ExpectReadable(menu, [] { return Step(0.0f); }, "main menu");
+}
+
+// The menu sets the shared caption font's line spacing; a wrapped message opened over it still shows its
+// lines apart: the window rows each line inks (drawn alone, against the dialog without its text) lie
+// wholly below those of the line before.
+TEST_F(MainMenuScreenshot, AWrappedMessageOverTheMenuShowsItsLinesApart)
+{
+    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
+    const THolder<CMainMenuScreen> menu
+        = Core::UI::CScreenBase::Create(Core::MakeFactory<CMainMenuScreen>()).Cast<CMainMenuScreen>();
+    ASSERT_TRUE(menu);
+    const THolder<CMessageScreen> message
+        = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CMessageScreen>(), menu).Cast<CMessageScreen>();
+    ASSERT_TRUE(message);
+    const THolder<Core::CLabel> text = message->GetText();
+    text->SetWordWrap(true);
+    text->SetText(L"Your saved games could not be read, so the game starts with a new player. Quickly "
+                  L"judge every gulp of dry toffee: played, kept, lost.");
+    for (int i = 0; i < 40; ++i) {
+        Step(0.05f);
+        GetTransitionWorker().UpdateActions(0.05f);
+    }
+    Save(Step(0.0f), "mainmenu-message.png");
+
+    const std::vector<THolder<Core::CComponent>> lines(
+        text->GetTextContainer()->GetChildren().begin(), text->GetTextContainer()->GetChildren().end());
+    ASSERT_GE(lines.size(), 3u) << "the text wraps into several lines";
+    const Core::Bounds box = text->GetTextContainer()->GetBounds();
+    const Area area = Area::Design(box.left - 4, box.top - 20, box.right + 4, box.bottom + 20);
+    for (const THolder<Core::CComponent>& line : lines)
+        line->SetVisible(false);
+    const Frame without = Step(0.0f);
+    int previousBottom = -1;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        lines[i]->SetVisible(true);
+        const Frame with = Step(0.0f);
+        lines[i]->SetVisible(false);
+        int top = -1, bottom = -1;
+        for (int y = area.top; y < area.bottom; ++y)
+            if (ChangedPixels(with, without, Area { area.left, y, area.right, y + 1 }) > 0) {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+        ASSERT_GE(top, 0) << "line " << i + 1 << " shows";
+        EXPECT_GT(top, previousBottom) << "line " << i + 1 << " runs into the line above it";
+        previousBottom = bottom;
+    }
 }
 
 } // namespace

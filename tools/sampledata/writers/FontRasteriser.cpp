@@ -30,6 +30,16 @@ namespace {
     constexpr int kMaxPixelHeight = 200;
     constexpr std::uintmax_t kMaxTrueTypeSize = 64u << 20;
 
+    // The fonts the screens draw with a negative line spacing (-8 and -10 for the 23-pixel captions, -7
+    // for the 16-pixel quest rewards) and the room each keeps above and below its line: enough that a
+    // wrapped text's lines keep clear of each other at those spacings, small enough that a one-line
+    // caption fits all but the lowest boxes of the scene tables (24 and 28 high) without shrinking.
+    struct LineRoom {
+        const char* path;
+        int rows;
+    };
+    constexpr LineRoom kLineRooms[] = { { "Fonts/Tahoma_23.bin", 3 }, { "Fonts/Tahoma_16.bin", 3 } };
+
     struct Page {
         int height = 0;
         std::vector<uint8_t> alpha; // kPageWidth x kMaxPageHeight coverage values
@@ -86,6 +96,9 @@ FontRequest RequestFromName(const std::string& path, int fallback)
         }
     }
     request.pixelHeight = std::clamp(request.pixelHeight, kMinPixelHeight, kMaxPixelHeight);
+    for (const LineRoom& room : kLineRooms)
+        if (path == room.path)
+            request.lineRoom = room.rows;
     return request;
 }
 
@@ -128,9 +141,11 @@ bool WriteBitmapFont(const std::filesystem::path& folder, const std::filesystem:
     int lineGap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
     const int baseline = int(std::lround(float(ascent) * scale));
-    const int cellHeight = request.pixelHeight;
+    const int room = std::max(0, request.lineRoom);
+    const int cellHeight = request.pixelHeight + 2 * room;
 
     Core::BitmapFontRecord record;
+    record.lineSpacing = -2 * room;
     record.fontName = Utf8ToWString(ttfPath.stem().string() + " " + std::to_string(request.pixelHeight));
     std::vector<Page> pages(1);
     pages[0].alpha.assign(std::size_t(kPageWidth) * kMaxPageHeight, 0);
@@ -166,9 +181,10 @@ bool WriteBitmapFont(const std::filesystem::path& folder, const std::filesystem:
             std::vector<unsigned char> ink(std::size_t(x1 - x0) * (y1 - y0), 0);
             stbtt_MakeCodepointBitmap(&info, ink.data(), x1 - x0, y1 - y0, x1 - x0, scale, scale, c);
             for (int y = y0; y < y1; ++y) {
-                const int cellY = baseline + y;
-                if (cellY < 0 || cellY >= cellHeight)
+                const int lineY = baseline + y;
+                if (lineY < 0 || lineY >= request.pixelHeight)
                     continue;
+                const int cellY = room + lineY;
                 for (int x = x0; x < x1; ++x) {
                     if (x < 0 || x >= cellWidth)
                         continue;
