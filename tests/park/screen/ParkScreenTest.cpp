@@ -805,7 +805,7 @@ TEST_F(QuestBoardTest, TheBoardListsOfferedThenActiveQuestsAndAcceptsOneByItsCar
     EXPECT_EQ(card->GetQuestFromLabel()->GetText(), L"The baker");
     EXPECT_EQ(card->GetRequiredItemLabel()->GetText(), L"Teapot");
     EXPECT_EQ(RewardRows(card), 3u) << "gold, tokens and the new path";
-    EXPECT_EQ(card->GetLastRewardText()->GetText()->GetText(), L"A new path");
+    EXPECT_EQ(card->GetLastRewardText()->GetText()->GetText(), L"Path");
     ASSERT_TRUE(card->GetAcceptButton()->IsVisible());
     EXPECT_EQ(card->GetAcceptButton()->GetLabel()->GetText(), L"Accept");
 

@@ -55,7 +55,7 @@ TEXTS = [
     ("UI.QuestsDisabledSprint", "Quests are off in seek and sprint"),
     ("UI.NewUpgradeQuestRewardText", "New upgrade"),
     ("UI.NewAreaQuestRewardText", "New area"),
-    ("UI.QuestNewPathReward", "A new path"),
+    ("UI.QuestNewPathReward", "Path"),
     # scene overlays
     ("THEMEPARKMAP.Information", "Information"),
     ("THEMEPARKMAP.FirstAid", "First aid"),
