@@ -127,7 +127,7 @@ DIALOGUE_LINES = [
      "The lake! I had forgotten how blue it is."),
 ]
 
-VOICED = ["Dialogs.Story1_Leona1", "Dialogs.Story1_Theo1", "Dialogs.Story12_Nana1", "Dialogs.Story3_Abraham1",
+VOICED = ["Dialogs.Story1_Leona1", "Dialogs.Story1_Theo1", "Dialogs.Story12_Nana1", "Dialogs.Story3_Jasper1", "Dialogs.Story3_Abraham1",
           "Dialogs.Story2_Theo1", "Dialogs.Story4_Leona1", "Dialogs.Story5_Theo1", "Dialogs.Story6_Leona1",
           "Dialogs.Story6b_Abraham1", "Dialogs.Story7_Nana1", "Dialogs.Story8_Paps1", "Dialogs.Story9_Jasper1",
           "Dialogs.Story10_Leona1", "Dialogs.Story11_Leona1", "Dialogs.Story13_Debra1", "Dialogs.Story14_Darby1",

@@ -16,6 +16,7 @@ inline constexpr SampleVoiceover kSampleVoiceovers[] = {
     { "Story1_Leona1", "Welcome to Marrowdeep! The old park has seen better days." },
     { "Story1_Theo1", "I am Theodore. Together we will make it shine again." },
     { "Story12_Nana1", "Oh, a visitor! Paps, come and look." },
+    { "Story3_Jasper1", "Have you heard? Abraham lost his lamp." },
     { "Story3_Abraham1", "The library is dark. I cannot find my lamp." },
     { "Story2_Theo1", "The way is opening. Now the park is yours to explore!" },
     { "Story4_Leona1", "Two places searched already! Theo, the rubble further on needs you." },
