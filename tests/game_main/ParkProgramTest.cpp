@@ -5,7 +5,8 @@
 // carousel's is played by one of the two programs. The scenes a new player finds closed are opened first,
 // as the park's areas open them: the first obstacle and then the tour train's, each cleared with the
 // park's clearing key (one typed "L" counts as a finished scene), each area's pop-up and dialogue on the
-// way. Screenshots go to <build>/screenshots/park-program/.
+// way; with the last of them, the ticket booth, open, the main menu's Sprint opens the seek-and-sprint
+// selection. Screenshots go to <build>/screenshots/park-program/.
 
 #include "tests/game_main/ParkRoute.h"
 #include "tests/game_main/ProgramPlay.h"
@@ -14,6 +15,7 @@
 
 #include <chrono>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,11 @@ const std::vector<SampleScene> kMoreScenes {
 // The tour train's obstacle on the map, from the map's centre (tools/sampledata, scenes.py: "Obstacle_011",
 // 160 x 120 at 1640, 1900).
 constexpr float kTrainObstacleX = 1640 + 80 - 2520, kTrainObstacleY = 1900 + 60 - 1575;
+// The main menu's Sprint, and the seek-and-sprint selection in the middle of the design screen: its back
+// and a strip of it below the last row of levels.
+constexpr float kSprintX = 460, kSprintY = 609;
+constexpr ProgramPlay::Rect kSelectionBack { 568, 254, 544, 542 };
+constexpr ProgramPlay::Rect kSelectionStrip { 640, 776, 200, 14 };
 const std::string kParkStarts = "ScrollMap:\tscene selection set up";
 
 class ParkProgram : public ProgramPlay::ParkRoute {
@@ -153,6 +160,33 @@ protected:
         }
         Save(player, "train-obstacle-started.png");
     }
+
+    // From the park to the main menu, whose Sprint opens the seek-and-sprint selection once every scene
+    // is open (before then it only shows its tool tip). The menu's buttons fade in: clicked again while no
+    // selection shows.
+    void OpenTheSprintSelection(Player& player)
+    {
+        const std::optional<ProgramPlay::Picture> back
+            = ProgramPlay::LoadPicture(game / "Images/SeekAndSprint/SeekAndSprintBack.png");
+        ASSERT_TRUE(back);
+        ASSERT_TRUE(player.Capture());
+        const ProgramPlay::Screenshot park = player.Shot();
+        player.Click(347, 996); // the park's Menu
+        ASSERT_TRUE(player.WaitForChange(park, 0.3, kRouteLong))
+            << "no main menu " << player.Failure(shots + "-sprint-menu.png");
+        player.WaitForSteady(0.03, std::chrono::seconds(6));
+        const auto shown = [&] {
+            return player.Capture()
+                && ProgramPlay::Compare(player.Shot(), *back, { "", kSelectionBack, kSelectionStrip }).Good(0.8f);
+        };
+        bool opened = false;
+        for (int attempt = 0; attempt < 6 && !opened; ++attempt) {
+            player.Click(kSprintX, kSprintY);
+            opened = GameTest::WaitFor(shown, std::chrono::seconds(20));
+        }
+        ASSERT_TRUE(opened) << "Sprint opened no selection " << player.Failure(shots + "-sprint.png");
+        Save(player, "sprint-selection.png");
+    }
 };
 
 // The scenes of many small items, at a brisker hand, once the park's areas have opened them (the Ferris
@@ -182,6 +216,9 @@ TEST_F(ParkProgram, TheOtherSampleScenesAreEnteredFromTheParkAndWon)
     if (HasFatalFailure())
         return;
     PlayScenes(player, kMoreScenes);
+    if (HasFatalFailure())
+        return;
+    OpenTheSprintSelection(player);
 }
 
 // The souvenir shop's scene, then the clutter scene with the first quest place's lamp quest between them:

@@ -37,6 +37,8 @@ BUTTON_FRAMES = [
     ("Images/ISpyScreen/QuestBoardTop.png", 242, 224),
     # the decoration panel's Delete button
     ("Images/UpgradeScreen/DecorButtonTop.png", 164, 70),
+    # the seek-and-sprint selection's level rows, over each row's time
+    ("Images/SeekAndSprint/SeekBigButtonTop.png", 288, 76),
 ]
 BUTTON_FRAME_WIDTH = 6
 
