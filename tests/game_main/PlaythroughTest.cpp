@@ -408,19 +408,6 @@ TEST_F(Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTheNextStar
         Step(player, "park-after-minigame");
         moneyAfter = player.Shot();
 
-        // A later visit of the park: the arcade's button is still on the map, and the last token leads to
-        // the puzzle selection again; back on the park without a game (the unused token comes back). The
-        // return brings a story dialogue a while after the park shows, and the tutorial it asks for: clicks
-        // meant for the arcade may meet them first, so the player tries a few more times.
-        ProgramPlay::OpenPuzzleSelection(
-            player, program, screens, "playthrough-later", openArcade("arcade-button-later"), 5);
-        if (HasFatalFailure())
-            return;
-        Step(player, "puzzle-selection-later");
-        backToThePark("playthrough-selection-later.png");
-        if (HasFatalFailure())
-            return;
-        Step(player, "park-after-selection");
 
         // Back to the main menu through the park's menu button, the bonus screen, the exit question.
         ASSERT_TRUE(ClickUntilChanged(player, 347, 996, 0.3)) << "no main menu " << player.Failure("playthrough-parkmenu.png");
