@@ -101,6 +101,17 @@ protected:
     {
     }
 
+    // The park's Menu, and the main menu shown once its buttons are still.
+    void ToTheMainMenu(Player& player, const std::string& failure)
+    {
+        ASSERT_TRUE(player.Capture());
+        const ProgramPlay::Screenshot park = player.Shot();
+        player.Click(347, 996); // the park's Menu
+        ASSERT_TRUE(player.WaitForChange(park, 0.3, kRouteLong))
+            << "no main menu " << player.Failure(shots + failure);
+        player.WaitForSteady(0.03, std::chrono::seconds(6));
+    }
+
     // The obstacle being cleared finished with the clearing key, once per scene it needs; the park left
     // for the main menu and entered again, where the clearing ends; 2 s later the new area's pop-up,
     // clicked away once it may close, and the area's dialogue that follows it skipped.
@@ -111,12 +122,9 @@ protected:
             display.Type("L");
         Player::Settle(1);
         const std::size_t parks = player.CountLogged(kParkStarts);
-        ASSERT_TRUE(player.Capture());
-        const ProgramPlay::Screenshot park = player.Shot();
-        player.Click(347, 996); // the park's Menu
-        ASSERT_TRUE(player.WaitForChange(park, 0.3, kRouteLong))
-            << "no main menu " << player.Failure(shots + "-menu.png");
-        player.WaitForSteady(0.03, std::chrono::seconds(6));
+        ToTheMainMenu(player, "-menu.png");
+        if (HasFatalFailure())
+            return;
         for (int attempt = 0; attempt < 3 && !player.Logged(kParkStarts, parks + 1); ++attempt) {
             player.Click(462, 402); // the menu's Play
             player.WaitForLog(kParkStarts, std::chrono::seconds(40), parks + 1);
@@ -169,12 +177,9 @@ protected:
         const std::optional<ProgramPlay::Picture> back
             = ProgramPlay::LoadPicture(game / "Images/SeekAndSprint/SeekAndSprintBack.png");
         ASSERT_TRUE(back);
-        ASSERT_TRUE(player.Capture());
-        const ProgramPlay::Screenshot park = player.Shot();
-        player.Click(347, 996); // the park's Menu
-        ASSERT_TRUE(player.WaitForChange(park, 0.3, kRouteLong))
-            << "no main menu " << player.Failure(shots + "-sprint-menu.png");
-        player.WaitForSteady(0.03, std::chrono::seconds(6));
+        ToTheMainMenu(player, "-sprint-menu.png");
+        if (HasFatalFailure())
+            return;
         const auto shown = [&] {
             return player.Capture()
                 && ProgramPlay::Compare(player.Shot(), *back, { "", kSelectionBack, kSelectionStrip }).Good(0.8f);
