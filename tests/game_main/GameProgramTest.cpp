@@ -224,7 +224,7 @@ TEST_F(GameProgram, FiftyStartsInARowOnOneServerEachReachTheFirstScreen)
     ASSERT_FALSE(xServer.PrivateName().empty()) << "needs Xvfb for a server of the test's own";
     const fs::path bare = root / "bare";
     fs::create_directories(bare);
-    fs::copy_file(game / "marrowdeep3", bare / "marrowdeep3");
+    GameTest::PlaceProgram(game / "marrowdeep3", bare / "marrowdeep3");
     const fs::path log = bare / "game.log";
     for (int start = 1; start <= 50; ++start) {
         fs::remove(log);

@@ -144,20 +144,39 @@ std::string PrivateDisplay::Name() const
     return shared ? shared : "";
 }
 
+void PlaceProgram(const fs::path& program, const fs::path& to)
+{
+    std::error_code notLinked;
+    fs::create_hard_link(program, to, notLinked);
+    if (notLinked)
+        fs::copy_file(program, to);
+}
+
 std::string GameSandbox::Create(const std::string& prefix, const std::string& display,
     const fs::path& gameDir, const fs::path& program, const std::string& lsanSuppressions)
 {
     if (!fs::exists(gameDir / "gamedata.bin"))
         return "the sample data folder is missing: build the target sample_data";
-    std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    // Beside the game folder, on its file system, so that the program is linked rather than copied.
+    const fs::path sandboxes = gameDir.parent_path() / "sandboxes";
+    std::error_code noFolder;
+    fs::create_directories(sandboxes, noFolder);
+    std::string pattern = (sandboxes / (prefix + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data()))
         return "no temporary folder";
     root = pattern;
-    // The program finds its data beside itself: a copy of the game folder with a copy of the program.
+    // The program finds its data beside itself: a copy of the game folder with the program. The built
+    // programs beside the data are not copied with it: the program under test is placed, and the
+    // screensaver program is left out (nothing the game does reads it).
     game = root / "game";
-    fs::copy(gameDir, game, fs::copy_options::recursive);
-    fs::remove(game / "game.log");
-    fs::copy_file(program, game / "marrowdeep3", fs::copy_options::overwrite_existing);
+    fs::create_directories(game);
+    for (const fs::directory_entry& entry : fs::directory_iterator(gameDir)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "marrowdeep3" || name == "marrowdeep3-screensaver" || name == "game.log")
+            continue;
+        fs::copy(entry.path(), game / name, fs::copy_options::recursive);
+    }
+    PlaceProgram(program, game / "marrowdeep3");
     for (const char* folder : { "home", "xdg", "run" })
         fs::create_directories(root / folder);
     fs::permissions(root / "run", fs::perms::owner_all);

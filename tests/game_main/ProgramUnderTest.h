@@ -82,6 +82,10 @@ private:
     std::string m_name;
 };
 
+// Puts the program at `to`: a hard link where both lie on one file system, else a copy (a sanitized
+// build of the game is hundreds of megabytes).
+void PlaceProgram(const std::filesystem::path& program, const std::filesystem::path& to);
+
 // A private copy of the game folder (the program beside the sample data), an empty home, save and runtime
 // folder below a fresh temporary root, and the environment the program is to run in: the test's own
 // without its home, save, runtime, display and leak-check settings, then these.
