@@ -131,16 +131,9 @@ protected:
         }
         ASSERT_TRUE(player.Logged(kParkStarts, parks + 1))
             << "no park " << player.Failure(shots + "-park.png");
-        const std::string starts = "Story:\tdialogue starts: " + dialogue;
-        // The map holds its input for the 2 s before the pop-up, which takes a click a second later.
+        // The map holds its input for the 2 s before the pop-up.
         Player::Settle(4);
-        for (int click = 0; click < 20 && !player.Logged(starts); ++click) {
-            Player::Settle(1);
-            player.Click(840, 525); // the pop-up, in the middle
-        }
-        Save(player, "area-" + dialogue + ".png");
-        ProgramPlay::SkipStoryDialogue(player, dialogue, shots);
-        Player::Settle(2);
+        CloseTheNewAreaPopup(player, dialogue);
     }
 
     // The tour train's obstacle started by the hand: the overview's click there centres it, the pointer

@@ -170,51 +170,74 @@ protected:
             player.WaitForStillness(10);
             Save(player, "park-after-" + scene + "-dialogues.png");
         }
-        // The glove quest's last dialogue brings a tutorial over the park: its scroll, which a click on it
-        // takes away, or, where a click met the scroll's "?", the tutorial page, whose close button, top
-        // right, takes it away. Either may come (and take clicks) only a while after the dialogue on a busy
-        // machine: the player waits for it, clicks it away, and clicks again while it stays.
-        if (parkReturns == 3) {
-            // The page's close button: its frame is a ring round a clear middle, its round fill shows there.
-            const std::optional<Picture> button = LoadPicture(game / "Images/Tutorial/CloseButtonFill.png");
-            const std::optional<Picture> scroll = LoadPicture(game / "Images/Tutorial/TutorialBack.png");
-            ASSERT_TRUE(button && scroll);
-            const unsigned char* own = button->At(button->width / 2, button->height * 3 / 4);
-            const Colour colour { own[0], own[1], own[2] };
-            const Colour scrollColour = OwnColour(*scroll, float(scroll->width) - 2 * kBorder, float(scroll->height) - 2 * kBorder);
-            // Both on the last capture.
-            const auto pageShown = [&] {
-                int points = 0, shown = 0;
-                for (float dy = -24; dy <= 24; dy += 6) {
-                    for (float dx = -24; dx <= 24; dx += 6) {
-                        const Screenshot& shot = player.Shot();
-                        ++points;
-                        shown += Distance(colour,
-                                     shot.At(int((kTutorialClose.first + dx) * float(shot.width) / kDesignWidth),
-                                         int((kTutorialClose.second + dy) * float(shot.height) / kDesignHeight)))
-                            < 24;
-                    }
-                }
-                return shown * 3 >= points;
-            };
-            const auto scrollAt = [&] { return pageShown() ? std::nullopt : FindColour(player.Shot(), scrollColour); };
-            const auto tutorialShown = [&] { return player.Capture() && (pageShown() || scrollAt()); };
-            EXPECT_TRUE(GameTest::WaitFor(tutorialShown, kRouteShort))
-                << "no tutorial " << player.Failure(shots + "-tutorial.png");
-            Save(player, "park-tutorial.png");
-            bool closed = false;
-            for (int attempt = 0; attempt < 4 && !closed; ++attempt) {
-                if (!player.Capture())
-                    break;
-                if (pageShown())
-                    player.Click(kTutorialClose.first, kTutorialClose.second);
-                else if (const auto at = scrollAt())
-                    player.Click(at->first, at->second);
-                closed = GameTest::WaitFor([&] { return !tutorialShown(); }, std::chrono::seconds(15));
-            }
-            EXPECT_TRUE(closed) << "the tutorial stays " << player.Failure(shots + "-tutorial.png");
-            player.WaitForStillness(10);
+        // The glove quest's last dialogue brings a tutorial over the park.
+        if (parkReturns == 3)
+            CloseTheParkTutorial(player, "park-tutorial.png");
+    }
+
+    // The pop-up of a new area over the park, clicked away once it takes a click (a second after it
+    // shows), and the area's dialogue that follows it skipped. A click before then meets nothing: the
+    // player clicks again while no dialogue starts.
+    void CloseTheNewAreaPopup(Player& player, const std::string& dialogue)
+    {
+        const std::string starts = "Story:\tdialogue starts: " + dialogue;
+        for (int click = 0; click < 20 && !player.Logged(starts); ++click) {
+            Player::Settle(1);
+            player.Click(kDesignWidth / 2, 525); // the pop-up, in the middle
+            player.WaitForLog(starts, std::chrono::seconds(3));
         }
+        Save(player, "area-" + dialogue + ".png");
+        SkipStoryDialogue(player, dialogue, shots);
+        Player::Settle(2);
+    }
+
+    // A story dialogue that asks for a tutorial over the park brings its scroll, which a click on it
+    // takes away, or, where a click met the scroll's "?", the tutorial page, whose close button, top
+    // right, takes it away. Either may come (and take clicks) only a while after the dialogue on a busy
+    // machine: the player waits for it, clicks it away, and clicks again while it stays.
+    void CloseTheParkTutorial(Player& player, const std::string& shot)
+    {
+        // The page's close button: its frame is a ring round a clear middle, its round fill shows there.
+        const std::optional<Picture> button = LoadPicture(game / "Images/Tutorial/CloseButtonFill.png");
+        const std::optional<Picture> scroll = LoadPicture(game / "Images/Tutorial/TutorialBack.png");
+        ASSERT_TRUE(button && scroll);
+        const unsigned char* own = button->At(button->width / 2, button->height * 3 / 4);
+        const Colour colour { own[0], own[1], own[2] };
+        const Colour scrollColour
+            = OwnColour(*scroll, float(scroll->width) - 2 * kBorder, float(scroll->height) - 2 * kBorder);
+        // Both on the last capture.
+        const auto pageShown = [&] {
+            int points = 0, shown = 0;
+            for (float dy = -24; dy <= 24; dy += 6) {
+                for (float dx = -24; dx <= 24; dx += 6) {
+                    const Screenshot& shot = player.Shot();
+                    ++points;
+                    shown += Distance(colour,
+                                 shot.At(int((kTutorialClose.first + dx) * float(shot.width) / kDesignWidth),
+                                     int((kTutorialClose.second + dy) * float(shot.height) / kDesignHeight)))
+                        < 24;
+                }
+            }
+            return shown * 3 >= points;
+        };
+        const auto scrollAt
+            = [&] { return pageShown() ? std::nullopt : FindColour(player.Shot(), scrollColour); };
+        const auto tutorialShown = [&] { return player.Capture() && (pageShown() || scrollAt()); };
+        EXPECT_TRUE(GameTest::WaitFor(tutorialShown, kRouteShort))
+            << "no tutorial " << player.Failure(shots + "-tutorial.png");
+        Save(player, shot);
+        bool closed = false;
+        for (int attempt = 0; attempt < 4 && !closed; ++attempt) {
+            if (!player.Capture())
+                break;
+            if (pageShown())
+                player.Click(kTutorialClose.first, kTutorialClose.second);
+            else if (const auto at = scrollAt())
+                player.Click(at->first, at->second);
+            closed = GameTest::WaitFor([&] { return !tutorialShown(); }, std::chrono::seconds(15));
+        }
+        EXPECT_TRUE(closed) << "the tutorial stays " << player.Failure(shots + "-tutorial.png");
+        player.WaitForStillness(10);
     }
 
     // Play, which takes the map to the first quest place instead of the scene selection; a click on the

@@ -2,9 +2,10 @@
 // the splash and loading screens, the new-player dialog, the intro, the park and its first dialogue,
 // two scenes entered from their entrances and won with the story's first quest between them
 // (ParkRoute.h), an upgrade bought on the park, a third scene, a minigame opened from the park's arcade
-// and won, the bonus screen's pages and the exit question; then a second start that finds the player, the upgrade,
-// the statistics, the minigame's record, the trophies and the money again, on the screen and in the save;
-// the program's output holds no sanitizer report. Every step is photographed into
+// and won, the arcade opened again on the next visit of the park (once the new area's pop-up, dialogue
+// and tutorial are over), the bonus screen's pages and the exit question; then a second start that finds
+// the player, the upgrade, the statistics, the minigame's record, the trophies and the money again, on the
+// screen and in the save; the program's output holds no sanitizer report. Every step is photographed into
 // <build>/screenshots/playthrough/; the time to the main menu and the program's peak memory are printed.
 
 #include "app/Profile.h"
@@ -408,6 +409,25 @@ TEST_F(Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTheNextStar
         Step(player, "park-after-minigame");
         moneyAfter = player.Shot();
 
+        // A later visit of the park: the scenes played have cleared the first obstacle, and its area's
+        // pop-up shows on the return. Clicked away, the area's dialogue skipped and the tutorial it asks
+        // for closed, the arcade's button is still on the map, and the last token leads to the puzzle
+        // selection again; back on the park without a game (the unused token comes back).
+        CloseTheNewAreaPopup(player, "STORYDIALOGUE 12");
+        if (HasFatalFailure())
+            return;
+        CloseTheParkTutorial(player, "park-area-tutorial.png");
+        if (HasFatalFailure())
+            return;
+        ProgramPlay::OpenPuzzleSelection(
+            player, program, screens, "playthrough-later", openArcade("arcade-button-later"));
+        if (HasFatalFailure())
+            return;
+        Step(player, "puzzle-selection-later");
+        backToThePark("playthrough-selection-later.png");
+        if (HasFatalFailure())
+            return;
+        Step(player, "park-after-selection");
 
         // Back to the main menu through the park's menu button, the bonus screen, the exit question.
         ASSERT_TRUE(ClickUntilChanged(player, 347, 996, 0.3)) << "no main menu " << player.Failure("playthrough-parkmenu.png");
