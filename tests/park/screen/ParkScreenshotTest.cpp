@@ -40,6 +40,7 @@
 #include "park/walker/WalkingCharacter.h"
 #include "park/walker/WalkingCharacterStrategy.h"
 #include "park/board/ParkBoardEvents.h"
+#include "park/crests/CastleCrestsPopupWindow.h"
 #include "story/map/TheoDialogViewer.h"
 #include "park/decor/ParkDecorPanel.h"
 #include "park/screen/ParkScreen.h"
@@ -821,6 +822,32 @@ TEST_F(ParkScreenshot, TheWalkersBubbleLeavesTheFirstObstacleAndItsPopupInSight)
     DialogsStore() = savedStore;
     DeviceShot::EmptyStore();
     setstate(previousGenerator);
+}
+
+// The crest chooser over the park, for a player who holds no title: its caption and, with the pointer
+// on a locked crest, the hint that names the title it waits for, read on their grounds.
+TEST_F(ParkScreenshot, TheCrestChooserAndALockedCrestsHintRead)
+{
+    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
+    const THolder<CParkScreen> park = OpenStillPark();
+    ASSERT_TRUE(park);
+    Run(0.5f);
+    const THolder<CCastleCrestsPopupWindow> chooser = park->OpenCastleCrestsPopup();
+    ASSERT_TRUE(chooser);
+    const auto draw = [] { return Step(0.0f); };
+    Save(Run(1.0f), "park-crests.png");
+    VisibleTexts::ExpectReadable(THolder<Core::CContainer>(chooser), draw, "the crest chooser");
+
+    const Frame shown = draw();
+    const float pixelsPerUnit = float(shown.width) / 1680.0f;
+    const Core::Vector2 crest = chooser->GetCrestButtons().at(1)->LocalToGlobal(Core::Vector2(0, 0));
+    Core::CInputManager::Instance().SetMousePosition(
+        Core::Vector2(std::floor(crest.x * pixelsPerUnit) + 0.5f, std::floor(crest.y * pixelsPerUnit) + 0.5f));
+    Save(Run(0.5f), "park-crests-locked.png");
+    ASSERT_TRUE(chooser->GetLockedPopup()) << "no hint over the locked crest";
+    VisibleTexts::ExpectReadable(chooser->GetLockedPopup(), draw, "a locked crest's hint");
+    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
+    park->Remove(false);
 }
 
 namespace {
