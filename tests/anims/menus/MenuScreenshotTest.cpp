@@ -3,6 +3,9 @@
 // button plays its hover clip, which changes the button's pixels. Also checks that the sample store's
 // button animations rest where the buttons' Build puts their children.
 
+#include "anims/extras/puzzle_menu/PuzzleAreaWindow.h"
+#include "anims/extras/puzzle_menu/UnlockButton.h"
+#include "anims/hidden_object/SeekAndSprintButton.h"
 #include "anims/menus/AutofillButton.h"
 #include "anims/menus/BlueButton.h"
 #include "anims/menus/ButtonBase1.h"
@@ -28,7 +31,10 @@
 #include "anims/story/BonusGoalsButton.h"
 #include "anims/story/BonusPlayStopButton.h"
 #include "anims/story/SkipDialogButton.h"
+#include "anims/minigames/key_board/KeyBoardPlaces.h"
+#include "anims/minigames/mystery_castle/MysteryFlag.h"
 #include "core3/Animator.h"
+#include "core3/BitmapFont.h"
 #include "core3/Device.h"
 #include "core3/KeyFrameStore.h"
 #include "core3/Label.h"
@@ -69,6 +75,38 @@ protected:
         return THolder<T>(dynamic_cast<T*>(screen.Get()));
     }
 };
+
+// One-line labels of the caption font in the boxes their scenes give them, a box barely taller than the
+// font's line: each shows its text at full size (the glyph cells keep room above and below the line for
+// wrapped texts; the box still holds a line with that room), and a text wider than its box is still
+// shrunk to fit.
+TEST_F(MenuScreenshotTest, OneLineCaptionsShowAtFullSizeInTheirBoxes)
+{
+    struct Case {
+        const char* what;
+        THolder<Core::CLabel> label;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        { "a sprint level's best time", Anims::CSeekAndSprintButton::New()->GetLabel2(), L"2:05" },
+        { "a Mystery Castle flag", Anims::CMysteryFlag::New()->GetText(), L"Castle" },
+        { "the dialogue's Skip", Anims::CSkipDialogButton::New()->GetLabel(), L"Skip" },
+        { "Key Board's options line", Anims::CKeyBoardPlaces::New()->GetOptionsText(), L"Pick two signs" },
+        { "a puzzle area's level", Anims::CPuzzleAreaWindow::New()->GetLblLevel(), L"(1/8)" },
+        { "a puzzle's Unlock", Anims::CUnlockButton::New()->GetText(), L"Unlock" },
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.label) << c.what;
+        c.label->SetText(c.text);
+        ASSERT_TRUE(c.label->GetTextContainer()) << c.what;
+        EXPECT_EQ(c.label->GetTextContainer()->GetScale().x, 1.0f) << c.what << " is shrunk";
+        std::wstring longer = c.text;
+        while (c.label->GetFont()->GetTextWidth(longer) <= c.label->GetBoxWidth())
+            longer += L" and on";
+        c.label->SetText(longer);
+        EXPECT_LT(c.label->GetTextContainer()->GetScale().x, 1.0f) << c.what << " overflows its box";
+    }
+}
 
 TEST_F(MenuScreenshotTest, TheMainMenuDrawsItsScene)
 {
