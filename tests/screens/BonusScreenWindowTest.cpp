@@ -15,6 +15,8 @@
 #include "anims/menus/MoreInfoButton.h"
 #include "anims/menus/Place.h"
 #include "anims/menus/checkBox.h"
+#include "anims/story/AchievementEventPopUpAnim.h"
+#include "anims/story/AchievementPopUpAnim.h"
 #include "anims/story/BonusGoalFrame.h"
 #include "anims/story/BonusPlayStopButton.h"
 #include "anims/story/BonusSetScreensaver.h"
@@ -25,8 +27,6 @@
 #include "anims/story/BonusTopWallpapers.h"
 #include "anims/story/BonusWallpaperUp.h"
 #include "anims/story/StatsFrame.h"
-#include "anims/story/AchievementEventPopUpAnim.h"
-#include "anims/story/AchievementPopUpAnim.h"
 #include "anims/story/TrophyPopUpAnim.h"
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
@@ -197,7 +197,10 @@ protected:
                     found.push_back(popup);
         return found;
     }
-    static std::vector<THolder<Anims::CTrophyPopUpAnim>> TrophyPopupList() { return PopupsOf<Anims::CTrophyPopUpAnim>(); }
+    static std::vector<THolder<Anims::CTrophyPopUpAnim>> TrophyPopupList()
+    {
+        return PopupsOf<Anims::CTrophyPopUpAnim>();
+    }
     static std::size_t TrophyPopups() { return TrophyPopupList().size(); }
 
     // A program in bin named name that writes its arguments, one a line, to name.args and exits so.
@@ -588,13 +591,15 @@ TEST_F(BonusScreenWindow, TheAchievementNoticesOfAGoalAndOfAWholeGroupRead)
         // Whole: the notice and each of its texts at full opacity (its line fades in after it).
         const auto whole = [&] {
             bool all = true;
-            const std::function<void(const THolder<Core::CContainer>&)> visit = [&](const THolder<Core::CContainer>& c) {
-                all = all && c->GetGlobalOpacity() >= 1.0f;
-                for (const auto& child : c->GetChildren())
-                    if (const auto inner = child.Cast<Core::CContainer>(); inner && inner->IsVisible())
-                        visit(inner);
-            };
-            if (const THolder<Core::CContainer> values = popups()[0]->FindChild(L"Values").template Cast<Core::CContainer>())
+            const std::function<void(const THolder<Core::CContainer>&)> visit
+                = [&](const THolder<Core::CContainer>& c) {
+                      all = all && c->GetGlobalOpacity() >= 1.0f;
+                      for (const auto& child : c->GetChildren())
+                          if (const auto inner = child.Cast<Core::CContainer>(); inner && inner->IsVisible())
+                              visit(inner);
+                  };
+            if (const THolder<Core::CContainer> values
+                = popups()[0]->FindChild(L"Values").template Cast<Core::CContainer>())
                 visit(values);
             return all;
         };
@@ -602,7 +607,8 @@ TEST_F(BonusScreenWindow, TheAchievementNoticesOfAGoalAndOfAWholeGroupRead)
             Play(0.05f);
         ASSERT_TRUE(whole()) << what << " never shows whole";
         SavePng(Play(0.1f), MD3_SCREENSHOT_DIR, "bonus-" + what + ".png");
-        VisibleTexts::ExpectReadable(popups()[0], [] { return Step(0.0f); }, "the " + what);
+        VisibleTexts::ExpectReadable(
+            popups()[0], [] { return Step(0.0f); }, "the " + what);
     };
     const THolder<CBonusScreen> bonus = Open(true);
     ClickAt(10.0f, 434.0f);

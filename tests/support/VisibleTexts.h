@@ -279,7 +279,8 @@ namespace detail {
 } // namespace detail
 
 // The labels under root that show a text, in build order (seen through toScreen's camera, if any).
-inline std::vector<Shown> ShownLabels(const Core::THolder<Core::CContainer>& root, const ToScreen& toScreen = {})
+inline std::vector<Shown> ShownLabels(
+    const Core::THolder<Core::CContainer>& root, const ToScreen& toScreen = {})
 {
     std::vector<Shown> shown;
     if (root)
@@ -361,8 +362,9 @@ inline std::vector<std::string> HiddenTexts(const Core::THolder<Core::CContainer
 
 // Expects every shown text under root to draw; what names the screen in the failure. Also expects at
 // least one text, so that a screen whose texts all went missing does not pass for one that shows them.
-inline void ExpectShown(const Core::THolder<Core::CContainer>& root, const std::function<DeviceShot::Frame()>& draw,
-    const std::string& what, int contrast = 0, const ToScreen& toScreen = {})
+inline void ExpectShown(const Core::THolder<Core::CContainer>& root,
+    const std::function<DeviceShot::Frame()>& draw, const std::string& what, int contrast = 0,
+    const ToScreen& toScreen = {})
 {
     EXPECT_FALSE(ShownLabels(root, toScreen).empty()) << what << ": no text shows";
     for (const std::string& line : HiddenTexts(root, draw, contrast, toScreen))

@@ -198,7 +198,8 @@ TEST_F(ScenePanelScreenshot, TheKudosOfAChainReadOverTheScene)
     const auto click = [](float x, float y) {
         PointAtDesign(x, y);
         Frame1();
-        for (const sf::Event::EventType type : { sf::Event::MouseButtonPressed, sf::Event::MouseButtonReleased }) {
+        for (const sf::Event::EventType type :
+            { sf::Event::MouseButtonPressed, sf::Event::MouseButtonReleased }) {
             sf::Event event;
             event.type = type;
             event.mouseButton.button = sf::Mouse::Left;
@@ -241,8 +242,10 @@ TEST_F(ScenePanelScreenshot, TheKudosOfAChainReadOverTheScene)
                 continue;
             read.insert(text.Get());
             const std::string what = "the kudos \"" + Core::WideToUtf8(text->GetLabel()->GetText()) + "\"";
-            DeviceShot::SavePng(Step(0.0f), MD3_SCREENSHOT_DIR, "scene-kudos-" + std::to_string(read.size()) + ".png");
-            VisibleTexts::ExpectReadable(THolder<Core::CContainer>(text), [] { return Step(0.0f); }, what);
+            DeviceShot::SavePng(
+                Step(0.0f), MD3_SCREENSHOT_DIR, "scene-kudos-" + std::to_string(read.size()) + ".png");
+            VisibleTexts::ExpectReadable(
+                THolder<Core::CContainer>(text), [] { return Step(0.0f); }, what);
         }
     }
     EXPECT_EQ(read.size(), 3u) << "the two captions and the chain's kudos";

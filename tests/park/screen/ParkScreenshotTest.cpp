@@ -765,13 +765,14 @@ TEST_F(ParkScreenshot, TheWalkersBubbleLeavesTheFirstObstacleAndItsPopupInSight)
     const auto throughCamera = [&] {
         return VisibleTexts::ThroughCamera(park->GetBoard()->GetViewPosition(), Camera(park)->GetZoom());
     };
-    VisibleTexts::ExpectReadable(THolder<Core::CContainer>(popup), draw, "the obstacle's pop-up", throughCamera());
+    VisibleTexts::ExpectReadable(
+        THolder<Core::CContainer>(popup), draw, "the obstacle's pop-up", throughCamera());
     const Core::Vector2 buttonAt = onScreen(popup->GetButtonMask());
     Core::CInputManager::Instance().SetMousePosition(Core::Vector2(
         std::floor(buttonAt.x * pixelsPerUnit) + 0.5f, std::floor(buttonAt.y * pixelsPerUnit) + 0.5f));
     Save(Run(0.5f), "park-first-obstacle-popup-button.png");
-    VisibleTexts::ExpectReadable(
-        THolder<Core::CContainer>(popup), draw, "the obstacle's pop-up, its button pointed at", throughCamera());
+    VisibleTexts::ExpectReadable(THolder<Core::CContainer>(popup), draw,
+        "the obstacle's pop-up, its button pointed at", throughCamera());
 
     // The player clicks the pop-up's button where it shows.
     ClickDesign(buttonAt, pixelsPerUnit);
@@ -841,8 +842,8 @@ TEST_F(ParkScreenshot, TheCrestChooserAndALockedCrestsHintRead)
     const Frame shown = draw();
     const float pixelsPerUnit = float(shown.width) / 1680.0f;
     const Core::Vector2 crest = chooser->GetCrestButtons().at(1)->LocalToGlobal(Core::Vector2(0, 0));
-    Core::CInputManager::Instance().SetMousePosition(
-        Core::Vector2(std::floor(crest.x * pixelsPerUnit) + 0.5f, std::floor(crest.y * pixelsPerUnit) + 0.5f));
+    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(
+        std::floor(crest.x * pixelsPerUnit) + 0.5f, std::floor(crest.y * pixelsPerUnit) + 0.5f));
     Save(Run(0.5f), "park-crests-locked.png");
     ASSERT_TRUE(chooser->GetLockedPopup()) << "no hint over the locked crest";
     VisibleTexts::ExpectReadable(chooser->GetLockedPopup(), draw, "a locked crest's hint");
