@@ -4,14 +4,9 @@
 // fails on any text the program looked up and did not find. Screenshots go to
 // <build>/screenshots/quest-board-program/.
 
-#include "app/GameDatabase.h"
 #include "app/Profile.h"
 #include "app/ProfileCollection.h"
-#include "app/gamedata/GameDataLoader.h"
-#include "app/profiles/ProfileManager.h"
 #include "app/profiles/SettingsFile.h"
-#include "core3/TextTable.h"
-#include "tests/app/profiles/ProfileTestSupport.h"
 #include "tests/game_main/ProgramPlay.h"
 #include "tests/game_main/ProgramUnderTest.h"
 #include "tests/game_main/X11Windows.h"
@@ -54,17 +49,8 @@ protected:
     // and started clearing the first obstacle, and to whom the baker's quest is offered.
     void WriteStartSave()
     {
-        CProfileManager& manager = CProfileManager::Instance();
-        {
-            ProfileTest::ScopedCurrentDirectory inGame(game);
-            Core::LoadTextTable(game.string() + "/");
-            ASSERT_TRUE(LoadGameData(fs::path()));
-            manager.GetCollection() = ProfileCollection {};
-            ASSERT_TRUE(manager.CreateProfile(kPlayer, false));
-        }
-        ProfileCollection collection = manager.GetCollection();
-        manager.GetCollection() = ProfileCollection {};
-        collection.currentPlayerName = kPlayer;
+        ProfileCollection collection = ProgramPlay::NewPlayerSave(game, kPlayer);
+        ASSERT_TRUE(collection.profiles.contains(kPlayer));
         PlayerProfile& player = collection.profiles.at(kPlayer);
         player.wordLists[2] = { L"STORYDIALOGUE1", L"STORYDIALOGUE2" };
         player.obstacleBeingCleared = 0;
