@@ -82,18 +82,24 @@ protected:
 // shrunk to fit.
 TEST_F(MenuScreenshotTest, OneLineCaptionsShowAtFullSizeInTheirBoxes)
 {
+    const THolder<Anims::CSeekAndSprintButton> sprint = Anims::CSeekAndSprintButton::New();
+    const THolder<Anims::CMysteryFlag> flag = Anims::CMysteryFlag::New();
+    const THolder<Anims::CSkipDialogButton> skip = Anims::CSkipDialogButton::New();
+    const THolder<Anims::CKeyBoardPlaces> keyBoard = Anims::CKeyBoardPlaces::New();
+    const THolder<Anims::CPuzzleAreaWindow> area = Anims::CPuzzleAreaWindow::New();
+    const THolder<Anims::CUnlockButton> unlock = Anims::CUnlockButton::New();
     struct Case {
         const char* what;
         THolder<Core::CLabel> label;
         const wchar_t* text;
     };
     const Case cases[] = {
-        { "a sprint level's best time", Anims::CSeekAndSprintButton::New()->GetLabel2(), L"2:05" },
-        { "a Mystery Castle flag", Anims::CMysteryFlag::New()->GetText(), L"Castle" },
-        { "the dialogue's Skip", Anims::CSkipDialogButton::New()->GetLabel(), L"Skip" },
-        { "Key Board's options line", Anims::CKeyBoardPlaces::New()->GetOptionsText(), L"Pick two signs" },
-        { "a puzzle area's level", Anims::CPuzzleAreaWindow::New()->GetLblLevel(), L"(1/8)" },
-        { "a puzzle's Unlock", Anims::CUnlockButton::New()->GetText(), L"Unlock" },
+        { "a sprint level's best time", sprint->GetLabel2(), L"2:05" },
+        { "a Mystery Castle flag", flag->GetText(), L"Castle" },
+        { "the dialogue's Skip", skip->GetLabel(), L"Skip" },
+        { "Key Board's options line", keyBoard->GetOptionsText(), L"Pick two signs" },
+        { "a puzzle area's level", area->GetLblLevel(), L"(1/8)" },
+        { "a puzzle's Unlock", unlock->GetText(), L"Unlock" },
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(c.label) << c.what;
@@ -106,6 +112,10 @@ TEST_F(MenuScreenshotTest, OneLineCaptionsShowAtFullSizeInTheirBoxes)
         c.label->SetText(longer);
         EXPECT_LT(c.label->GetTextContainer()->GetScale().x, 1.0f) << c.what << " overflows its box";
     }
+    for (const THolder<Core::CContainer>& object : { THolder<Core::CContainer>(sprint), THolder<Core::CContainer>(flag),
+             THolder<Core::CContainer>(skip), THolder<Core::CContainer>(keyBoard), THolder<Core::CContainer>(area),
+             THolder<Core::CContainer>(unlock) })
+        object->Remove(false);
 }
 
 TEST_F(MenuScreenshotTest, TheMainMenuDrawsItsScene)
