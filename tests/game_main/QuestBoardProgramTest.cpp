@@ -33,6 +33,7 @@ constexpr int kOffered = 1;
 constexpr float kPlayX = 462, kPlayY = 402;
 constexpr float kBoardX = 838, kBoardY = 1032;
 constexpr float kEntryX = 624, kEntryY = 700;
+constexpr ProgramPlay::Rect kRewardLine { 640, 820, 260, 40 };
 const std::string kParkStarts = "ScrollMap:\tscene selection set up";
 const std::string kShots = "quest-board-program/";
 
@@ -112,6 +113,10 @@ TEST_F(QuestBoardProgram, TheBakersOfferedQuestShowsItsRewardOnTheBoard)
         << "no quest card " << player.Failure(kShots + "card.png");
     Player::Settle(2);
     Save(player, "card.png");
+    // The card's reward line (gold, tokens and the path) is written on the board, left of its Accept.
+    ASSERT_TRUE(player.Capture());
+    EXPECT_GT(ProgramPlay::ShareChanged(board, player.Shot(), kRewardLine), 0.05)
+        << "no reward line on the card " << player.Failure(kShots + "card.png");
 }
 
 } // namespace QuestBoardProgramTest
