@@ -1,5 +1,10 @@
 #include "tests/game_main/ProgramPlay.h"
 
+#include "app/gamedata/GameDataLoader.h"
+#include "app/profiles/ProfileManager.h"
+#include "core3/TextTable.h"
+#include "tests/app/profiles/ProfileTestSupport.h"
+
 #include "tests/support/TestPaths.h"
 
 #include <algorithm>
@@ -157,6 +162,22 @@ Colour OwnColour(const Picture& picture, float width, float height)
 int Distance(const Colour& c, const unsigned char* p)
 {
     return std::abs(c.r - int(p[0])) + std::abs(c.g - int(p[1])) + std::abs(c.b - int(p[2]));
+}
+
+ProfileCollection NewPlayerSave(const fs::path& game, const std::wstring& name)
+{
+    CProfileManager& manager = CProfileManager::Instance();
+    {
+        ProfileTest::ScopedCurrentDirectory inGame(game);
+        Core::LoadTextTable(game.string() + "/");
+        EXPECT_TRUE(LoadGameData(fs::path()));
+        manager.GetCollection() = ProfileCollection {};
+        EXPECT_TRUE(manager.CreateProfile(name, false));
+    }
+    ProfileCollection collection = manager.GetCollection();
+    manager.GetCollection() = ProfileCollection {};
+    collection.currentPlayerName = name;
+    return collection;
 }
 
 std::string PictureFile(const std::string& scene, std::string layer)

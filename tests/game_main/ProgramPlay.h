@@ -3,6 +3,7 @@
 // with the sample data's pictures, screenshots saved beside the build's other output, and a player that
 // clicks and drags at design positions and reads the game's log. Shared by the game program's play tests.
 
+#include "app/ProfileCollection.h"
 #include "tests/game_main/ProgramUnderTest.h"
 #include "tests/game_main/X11Windows.h"
 #include "tests/support/TestPaths.h"
@@ -226,6 +227,10 @@ void SkipOpenStoryDialogues(Player& player, const std::string& prefix);
 void EnterScene(Player& player, const SampleScene& scene, const std::string& prefix);
 // Every item clicked, every movable carried onto its item, again until the scene is won.
 void PlayScene(Player& player, const std::filesystem::path& game, const SampleScene& scene, const std::string& prefix);
+
+// The players of a save in which one player, made as the game makes a new player (its new-profile
+// defaults on the sample data folder game), is the current one; a test changes the player and writes it.
+ProfileCollection NewPlayerSave(const std::filesystem::path& game, const std::wstring& name);
 
 // The game program on the sample data, in a sandbox of its own (prefix names its folder) with an X
 // server of its own.

@@ -117,17 +117,8 @@ protected:
     // open, with the obstacle that opens it one scene from cleared, and the test to clear it first.)
     void WriteStartSave()
     {
-        CProfileManager& manager = CProfileManager::Instance();
-        {
-            ProfileTest::ScopedCurrentDirectory inGame(game);
-            Core::LoadTextTable(game.string() + "/");
-            ASSERT_TRUE(LoadGameData(fs::path()));
-            manager.GetCollection() = ProfileCollection {};
-            ASSERT_TRUE(manager.CreateProfile(kPlayer, false));
-        }
-        ProfileCollection collection = manager.GetCollection();
-        manager.GetCollection() = ProfileCollection {};
-        collection.currentPlayerName = kPlayer;
+        ProfileCollection collection = ProgramPlay::NewPlayerSave(game, kPlayer);
+        ASSERT_TRUE(collection.profiles.contains(kPlayer));
         PlayerProfile& player = collection.profiles.at(kPlayer);
         ASSERT_TRUE(player.sceneTable.contains(L"TicketBooth"));
         for (const auto& [name, scene] : std::map(player.sceneTable))

@@ -15,6 +15,8 @@
 #include "anims/menus/MoreInfoButton.h"
 #include "anims/menus/Place.h"
 #include "anims/menus/checkBox.h"
+#include "anims/story/AchievementEventPopUpAnim.h"
+#include "anims/story/AchievementPopUpAnim.h"
 #include "anims/story/BonusGoalFrame.h"
 #include "anims/story/BonusPlayStopButton.h"
 #include "anims/story/BonusSetScreensaver.h"
@@ -185,14 +187,19 @@ protected:
                 ++n;
         return n;
     }
-    static std::vector<THolder<Anims::CTrophyPopUpAnim>> TrophyPopupList()
+    // The notices of one kind (trophy, achievement, achievement goal) now shown, each on its screen.
+    template <class T> static std::vector<THolder<T>> PopupsOf()
     {
-        std::vector<THolder<Anims::CTrophyPopUpAnim>> found;
+        std::vector<THolder<T>> found;
         for (const auto& screen : Core::UI::CScreenManager::Instance().GetScreens())
             for (const auto& child : screen->GetChildren())
-                if (const auto popup = child.Cast<Anims::CTrophyPopUpAnim>())
+                if (const auto popup = child.template Cast<T>())
                     found.push_back(popup);
         return found;
+    }
+    static std::vector<THolder<Anims::CTrophyPopUpAnim>> TrophyPopupList()
+    {
+        return PopupsOf<Anims::CTrophyPopUpAnim>();
     }
     static std::size_t TrophyPopups() { return TrophyPopupList().size(); }
 
@@ -568,6 +575,51 @@ TEST_F(BonusScreenWindow, SetWallpaperAppliesTheCopyThroughTheDesktopToolAndRepo
     EXPECT_TRUE(told);
     EXPECT_EQ(Profile().statisticCounters[47], 1);
     EXPECT_EQ(TrophyPopups(), 0u) << "the first pop-up left; no new one";
+}
+
+// The wallpaper set by a player who has completed a quest reaches a goal of the Tasker's group, and the
+// screensaver installed then its last: the goal's notice and the group's own (with its reward) follow the
+// trophies', and each reads on its ground once it stands whole in the corner.
+TEST_F(BonusScreenWindow, TheAchievementNoticesOfAGoalAndOfAWholeGroupRead)
+{
+    env.Set("XDG_CURRENT_DESKTOP", "KDE");
+    FakeTool("plasma-apply-wallpaperimage", 0);
+    std::ofstream(temp / "home" / ".xscreensaver") << "programs:\t\\\n  maze -root \\n\\\n\n";
+    Profile().achievementEventCounters[12] = 1; // a quest completed
+    const auto readWhenShown = [&](const auto& popups, const std::string& what) {
+        ASSERT_EQ(popups().size(), 1u) << "no " << what;
+        // Whole: the notice and each of its texts at full opacity (its line fades in after it).
+        const auto whole = [&] {
+            bool all = true;
+            const std::function<void(const THolder<Core::CContainer>&)> visit
+                = [&](const THolder<Core::CContainer>& c) {
+                      all = all && c->GetGlobalOpacity() >= 1.0f;
+                      for (const auto& child : c->GetChildren())
+                          if (const auto inner = child.Cast<Core::CContainer>(); inner && inner->IsVisible())
+                              visit(inner);
+                  };
+            if (const THolder<Core::CContainer> values
+                = popups()[0]->FindChild(L"Values").template Cast<Core::CContainer>())
+                visit(values);
+            return all;
+        };
+        for (float t = 0.0f; t < 8.0f && !whole(); t += 0.05f)
+            Play(0.05f);
+        ASSERT_TRUE(whole()) << what << " never shows whole";
+        SavePng(Play(0.1f), MD3_SCREENSHOT_DIR, "bonus-" + what + ".png");
+        VisibleTexts::ExpectReadable(
+            popups()[0], [] { return Step(0.0f); }, "the " + what);
+    };
+    const THolder<CBonusScreen> bonus = Open(true);
+    ClickAt(10.0f, 434.0f);
+    ASSERT_EQ(Profile().achievementEventCounters[25], 1);
+    readWhenShown([] { return PopupsOf<Anims::CAchievementEventPopUpAnim>(); }, "achievement-goal-notice");
+    Play(6.0f);
+    ClickAt(kScreensaverTab, kTabY);
+    Play(0.3f);
+    ClickAt(0.0f, 430.0f);
+    ASSERT_EQ(Profile().achievementEventCounters[26], 1);
+    readWhenShown([] { return PopupsOf<Anims::CAchievementPopUpAnim>(); }, "achievement-notice");
 }
 
 // A new home has no picture folder yet: the one the desktop names is made and takes the copy.

@@ -57,7 +57,29 @@ struct Shown {
     std::vector<Core::THolder<Core::CLabel>> copies;
 };
 
+// Where a tree is drawn through a camera of its own (the park's map and what stands on it), the design
+// screen point at which a point of its scene shows; empty where the scene's points are the screen's.
+using ToScreen = std::function<Core::Vector2(const Core::Vector2&)>;
+
+// A camera centred on a scene point, showing zoom scene units in one unit of the design screen.
+inline ToScreen ThroughCamera(const Core::Vector2& centre, float zoom)
+{
+    return [centre, zoom](const Core::Vector2& p) {
+        return Core::Vector2((p.x - centre.x) / zoom + 840.0f, (p.y - centre.y) / zoom + 525.0f);
+    };
+}
+
 namespace detail {
+
+    // A scene rectangle where it shows on the design screen.
+    inline Core::Bounds OnScreen(const Core::Bounds& b, const ToScreen& toScreen)
+    {
+        if (!toScreen)
+            return b;
+        const Core::Vector2 a = toScreen(Core::Vector2(b.left, b.top));
+        const Core::Vector2 c = toScreen(Core::Vector2(b.right, b.bottom));
+        return Core::Bounds(std::min(a.x, c.x), std::max(a.x, c.x), std::min(a.y, c.y), std::max(a.y, c.y));
+    }
 
     inline bool ShowsWithParents(const Core::CComponent& component)
     {
@@ -149,7 +171,7 @@ namespace detail {
     // One part for each inked glyph of the line that lies wholly inside the shown area; a glyph
     // cut by the window's edge (not by a clip rectangle, which cuts on purpose) is a part outside.
     inline void AddGlyphs(const Core::THolder<Core::CComponent>& line, const std::string& which,
-        const Core::Bounds& shownArea, bool clipped, std::vector<Part>& parts)
+        const Core::Bounds& shownArea, bool clipped, const ToScreen& toScreen, std::vector<Part>& parts)
     {
         const Core::THolder<Core::CContainer> glyphs = line.Cast<Core::CContainer>();
         if (!glyphs)
@@ -160,7 +182,7 @@ namespace detail {
             const float ink = InkOf(*glyph);
             if (ink <= 0.0f)
                 continue;
-            const Core::Bounds b = glyph->GetBounds();
+            const Core::Bounds b = OnScreen(glyph->GetBounds(), toScreen);
             const std::string what = which + ", glyph " + std::to_string(glyphNumber);
             const bool inside = b.left >= shownArea.left - 0.5f && b.right <= shownArea.right + 0.5f
                 && b.top >= shownArea.top - 0.5f && b.bottom <= shownArea.bottom + 0.5f;
@@ -180,7 +202,8 @@ namespace detail {
         }
     }
 
-    inline void Collect(const Core::THolder<Core::CContainer>& container, std::vector<Shown>& out)
+    inline void Collect(
+        const Core::THolder<Core::CContainer>& container, const ToScreen& toScreen, std::vector<Shown>& out)
     {
         for (const Core::THolder<Core::CComponent>& child : container->GetChildren()) {
             const Core::THolder<Core::CContainer> inner = child.Cast<Core::CContainer>();
@@ -195,20 +218,20 @@ namespace detail {
                 Core::Bounds shownArea(0.0f, 1680.0f, 0.0f, 1050.0f);
                 const std::optional<Core::Bounds> clip = ClipAt(*scene, *text);
                 if (clip)
-                    Intersect(shownArea, *clip);
+                    Intersect(shownArea, OnScreen(*clip, toScreen));
                 const auto inWindow = [&](Core::Bounds b) {
                     Intersect(b, shownArea);
                     return DeviceShot::Area::Design(b.left, b.top, b.right, b.bottom);
                 };
                 const auto big = [](const DeviceShot::Area& a) { return a.right - a.left >= 2 && a.bottom - a.top >= 2; };
-                const DeviceShot::Area area = inWindow(text->GetBounds());
+                const DeviceShot::Area area = inWindow(OnScreen(text->GetBounds(), toScreen));
                 if (!big(area))
                     continue;
                 Shown shown { label, area, {}, {} };
                 int lineNumber = 0;
                 for (const Core::THolder<Core::CComponent>& line : text->GetChildren()) {
                     ++lineNumber;
-                    const Core::Bounds b = line->GetBounds();
+                    const Core::Bounds b = OnScreen(line->GetBounds(), toScreen);
                     if (!(b.right > b.left) || !(b.bottom > b.top))
                         continue;
                     const float middle = (b.left + b.right) / 2.0f;
@@ -223,11 +246,11 @@ namespace detail {
                 lineNumber = 0;
                 for (const Core::THolder<Core::CComponent>& line : text->GetChildren())
                     AddGlyphs(line, "line " + std::to_string(++lineNumber), shownArea, clip.has_value(),
-                        shown.parts);
+                        toScreen, shown.parts);
                 out.push_back(shown);
                 continue; // a label's only child is its laid-out text
             }
-            Collect(inner, out);
+            Collect(inner, toScreen, out);
         }
     }
 
@@ -255,12 +278,13 @@ namespace detail {
 
 } // namespace detail
 
-// The labels under root that show a text, in build order.
-inline std::vector<Shown> ShownLabels(const Core::THolder<Core::CContainer>& root)
+// The labels under root that show a text, in build order (seen through toScreen's camera, if any).
+inline std::vector<Shown> ShownLabels(
+    const Core::THolder<Core::CContainer>& root, const ToScreen& toScreen = {})
 {
     std::vector<Shown> shown;
     if (root)
-        detail::Collect(root, shown);
+        detail::Collect(root, toScreen, shown);
     detail::FoldCopies(shown);
     return shown;
 }
@@ -295,11 +319,11 @@ constexpr float kFaded = 0.5f;
 // written on: a caption in nearly the brightness of its button reads no better than a hidden one (one
 // faded below kFaded need only show).
 inline std::vector<std::string> HiddenTexts(const Core::THolder<Core::CContainer>& root,
-    const std::function<DeviceShot::Frame()>& draw, int contrast = 0)
+    const std::function<DeviceShot::Frame()>& draw, int contrast = 0, const ToScreen& toScreen = {})
 {
     std::vector<std::string> hidden;
     const DeviceShot::Frame with = draw();
-    for (const Shown& shown : ShownLabels(root)) {
+    for (const Shown& shown : ShownLabels(root, toScreen)) {
         shown.label->SetVisible(false);
         for (const Core::THolder<Core::CLabel>& copy : shown.copies)
             copy->SetVisible(false);
@@ -338,11 +362,12 @@ inline std::vector<std::string> HiddenTexts(const Core::THolder<Core::CContainer
 
 // Expects every shown text under root to draw; what names the screen in the failure. Also expects at
 // least one text, so that a screen whose texts all went missing does not pass for one that shows them.
-inline void ExpectShown(const Core::THolder<Core::CContainer>& root, const std::function<DeviceShot::Frame()>& draw,
-    const std::string& what, int contrast = 0)
+inline void ExpectShown(const Core::THolder<Core::CContainer>& root,
+    const std::function<DeviceShot::Frame()>& draw, const std::string& what, int contrast = 0,
+    const ToScreen& toScreen = {})
 {
-    EXPECT_FALSE(ShownLabels(root).empty()) << what << ": no text shows";
-    for (const std::string& line : HiddenTexts(root, draw, contrast))
+    EXPECT_FALSE(ShownLabels(root, toScreen).empty()) << what << ": no text shows";
+    for (const std::string& line : HiddenTexts(root, draw, contrast, toScreen))
         ADD_FAILURE() << what << ": " << line;
 }
 
@@ -352,9 +377,9 @@ constexpr int kReadableContrast = 40;
 
 // ExpectShown, and every shown text stands out from its ground by kReadableContrast.
 inline void ExpectReadable(const Core::THolder<Core::CContainer>& root,
-    const std::function<DeviceShot::Frame()>& draw, const std::string& what)
+    const std::function<DeviceShot::Frame()>& draw, const std::string& what, const ToScreen& toScreen = {})
 {
-    ExpectShown(root, draw, what, kReadableContrast);
+    ExpectShown(root, draw, what, kReadableContrast, toScreen);
 }
 
 } // namespace VisibleTexts

@@ -313,7 +313,7 @@ std::vector<ChildCase> ChildCases()
         276, 56, &Img_ui_MarketAutoFillButtonFill_png);
     glow.blend = 1, glow.opacity = 0, glow.depth = 1;
     t.Label("sprint time placeholder", Make<CSeekAndSprintButton>(), 3, L"Label2", 88, -3, L"5:02:89",
-         "Fonts/Tahoma_23.bin", 78, 24)
+         "Fonts/Tahoma_23.bin", 78, 30)
         .depth
         = 2;
     t.Sprite("check mark", Make<CSASprintCheckBox>(), 2, L"Check", -2, 1, 28, 28,

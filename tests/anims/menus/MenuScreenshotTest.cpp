@@ -3,6 +3,9 @@
 // button plays its hover clip, which changes the button's pixels. Also checks that the sample store's
 // button animations rest where the buttons' Build puts their children.
 
+#include "anims/extras/puzzle_menu/PuzzleAreaWindow.h"
+#include "anims/extras/puzzle_menu/UnlockButton.h"
+#include "anims/hidden_object/SeekAndSprintButton.h"
 #include "anims/menus/AutofillButton.h"
 #include "anims/menus/BlueButton.h"
 #include "anims/menus/ButtonBase1.h"
@@ -23,12 +26,15 @@
 #include "anims/menus/ViewFiles.h"
 #include "anims/menus/WinAnim.h"
 #include "anims/menus/checkBox.h"
+#include "anims/minigames/key_board/KeyBoardPlaces.h"
+#include "anims/minigames/mystery_castle/MysteryFlag.h"
 #include "anims/story/BonusCloseButton.h"
 #include "anims/story/BonusDownloadButton.h"
 #include "anims/story/BonusGoalsButton.h"
 #include "anims/story/BonusPlayStopButton.h"
 #include "anims/story/SkipDialogButton.h"
 #include "core3/Animator.h"
+#include "core3/BitmapFont.h"
 #include "core3/Device.h"
 #include "core3/KeyFrameStore.h"
 #include "core3/Label.h"
@@ -69,6 +75,48 @@ protected:
         return THolder<T>(dynamic_cast<T*>(screen.Get()));
     }
 };
+
+// One-line labels of the caption font in the boxes their scenes give them, a box barely taller than the
+// font's line: each shows its text at full size (the glyph cells keep room above and below the line for
+// wrapped texts; the box still holds a line with that room), and a text wider than its box is still
+// shrunk to fit.
+TEST_F(MenuScreenshotTest, OneLineCaptionsShowAtFullSizeInTheirBoxes)
+{
+    const THolder<Anims::CSeekAndSprintButton> sprint = Anims::CSeekAndSprintButton::New();
+    const THolder<Anims::CMysteryFlag> flag = Anims::CMysteryFlag::New();
+    const THolder<Anims::CSkipDialogButton> skip = Anims::CSkipDialogButton::New();
+    const THolder<Anims::CKeyBoardPlaces> keyBoard = Anims::CKeyBoardPlaces::New();
+    const THolder<Anims::CPuzzleAreaWindow> area = Anims::CPuzzleAreaWindow::New();
+    const THolder<Anims::CUnlockButton> unlock = Anims::CUnlockButton::New();
+    struct Case {
+        const char* what;
+        THolder<Core::CLabel> label;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        { "a sprint level's best time", sprint->GetLabel2(), L"2:05" },
+        { "a Mystery Castle flag", flag->GetText(), L"Castle" },
+        { "the dialogue's Skip", skip->GetLabel(), L"Skip" },
+        { "Key Board's options line", keyBoard->GetOptionsText(), L"Pick two signs" },
+        { "a puzzle area's level", area->GetLblLevel(), L"(1/8)" },
+        { "a puzzle's Unlock", unlock->GetText(), L"Unlock" },
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.label) << c.what;
+        c.label->SetText(c.text);
+        ASSERT_TRUE(c.label->GetTextContainer()) << c.what;
+        EXPECT_EQ(c.label->GetTextContainer()->GetScale().x, 1.0f) << c.what << " is shrunk";
+        std::wstring longer = c.text;
+        while (c.label->GetFont()->GetTextWidth(longer) <= c.label->GetBoxWidth())
+            longer += L" and on";
+        c.label->SetText(longer);
+        EXPECT_LT(c.label->GetTextContainer()->GetScale().x, 1.0f) << c.what << " overflows its box";
+    }
+    for (const THolder<Core::CContainer>& object : { THolder<Core::CContainer>(sprint), THolder<Core::CContainer>(flag),
+             THolder<Core::CContainer>(skip), THolder<Core::CContainer>(keyBoard), THolder<Core::CContainer>(area),
+             THolder<Core::CContainer>(unlock) })
+        object->Remove(false);
+}
 
 TEST_F(MenuScreenshotTest, TheMainMenuDrawsItsScene)
 {

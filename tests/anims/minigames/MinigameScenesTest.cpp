@@ -341,7 +341,7 @@ TEST_F(MinigameScenes, MysteryCastleRulesItemsAndFlag)
         sf::Color(192, 0, 192, 255));
     const Built<Anims::CMysteryFlag> flag(Anims::CMysteryFlag::New());
     ExpectLabel(*flag, 1, { L"Text", 0, -3, 1, 1, 0, 1, 1 },
-        { L"Text Label", "Fonts/Tahoma_23.bin", sf::Color::White, 2, 2, 136, 24 });
+        { L"Text Label", "Fonts/Tahoma_23.bin", sf::Color::White, 2, 2, 136, 30 });
     EXPECT_EQ(THolder<Core::CComponent>(flag->GetText()), flag->FindChild(L"Text"));
 
     LoadStore({ L"MysteryItem12" });

@@ -240,7 +240,7 @@ std::vector<ChildCase> ChildCases()
         .colour
         = sf::Color(192, 0, 0, 255);
     auto& skip = t.Label("skip button's caption", Make<CSkipDialogButton>(), 0, L"Label", -19, -1,
-        L"UI.btnSkipDialog", "Fonts/Tahoma_23.bin", 132, 28);
+        L"UI.btnSkipDialog", "Fonts/Tahoma_23.bin", 132, 30);
     skip.colour = sf::Color(251, 217, 5, 255), skip.depth = 2;
     t.Sprite("background fader", Make<CDialogBackgroundFader>(), 0, L"tempComponent0", 0, 0, 1680, 1050,
          &Img_black_hole_png)

@@ -4,6 +4,7 @@
 // frames are kept as PNG files in the build's screenshot folder.
 
 #include "anims/hidden_object/ISpyScreenUI.h"
+#include "anims/hidden_object/ItemNameAnim.h"
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
 #include "app/gamedata/StaticDefaults.h"
@@ -11,6 +12,7 @@
 #include "core3/Label.h"
 #include "core3/TextureResource.h"
 #include "core3/TransitionQueue.h"
+#include "core3/UI/InputManager.h"
 #include "ispy/board/ISpyBoard.h"
 #include "ispy/board/ISpyServices.h"
 #include "ispy/screens/GameScreen.h"
@@ -21,7 +23,9 @@
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -182,6 +186,69 @@ TEST_F(ScenePanelScreenshot, EveryTextOfThePanelShows)
     ASSERT_EQ(game->GetSceneName(), L"ConcessionStand");
     ASSERT_FALSE(game->IsSprintTimerShown());
     VisibleTexts::ExpectReadable(game->GetUI(), [] { return Step(0.0f); }, "scene panel");
+}
+
+// Two items found in quick succession: each one's caption floats up in orange where it was found, and the
+// chain's kudos in white with the coins it pays; each reads on the scene it rises over while it stands at
+// full opacity.
+TEST_F(ScenePanelScreenshot, TheKudosOfAChainReadOverTheScene)
+{
+    const THolder<ISpy::CGameScreen> game = Enter();
+    ASSERT_TRUE(game);
+    const auto click = [](float x, float y) {
+        PointAtDesign(x, y);
+        Frame1();
+        for (const sf::Event::EventType type :
+            { sf::Event::MouseButtonPressed, sf::Event::MouseButtonReleased }) {
+            sf::Event event;
+            event.type = type;
+            event.mouseButton.button = sf::Mouse::Left;
+            event.mouseButton.x = int(x * DeviceShot::kPixelsPerUnit);
+            event.mouseButton.y = int(y * DeviceShot::kPixelsPerUnit);
+            Core::CInputManager::Instance().BeginFrame();
+            Core::CInputManager::Instance().HandleEvent(event);
+            Core::UI::CScreenManager::Instance().Update(0.02f);
+        }
+        Frame1();
+    };
+    const auto floating = [&] {
+        std::vector<THolder<Anims::CItemNameAnim>> texts;
+        for (const THolder<Core::CComponent>& child : game->GetBoard()->GetOverlay()->GetChildren())
+            if (const THolder<Anims::CItemNameAnim> text = child.Cast<Anims::CItemNameAnim>())
+                texts.push_back(text);
+        return texts;
+    };
+    // The middles of the scene's nine placement slots (either variant shows there), clicked in turn until
+    // two of the items asked for are found, well within the chain's time.
+    const Core::Vector2 slots[] = { { 165, 180 }, { 380, 595 }, { 568, 208 }, { 775, 485 }, { 975, 645 },
+        { 1120, 185 }, { 1310, 520 }, { 1475, 255 }, { 1545, 685 } };
+    std::size_t found = 0;
+    for (const Core::Vector2& slot : slots) {
+        const std::size_t before = floating().size();
+        click(slot.x, slot.y);
+        found += floating().size() > before ? 1 : 0;
+        if (found == 2)
+            break;
+    }
+    ASSERT_EQ(found, 2u) << "two of the items asked for found";
+    PointAtDesign(2.0f, 2.0f);
+
+    // The floating texts as they come; each is read once, when it and its text stand whole.
+    std::set<const Core::CContainer*> read;
+    for (float t = 0.0f; t < 5.0f; t += 0.05f) {
+        Frame1();
+        for (const THolder<Anims::CItemNameAnim>& text : floating()) {
+            if (read.contains(text.Get()) || !text->GetLabel() || text->GetLabel()->GetGlobalOpacity() < 1.0f)
+                continue;
+            read.insert(text.Get());
+            const std::string what = "the kudos \"" + Core::WideToUtf8(text->GetLabel()->GetText()) + "\"";
+            DeviceShot::SavePng(
+                Step(0.0f), MD3_SCREENSHOT_DIR, "scene-kudos-" + std::to_string(read.size()) + ".png");
+            VisibleTexts::ExpectReadable(
+                THolder<Core::CContainer>(text), [] { return Step(0.0f); }, what);
+        }
+    }
+    EXPECT_EQ(read.size(), 3u) << "the two captions and the chain's kudos";
 }
 
 } // namespace

@@ -40,6 +40,7 @@
 #include "park/walker/WalkingCharacter.h"
 #include "park/walker/WalkingCharacterStrategy.h"
 #include "park/board/ParkBoardEvents.h"
+#include "park/crests/CastleCrestsPopupWindow.h"
 #include "story/map/TheoDialogViewer.h"
 #include "park/decor/ParkDecorPanel.h"
 #include "park/screen/ParkScreen.h"
@@ -69,6 +70,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -758,10 +760,45 @@ TEST_F(ParkScreenshot, TheWalkersBubbleLeavesTheFirstObstacleAndItsPopupInSight)
             << "the walker's bubble lies over " << Core::WideToUtf8(part->GetName());
     }
 
-    // The player clicks the pop-up's button where it shows.
+    // The pop-up stands on the map: its texts are read where the park's camera shows them, with the
+    // pointer on its button too.
+    const auto throughCamera = [&] {
+        return VisibleTexts::ThroughCamera(park->GetBoard()->GetViewPosition(), Camera(park)->GetZoom());
+    };
+    VisibleTexts::ExpectReadable(
+        THolder<Core::CContainer>(popup), draw, "the obstacle's pop-up", throughCamera());
     const Core::Vector2 buttonAt = onScreen(popup->GetButtonMask());
+    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(
+        std::floor(buttonAt.x * pixelsPerUnit) + 0.5f, std::floor(buttonAt.y * pixelsPerUnit) + 0.5f));
+    Save(Run(0.5f), "park-first-obstacle-popup-button.png");
+    VisibleTexts::ExpectReadable(THolder<Core::CContainer>(popup), draw,
+        "the obstacle's pop-up, its button pointed at", throughCamera());
+
+    // The player clicks the pop-up's button where it shows.
     ClickDesign(buttonAt, pixelsPerUnit);
     EXPECT_EQ(profile.obstacleBeingCleared, 0) << "the pop-up's button did not start the clearing";
+
+    // Over the obstacle being cleared the pop-up says so, and over another one that the walker is busy;
+    // on one that needs gloves a player without them is told so.
+    for (const auto& [being, gloves, what] : { std::tuple { 0, true, "the obstacle being cleared" },
+             std::tuple { 1, true, "another obstacle while one is cleared" },
+             std::tuple { -1, false, "an obstacle that needs gloves" } }) {
+        profile.obstacleBeingCleared = being;
+        const bool hadGloves = profile.hasGloves;
+        profile.hasGloves = gloves;
+        auto& needs = g_gameDatabase.parkMap.obstacles.at(0).needsGloves;
+        const bool needed = needs;
+        needs = !gloves;
+        popup->SetVisible(true); // as the strategy shows it, then fills it
+        popup->SetObstacle(0);
+        Save(Run(0.6f), std::string("park-obstacle-popup-") + std::to_string(being + 1) + ".png");
+        VisibleTexts::ExpectReadable(THolder<Core::CContainer>(popup), draw,
+            std::string("the obstacle's pop-up over ") + what, throughCamera());
+        needs = needed;
+        profile.hasGloves = hadGloves;
+    }
+    popup->SetVisible(false);
+    profile.obstacleBeingCleared = 0;
 
     // The obstacle's scenes won (the game's key "L" stands for one each) fill in what it opens; the park
     // announces the new area as it does 2 s after the obstacle's clearing ends, and the pop-up shows every
@@ -786,6 +823,32 @@ TEST_F(ParkScreenshot, TheWalkersBubbleLeavesTheFirstObstacleAndItsPopupInSight)
     DialogsStore() = savedStore;
     DeviceShot::EmptyStore();
     setstate(previousGenerator);
+}
+
+// The crest chooser over the park, for a player who holds no title: its caption and, with the pointer
+// on a locked crest, the hint that names the title it waits for, read on their grounds.
+TEST_F(ParkScreenshot, TheCrestChooserAndALockedCrestsHintRead)
+{
+    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
+    const THolder<CParkScreen> park = OpenStillPark();
+    ASSERT_TRUE(park);
+    Run(0.5f);
+    const THolder<CCastleCrestsPopupWindow> chooser = park->OpenCastleCrestsPopup();
+    ASSERT_TRUE(chooser);
+    const auto draw = [] { return Step(0.0f); };
+    Save(Run(1.0f), "park-crests.png");
+    VisibleTexts::ExpectReadable(THolder<Core::CContainer>(chooser), draw, "the crest chooser");
+
+    const Frame shown = draw();
+    const float pixelsPerUnit = float(shown.width) / 1680.0f;
+    const Core::Vector2 crest = chooser->GetCrestButtons().at(1)->LocalToGlobal(Core::Vector2(0, 0));
+    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(
+        std::floor(crest.x * pixelsPerUnit) + 0.5f, std::floor(crest.y * pixelsPerUnit) + 0.5f));
+    Save(Run(0.5f), "park-crests-locked.png");
+    ASSERT_TRUE(chooser->GetLockedPopup()) << "no hint over the locked crest";
+    VisibleTexts::ExpectReadable(chooser->GetLockedPopup(), draw, "a locked crest's hint");
+    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
+    park->Remove(false);
 }
 
 namespace {

@@ -12,6 +12,7 @@ picture's colours through ground_colours(), which keeps their hue at that bright
 import functools
 import glob
 import os
+import re
 import sys
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
@@ -30,6 +31,10 @@ SHAPE_STEP = 14
 FAR_ENOUGH = 2 * STANDS_OUT
 # Pictures that the scenes draw tinted or invisible (hit boxes, veils): never a ground of their own.
 NOT_GROUNDS = {"images/black_hole.png"}
+# Texts the code writes over pictures that no table puts a label on: over a hidden-object scene, wherever
+# an item was found, its kudos rise in white and a found card item's caption in orange.
+FLOATING_TEXTS = [((255, 255, 255), re.compile(r"Scenes/[^/]+/background\.png")),
+                  ((255, 128, 0), re.compile(r"Scenes/[^/]+/background\.png"))]
 
 
 def luma(rgb):
@@ -142,6 +147,7 @@ def ground_colours(path, fill, shape, texts=None, layers=1):
     shows)."""
     if texts is None:
         texts, layers = text_brightness().get(path, (frozenset(), 1))
+        texts = texts | {round(luma(colour)) for colour, where in FLOATING_TEXTS if where.fullmatch(path)}
     if not texts or all(abs(luma(c) * n - t) >= STANDS_OUT for c in (fill, shape) for t in texts
                         for n in range(1, layers + 1)):
         return fill, shape
