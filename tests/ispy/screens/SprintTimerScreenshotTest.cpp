@@ -4,6 +4,7 @@
 // frames are kept as PNG files in the build's screenshot folder.
 
 #include "anims/hidden_object/ISpyScreenUI.h"
+#include "anims/menus/WinAnim.h"
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
 #include "app/gamedata/StaticDefaults.h"
@@ -182,6 +183,28 @@ TEST_F(ScenePanelScreenshot, EveryTextOfThePanelShows)
     ASSERT_EQ(game->GetSceneName(), L"ConcessionStand");
     ASSERT_FALSE(game->IsSprintTimerShown());
     VisibleTexts::ExpectReadable(game->GetUI(), [] { return Step(0.0f); }, "scene panel");
+}
+
+// The scene-complete caption, at its full size over the scene as a won scene shows it (every item of
+// the list taken away), reads at a glance: each of its glyphs stands out from the scene under it.
+TEST_F(ScenePanelScreenshot, TheSceneCompleteCaptionReadsOverTheScene)
+{
+    const THolder<ISpy::CGameScreen> game = Enter();
+    ASSERT_TRUE(game);
+    const THolder<ISpy::CISpyBoard> board = game->GetBoard();
+    ASSERT_FALSE(board->GetFindableObjects().empty());
+    for (const ISpy::CISpyBoard::ObjectHolder& item : board->GetFindableObjects())
+        board->RemoveGameObject(item, false);
+    game->PlayWinEffects();
+    THolder<Anims::CWinAnim> win;
+    for (const THolder<Core::CComponent>& child : game->GetChildren())
+        if (const THolder<Anims::CWinAnim> found = child.Cast<Anims::CWinAnim>())
+            win = found;
+    ASSERT_TRUE(win);
+    ASSERT_TRUE(win->GetAnimator()) << "the sample store has the caption's animation";
+    DeviceShot::SavePng(For(1.0f), MD3_SCREENSHOT_DIR, "scene-complete-caption.png");
+    ASSERT_TRUE(win->GetAnimator()->IsPlaying());
+    VisibleTexts::ExpectReadable(win, [] { return Step(0.0f); }, "scene-complete caption");
 }
 
 } // namespace

@@ -12,6 +12,7 @@ picture's colours through ground_colours(), which keeps their hue at that bright
 import functools
 import glob
 import os
+import re
 import sys
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
@@ -30,6 +31,9 @@ SHAPE_STEP = 14
 FAR_ENOUGH = 2 * STANDS_OUT
 # Pictures that the scenes draw tinted or invisible (hit boxes, veils): never a ground of their own.
 NOT_GROUNDS = {"images/black_hole.png"}
+# Texts that the game writes over pictures that no table places under them: (picture paths, colour). The
+# scene-complete caption stands over the middle of every hidden-object scene's background.
+OVER_PICTURES = [(re.compile(r"Scenes/[^/]+/background\.png"), (70, 210, 247, 255))]
 
 
 def luma(rgb):
@@ -142,6 +146,7 @@ def ground_colours(path, fill, shape, texts=None, layers=1):
     shows)."""
     if texts is None:
         texts, layers = text_brightness().get(path, (frozenset(), 1))
+        texts |= {round(luma(colour)) for paths, colour in OVER_PICTURES if paths.fullmatch(path)}
     if not texts or all(abs(luma(c) * n - t) >= STANDS_OUT for c in (fill, shape) for t in texts
                         for n in range(1, layers + 1)):
         return fill, shape
