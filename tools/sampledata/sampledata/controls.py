@@ -45,7 +45,10 @@ BUTTON_FRAME_WIDTH = 6
 CHECK_BACK = ("Images/ui/CheckBoxBack.png", 38, 38)
 CHECK_TICK = ("Images/ui/CheckBoxOn.png", 38, 38)
 CHECK_FRAME = ("Images/ui/CheckBoxFrame.png", 48, 48)
-CHECK_FRAME_WIDTH = 6
+CHECK_FRAME_WIDTH = 5
+# The frame is also the hint button's ring, whose top edge lies just below the button's "Hint": its
+# outermost rows are left clear, so that the word keeps some room above it.
+CHECK_FRAME_MARGIN = 3
 
 # Round frames over a check box's inside or a round button's caption: (path, size, ring width).
 RINGS = [
@@ -182,6 +185,18 @@ def padlock_rows(width, height, lock, rgb):
         yield bytes(row)
 
 
+def inset_rows(width, height, margin, rows):
+    """The rows of a picture of the size less the margin, centred in a clear margin round it."""
+    blank = CLEAR * width
+    side = CLEAR * margin
+    for _ in range(margin):
+        yield blank
+    for row in rows:
+        yield side + row + side
+    for _ in range(margin):
+        yield blank
+
+
 def clear_below(rows, width, clear):
     """The rows with their lowest ones made clear."""
     rows = list(rows)
@@ -250,7 +265,9 @@ def write_all(out_dir, log=print):
     path, width, height = CHECK_TICK
     _write(out_dir, path, width, height, tick_rows(width, height))
     path, width, height = CHECK_FRAME
-    _write(out_dir, path, width, height, border_rows(width, height, CHECK_FRAME_WIDTH, LIGHT))
+    inner = (width - 2 * CHECK_FRAME_MARGIN, height - 2 * CHECK_FRAME_MARGIN)
+    _write(out_dir, path, width, height, inset_rows(width, height, CHECK_FRAME_MARGIN,
+                                                    border_rows(*inner, CHECK_FRAME_WIDTH, LIGHT)))
     for path, size, ring in RINGS:
         _write(out_dir, path, size, size, ring_rows(size, ring, GOLD))
     for path, size, rgb in DISCS:
