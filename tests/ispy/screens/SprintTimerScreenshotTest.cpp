@@ -3,8 +3,11 @@
 // and the pointer reaches the board through the scene's camera at the scene position under it. The
 // frames are kept as PNG files in the build's screenshot folder.
 
+#include "anims/extras/tutorial/tutorialScrollAnim.h"
+#include "anims/hidden_object/HoMenuLongButton.h"
 #include "anims/hidden_object/ISpyScreenUI.h"
 #include "anims/menus/WinAnim.h"
+#include "anims/story/BonusCloseButton.h"
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
 #include "app/gamedata/StaticDefaults.h"
@@ -15,6 +18,9 @@
 #include "ispy/board/ISpyBoard.h"
 #include "ispy/board/ISpyServices.h"
 #include "ispy/screens/GameScreen.h"
+#include "ispy/strategies/BoardHelpStrategy.h"
+#include "screens/IngameMenuScreen.h"
+#include "story/TutorShow.h"
 #include "tests/core3/DeviceScreenshot.h"
 #include "tests/ispy/VisitFixture.h"
 #include "tests/support/VisibleTexts.h"
@@ -205,6 +211,59 @@ TEST_F(ScenePanelScreenshot, TheSceneCompleteCaptionReadsOverTheScene)
     DeviceShot::SavePng(For(1.0f), MD3_SCREENSHOT_DIR, "scene-complete-caption.png");
     ASSERT_TRUE(win->GetAnimator()->IsPlaying());
     VisibleTexts::ExpectReadable(win, [] { return Step(0.0f); }, "scene-complete caption");
+}
+
+// The idle tutorial ("Stuck? ...") shown in the scene reads; the game menu opened over it (Menu clicked
+// through the input manager) leaves none of it peeking out from under the menu, and closing the menu
+// brings it back whole.
+TEST_F(ScenePanelScreenshot, TheGameMenuPutsTheShownTutorialOutOfSightUntilItCloses)
+{
+    Profile().showTutorials = true;
+    Profile().shownTutorials = { 3, 4 }; // the scene's first tutorials are read: the idle one comes next
+    const THolder<ISpy::CGameScreen> game = Enter();
+    ASSERT_TRUE(game);
+    THolder<CTutorShow> show;
+    for (const auto& strategy : game->GetBoard()->GetStrategies())
+        if (const auto help = strategy.Cast<ISpy::CBoardHelpStrategy>())
+            show = help->GetShow();
+    ASSERT_TRUE(show);
+    ASSERT_TRUE(show->ShowTutorial(5, 0.0f, 0.0f, false, 0.0f));
+    DeviceShot::SavePng(For(1.5f), MD3_SCREENSHOT_DIR, "scene-idle-tutorial.png");
+    ASSERT_EQ(show->GetCurrentId(), 5);
+    const THolder<Anims::CtutorialScrollAnim> scroll = show->GetScroll();
+    ASSERT_TRUE(scroll);
+    const auto still = [] { return Step(0.0f); };
+    VisibleTexts::ExpectReadable(scroll, still, "idle tutorial");
+    const float opacity = scroll->GetOpacity();
+
+    const auto click = [](const THolder<Core::UI::CControlBase>& control) {
+        const Core::Vector2 at = control->LocalToGlobal(Core::Vector2(0.0f, 0.0f));
+        PointAtDesign(at.x, at.y);
+        Frame1();
+        for (const sf::Event::EventType type :
+            { sf::Event::MouseButtonPressed, sf::Event::MouseButtonReleased }) {
+            sf::Event event;
+            event.type = type;
+            event.mouseButton.button = sf::Mouse::Left;
+            Core::CInputManager::Instance().BeginFrame();
+            Core::CInputManager::Instance().HandleEvent(event);
+            Core::UI::CScreenManager::Instance().Update(0.02f);
+            Frame1(0.0f);
+        }
+        PointAtDesign(2.0f, 2.0f);
+    };
+    click(game->GetUI()->GetMenuButton());
+    DeviceShot::SavePng(For(1.5f), MD3_SCREENSHOT_DIR, "scene-idle-tutorial-menu.png");
+    const THolder<CIngameMenuScreen> menu = game->GetIngameMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(VisibleTexts::ShownLabels(scroll).empty()) << "the tutorial shows beside the menu";
+    EXPECT_EQ(show->GetCurrentId(), 5) << "it is still the tutorial shown";
+
+    click(menu->GetOkButton());
+    For(1.5f);
+    ASSERT_FALSE(game->GetIngameMenu());
+    EXPECT_FLOAT_EQ(scroll->GetOpacity(), opacity);
+    VisibleTexts::ExpectReadable(scroll, still, "idle tutorial after the menu");
 }
 
 } // namespace
