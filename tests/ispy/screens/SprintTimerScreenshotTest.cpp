@@ -242,12 +242,7 @@ TEST_F(ScenePanelScreenshot, TheGameMenuPutsTheShownTutorialOutOfSightUntilItClo
         Frame1();
         for (const sf::Event::EventType type :
             { sf::Event::MouseButtonPressed, sf::Event::MouseButtonReleased }) {
-            sf::Event event;
-            event.type = type;
-            event.mouseButton.button = sf::Mouse::Left;
-            Core::CInputManager::Instance().BeginFrame();
-            Core::CInputManager::Instance().HandleEvent(event);
-            Core::UI::CScreenManager::Instance().Update(0.02f);
+            SendLeftButton(type);
             Frame1(0.0f);
         }
         PointAtDesign(2.0f, 2.0f);
