@@ -141,12 +141,7 @@ protected:
 
     static void Send(sf::Event::EventType type)
     {
-        sf::Event event;
-        event.type = type;
-        event.mouseButton.button = sf::Mouse::Left;
-        Core::CInputManager::Instance().BeginFrame();
-        Core::CInputManager::Instance().HandleEvent(event);
-        Core::UI::CScreenManager::Instance().Update(0.02f);
+        SendLeftButton(type);
     }
 
     // The player points at a place of the screen (relative to its centre).
