@@ -100,19 +100,9 @@ void CTutorialScreen::OnAttached()
         next->GetClickEvent().Add(ClickDelegate::Create(this, &Self::OnNextClick));
     if (const THolder<Anims::CcheckBox> box = GetCheckBox())
         box->SetChecked(!Profile().showTutorials);
-    // The arrows stand clear of their captions: half the caption's width plus 15 px, outwards.
-    if (const auto previous = GetPrevButton()) {
-        if (const auto arrow = previous->GetArrow(); arrow && previous->GetText()) {
-            const Core::Bounds b = previous->GetText()->GetBounds();
-            arrow->SetPosition(arrow->GetPosition().x + (b.right - b.left) / 2.0f + 15.0f, arrow->GetPosition().y);
-        }
-    }
-    if (const auto next = GetNextButton()) {
-        if (const auto arrow = next->GetArrow(); arrow && next->GetText()) {
-            const Core::Bounds b = next->GetText()->GetBounds();
-            arrow->SetPosition(arrow->GetPosition().x - (b.right - b.left) / 2.0f - 15.0f, arrow->GetPosition().y);
-        }
-    }
+    // The page-turn arrows stay where their buttons put them, beside their captions (each caption starts
+    // at its arrow and grows away from it); their animation keeps them there. Moved by half the
+    // caption's width towards it, an arrow would lie over its own caption.
 }
 
 void CTutorialScreen::ShowPage(int tutorialId)

@@ -1,9 +1,10 @@
 #include "ispy/strategies/BoardHelpStrategy.h"
 
+#include "anims/extras/tutorial/tutorialScrollAnim.h"
 #include "anims/hidden_object/ISpyScreenUI.h"
 #include "anims/hidden_object/ReadySteadyGo.h"
 #include "anims/menus/MoreInfoButton.h"
-#include "anims/extras/tutorial/tutorialScrollAnim.h"
+#include "anims/menus/tutorialArrowAnim.h"
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/Animator.h"
@@ -118,11 +119,15 @@ void CBoardHelpStrategy::OnEvent(int eventId, CBoardValueData& data)
     case BE_MenuOpened:
         if (m_show)
             m_show->SetSuspended(true);
+        if (eventId == BE_MenuOpened)
+            PutTutorialUnderMenu();
         break;
     case BE_CarryEnded:
     case BE_MenuClosed:
         if (m_show)
             m_show->SetSuspended(false);
+        if (eventId == BE_MenuClosed)
+            BringTutorialBack();
         break;
     case BE_HelpClick:
     case BE_TutorialObjectClicked:
@@ -202,6 +207,34 @@ void CBoardHelpStrategy::OnEvent(int eventId, CBoardValueData& data)
     default:
         break;
     }
+}
+
+void CBoardHelpStrategy::PutTutorialUnderMenu()
+{
+    if (!m_show || m_show->GetCurrentId() < 0 || m_underMenu)
+        return;
+    const Core::THolder<Anims::CtutorialScrollAnim> scroll = m_show->GetScroll();
+    const Core::THolder<Anims::CtutorialArrowAnim> arrow = m_show->GetArrow();
+    // At once: the board stands still while the menu is open, and so would a fade.
+    m_underMenu = std::pair { scroll ? scroll->GetOpacity() : 0.0f, arrow ? arrow->GetOpacity() : 0.0f };
+    if (scroll)
+        scroll->SetOpacity(0.0f);
+    if (arrow)
+        arrow->SetOpacity(0.0f);
+}
+
+void CBoardHelpStrategy::BringTutorialBack()
+{
+    if (!m_underMenu)
+        return;
+    const auto [scroll, arrow] = *m_underMenu;
+    m_underMenu.reset();
+    if (!m_show)
+        return;
+    if (const Core::THolder<Anims::CtutorialScrollAnim> shown = m_show->GetScroll())
+        shown->SetOpacity(scroll);
+    if (const Core::THolder<Anims::CtutorialArrowAnim> shown = m_show->GetArrow())
+        shown->SetOpacity(arrow);
 }
 
 void CBoardHelpStrategy::Update(float dt)

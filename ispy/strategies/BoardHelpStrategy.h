@@ -12,7 +12,9 @@
 #include "story/TutorShow.h"
 #include "story/TutorialScreen.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace Core::UI {
 class CControlBase;
@@ -60,12 +62,18 @@ private:
     // step that comes due after the board has gone still finds it (and then does nothing).
     Core::THolder<Core::CActionBase> Later(void (CBoardHelpStrategy::*operation)());
     void SendValue(int eventId, float value, const std::string& name = std::string());
+    // The shown tutorial's scroll and arrow go out of sight while the game menu lies over the scene, and
+    // come back as they were when it closes.
+    void PutTutorialUnderMenu();
+    void BringTutorialBack();
 
     Core::THolder<CGameScreen> m_gameScreen;
     Core::THolder<Core::UI::CScreenBase> m_screen;
     Core::THolder<CTutorialScreen> m_pages;
     float m_idle = -1.0f;
     Core::THolder<CTutorShow> m_show;
+    // The opacities of the scroll and the arrow while the game menu keeps them out of sight.
+    std::optional<std::pair<float, float>> m_underMenu;
 };
 
 } // namespace ISpy

@@ -257,6 +257,17 @@ protected:
     }
     // The same, relative to the design area's centre (where the test screens put their origin).
     static void PointAtCentred(float x, float y) { PointAtDesign(840.0f + x, 525.0f + y); }
+    // A press or a release of the left button where the pointer is, as the window's events bring it in
+    // one frame of the game loop: the input manager takes it and the screens hear of it.
+    static void SendLeftButton(sf::Event::EventType type)
+    {
+        sf::Event event;
+        event.type = type;
+        event.mouseButton.button = sf::Mouse::Left;
+        Core::CInputManager::Instance().BeginFrame();
+        Core::CInputManager::Instance().HandleEvent(event);
+        Core::UI::CScreenManager::Instance().Update(0.02f);
+    }
 
     inline static std::filesystem::path s_previous;
 };

@@ -4,6 +4,7 @@
 
 #include "anims/hidden_object/HoMenuButton.h"
 #include "app/profiles/ProfileManager.h"
+#include "minigames/framework/MinigamesNumbersControl.h"
 #include "minigames/framework/PuzzlesScreen.h"
 #include "minigames/two_match/TwoMatchCore.h"
 #include "tests/minigames/MinigameShot.h"
@@ -50,6 +51,23 @@ TEST_F(TwoMatchScreenshot, TheSelectionWithTwoMatchOpenShowsEveryText)
     Save(shot, "minigames-selection-two-match-back-hovered.png");
     VisibleTexts::ExpectShown(
         selection, [] { return Step(0.0f); }, "the puzzle selection, Back hovered");
+
+    // The pointer on Two Match's shell opens it and flies out its level buttons: the open first level
+    // and the locked ones all show their numbers, and Back still shows whole beside the opened shell.
+    const Core::THolder<Core::UI::CControlBase> shell
+        = selection->GetButtons()
+              .at("Minigame" + std::to_string(CTwoMatchCore::kType) + "Btn")
+              .Cast<Core::UI::CControlBase>();
+    ASSERT_TRUE(shell);
+    PointAt(shell->LocalToGlobal(Core::Vector2(0.0f, 0.0f)), float(shot.width) / 1680.0f);
+    for (int i = 0; i < 20; ++i)
+        shot = Pass();
+    Save(shot, "minigames-selection-two-match-shell-hovered.png");
+    const Core::THolder<CMinigamesNumbersControl> ring = selection->GetRing(CTwoMatchCore::kType);
+    ASSERT_TRUE(ring);
+    ASSERT_EQ(ring->GetLevelButtons().size(), std::size_t(CMinigamesNumbersControl::kLevelCount));
+    VisibleTexts::ExpectReadable(
+        selection, [] { return Step(0.0f); }, "the puzzle selection, Two Match's shell hovered");
 }
 
 } // namespace

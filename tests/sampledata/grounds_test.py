@@ -61,6 +61,15 @@ class GroundBrightness(unittest.TestCase):
         self.assertGreater(grounds.luma(shape), grounds.luma(fill))
         self.assertGreater(fill[1], fill[0], "the hue is kept")
 
+    def test_a_scene_background_stands_back_from_the_caption_written_over_it(self):
+        pale = ((150, 190, 210), (210, 240, 250))
+        caption = grounds.luma((70, 210, 247))
+        for colour in grounds.ground_colours("Scenes/Hall/background.png", *pale):
+            self.assertGreaterEqual(abs(grounds.luma(colour) - caption), grounds.STANDS_OUT)
+        for path in ("Scenes/Hall/i_lamp.png", "Scenes/Map/Images/background.png"):
+            with self.subTest(path=path):
+                self.assertEqual(grounds.ground_colours(path, *pale), pale, "no caption is written there")
+
 
 class TextBrightness(unittest.TestCase):
     def test_the_pictures_under_each_label_of_the_tables(self):

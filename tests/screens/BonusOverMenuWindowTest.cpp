@@ -89,12 +89,7 @@ protected:
 
     static void Send(sf::Event::EventType type)
     {
-        sf::Event event;
-        event.type = type;
-        event.mouseButton.button = sf::Mouse::Left;
-        Core::CInputManager::Instance().BeginFrame();
-        Core::CInputManager::Instance().HandleEvent(event);
-        Core::UI::CScreenManager::Instance().Update(0.02f);
+        SendLeftButton(type);
     }
 
     // The player moves the mouse to a point of the design screen, presses and releases there.

@@ -143,12 +143,7 @@ protected:
 
     static void Send(sf::Event::EventType type)
     {
-        sf::Event event;
-        event.type = type;
-        event.mouseButton.button = sf::Mouse::Left;
-        Core::CInputManager::Instance().BeginFrame();
-        Core::CInputManager::Instance().HandleEvent(event);
-        Core::UI::CScreenManager::Instance().Update(0.02f);
+        SendLeftButton(type);
     }
 
     // The player points at a place of the screen (relative to its centre).
@@ -937,7 +932,16 @@ TEST_F(BonusScreenWindow, TheTutorialAndEveryHelpPageShowTheirTexts)
         ASSERT_EQ(journal->GetPageNumber(), page);
         const std::string name = "help page " + std::to_string(page);
         SavePng(Step(0.0f), MD3_SCREENSHOT_DIR, "help-page-" + std::to_string(page) + "-texts.png");
-        VisibleTexts::ExpectShown(journal, still, name);
+        VisibleTexts::ExpectReadable(journal, still, name);
+        // Each page-turn arrow stands beside its caption, not over it.
+        for (const auto& [arrow, text] :
+            { std::pair { journal->GetPrevButton()->GetArrow(), journal->GetPrevButton()->GetText() },
+                std::pair { journal->GetNextButton()->GetArrow(), journal->GetNextButton()->GetText() } }) {
+            const Core::Bounds a = arrow->GetBounds(), t = text->GetTextContainer()->GetBounds();
+            EXPECT_TRUE(a.right <= t.left || t.right <= a.left)
+                << name << ": the arrow at " << a.left << " to " << a.right << " lies over \""
+                << Core::WideToUtf8(text->GetText()) << "\" at " << t.left << " to " << t.right;
+        }
         if (page < 4)
             click(journal->GetNextButton());
     }

@@ -201,7 +201,8 @@ TEST_F(MenuScreenshotTest, AMessageBoxShowsAndHoveringItsButtonLightsTheButton)
 }
 
 // The scene-complete caption grows to its full size at once and keeps it while the scene ends: its
-// text reaches well out from the middle, where the built size (a quarter) keeps it within 25 units.
+// text, twice the font's size, reaches 150 units out from the middle (the font's own size keeps it
+// within 100, the built size within 25), and stands out from its ground.
 TEST_F(MenuScreenshotTest, TheWinCaptionShowsAtItsFullSize)
 {
     PointAtDesign(5, 5);
@@ -215,8 +216,9 @@ TEST_F(MenuScreenshotTest, TheWinCaptionShowsAtItsFullSize)
         SCOPED_TRACE(seconds);
         const Frame shown = Run(seconds);
         for (const float side : { -1.0f, 1.0f })
-            EXPECT_GT(ChangedPixels(blank, shown, Area::Centred(side * 65.0f, 0.0f, 30.0f, 30.0f)), 20)
-                << "no text " << side * 65.0f << " units from the middle";
+            EXPECT_GT(ChangedPixels(blank, shown, Area::Centred(side * 150.0f, 0.0f, 30.0f, 30.0f)), 20)
+                << "no text " << side * 150.0f << " units from the middle";
+        VisibleTexts::ExpectReadable(win, [] { return Step(0.0f); }, "scene-complete caption");
     }
 }
 

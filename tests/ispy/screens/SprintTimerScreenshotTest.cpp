@@ -3,8 +3,12 @@
 // and the pointer reaches the board through the scene's camera at the scene position under it. The
 // frames are kept as PNG files in the build's screenshot folder.
 
+#include "anims/extras/tutorial/tutorialScrollAnim.h"
+#include "anims/hidden_object/HoMenuLongButton.h"
 #include "anims/hidden_object/ISpyScreenUI.h"
 #include "anims/hidden_object/ItemNameAnim.h"
+#include "anims/menus/WinAnim.h"
+#include "anims/story/BonusCloseButton.h"
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
 #include "app/gamedata/StaticDefaults.h"
@@ -16,10 +20,14 @@
 #include "ispy/board/ISpyBoard.h"
 #include "ispy/board/ISpyServices.h"
 #include "ispy/screens/GameScreen.h"
+#include "ispy/strategies/BoardHelpStrategy.h"
+#include "screens/IngameMenuScreen.h"
+#include "story/TutorShow.h"
 #include "tests/core3/DeviceScreenshot.h"
 #include "tests/ispy/VisitFixture.h"
 #include "tests/support/VisibleTexts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -198,17 +206,8 @@ TEST_F(ScenePanelScreenshot, TheKudosOfAChainReadOverTheScene)
     const auto click = [](float x, float y) {
         PointAtDesign(x, y);
         Frame1();
-        for (const sf::Event::EventType type :
-            { sf::Event::MouseButtonPressed, sf::Event::MouseButtonReleased }) {
-            sf::Event event;
-            event.type = type;
-            event.mouseButton.button = sf::Mouse::Left;
-            event.mouseButton.x = int(x * DeviceShot::kPixelsPerUnit);
-            event.mouseButton.y = int(y * DeviceShot::kPixelsPerUnit);
-            Core::CInputManager::Instance().BeginFrame();
-            Core::CInputManager::Instance().HandleEvent(event);
-            Core::UI::CScreenManager::Instance().Update(0.02f);
-        }
+        for (const sf::Event::EventType type : { sf::Event::MouseButtonPressed, sf::Event::MouseButtonReleased })
+            SendLeftButton(type);
         Frame1();
     };
     const auto floating = [&] {
@@ -249,6 +248,92 @@ TEST_F(ScenePanelScreenshot, TheKudosOfAChainReadOverTheScene)
         }
     }
     EXPECT_EQ(read.size(), 3u) << "the two captions and the chain's kudos";
+}
+
+// The scene-complete caption, at its full size over the scene as a won scene shows it (every item to
+// find taken away), shows whole, over whatever the scene leaves under it: each glyph stands out from the
+// scene's background (the ground the sample data chooses for it), and is drawn over the objects left.
+TEST_F(ScenePanelScreenshot, TheSceneCompleteCaptionReadsOverTheScene)
+{
+    const THolder<ISpy::CGameScreen> game = Enter();
+    ASSERT_TRUE(game);
+    const THolder<ISpy::CISpyBoard> board = game->GetBoard();
+    ASSERT_FALSE(board->GetFindableObjects().empty());
+    for (const ISpy::CISpyBoard::ObjectHolder& item : board->GetFindableObjects())
+        board->RemoveGameObject(item, false);
+    game->PlayWinEffects();
+    THolder<Anims::CWinAnim> win;
+    for (const THolder<Core::CComponent>& child : game->GetChildren())
+        if (const THolder<Anims::CWinAnim> found = child.Cast<Anims::CWinAnim>())
+            win = found;
+    ASSERT_TRUE(win);
+    ASSERT_TRUE(win->GetAnimator()) << "the sample store has the caption's animation";
+    DeviceShot::SavePng(For(1.0f), MD3_SCREENSHOT_DIR, "scene-complete-caption.png");
+    ASSERT_TRUE(win->GetAnimator()->IsPlaying());
+    VisibleTexts::ExpectShown(
+        win, [] { return Step(0.0f); }, "scene-complete caption");
+    // Where it lies over the background alone it reads (the list is chosen at random, so the objects
+    // left lie elsewhere from one run to the next): the darkest of the points round the caption, one of
+    // which the background shows, lies far enough below the caption's brightness.
+    const Core::Bounds b = win->GetText1()->GetTextContainer()->GetBounds();
+    const Frame shot = Step(0.0f);
+    double darkest = 255.0;
+    for (const float x : { b.left - 6.0f, (b.left + b.right) / 2.0f, b.right + 6.0f })
+        for (const float y : { b.top - 6.0f, (b.top + b.bottom) / 2.0f, b.bottom + 6.0f }) {
+            const std::uint8_t* p
+                = shot.At(int(x * DeviceShot::kPixelsPerUnit), int(y * DeviceShot::kPixelsPerUnit));
+            darkest = std::min(darkest, 0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]);
+        }
+    EXPECT_LT(darkest, 0.2126 * 70 + 0.7152 * 210 + 0.0722 * 247 - VisibleTexts::kReadableContrast)
+        << "the scene's background round the caption is not dark enough for it";
+}
+
+// The idle tutorial ("Stuck? ...") shown in the scene reads; the game menu opened over it (Menu clicked
+// through the input manager) leaves none of it peeking out from under the menu, and closing the menu
+// brings it back whole.
+TEST_F(ScenePanelScreenshot, TheGameMenuPutsTheShownTutorialOutOfSightUntilItCloses)
+{
+    Profile().showTutorials = true;
+    Profile().shownTutorials = { 3, 4 }; // the scene's first tutorials are read: the idle one comes next
+    const THolder<ISpy::CGameScreen> game = Enter();
+    ASSERT_TRUE(game);
+    THolder<CTutorShow> show;
+    for (const auto& strategy : game->GetBoard()->GetStrategies())
+        if (const auto help = strategy.Cast<ISpy::CBoardHelpStrategy>())
+            show = help->GetShow();
+    ASSERT_TRUE(show);
+    ASSERT_TRUE(show->ShowTutorial(5, 0.0f, 0.0f, false, 0.0f));
+    DeviceShot::SavePng(For(1.5f), MD3_SCREENSHOT_DIR, "scene-idle-tutorial.png");
+    ASSERT_EQ(show->GetCurrentId(), 5);
+    const THolder<Anims::CtutorialScrollAnim> scroll = show->GetScroll();
+    ASSERT_TRUE(scroll);
+    const auto still = [] { return Step(0.0f); };
+    VisibleTexts::ExpectReadable(scroll, still, "idle tutorial");
+    const float opacity = scroll->GetOpacity();
+
+    const auto click = [](const THolder<Core::UI::CControlBase>& control) {
+        const Core::Vector2 at = control->LocalToGlobal(Core::Vector2(0.0f, 0.0f));
+        PointAtDesign(at.x, at.y);
+        Frame1();
+        for (const sf::Event::EventType type :
+            { sf::Event::MouseButtonPressed, sf::Event::MouseButtonReleased }) {
+            SendLeftButton(type);
+            Frame1(0.0f);
+        }
+        PointAtDesign(2.0f, 2.0f);
+    };
+    click(game->GetUI()->GetMenuButton());
+    DeviceShot::SavePng(For(1.5f), MD3_SCREENSHOT_DIR, "scene-idle-tutorial-menu.png");
+    const THolder<CIngameMenuScreen> menu = game->GetIngameMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(VisibleTexts::ShownLabels(scroll).empty()) << "the tutorial shows beside the menu";
+    EXPECT_EQ(show->GetCurrentId(), 5) << "it is still the tutorial shown";
+
+    click(menu->GetOkButton());
+    For(1.5f);
+    ASSERT_FALSE(game->GetIngameMenu());
+    EXPECT_FLOAT_EQ(scroll->GetOpacity(), opacity);
+    VisibleTexts::ExpectReadable(scroll, still, "idle tutorial after the menu");
 }
 
 } // namespace

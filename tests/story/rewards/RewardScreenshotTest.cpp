@@ -24,12 +24,7 @@ protected:
     // One frame that carries a button event of the pointer.
     static void Send(sf::Event::EventType type)
     {
-        sf::Event event;
-        event.type = type;
-        event.mouseButton.button = sf::Mouse::Left;
-        Core::CInputManager::Instance().BeginFrame();
-        Core::CInputManager::Instance().HandleEvent(event);
-        Core::UI::CScreenManager::Instance().Update(0.02f);
+        SendLeftButton(type);
         GetTransitionWorker().UpdateActions(0.02f);
     }
 };

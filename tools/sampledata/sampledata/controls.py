@@ -45,7 +45,10 @@ BUTTON_FRAME_WIDTH = 6
 CHECK_BACK = ("Images/ui/CheckBoxBack.png", 38, 38)
 CHECK_TICK = ("Images/ui/CheckBoxOn.png", 38, 38)
 CHECK_FRAME = ("Images/ui/CheckBoxFrame.png", 48, 48)
-CHECK_FRAME_WIDTH = 6
+CHECK_FRAME_WIDTH = 5
+# The frame is also the hint button's ring, whose top edge lies just below the button's "Hint": its
+# outermost rows are left clear, so that the word keeps some room above it.
+CHECK_FRAME_MARGIN = 3
 
 # Round frames over a check box's inside or a round button's caption: (path, size, ring width).
 RINGS = [
@@ -88,6 +91,11 @@ GLASSES = [("Images/UpgradeScreen/Levels/Magnifier.png", 44, 46, 5, (150, 160, 1
 # Caption boards whose lowest rows lie over the text below them (the help page's "Quest items" board
 # over the line under it): the rows left clear at the bottom. (path, clear rows)
 CLEAR_BELOW = [("Images/ISpyScreen/QuestItemsBoard.png", 10)]
+
+# The lock of a level the player has not reached yet, which shows over the level's number in the puzzle
+# selection's ring of levels: a small padlock in the picture's lowest rows, below the number, the rest
+# clear. (path, width, height, lock rows, colour)
+PADLOCKS = [("Images/Minigames/PuzzlesScreen/SmallLock.png", 32, 42, 11, (235, 195, 70))]
 
 # The marks of the chosen cursor: an outline round the cursor's picture.
 CURSOR_MARKS = [
@@ -154,6 +162,39 @@ def glass_rows(width, height, ring, rgb):
             handle = _segment_distance(px, py, hx, hy, ex, ey) <= ring * 0.6
             row += colour if inner <= d < outer or (handle and d >= inner) else CLEAR
         yield bytes(row)
+
+
+def padlock_rows(width, height, lock, rgb):
+    """A padlock in the lowest rows of the rectangle (its shackle an arch over its body), clear above."""
+    blank = CLEAR * width
+    for _ in range(height - lock):
+        yield blank
+    colour = _rgba(rgb)
+    cx = width / 2.0
+    body_top, half_body = 0.45 * lock, 0.28 * width
+    outer = 0.17 * width
+    inner = outer - max(1.5, 0.06 * width)
+    for y in range(lock):
+        row = bytearray()
+        for x in range(width):
+            px, py = x + 0.5, y + 0.5
+            d = ((px - cx) ** 2 + (py - body_top) ** 2) ** 0.5
+            body = py >= body_top and abs(px - cx) <= half_body
+            shackle = py < body_top and inner <= d < outer
+            row += colour if body or shackle else CLEAR
+        yield bytes(row)
+
+
+def inset_rows(width, height, margin, rows):
+    """The rows of a picture of the size less the margin, centred in a clear margin round it."""
+    blank = CLEAR * width
+    side = CLEAR * margin
+    for _ in range(margin):
+        yield blank
+    for row in rows:
+        yield side + row + side
+    for _ in range(margin):
+        yield blank
 
 
 def clear_below(rows, width, clear):
@@ -224,7 +265,9 @@ def write_all(out_dir, log=print):
     path, width, height = CHECK_TICK
     _write(out_dir, path, width, height, tick_rows(width, height))
     path, width, height = CHECK_FRAME
-    _write(out_dir, path, width, height, border_rows(width, height, CHECK_FRAME_WIDTH, LIGHT))
+    inner = (width - 2 * CHECK_FRAME_MARGIN, height - 2 * CHECK_FRAME_MARGIN)
+    _write(out_dir, path, width, height, inset_rows(width, height, CHECK_FRAME_MARGIN,
+                                                    border_rows(*inner, CHECK_FRAME_WIDTH, LIGHT)))
     for path, size, ring in RINGS:
         _write(out_dir, path, size, size, ring_rows(size, ring, GOLD))
     for path, size, rgb in DISCS:
@@ -233,6 +276,8 @@ def write_all(out_dir, log=print):
         _write(out_dir, path, width, height, flat_coin_rows(width, height, coin, rgb))
     for path, width, height, ring, rgb in GLASSES:
         _write(out_dir, path, width, height, glass_rows(width, height, ring, rgb))
+    for path, width, height, lock, rgb in PADLOCKS:
+        _write(out_dir, path, width, height, padlock_rows(width, height, lock, rgb))
     cleared = dict(CLEAR_BELOW)
     for path, width, height in PANELS:
         rows = panel_rows(width, height)

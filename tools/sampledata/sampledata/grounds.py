@@ -32,9 +32,11 @@ FAR_ENOUGH = 2 * STANDS_OUT
 # Pictures that the scenes draw tinted or invisible (hit boxes, veils): never a ground of their own.
 NOT_GROUNDS = {"images/black_hole.png"}
 # Texts the code writes over pictures that no table puts a label on: over a hidden-object scene, wherever
-# an item was found, its kudos rise in white and a found card item's caption in orange.
+# an item was found, its kudos rise in white and a found card item's caption in orange; the scene-complete
+# caption stands over the middle of the scene in light blue.
 FLOATING_TEXTS = [((255, 255, 255), re.compile(r"Scenes/[^/]+/background\.png")),
-                  ((255, 128, 0), re.compile(r"Scenes/[^/]+/background\.png"))]
+                  ((255, 128, 0), re.compile(r"Scenes/[^/]+/background\.png")),
+                  ((70, 210, 247), re.compile(r"Scenes/[^/]+/background\.png"))]
 
 
 def luma(rgb):

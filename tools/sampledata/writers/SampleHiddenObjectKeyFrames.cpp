@@ -191,17 +191,18 @@ std::vector<Core::CKeyFrameAnimation> SampleHiddenObjectKeyFrames()
         animations.push_back(std::move(animation));
     }
     {
-        // The scene-complete caption springs from its built size to its full size in a third of a second
-        // and stays so for the rest of its four seconds; its pale copy swells behind it and is gone within
-        // a second, leaving the caption clean.
+        // The scene-complete caption springs from its built size to its full size, twice the font's (a
+        // caption read at a glance across the scene), in a third of a second and stays so for the rest of
+        // its four seconds; its pale copy swells behind it and is gone within a second, leaving the
+        // caption clean.
         Core::CKeyFrameAnimation animation;
         animation.name = L"WinAnim";
         AddTrack(animation, L"Text1",
-            { Key(0.0f, 1.0f, 0, 0, 0.25f, 0.25f), Key(0.06f, 1.0f, 0, 0, 1.15f, 1.15f),
-                Key(0.09f, 1.0f, 0, 0, 1.0f, 1.0f), Key(1.0f, 1.0f, 0, 0, 1.0f, 1.0f) });
+            { Key(0.0f, 1.0f, 0, 0, 0.25f, 0.25f), Key(0.06f, 1.0f, 0, 0, 2.3f, 2.3f),
+                Key(0.09f, 1.0f, 0, 0, 2.0f, 2.0f), Key(1.0f, 1.0f, 0, 0, 2.0f, 2.0f) });
         AddTrack(animation, L"Text2",
-            { Key(0.0f, 0.2f, 0, 0, 0.3f, 0.3f), Key(0.09f, 0.4f, 0, 0, 1.2f, 1.2f),
-                Key(0.25f, 0.0f, 0, 0, 1.5f, 1.5f), Key(1.0f, 0.0f, 0, 0, 1.5f, 1.5f) });
+            { Key(0.0f, 0.2f, 0, 0, 0.3f, 0.3f), Key(0.09f, 0.4f, 0, 0, 2.4f, 2.4f),
+                Key(0.25f, 0.0f, 0, 0, 3.0f, 3.0f), Key(1.0f, 0.0f, 0, 0, 3.0f, 3.0f) });
         animations.push_back(std::move(animation));
     }
     {
