@@ -12,6 +12,7 @@
 #include "anims/menus/ControlPlace.h"
 #include "anims/menus/RedButton.h"
 #include "anims/minigames/key_board/KeyBoardMessage.h"
+#include "anims/images/ImageCatalogue.h"
 #include "app/GameDatabase.h"
 #include "app/KeyboardShortcuts.h"
 #include "app/Profile.h"
@@ -48,6 +49,10 @@ using ScreenTest::OpenerScreen;
 
 class SeekScreensTest : public UiTest::UiFixture {
 protected:
+    // The pictures as the game declares them at start-up: a level button is hit over its pictures, not
+    // only over its captions' letters (the first selection of a run is drawn larger, see DialogScale.h,
+    // and a click at a button's centre could fall between two letters).
+    static void SetUpTestSuite() { InitImageCatalogue(); }
     void SetUp() override
     {
         UiFixture::SetUp();
