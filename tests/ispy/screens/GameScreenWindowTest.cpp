@@ -46,6 +46,7 @@
 #include "tests/ispy/board/BoardTestHelpers.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -91,6 +92,10 @@ protected:
         // The sample data folder: the plain scene "ConcessionStand" and the pictures of the interface.
         fs::current_path(MD3_GAME_DIR);
         Core::SetLogStream(&log);
+        // The new player's defaults and the visit's placement draw from the C library's generator: the
+        // same draws whatever ran before in the process, as in a fresh one (which starts as seed 1). The
+        // lamp at kLamp is one the placement keeps with these draws.
+        std::srand(1);
         CProfileManager& profiles = Profiles();
         profiles.SetSaveFolder(root.wstring() + L"/");
         profiles.GetCollection().currentPlayerName = L"Tester";
@@ -112,6 +117,9 @@ protected:
             for (const wchar_t c : std::wstring(L"#quillkap"))
                 CCheatClass::Instance().OnChar(c);
         UiFixture::TearDown();
+        // Closing a scene's dialogs hands the scene over (a sprint round's to the main menu): no
+        // transition is left for the next test.
+        GetTransitionWorker().ClearActions();
         Application::Instance().SetParts(nullptr);
         g_gameDatabase.quests = savedQuests;
         Core::LoadTextTable(root.string() + "/"); // no texts for the next test
