@@ -83,6 +83,7 @@ protected:
         GetTransitionWorker().ClearActions();
         menu = {};
         UiFixture::TearDown();
+        GetTransitionWorker().ClearActions(); // a closed result dialog hands its round over to the main menu
         Core::CUpdaterList::Instance().Clear();
         CProfileManager::Instance().ClearSeekAndSprintMode();
         IspyTest::ClearAnimations();
