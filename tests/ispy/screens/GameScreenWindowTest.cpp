@@ -46,7 +46,6 @@
 #include "tests/ispy/board/BoardTestHelpers.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -84,7 +83,7 @@ protected:
     static void SetUpTestSuite() { InitImageCatalogue(); }
     void SetUp() override
     {
-        UiFixture::SetUp();
+        VisitFixture::SetUp();
         std::string pattern = (fs::temp_directory_path() / "md3-hovisit-XXXXXX").string();
         ASSERT_TRUE(mkdtemp(pattern.data()));
         root = pattern;
@@ -92,10 +91,6 @@ protected:
         // The sample data folder: the plain scene "ConcessionStand" and the pictures of the interface.
         fs::current_path(MD3_GAME_DIR);
         Core::SetLogStream(&log);
-        // The new player's defaults and the visit's placement draw from the C library's generator: the
-        // same draws whatever ran before in the process, as in a fresh one (which starts as seed 1). The
-        // lamp at kLamp is one the placement keeps with these draws.
-        std::srand(1);
         CProfileManager& profiles = Profiles();
         profiles.SetSaveFolder(root.wstring() + L"/");
         profiles.GetCollection().currentPlayerName = L"Tester";
