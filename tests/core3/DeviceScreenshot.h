@@ -4,6 +4,7 @@
 #pragma once
 
 #include "anims/images/ImageCatalogue.h"
+#include "core3/BitmapFont.h"
 #include "core3/DataStream.h"
 #include "core3/Device.h"
 #include "core3/KeyFrameStore.h"
@@ -188,13 +189,16 @@ private:
 };
 
 // A suite on the device window: the sample data folder current, its texts, key frames and picture
-// catalogue loaded, and the window open for the whole suite.
+// catalogue loaded, and the window open for the whole suite. Its fonts are read afresh from the folder
+// and left behind at the end: the font cache lasts the process, and a font looked up in a folder without
+// it stays an empty font.
 class Fixture : public ::testing::Test {
 protected:
     static void OpenOnSampleData(const std::string& title)
     {
         s_previous = std::filesystem::current_path();
         std::filesystem::current_path(kGameFolder);
+        Core::ClearFontCache();
         Core::LoadTextTable("");
         LoadSampleStore();
         InitImageCatalogue();
@@ -208,6 +212,7 @@ protected:
 
     static void CloseSampleData()
     {
+        Core::ClearFontCache();
         Core::CDevice::Instance().Shutdown();
         Core::CDevice::Instance().SetView(sf::View());
         EmptyStore();

@@ -9,6 +9,7 @@
 #include "screens/SceneLoadingScreen.h"
 #include "tests/core3/UI/UiTestHelpers.h"
 
+#include <cstdlib>
 #include <list>
 #include <string>
 
@@ -31,6 +32,14 @@ public:
 
 class VisitFixture : public UiTest::UiFixture {
 protected:
+    // A new player's defaults and a visit's placement draw from the C library's generator: the same
+    // draws whatever ran before in the process, as in a fresh one (which starts as seed 1). The items a
+    // test finds at their places are those the placement keeps with these draws.
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        std::srand(1);
+    }
     // One frame of the game loop: input and the screen stack, then the transitions.
     void Step(std::initializer_list<sf::Event> events = {}, float dt = 0.02f)
     {

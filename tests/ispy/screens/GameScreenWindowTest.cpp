@@ -83,7 +83,7 @@ protected:
     static void SetUpTestSuite() { InitImageCatalogue(); }
     void SetUp() override
     {
-        UiFixture::SetUp();
+        VisitFixture::SetUp();
         std::string pattern = (fs::temp_directory_path() / "md3-hovisit-XXXXXX").string();
         ASSERT_TRUE(mkdtemp(pattern.data()));
         root = pattern;
@@ -112,6 +112,9 @@ protected:
             for (const wchar_t c : std::wstring(L"#quillkap"))
                 CCheatClass::Instance().OnChar(c);
         UiFixture::TearDown();
+        // Closing a scene's dialogs hands the scene over (a sprint round's to the main menu): no
+        // transition is left for the next test.
+        GetTransitionWorker().ClearActions();
         Application::Instance().SetParts(nullptr);
         g_gameDatabase.quests = savedQuests;
         Core::LoadTextTable(root.string() + "/"); // no texts for the next test

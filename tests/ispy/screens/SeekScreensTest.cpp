@@ -8,6 +8,7 @@
 #include "anims/hidden_object/LockFall.h"
 #include "anims/hidden_object/SASprintCheckBox.h"
 #include "anims/hidden_object/SeekAndSprintButton.h"
+#include "anims/images/ImageCatalogue.h"
 #include "anims/menus/ButtonBase1.h"
 #include "anims/menus/ControlPlace.h"
 #include "anims/menus/RedButton.h"
@@ -48,6 +49,10 @@ using ScreenTest::OpenerScreen;
 
 class SeekScreensTest : public UiTest::UiFixture {
 protected:
+    // The pictures as the game declares them at start-up: a level button is hit over its pictures, not
+    // only over its captions' letters (the first selection of a run is drawn larger, see DialogScale.h,
+    // and a click at a button's centre could fall between two letters).
+    static void SetUpTestSuite() { InitImageCatalogue(); }
     void SetUp() override
     {
         UiFixture::SetUp();
@@ -78,6 +83,7 @@ protected:
         GetTransitionWorker().ClearActions();
         menu = {};
         UiFixture::TearDown();
+        GetTransitionWorker().ClearActions(); // a closed result dialog hands its round over to the main menu
         Core::CUpdaterList::Instance().Clear();
         CProfileManager::Instance().ClearSeekAndSprintMode();
         IspyTest::ClearAnimations();

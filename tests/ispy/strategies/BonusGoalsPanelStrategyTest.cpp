@@ -9,6 +9,7 @@
 #include "core3/TextTable.h"
 #include "tests/ispy/strategies/StrategyTestSupport.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -35,6 +36,10 @@ class BonusGoalsTest : public BoardFixture {
 protected:
     void SetUp() override
     {
+        // A goal is drawn from the C library's generator where the history leaves a choice (some goals
+        // complete by themselves, one above 16 shuts out the others): the same draws whatever ran before
+        // in the process, as in a fresh one (which starts as seed 1).
+        std::srand(1);
         BoardFixture::SetUp();
         panel = Anims::CBonusGoalTopPanel::New();
         panel->SetPosition(0.0f, -483.0f);

@@ -100,7 +100,7 @@ class StrategiesVisit : public IspyVisit::VisitFixture {
 protected:
     void SetUp() override
     {
-        UiFixture::SetUp();
+        VisitFixture::SetUp();
         std::string pattern = (fs::temp_directory_path() / "md3-strategies-XXXXXX").string();
         ASSERT_TRUE(mkdtemp(pattern.data()));
         root = pattern;
