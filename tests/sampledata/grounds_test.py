@@ -47,6 +47,13 @@ class GroundBrightness(unittest.TestCase):
         dark = (40, 40, 60)
         self.assertEqual(grounds.ground_colours("x", dark, (58, 58, 87), texts={255}), (dark, (58, 58, 87)))
 
+    def test_under_light_texts_a_kept_picture_has_its_inner_shape_darker_than_its_fill(self):
+        # a mid blue, a tutorial scroll's: white stands out from it, not as well from its lighter ellipse
+        fill, shape = grounds.ground_colours("x", (76, 99, 174), (110, 143, 252), texts={255})
+        self.assertEqual(fill, (76, 99, 174))
+        self.assertLess(grounds.luma(shape), grounds.luma(fill) - grounds.SHAPE_STEP)
+        self.assertGreater(shape[2], shape[0], "the hue is kept")
+
     def test_a_picture_added_over_itself_under_a_text_stands_out_once_and_twice(self):
         for base in ((90, 80, 140), (164, 165, 131)):
             with self.subTest(base=base):

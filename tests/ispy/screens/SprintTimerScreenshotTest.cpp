@@ -288,6 +288,36 @@ TEST_F(ScenePanelScreenshot, TheSceneCompleteCaptionReadsOverTheScene)
         << "the scene's background round the caption is not dark enough for it";
 }
 
+// The tutorial show of a scene's help strategy.
+THolder<CTutorShow> TutorShowOf(const THolder<ISpy::CGameScreen>& game)
+{
+    THolder<CTutorShow> show;
+    for (const auto& strategy : game->GetBoard()->GetStrategies())
+        if (const auto help = strategy.Cast<ISpy::CBoardHelpStrategy>())
+            show = help->GetShow();
+    return show;
+}
+
+// A first visit's tutorials come as the scene opens, the cards' one first ("The cards at the bottom
+// ..."): its scroll reads over the scene.
+TEST_F(ScenePanelScreenshot, TheFirstTutorialOfASceneReads)
+{
+    Profile().showTutorials = true;
+    Profile().shownTutorials.clear();
+    const THolder<ISpy::CGameScreen> game = Enter();
+    ASSERT_TRUE(game);
+    const THolder<CTutorShow> show = TutorShowOf(game);
+    ASSERT_TRUE(show);
+    for (float t = 0.0f; t < 5.0f && show->GetCurrentId() != 3; t += 0.1f)
+        For(0.1f);
+    ASSERT_EQ(show->GetCurrentId(), 3) << "the cards' tutorial comes first";
+    DeviceShot::SavePng(For(1.5f), MD3_SCREENSHOT_DIR, "scene-cards-tutorial.png");
+    const THolder<Anims::CtutorialScrollAnim> scroll = show->GetScroll();
+    ASSERT_TRUE(scroll);
+    VisibleTexts::ExpectReadable(
+        scroll, [] { return Step(0.0f); }, "the cards' tutorial");
+}
+
 // The idle tutorial ("Stuck? ...") shown in the scene reads; the game menu opened over it (Menu clicked
 // through the input manager) leaves none of it peeking out from under the menu, and closing the menu
 // brings it back whole.
@@ -297,10 +327,7 @@ TEST_F(ScenePanelScreenshot, TheGameMenuPutsTheShownTutorialOutOfSightUntilItClo
     Profile().shownTutorials = { 3, 4 }; // the scene's first tutorials are read: the idle one comes next
     const THolder<ISpy::CGameScreen> game = Enter();
     ASSERT_TRUE(game);
-    THolder<CTutorShow> show;
-    for (const auto& strategy : game->GetBoard()->GetStrategies())
-        if (const auto help = strategy.Cast<ISpy::CBoardHelpStrategy>())
-            show = help->GetShow();
+    const THolder<CTutorShow> show = TutorShowOf(game);
     ASSERT_TRUE(show);
     ASSERT_TRUE(show->ShowTutorial(5, 0.0f, 0.0f, false, 0.0f));
     DeviceShot::SavePng(For(1.5f), MD3_SCREENSHOT_DIR, "scene-idle-tutorial.png");

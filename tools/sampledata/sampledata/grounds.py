@@ -142,6 +142,16 @@ def at_brightness(rgb, target):
     return tuple(int(round(c + (255 - c) * t)) for c in rgb)
 
 
+def _shape_away(fill, shape, texts):
+    """The inner shape of a picture kept in its own colours: it lies in the middle, where the texts are
+    written, so under texts all lighter than the fill a lighter shape (nearer them than FAR_ENOUGH) turns
+    as much darker than the fill instead."""
+    ground, inner = luma(fill), luma(shape)
+    if not texts or not all(t > ground for t in texts) or inner <= ground or min(texts) - inner >= FAR_ENOUGH:
+        return shape
+    return at_brightness(fill, max(DARKEST, ground - (inner - ground)))
+
+
 def ground_colours(path, fill, shape, texts=None, layers=1):
     """The fill and the inner shape to draw the picture in: as given where every text written on the
     picture already stands out by STANDS_OUT from both (drawn once and up to layers times over, added up),
@@ -152,7 +162,7 @@ def ground_colours(path, fill, shape, texts=None, layers=1):
         texts = texts | {round(luma(colour)) for colour, where in FLOATING_TEXTS if where.fullmatch(path)}
     if not texts or all(abs(luma(c) * n - t) >= STANDS_OUT for c in (fill, shape) for t in texts
                         for n in range(1, layers + 1)):
-        return fill, shape
+        return fill, _shape_away(fill, shape, texts)
     target = ground_brightness(texts)
     if target < 128:
         # a dark ground stays dark however often it is added up; a light one only gets lighter
