@@ -112,9 +112,8 @@ protected:
     fs::path SettingsPath() const { return root / "xdg" / "Marrowdeep 3" / "Setting"; }
 
     // The save a run starts from: one player, made as the game makes a new player (its new-profile
-    // defaults on the sample data), who has opened every scene, the Ticket Booth too. (Once the park's
-    // chain of obstacles opens the scenes in play, the start is to be every scene but the Ticket Booth
-    // open, with the obstacle that opens it one scene from cleared, and the test to clear it first.)
+    // defaults on the sample data), who has opened every scene, the Ticket Booth too (in play the park's
+    // areas open them, the Ticket Booth last: the park suite plays that and opens the selection after it).
     void WriteStartSave()
     {
         ProfileCollection collection = ProgramPlay::NewPlayerSave(game, kPlayer);
