@@ -13,6 +13,7 @@
 #include "core3/TextTable.h"
 #include "story/dialogue/DialogData.h"
 #include "story/quests/QuestsData.h"
+#include <SFML/Audio/InputSoundFile.hpp>
 
 #include <cctype>
 #include <filesystem>
@@ -466,8 +467,19 @@ TEST(SampleDefinitionsTest, StoryDialoguesHaveEverySpeakerAndLineActionWithTheir
             actions.insert(line.action.type);
             for (const std::wstring& page : line.pages)
                 EXPECT_EQ(page.find(L"Dialogs."), std::wstring::npos) << "a text is missing in " << key;
-            if (std::filesystem::exists(Folder() / "audio/Voiceovers" / (Core::WideToUtf8(line.voices[0]) + ".ogg")))
-                ++voiced;
+            const std::filesystem::path voice
+                = Folder() / "audio/Voiceovers" / (Core::WideToUtf8(line.voices[0]) + ".ogg");
+            if (!std::filesystem::exists(voice))
+                continue;
+            ++voiced;
+            // The dialogue steps on when a voice-over ends, and shows a line without one for 4 s: a
+            // spoken line stays at least as long, and long enough to read at fifteen letters a second.
+            sf::InputSoundFile sound;
+            ASSERT_TRUE(sound.openFromFile(voice.string())) << voice;
+            const double seconds = sound.getDuration().asSeconds();
+            const std::size_t letters = line.pages.empty() ? 0 : line.pages.front().size();
+            EXPECT_GE(seconds, 4.0) << voice;
+            EXPECT_GE(seconds, double(letters) / 15.0) << voice;
         }
     }
     EXPECT_EQ(speakers,

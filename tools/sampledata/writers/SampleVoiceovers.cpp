@@ -3,6 +3,7 @@
 #include "tools/sampledata/writers/SampleMusic.h"
 
 #include <SFML/Audio/InputSoundFile.hpp>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <spawn.h>
@@ -19,6 +20,15 @@ namespace SampleData {
 namespace {
 
     constexpr unsigned kVoiceRate = 22050;
+
+    // A dialogue steps on by itself when a line's voice-over ends, and shows a line without one for 4 s:
+    // a voice-over lasts at least that long, and a long line a second more for every fifteen letters, so
+    // that its words can be read before the next line comes.
+    std::size_t ReadingSamples(const std::string& words, unsigned rate, unsigned channels)
+    {
+        const double seconds = std::max(4.0, 1.0 + double(words.size()) / 15.0);
+        return static_cast<std::size_t>(seconds * rate) * channels;
+    }
 
     // espeak-ng's words as a WAVE file, run without a shell; false when it is not installed or fails.
     bool Speak(const std::string& words, const std::filesystem::path& wave)
@@ -54,17 +64,20 @@ namespace {
         std::filesystem::remove(wave, ignored);
         if (samples.empty() || rate == 0 || channels == 0)
             return false;
+        samples.resize(std::max(samples.size(), ReadingSamples(words, rate, channels))); // silence after the words
         return WriteOgg(target, samples, rate, channels);
     }
 
-    // Half a second of a soft falling two-note tone, its pitch set by the line's place in the list.
-    bool WriteTone(const std::filesystem::path& target, int line)
+    // Half a second of a soft falling two-note tone, its pitch set by the line's place in the list, then
+    // silence for the rest of the line's reading time.
+    bool WriteTone(const std::filesystem::path& target, int line, const std::string& words)
     {
         const double pitch = 330.0 * std::pow(2.0, line / 6.0);
-        std::vector<std::int16_t> samples(kVoiceRate / 2);
-        for (std::size_t i = 0; i < samples.size(); ++i) {
+        const std::size_t tone = kVoiceRate / 2;
+        std::vector<std::int16_t> samples(ReadingSamples(words, kVoiceRate, 1));
+        for (std::size_t i = 0; i < tone; ++i) {
             const double t = double(i) / kVoiceRate;
-            const double note = i < samples.size() / 2 ? pitch : pitch * 0.75;
+            const double note = i < tone / 2 ? pitch : pitch * 0.75;
             const double envelope = std::min(1.0, t * 40.0) * std::exp(-4.0 * t);
             samples[i] = sf::Int16(5000.0 * envelope * std::sin(2.0 * std::numbers::pi * note * t));
         }
@@ -83,7 +96,7 @@ bool WriteSampleVoiceovers(const std::filesystem::path& output)
     int line = 0;
     for (const SampleVoiceover& voice : kSampleVoiceovers) {
         const std::filesystem::path target = folder / (std::string(voice.name) + ".ogg");
-        if (!WriteSpoken(target, voice.words) && !WriteTone(target, line))
+        if (!WriteSpoken(target, voice.words) && !WriteTone(target, line, voice.words))
             return false;
         ++line;
     }
