@@ -25,9 +25,11 @@
 #include "story/quests/QuestScreen.h"
 #include "story/quests/QuestsData.h"
 #include "tests/core3/DeviceScreenshot.h"
+#include "tests/support/SampleQuests.h"
 #include "tests/support/VisibleTexts.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -59,12 +61,8 @@ protected:
             return;
         savedStore = DialogsStore();
         ASSERT_TRUE(LoadDialogs("data/dialogs.xml"));
-        savedQuests = g_gameDatabase.quests;
-        g_gameDatabase.quests.clear();
-        ASSERT_TRUE(CQuestsData::Instance().LoadQuests());
-        saved = Profile();
-        Profile().questEntries.clear();
-        CQuestsData::Instance().AddProgressEntries(Profile());
+        quests.emplace();
+        ASSERT_TRUE(quests->Loaded());
         // Past the park's opening, the sample's one obstacle cleared: the camera stays at the map's centre.
         Profile().name = L"Ann";
         Profile().obstacleBeingCleared = -1;
@@ -89,8 +87,7 @@ protected:
         GetTransitionWorker().ClearActions();
         Fixture::TearDown();
         CParkScreen::SetSetUp(std::nullopt);
-        Profile() = saved;
-        g_gameDatabase.quests = savedQuests;
+        quests.reset();
         DialogsStore() = savedStore;
     }
     static PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
@@ -210,8 +207,7 @@ protected:
     }
 
     DialogStore savedStore;
-    std::vector<AD::QuestData> savedQuests;
-    PlayerProfile saved;
+    std::optional<testsupport::SampleQuests> quests;
 };
 
 TEST_F(ParkQuestOfferWindow, TheStoryOfferAndThePlacesOfferShowWholeOverTheMapAndAreAccepted)
