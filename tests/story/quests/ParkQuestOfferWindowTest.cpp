@@ -28,6 +28,7 @@
 #include "tests/support/SampleQuests.h"
 #include "tests/support/VisibleTexts.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -81,6 +82,9 @@ protected:
         }
         CParkScreen::SetSetUp(CParkScreen::SetUp::Game);
         PointAtDesign(2.0f, 2.0f);
+        // The park's walker draws random numbers as time goes on: from a seed of the test's own, and the
+        // tests after this one find the random generator as it was.
+        previousGenerator = initstate(1, generator, sizeof generator);
     }
     void TearDown() override
     {
@@ -89,6 +93,8 @@ protected:
         CParkScreen::SetSetUp(std::nullopt);
         quests.reset();
         DialogsStore() = savedStore;
+        if (previousGenerator)
+            setstate(previousGenerator);
     }
     static PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
 
@@ -208,6 +214,8 @@ protected:
 
     DialogStore savedStore;
     std::optional<testsupport::SampleQuests> quests;
+    inline static char generator[128];
+    char* previousGenerator = nullptr;
 };
 
 TEST_F(ParkQuestOfferWindow, TheStoryOfferAndThePlacesOfferShowWholeOverTheMapAndAreAccepted)
