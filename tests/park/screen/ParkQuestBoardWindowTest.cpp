@@ -10,9 +10,11 @@
 #include "park/screen/ParkQuestPanelParent.h"
 #include "story/quests/QuestsData.h"
 #include "tests/core3/DeviceScreenshot.h"
+#include "tests/support/SampleQuests.h"
 #include "tests/support/VisibleTexts.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -29,12 +31,8 @@ protected:
         PointerScreenFixture::SetUp();
         if (HasFatalFailure())
             return;
-        savedQuests = g_gameDatabase.quests;
-        g_gameDatabase.quests.clear();
-        ASSERT_TRUE(CQuestsData::Instance().LoadQuests());
-        saved = Profile();
-        Profile().questEntries.clear();
-        CQuestsData::Instance().AddProgressEntries(Profile());
+        quests.emplace();
+        ASSERT_TRUE(quests->Loaded());
         const int lamp = CQuestsData::Instance().FindQuestByKey(L"FindLamp").index;
         for (QuestEntry& entry : Profile().questEntries)
             if (entry.questNumber == lamp)
@@ -43,13 +41,11 @@ protected:
     void TearDown() override
     {
         PointerScreenFixture::TearDown();
-        Profile() = saved;
-        g_gameDatabase.quests = savedQuests;
+        quests.reset();
     }
     static PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
 
-    std::vector<AD::QuestData> savedQuests;
-    PlayerProfile saved;
+    std::optional<testsupport::SampleQuests> quests;
 };
 
 TEST_F(ParkQuestBoardWindow, AnEntryAndItsLightLieInsideTheBoard)

@@ -12,9 +12,11 @@
 #include "story/quests/QuestScreen.h"
 #include "story/quests/QuestsData.h"
 #include "tests/core3/DeviceScreenshot.h"
+#include "tests/support/SampleQuests.h"
 #include "tests/support/VisibleTexts.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -29,18 +31,12 @@ protected:
     void SetUp() override
     {
         SceneFixture::SetUp();
-        savedQuests = g_gameDatabase.quests;
-        g_gameDatabase.quests.clear();
-        CQuestsData::Instance().LoadQuests();
-        saved = Profile();
-        Profile().questEntries.clear();
-        CQuestsData::Instance().AddProgressEntries(Profile());
+        quests.emplace();
     }
     void TearDown() override
     {
         SceneFixture::TearDown();
-        Profile() = saved;
-        g_gameDatabase.quests = savedQuests;
+        quests.reset();
     }
     static PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
 
@@ -64,8 +60,7 @@ protected:
         SendLeftButton(type);
     }
 
-    std::vector<AD::QuestData> savedQuests;
-    PlayerProfile saved;
+    std::optional<testsupport::SampleQuests> quests;
 };
 
 TEST_F(QuestScreenWindow, TheCardOfAQuestIsDrawnInThePopUpAndItsAcceptButtonFadesWhenClicked)
