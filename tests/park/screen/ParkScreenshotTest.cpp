@@ -708,6 +708,7 @@ TEST_F(ParkScreenshot, TheWalkersBubbleLeavesTheFirstObstacleAndItsPopupInSight)
     DeviceShot::LoadSampleStore(); // his bubble grows in its clip
     const DialogStore savedStore = DialogsStore();
     ASSERT_TRUE(LoadDialogs("data/dialogs.xml"));
+    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
     const std::filesystem::path saves = std::filesystem::temp_directory_path() / "md3-park-obstacle-shot";
     std::filesystem::create_directories(saves);
     CProfileManager::Instance().SetSaveFolder(saves.wstring() + L"/");
@@ -735,11 +736,15 @@ TEST_F(ParkScreenshot, TheWalkersBubbleLeavesTheFirstObstacleAndItsPopupInSight)
         return Core::Vector2(world.x - view.x + 840, world.y - view.y + 525);
     };
 
-    // The pointer rests on the obstacle, as a player finds it.
+    // The pointer comes onto the obstacle, as a player finds it: the map hovers what the pointer moves
+    // onto, and the pointer began in the window's corner, away from the obstacle the camera brought to the
+    // middle of the window (where a fresh display's pointer rests).
     const Core::Vector2 obstacleAt = onScreen(obstacle);
     Core::CInputManager::Instance().SetMousePosition(Core::Vector2(
         std::floor(obstacleAt.x * pixelsPerUnit) + 0.5f, std::floor(obstacleAt.y * pixelsPerUnit) + 0.5f));
-    shown = Run(0.5f);
+    for (float t = 0; t < 3.0f && !(obstacles->GetPopup() && obstacles->GetPopup()->IsVisible()); t += 0.05f)
+        Run(0.05f);
+    shown = Run(0.5f); // the pop-up has faded in
     const THolder<CParkObstaclePopupWindow> popup = obstacles->GetPopup();
     ASSERT_TRUE(popup && popup->IsVisible()) << "no pop-up over the obstacle";
     Save(shown, "park-first-obstacle-popup.png");
