@@ -113,7 +113,9 @@ _LOOKS = {
     "green": (25, 0, 180, 0, 4, 6, "A0FF80", "40C040", 10, (60, 40)),
     "rays": (10, 90, 10, 0, 60, 120, "FFFFE0", "FFF0A0", 3, (1600, 40)),
     "outline": (5, 270, 180, 0, 4, 8, "FFF4A0", "FFC040", 30, (170, 106)),
-    "glow": (20, 270, 180, 0, 10, 30, "FFFFC0", "FFE080", 20, (170, 106)),
+    # a scene entrance's glows are drawn over its caption (at its top): they start across the middle of the
+    # entrance and sink, keeping to its lower half
+    "glow": (10, 90, 70, 0, 8, 20, "FFFFC0", "FFE080", 20, (170, 20)),
 }
 
 
