@@ -9,6 +9,7 @@
 #include "anims/images/ImageCatalogue.h"
 #include "anims/story/MapDialog.h"
 #include "anims/park/ParkPlayButton.h"
+#include "anims/minigames/key_board/KeyBoardMessage.h"
 #include "anims/park/HOscenePopUpUI.h"
 #include "anims/park/ISpyScenes.h"
 #include "anims/park/ParkScreenUI.h"
@@ -840,8 +841,10 @@ TEST_F(ParkScreenshot, TheWalkersBubbleLeavesTheFirstObstacleAndItsPopupInSight)
 // glows, the map's bubbles, a train's puffs) and reads on the map.
 TEST_F(ParkScreenshot, EachNewScenesCaptionReadsOverTheMapAndItsEffects)
 {
-    // The effects play as in the game: the particle manager set up, and advanced with every frame.
+    // The effects play as in the game: the particle manager set up, and advanced with every frame; the
+    // new-scene message grows in its clip.
     const THolder<MP_Device_WRAP> particles = Core::SetupParticleManager();
+    DeviceShot::LoadSampleStore();
     const auto play = [](float seconds) {
         Frame f;
         for (float t = 0; t < seconds;) {
@@ -877,15 +880,35 @@ TEST_F(ParkScreenshot, EachNewScenesCaptionReadsOverTheMapAndItsEffects)
     sf::Event release = press;
     release.type = sf::Event::MouseButtonReleased;
     StepWith(release, 0.02f);
-    // The zoom-out, the reveal (the panel takes the pointer once it is over) and the glows' rise.
+    // The zoom-out and the reveal: over each new entrance its message grows and fades; it reads on the
+    // entrance and its glow when it stands whole.
     const THolder<Anims::CISpyScenes> panel = park->GetScenePanel();
     ASSERT_TRUE(panel);
+    const auto draw = [] { return Step(0.0f); };
+    const auto messages = [&] {
+        std::vector<THolder<Anims::CKeyBoardMessage>> found;
+        for (const THolder<Core::CComponent>& entrance : panel->GetChildren())
+            if (const THolder<Core::CContainer> inner = entrance.Cast<Core::CContainer>())
+                for (const THolder<Core::CComponent>& child : inner->GetChildren())
+                    if (const THolder<Anims::CKeyBoardMessage> message = child.Cast<Anims::CKeyBoardMessage>())
+                        found.push_back(message);
+        return found;
+    };
+    for (float t = 0; t < 8.0f
+         && (messages().size() != scenes.size() || messages().front()->GetText()->GetGlobalOpacity() < 0.95f);
+         t += 0.05f)
+        play(0.05f);
+    ASSERT_EQ(messages().size(), scenes.size()) << "each new scene is announced";
+    Save(draw(), "park-new-scene-message.png");
+    for (const THolder<Anims::CKeyBoardMessage>& message : messages())
+        VisibleTexts::ExpectReadable(THolder<Core::CContainer>(message), draw, "the new scene's message",
+            VisibleTexts::ThroughCamera(park->GetBoard()->GetViewPosition(), Camera(park)->GetZoom()));
+    // The panel takes the pointer once the reveal is over; the glows rise.
     for (float t = 0; t < 8.0f && (Camera(park)->GetZoom() < 3.0f || !panel->IsEnabled()); t += 0.05f)
         play(0.05f);
     ASSERT_TRUE(panel->IsEnabled()) << "the Play button did not open the scene selection";
     Save(play(3.0f), "park-scene-selection.png");
 
-    const auto draw = [] { return Step(0.0f); };
     int captions = 0;
     for (const THolder<Core::UI::CControlBase>& control : panel->GetChildControls()) {
         const THolder<CParkScenePopupBase> entrance = control.Cast<CParkScenePopupBase>();
@@ -914,6 +937,7 @@ TEST_F(ParkScreenshot, EachNewScenesCaptionReadsOverTheMapAndItsEffects)
     park->Remove(false);
     Step(0.0f, false);
     Core::ShutdownParticleManager();
+    DeviceShot::EmptyStore();
     profile = kept;
 }
 
