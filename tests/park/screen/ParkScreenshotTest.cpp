@@ -13,6 +13,7 @@
 #include "anims/park/HOscenePopUpUI.h"
 #include "anims/park/ISpyScenes.h"
 #include "anims/park/ParkScreenUI.h"
+#include "anims/park/UpgradeNameAnim.h"
 #include "park/ParkScenePopupBase.h"
 #include "anims/park/bench3.h"
 #include "app/GameDatabase.h"
@@ -404,6 +405,26 @@ TEST_F(ParkScreenshot, BuyingTheCarouselsNextLookChangesItOnTheMap)
     const Core::Vector2 carouselAt = onScreen(shown);
     const auto draw = [] { return Step(0.0f); };
     VisibleTexts::ExpectReadable(THolder<Core::CContainer>(park), draw, "the park with its interface");
+
+    // The pointer, coming from the corner, on the carousel writes its name over it, on the map.
+    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
+    Run(0.1f);
+    const auto name = [&] {
+        for (const THolder<Core::CComponent>& child : shown->GetChildren())
+            if (const THolder<Anims::CUpgradeNameAnim> found = child.Cast<Anims::CUpgradeNameAnim>())
+                return found;
+        return THolder<Anims::CUpgradeNameAnim>();
+    };
+    // (The name comes with the pointer's first move over the carousel and follows it.)
+    for (const float nudge : { 0.0f, 1.0f }) {
+        Core::CInputManager::Instance().SetMousePosition(Core::Vector2(std::floor(carouselAt.x * pixelsPerUnit) + 0.5f + nudge,
+            std::floor(carouselAt.y * pixelsPerUnit) + 0.5f));
+        Run(0.1f);
+    }
+    ASSERT_TRUE(name() && name()->GetGlobalOpacity() >= 0.99f) << "no name over the carousel";
+    Save(draw(), "park-carousel-name.png");
+    VisibleTexts::ExpectReadable(THolder<Core::CContainer>(name()), draw, "the carousel's name over it",
+        VisibleTexts::ThroughCamera(park->GetBoard()->GetViewPosition(), Camera(park)->GetZoom()));
 
     // A click on the carousel opens its panel; level 2 costs 50.
     ClickDesign(carouselAt, pixelsPerUnit);
