@@ -14,7 +14,6 @@
 #include "anims/park/ISpyScenes.h"
 #include "anims/park/ParkScreenUI.h"
 #include "anims/park/UpgradeNameAnim.h"
-#include "park/ParkScenePopupBase.h"
 #include "anims/park/bench3.h"
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
@@ -35,6 +34,7 @@
 #include "core3/UI/ScreenManager.h"
 #include "core3/UpdaterList.h"
 #include "core3/Xml/SceneCache.h"
+#include "park/ParkScenePopupBase.h"
 #include "park/ParkUpgradeButton.h"
 #include "park/ParkUpgradePanel.h"
 #include "park/camera/ScrollMapStrategy.h"
@@ -417,8 +417,9 @@ TEST_F(ParkScreenshot, BuyingTheCarouselsNextLookChangesItOnTheMap)
     };
     // (The name comes with the pointer's first move over the carousel and follows it.)
     for (const float nudge : { 0.0f, 1.0f }) {
-        Core::CInputManager::Instance().SetMousePosition(Core::Vector2(std::floor(carouselAt.x * pixelsPerUnit) + 0.5f + nudge,
-            std::floor(carouselAt.y * pixelsPerUnit) + 0.5f));
+        Core::CInputManager::Instance().SetMousePosition(
+            Core::Vector2(std::floor(carouselAt.x * pixelsPerUnit) + 0.5f + nudge,
+                std::floor(carouselAt.y * pixelsPerUnit) + 0.5f));
         Run(0.1f);
     }
     ASSERT_TRUE(name() && name()->GetGlobalOpacity() >= 0.99f) << "no name over the carousel";
@@ -879,8 +880,8 @@ TEST_F(ParkScreenshot, EachNewScenesCaptionReadsOverTheMapAndItsEffects)
     Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
     PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
     const PlayerProfile kept = profile;
-    const std::vector<std::wstring> scenes { L"Carousel", L"ConcessionStand", L"FerrisWheel", L"PuppetTheatre",
-        L"SuvenirShop", L"TicketBooth" };
+    const std::vector<std::wstring> scenes { L"Carousel", L"ConcessionStand", L"FerrisWheel",
+        L"PuppetTheatre", L"SuvenirShop", L"TicketBooth" };
     for (const std::wstring& name : scenes) {
         AD::HOLocationData& scene = profile.sceneTable[name];
         scene.SceneName = name;
@@ -890,17 +891,7 @@ TEST_F(ParkScreenshot, EachNewScenesCaptionReadsOverTheMapAndItsEffects)
     ASSERT_TRUE(park && Camera(park));
     const Frame start = play(0.5f);
     const float pixelsPerUnit = float(start.width) / 1680.0f;
-    const Core::Vector2 button = park->GetParkScreenUI()->GetPlayButton()->LocalToGlobal(Core::Vector2(0, 0));
-    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(
-        std::floor(button.x * pixelsPerUnit) + 0.5f, std::floor(button.y * pixelsPerUnit) + 0.5f));
-    play(0.1f);
-    sf::Event press;
-    press.type = sf::Event::MouseButtonPressed;
-    press.mouseButton.button = sf::Mouse::Left;
-    StepWith(press, 0.02f);
-    sf::Event release = press;
-    release.type = sf::Event::MouseButtonReleased;
-    StepWith(release, 0.02f);
+    ClickDesign(park->GetParkScreenUI()->GetPlayButton()->LocalToGlobal(Core::Vector2(0, 0)), pixelsPerUnit);
     // The zoom-out and the reveal: over each new entrance its message grows and fades; it reads on the
     // entrance and its glow when it stands whole.
     const THolder<Anims::CISpyScenes> panel = park->GetScenePanel();
@@ -911,7 +902,8 @@ TEST_F(ParkScreenshot, EachNewScenesCaptionReadsOverTheMapAndItsEffects)
         for (const THolder<Core::CComponent>& entrance : panel->GetChildren())
             if (const THolder<Core::CContainer> inner = entrance.Cast<Core::CContainer>())
                 for (const THolder<Core::CComponent>& child : inner->GetChildren())
-                    if (const THolder<Anims::CKeyBoardMessage> message = child.Cast<Anims::CKeyBoardMessage>())
+                    if (const THolder<Anims::CKeyBoardMessage> message
+                        = child.Cast<Anims::CKeyBoardMessage>())
                         found.push_back(message);
         return found;
     };
@@ -949,7 +941,8 @@ TEST_F(ParkScreenshot, EachNewScenesCaptionReadsOverTheMapAndItsEffects)
         EXPECT_GE(ui->GetHighLighter()->GetOpacity(), 0.2f) << "the pointer is not on the entrance";
         Save(play(0.2f), "park-scene-caption-" + Core::WideToUtf8(name) + ".png");
         ASSERT_EQ(ui->GetSceneName()->GetText(), Core::GetText(L"SCENES." + name));
-        VisibleTexts::ExpectReadable(THolder<Core::CContainer>(ui), draw, "the scene entrance's caption", toScreen);
+        VisibleTexts::ExpectReadable(
+            THolder<Core::CContainer>(ui), draw, "the scene entrance's caption", toScreen);
         ++captions;
     }
     EXPECT_EQ(captions, int(scenes.size())) << "each open scene has its entrance on the map";
@@ -994,8 +987,9 @@ TEST_F(ParkScreenshot, TheWalkersLineWhileHeClearsAnObstacleReadsClearOfTheInter
     ASSERT_GT(bubble->GetGlobalOpacity(), 0.9f) << "his bubble is up";
     const THolder<Core::CComponent> ui = park->GetParkScreenUI();
     ASSERT_TRUE(ui && ui->IsVisible() && ui->GetOpacity() >= 1.0f) << "the interface is shown";
-    VisibleTexts::ExpectReadable(THolder<Core::CContainer>(bubble), [] { return Step(0.0f); },
-        "the walker's line while he clears", VisibleTexts::ThroughCamera(park->GetBoard()->GetViewPosition(), Camera(park)->GetZoom()));
+    VisibleTexts::ExpectReadable(
+        THolder<Core::CContainer>(bubble), [] { return Step(0.0f); }, "the walker's line while he clears",
+        VisibleTexts::ThroughCamera(park->GetBoard()->GetViewPosition(), Camera(park)->GetZoom()));
 
     park->Remove(false);
     profile = kept;
