@@ -128,7 +128,8 @@ def effect(name, image, look):
     speed, angle, spread, gravity, size0, size1, colour0, colour1, rate, (width, height) = _LOOKS[look]
     # glows are blended over what they cover (a text over them keeps its ground), the others add light
     intense = 0 if look == "glow" else 1
-    layer = element("particles", [("image", image.split("/", 1)[1]), ("intense", intense), ("rate", rate), ("max", 200)],
+    layer = element("particles",
+                    [("image", image.split("/", 1)[1]), ("intense", intense), ("rate", rate), ("max", 200)],
                     children=[
                         element("life", [("min", 1500), ("max", 3000)]),
                         element("speed", [("min", speed // 2), ("max", speed)]),
