@@ -265,8 +265,9 @@ void CScrollMapStrategy::InitEntrances()
                     EntranceOutlines::ApplyHintMask(*hint, *thumbnail);
                 hint->SetScale(2.0f, 2.0f);
                 hint->SetPosition(0.0f, 0.0f);
-                hint->SetDepth(entrance->GetDepth() + 1);
+                // A child's depth is moved by its parent's as it is added: the depth is set once it is in.
                 entrance->AddChild(hint);
+                hint->SetDepth(entrance->GetDepth() + 1);
                 EntranceOutlines::ApplyParticleScale(*hint);
             }
             continue;
@@ -371,8 +372,8 @@ void CScrollMapStrategy::SetUpOpenedScene(const std::wstring& name, EntranceHold
             EntranceOutlines::ApplyFrameMask(*pieces, *thumbnail);
         pieces->SetScale(2.0f, 2.0f);
         pieces->SetPosition(0.0f, 0.0f);
-        pieces->SetDepth(entrance->GetDepth() + 1);
         entrance->AddChild(pieces);
+        pieces->SetDepth(entrance->GetDepth() + 1); // once added, just above the entrance
         EntranceOutlines::ApplyParticleScale(*pieces);
     }
     if (const Core::THolder<Core::CComponent> lock = entrance->FindChild(L"Lock"))
@@ -1075,9 +1076,9 @@ void CScrollMapStrategy::PlayNewSceneEffects(EntranceHolder entrance)
         text->SetColor(sf::Color(255, 255, 255, 255));
         text->SetText(Core::GetText(L"UI.newlevelunlocked2"));
     }
-    message->SetDepth(entrance->GetDepth() + 15);
     message->SetPosition(0.0f, 0.0f);
     entrance->AddChild(message);
+    message->SetDepth(entrance->GetDepth() + 15); // once added, above the entrance's own pictures
     if (const Core::THolder<Core::CAnimator> animator = message->GetAnimator()) {
         animator->SetSpeed(0.5f);
         animator->SetAutoRemove(true);

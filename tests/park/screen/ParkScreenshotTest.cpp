@@ -9,7 +9,11 @@
 #include "anims/images/ImageCatalogue.h"
 #include "anims/story/MapDialog.h"
 #include "anims/park/ParkPlayButton.h"
+#include "anims/minigames/key_board/KeyBoardMessage.h"
+#include "anims/park/HOscenePopUpUI.h"
+#include "anims/park/ISpyScenes.h"
 #include "anims/park/ParkScreenUI.h"
+#include "anims/park/UpgradeNameAnim.h"
 #include "anims/park/bench3.h"
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
@@ -21,6 +25,7 @@
 #include "core3/Container.h"
 #include "core3/DataStream.h"
 #include "core3/Device.h"
+#include "core3/ParticleDevice.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/TextTable.h"
 #include "core3/TransitionQueue.h"
@@ -29,6 +34,7 @@
 #include "core3/UI/ScreenManager.h"
 #include "core3/UpdaterList.h"
 #include "core3/Xml/SceneCache.h"
+#include "park/ParkScenePopupBase.h"
 #include "park/ParkUpgradeButton.h"
 #include "park/ParkUpgradePanel.h"
 #include "park/camera/ScrollMapStrategy.h"
@@ -400,6 +406,27 @@ TEST_F(ParkScreenshot, BuyingTheCarouselsNextLookChangesItOnTheMap)
     const auto draw = [] { return Step(0.0f); };
     VisibleTexts::ExpectReadable(THolder<Core::CContainer>(park), draw, "the park with its interface");
 
+    // The pointer, coming from the corner, on the carousel writes its name over it, on the map.
+    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
+    Run(0.1f);
+    const auto name = [&] {
+        for (const THolder<Core::CComponent>& child : shown->GetChildren())
+            if (const THolder<Anims::CUpgradeNameAnim> found = child.Cast<Anims::CUpgradeNameAnim>())
+                return found;
+        return THolder<Anims::CUpgradeNameAnim>();
+    };
+    // (The name comes with the pointer's first move over the carousel and follows it.)
+    for (const float nudge : { 0.0f, 1.0f }) {
+        Core::CInputManager::Instance().SetMousePosition(
+            Core::Vector2(std::floor(carouselAt.x * pixelsPerUnit) + 0.5f + nudge,
+                std::floor(carouselAt.y * pixelsPerUnit) + 0.5f));
+        Run(0.1f);
+    }
+    ASSERT_TRUE(name() && name()->GetGlobalOpacity() >= 0.99f) << "no name over the carousel";
+    Save(draw(), "park-carousel-name.png");
+    VisibleTexts::ExpectReadable(THolder<Core::CContainer>(name()), draw, "the carousel's name over it",
+        VisibleTexts::ThroughCamera(park->GetBoard()->GetViewPosition(), Camera(park)->GetZoom()));
+
     // A click on the carousel opens its panel; level 2 costs 50.
     ClickDesign(carouselAt, pixelsPerUnit);
     Run(2.0f);
@@ -708,6 +735,7 @@ TEST_F(ParkScreenshot, TheWalkersBubbleLeavesTheFirstObstacleAndItsPopupInSight)
     DeviceShot::LoadSampleStore(); // his bubble grows in its clip
     const DialogStore savedStore = DialogsStore();
     ASSERT_TRUE(LoadDialogs("data/dialogs.xml"));
+    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
     const std::filesystem::path saves = std::filesystem::temp_directory_path() / "md3-park-obstacle-shot";
     std::filesystem::create_directories(saves);
     CProfileManager::Instance().SetSaveFolder(saves.wstring() + L"/");
@@ -735,11 +763,15 @@ TEST_F(ParkScreenshot, TheWalkersBubbleLeavesTheFirstObstacleAndItsPopupInSight)
         return Core::Vector2(world.x - view.x + 840, world.y - view.y + 525);
     };
 
-    // The pointer rests on the obstacle, as a player finds it.
+    // The pointer comes onto the obstacle, as a player finds it: the map hovers what the pointer moves
+    // onto, and the pointer began in the window's corner, away from the obstacle the camera brought to the
+    // middle of the window (where a fresh display's pointer rests).
     const Core::Vector2 obstacleAt = onScreen(obstacle);
     Core::CInputManager::Instance().SetMousePosition(Core::Vector2(
         std::floor(obstacleAt.x * pixelsPerUnit) + 0.5f, std::floor(obstacleAt.y * pixelsPerUnit) + 0.5f));
-    shown = Run(0.5f);
+    for (float t = 0; t < 3.0f && !(obstacles->GetPopup() && obstacles->GetPopup()->IsVisible()); t += 0.05f)
+        Run(0.05f);
+    shown = Run(0.5f); // the pop-up has faded in
     const THolder<CParkObstaclePopupWindow> popup = obstacles->GetPopup();
     ASSERT_TRUE(popup && popup->IsVisible()) << "no pop-up over the obstacle";
     Save(shown, "park-first-obstacle-popup.png");
@@ -821,6 +853,146 @@ TEST_F(ParkScreenshot, TheWalkersBubbleLeavesTheFirstObstacleAndItsPopupInSight)
     std::filesystem::remove_all(saves);
     profile = kept;
     DialogsStore() = savedStore;
+    DeviceShot::EmptyStore();
+    setstate(previousGenerator);
+}
+
+// The scene selection for a player whose sample scenes have all just opened, with the map's effects
+// playing: the Play button zooms out to the whole map, each new entrance is revealed with its glow, and
+// with the pointer on each one its caption, the scene's title, is whole (no effect drawn over it: the
+// glows, the map's bubbles, a train's puffs) and reads on the map.
+TEST_F(ParkScreenshot, EachNewScenesCaptionReadsOverTheMapAndItsEffects)
+{
+    // The effects play as in the game: the particle manager set up, and advanced with every frame; the
+    // new-scene message grows in its clip.
+    const THolder<MP_Device_WRAP> particles = Core::SetupParticleManager();
+    DeviceShot::LoadSampleStore();
+    const auto play = [](float seconds) {
+        Frame f;
+        for (float t = 0; t < seconds;) {
+            t += 0.05f;
+            Core::UpdateParticleManager(0.05f);
+            f = Step(0.05f, t >= seconds);
+            GetTransitionWorker().UpdateActions(0.05f);
+        }
+        return f;
+    };
+    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
+    PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
+    const PlayerProfile kept = profile;
+    const std::vector<std::wstring> scenes { L"Carousel", L"ConcessionStand", L"FerrisWheel",
+        L"PuppetTheatre", L"SuvenirShop", L"TicketBooth" };
+    for (const std::wstring& name : scenes) {
+        AD::HOLocationData& scene = profile.sceneTable[name];
+        scene.SceneName = name;
+        scene.IsActive = scene.IsOpened = scene.IsNew = true;
+    }
+    const THolder<CParkScreen> park = OpenStillPark();
+    ASSERT_TRUE(park && Camera(park));
+    const Frame start = play(0.5f);
+    const float pixelsPerUnit = float(start.width) / 1680.0f;
+    ClickDesign(park->GetParkScreenUI()->GetPlayButton()->LocalToGlobal(Core::Vector2(0, 0)), pixelsPerUnit);
+    // The zoom-out and the reveal: over each new entrance its message grows and fades; it reads on the
+    // entrance and its glow when it stands whole.
+    const THolder<Anims::CISpyScenes> panel = park->GetScenePanel();
+    ASSERT_TRUE(panel);
+    const auto draw = [] { return Step(0.0f); };
+    const auto messages = [&] {
+        std::vector<THolder<Anims::CKeyBoardMessage>> found;
+        for (const THolder<Core::CComponent>& entrance : panel->GetChildren())
+            if (const THolder<Core::CContainer> inner = entrance.Cast<Core::CContainer>())
+                for (const THolder<Core::CComponent>& child : inner->GetChildren())
+                    if (const THolder<Anims::CKeyBoardMessage> message
+                        = child.Cast<Anims::CKeyBoardMessage>())
+                        found.push_back(message);
+        return found;
+    };
+    for (float t = 0; t < 8.0f
+         && (messages().size() != scenes.size() || messages().front()->GetText()->GetGlobalOpacity() < 0.95f);
+         t += 0.05f)
+        play(0.05f);
+    ASSERT_EQ(messages().size(), scenes.size()) << "each new scene is announced";
+    Save(draw(), "park-new-scene-message.png");
+    for (const THolder<Anims::CKeyBoardMessage>& message : messages())
+        VisibleTexts::ExpectReadable(THolder<Core::CContainer>(message), draw, "the new scene's message",
+            VisibleTexts::ThroughCamera(park->GetBoard()->GetViewPosition(), Camera(park)->GetZoom()));
+    // The panel takes the pointer once the reveal is over; the glows rise.
+    for (float t = 0; t < 8.0f && (Camera(park)->GetZoom() < 3.0f || !panel->IsEnabled()); t += 0.05f)
+        play(0.05f);
+    ASSERT_TRUE(panel->IsEnabled()) << "the Play button did not open the scene selection";
+    Save(play(3.0f), "park-scene-selection.png");
+
+    int captions = 0;
+    for (const THolder<Core::UI::CControlBase>& control : panel->GetChildControls()) {
+        const THolder<CParkScenePopupBase> entrance = control.Cast<CParkScenePopupBase>();
+        const std::wstring name = control->GetAnimationName();
+        if (!entrance || std::find(scenes.begin(), scenes.end(), name) == scenes.end())
+            continue;
+        SCOPED_TRACE(Core::WideToUtf8(name));
+        const THolder<Anims::CHOscenePopUpUI> ui = entrance->GetPopUpUI().Cast<Anims::CHOscenePopUpUI>();
+        ASSERT_TRUE(ui && ui->GetSceneName());
+        const VisibleTexts::ToScreen toScreen
+            = VisibleTexts::ThroughCamera(park->GetBoard()->GetViewPosition(), Camera(park)->GetZoom());
+        const Core::Vector2 at = toScreen(entrance->LocalToGlobal(Core::Vector2(0, 0)));
+        Core::CInputManager::Instance().SetMousePosition(
+            Core::Vector2(std::floor(at.x * pixelsPerUnit) + 0.5f, std::floor(at.y * pixelsPerUnit) + 0.5f));
+        for (float t = 0; t < 2.0f && ui->GetHighLighter()->GetOpacity() < 0.2f; t += 0.05f)
+            play(0.05f);
+        EXPECT_GE(ui->GetHighLighter()->GetOpacity(), 0.2f) << "the pointer is not on the entrance";
+        Save(play(0.2f), "park-scene-caption-" + Core::WideToUtf8(name) + ".png");
+        ASSERT_EQ(ui->GetSceneName()->GetText(), Core::GetText(L"SCENES." + name));
+        VisibleTexts::ExpectReadable(
+            THolder<Core::CContainer>(ui), draw, "the scene entrance's caption", toScreen);
+        ++captions;
+    }
+    EXPECT_EQ(captions, int(scenes.size())) << "each open scene has its entrance on the map";
+
+    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
+    park->Remove(false);
+    Step(0.0f, false);
+    Core::ShutdownParticleManager();
+    DeviceShot::EmptyStore();
+    profile = kept;
+}
+
+// A player back in the park while the walker clears the first obstacle: the camera comes to the obstacle,
+// he works beside it, and now and then says his line in his speech bubble; the park's interface leaves
+// the line whole and it reads on its ground.
+TEST_F(ParkScreenshot, TheWalkersLineWhileHeClearsAnObstacleReadsClearOfTheInterface)
+{
+    static char generator[128];
+    char* const previousGenerator = initstate(1, generator, sizeof generator);
+    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
+    PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
+    const PlayerProfile kept = profile;
+    profile.shortLists[6] = { 0 };
+    profile.shortLists[5] = { 1, 0, 0, 0 };
+    profile.obstacleBeingCleared = 0;
+    ASSERT_TRUE(LoadPointsData("data/pointsData.xml")); // his lines
+    DeviceShot::LoadSampleStore(); // his bubble grows in its clip
+    const THolder<CParkScreen> park = OpenStillPark();
+    ASSERT_TRUE(park && Camera(park));
+    const auto walker = park->GetBoard()->FindStrategy("WalkingCharacter").Cast<CWalkingCharacterStrategy>();
+    ASSERT_TRUE(walker);
+    const THolder<CTheoDialogViewer> bubble = walker->GetCharacter()->GetViewer();
+    const std::wstring line = Core::GetText(L"Points.Debris_1");
+    ASSERT_EQ(line, L"Nearly done here!");
+    for (float t = 0; t < 120.0f && bubble->GetTextLabel()->GetText() != line; t += 0.1f) {
+        Step(0.1f, false);
+        GetTransitionWorker().UpdateActions(0.1f);
+    }
+    ASSERT_EQ(bubble->GetTextLabel()->GetText(), line) << "he never spoke while clearing";
+    const Frame shown = Run(1.0f); // the bubble has grown
+    Save(shown, "park-walker-clearing-line.png");
+    ASSERT_GT(bubble->GetGlobalOpacity(), 0.9f) << "his bubble is up";
+    const THolder<Core::CComponent> ui = park->GetParkScreenUI();
+    ASSERT_TRUE(ui && ui->IsVisible() && ui->GetOpacity() >= 1.0f) << "the interface is shown";
+    VisibleTexts::ExpectReadable(
+        THolder<Core::CContainer>(bubble), [] { return Step(0.0f); }, "the walker's line while he clears",
+        VisibleTexts::ThroughCamera(park->GetBoard()->GetViewPosition(), Camera(park)->GetZoom()));
+
+    park->Remove(false);
+    profile = kept;
     DeviceShot::EmptyStore();
     setstate(previousGenerator);
 }

@@ -113,7 +113,10 @@ _LOOKS = {
     "green": (25, 0, 180, 0, 4, 6, "A0FF80", "40C040", 10, (60, 40)),
     "rays": (10, 90, 10, 0, 60, 120, "FFFFE0", "FFF0A0", 3, (1600, 40)),
     "outline": (5, 270, 180, 0, 4, 8, "FFF4A0", "FFC040", 30, (170, 106)),
-    "glow": (20, 270, 180, 0, 10, 30, "FFFFC0", "FFE080", 20, (170, 106)),
+    # a scene entrance's glows are drawn over its caption (at its top) and under the white message that
+    # announces a new scene (across its middle): they start across the middle and sink, keeping to the
+    # entrance's lower half, in orange that the white text stands out from
+    "glow": (10, 90, 70, 0, 8, 20, "F0A030", "D07010", 20, (170, 20)),
 }
 
 
@@ -123,7 +126,10 @@ def _curve(tag, keys):
 
 def effect(name, image, look):
     speed, angle, spread, gravity, size0, size1, colour0, colour1, rate, (width, height) = _LOOKS[look]
-    layer = element("particles", [("image", image.split("/", 1)[1]), ("intense", 1), ("rate", rate), ("max", 200)],
+    # glows are blended over what they cover (a text over them keeps its ground), the others add light
+    intense = 0 if look == "glow" else 1
+    layer = element("particles",
+                    [("image", image.split("/", 1)[1]), ("intense", intense), ("rate", rate), ("max", 200)],
                     children=[
                         element("life", [("min", 1500), ("max", 3000)]),
                         element("speed", [("min", speed // 2), ("max", speed)]),

@@ -136,7 +136,9 @@ std::vector<Core::CKeyFrameAnimation> SampleMinigameAnimations()
             { At(0.0f, mark, 1.0f, 1.0f), At(0.3f, mark, 1.3f, 1.0f), At(1.0f, mark, 1.0f, 1.0f) });
         animations.push_back(std::move(tick));
     }
-    animations.push_back(PopUp(L"KeyBoardMessage", L"Text", { 0, 0, 0.1f, 0.1f, 0, 0 }, 1.0f));
+    // The message grows to three quarters: over a new scene's entrance on the park map it stays inside the
+    // entrance's picture, its ground.
+    animations.push_back(PopUp(L"KeyBoardMessage", L"Text", { 0, 0, 0.1f, 0.1f, 0, 0 }, 0.75f));
     animations.push_back(PopUp(L"Mach3TextAnim", L"Text", { 0, 0, 1, 1, 0, 0 }, 1.0f));
     animations.push_back(PopUp(L"CardBonusAnim", L"Text", { 0, 0, 0.5f, 0.5f, 0, 0 }, 1.0f));
     animations.push_back(PopUp(L"FE_NoResultAnim", L"tempComponent0", { 0, 0, 0.5f, 0.5f, 0, 0 }, 1.0f));
