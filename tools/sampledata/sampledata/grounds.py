@@ -33,10 +33,11 @@ FAR_ENOUGH = 2 * STANDS_OUT
 NOT_GROUNDS = {"images/black_hole.png"}
 # Texts the code writes over pictures that no table puts a label on: over a hidden-object scene, wherever
 # an item was found, its kudos rise in white and a found card item's caption in orange; the scene-complete
-# caption stands over the middle of the scene in light blue.
+# caption stands over the middle of the scene in light blue, also over the objects a won clutter scene
+# leaves (the game places them at random; the other scenes keep their pictures off its place).
 FLOATING_TEXTS = [((255, 255, 255), re.compile(r"Scenes/[^/]+/background\.png")),
                   ((255, 128, 0), re.compile(r"Scenes/[^/]+/background\.png")),
-                  ((70, 210, 247), re.compile(r"Scenes/[^/]+/background\.png"))]
+                  ((70, 210, 247), re.compile(r"Scenes/[^/]+/background\.png|Scenes/Clutter/.+\.png"))]
 
 
 def luma(rgb):
