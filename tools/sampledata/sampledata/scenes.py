@@ -20,9 +20,10 @@ ENTRANCE_SCENES = ["FerrisWheel"]
 TICKET_BOOTH = "TicketBooth"
 PICTURE_BORDER = 4
 # Where the scene-complete caption stands over a won scene at its full size (x, y, width, height, about
-# its text, which the game centres on the screen): no picture of a scene lies there, so that the objects
-# a won scene leaves do not stand under it (a clutter scene's lie anywhere: grounds.py keeps them dark).
-WIN_CAPTION_AREA = (650, 496, 384, 60)
+# its text, which the game centres on the screen, so a mirrored scene keeps it clear too): no picture of a
+# scene lies there, so that the objects a won scene leaves do not stand under it (a clutter scene's lie
+# anywhere: grounds.py keeps them dark).
+WIN_CAPTION_AREA = (646, 496, 388, 60)
 
 # The park map spans 5040 x 3150 design pixels.
 MAP_WIDTH = 5040
