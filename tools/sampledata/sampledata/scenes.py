@@ -22,7 +22,7 @@ PICTURE_BORDER = 4
 # Where the scene-complete caption stands over a won scene at its full size (x, y, width, height, about
 # its text, which the game centres on the screen, so a mirrored scene keeps it clear too): no picture of a
 # scene lies there, so that the objects a won scene leaves do not stand under it (a clutter scene's lie
-# anywhere: grounds.py keeps them dark).
+# anywhere: grounds.py keeps them dark enough for it).
 WIN_CAPTION_AREA = (646, 496, 388, 60)
 
 # The park map spans 5040 x 3150 design pixels.
