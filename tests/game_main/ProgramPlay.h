@@ -178,7 +178,7 @@ inline constexpr KindPlace kSeventeenKinds[] = { { "lamp", { 300, 260, 120, 160 
     { "clock", { 1300, 180, 96, 96 } }, { "cup", { 60, 60, 90, 80 } }, { "vase", { 260, 60, 90, 80 } },
     { "hat", { 480, 60, 90, 80 } }, { "key", { 700, 60, 90, 80 } }, { "shell", { 920, 60, 90, 80 } },
     { "bell", { 1120, 60, 90, 80 } }, { "apple", { 1500, 60, 90, 80 } }, { "fan", { 60, 480, 90, 80 } },
-    { "pear", { 520, 440, 90, 80 } }, { "horn", { 1000, 420, 90, 80 } }, { "boot", { 1500, 420, 90, 80 } },
+    { "pear", { 520, 440, 90, 80 } }, { "horn", { 1000, 400, 90, 80 } }, { "boot", { 1500, 420, 90, 80 } },
     { "mask", { 200, 700, 90, 80 } }, { "kite", { 1150, 700, 90, 80 } }, { "umbrella", { 1450, 700, 90, 80 } } };
 
 // A sample scene as tools/sampledata writes it and where its entrance stands on the map (the scene

@@ -68,6 +68,16 @@ class GroundBrightness(unittest.TestCase):
         self.assertGreater(grounds.luma(shape), grounds.luma(fill))
         self.assertGreater(fill[1], fill[0], "the hue is kept")
 
+    def test_a_scattered_picture_keeps_its_hue_no_lighter_than_the_caption_less_its_margin(self):
+        caption = grounds.luma((70, 210, 247))
+        for pale in ((150, 190, 210), (210, 240, 250)):
+            with self.subTest(pale=pale):
+                fill, _ = grounds.ground_colours("Scenes/Clutter/i_lamp_1.png", pale, pale)
+                self.assertAlmostEqual(grounds.luma(fill), caption - grounds.READS_ON, delta=1.5)
+                self.assertGreater(fill[2], fill[0], "the hue is kept")
+        dark = ((90, 60, 50), (130, 87, 72))
+        self.assertEqual(grounds.ground_colours("Scenes/Clutter/i_cup_1.png", *dark), dark)
+
     def test_a_scene_background_stands_back_from_the_caption_written_over_it(self):
         pale = ((150, 190, 210), (210, 240, 250))
         caption = grounds.luma((70, 210, 247))

@@ -902,7 +902,8 @@ TEST_F(BonusScreenWindow, TheTutorialScrollTakesItsClickAndOpensTheJournalWhoseP
     EXPECT_EQ(overlay->GetCurrentId(), -1);
 }
 
-// The tutorial scroll's text and every page of the help journal it opens read: none lies under a picture.
+// The tutorial scroll's text and every page of the help journal it opens read: none lies under a picture,
+// and each stays on the picture it is written on.
 TEST_F(BonusScreenWindow, TheTutorialAndEveryHelpPageShowTheirTexts)
 {
     Profile().showTutorials = true;
@@ -933,6 +934,8 @@ TEST_F(BonusScreenWindow, TheTutorialAndEveryHelpPageShowTheirTexts)
         const std::string name = "help page " + std::to_string(page);
         SavePng(Step(0.0f), MD3_SCREENSHOT_DIR, "help-page-" + std::to_string(page) + "-texts.png");
         VisibleTexts::ExpectReadable(journal, still, name);
+        for (const std::string& line : VisibleTexts::TextsOffTheirGrounds(journal))
+            ADD_FAILURE() << name << ": " << line;
         // Each page-turn arrow stands beside its caption, not over it.
         for (const auto& [arrow, text] :
             { std::pair { journal->GetPrevButton()->GetArrow(), journal->GetPrevButton()->GetText() },

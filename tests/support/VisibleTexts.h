@@ -91,6 +91,16 @@ namespace detail {
         return true;
     }
 
+    // Whether the component is part of a label's laid-out text (a glyph).
+    inline bool InLabel(const Core::CComponent& component)
+    {
+        for (Core::THolder<Core::CContainer> parent = component.GetParent(); parent;
+             parent = parent->GetParent())
+            if (parent.Cast<Core::CLabel>())
+                return true;
+        return false;
+    }
+
     inline bool Within(const Core::CComponent& component, const Core::CContainer& ancestor)
     {
         for (Core::THolder<Core::CContainer> parent = component.GetParent(); parent; parent = parent->GetParent())
@@ -287,6 +297,46 @@ inline std::vector<Shown> ShownLabels(
         detail::Collect(root, toScreen, shown);
     detail::FoldCopies(shown);
     return shown;
+}
+
+// One line for each shown text under root that runs past the picture it is written on: the topmost
+// picture drawn under the middle of its text (a panel, a board, a button's fill) holds the whole text,
+// so that a text laid out wider than the panel it belongs to, onto the frame round it, is found too.
+// Texts written straight on the screen, with no picture under them, have nothing to stay within.
+inline std::vector<std::string> TextsOffTheirGrounds(const Core::THolder<Core::CContainer>& root)
+{
+    std::vector<std::string> off;
+    for (const Shown& shown : ShownLabels(root)) {
+        const Core::THolder<Core::CContainer> text = shown.label->GetTextContainer();
+        const Core::THolder<Core::CScene> scene = shown.label->GetScene();
+        const Core::Bounds b = text->GetBounds();
+        const Core::Vector2 middle((b.left + b.right) / 2.0f, (b.top + b.bottom) / 2.0f);
+        Core::THolder<Core::CSprite> ground;
+        for (const Core::THolder<Core::CDrawableBase>& drawable : scene->GetDrawables()) {
+            if (detail::Within(*drawable, *text))
+                break;
+            auto* sprite = dynamic_cast<Core::CSprite*>(drawable.Get());
+            if (!sprite || detail::InLabel(*sprite) || !detail::ShowsWithParents(*sprite)
+                || sprite->GetGlobalOpacity() < 0.1f)
+                continue;
+            const Core::Bounds s = sprite->GetBounds();
+            if (s.left <= middle.x && middle.x <= s.right && s.top <= middle.y && middle.y <= s.bottom)
+                ground = Core::THolder<Core::CSprite>(sprite);
+        }
+        if (!ground)
+            continue;
+        const Core::Bounds g = ground->GetBounds();
+        if (b.left >= g.left - 1.0f && b.right <= g.right + 1.0f && b.top >= g.top - 1.0f
+            && b.bottom <= g.bottom + 1.0f)
+            continue;
+        std::ostringstream line;
+        line << "label \"" << detail::Narrow(shown.label->GetName()) << "\" (text \""
+             << detail::Narrow(shown.label->GetText()) << "\") at " << b.left << "," << b.top << " to "
+             << b.right << "," << b.bottom << " runs past \"" << detail::Narrow(ground->GetName())
+             << "\" under it at " << g.left << "," << g.top << " to " << g.right << "," << g.bottom;
+        off.push_back(line.str());
+    }
+    return off;
 }
 
 // Pixels of the area whose brightness differs by at least contrast (0 to 255, with the eye's weights of

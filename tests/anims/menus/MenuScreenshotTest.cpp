@@ -38,15 +38,19 @@
 #include "core3/Device.h"
 #include "core3/KeyFrameStore.h"
 #include "core3/Label.h"
+#include "core3/PictureFile.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/UI/InputManager.h"
 #include "core3/UI/ScreenBase.h"
 #include "core3/UI/ScreenManager.h"
+#include "core3/Xml/SceneCache.h"
 #include "tests/core3/DeviceScreenshot.h"
 #include "tests/support/VisibleTexts.h"
 #include "tools/sampledata/writers/SampleKeyFrames.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -219,6 +223,65 @@ TEST_F(MenuScreenshotTest, TheWinCaptionShowsAtItsFullSize)
             EXPECT_GT(ChangedPixels(blank, shown, Area::Centred(side * 150.0f, 0.0f, 30.0f, 30.0f)), 20)
                 << "no text " << side * 150.0f << " units from the middle";
         VisibleTexts::ExpectReadable(win, [] { return Step(0.0f); }, "scene-complete caption");
+    }
+}
+
+// Where the caption stands at its full size, every sample scene leaves only pictures it reads on: each
+// layer picture that can lie under its text (a clutter scene's anywhere, as the game places them at
+// random; another scene's where its layer puts it; in every variant of a slot) stands out from the
+// caption by its fill, the picture's most common colour.
+TEST_F(MenuScreenshotTest, TheWinCaptionLiesOverNoLightPictureOfASampleScene)
+{
+    const THolder<CEmptyScreen> screen = Open<CEmptyScreen>();
+    ASSERT_TRUE(screen);
+    const THolder<Anims::CWinAnim> win = Anims::CWinAnim::New();
+    screen->AddChild(win);
+    // It springs past its full size and settles back to it.
+    const auto scale = [&] { return win->GetText1()->GetScale().x; };
+    bool grown = false;
+    for (float t = 0.0f; t < 3.0f && !(grown && std::abs(scale() - 2.0f) < 1e-3f); t += 0.05f) {
+        Run(0.05f);
+        grown = grown || scale() > 2.0f;
+    }
+    ASSERT_NEAR(scale(), 2.0f, 1e-3f) << "the caption grows to its full size";
+    const Core::Bounds caption = win->GetText1()->GetTextContainer()->GetBounds();
+    const auto luma = [](const sf::Color& c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; };
+    const double captionLuma = luma(win->GetText1()->GetColor());
+
+    const char* const scenes[] = { "FerrisWheel", "ClutterScene1", "SuvenirShop", "PuppetTheatre",
+        "ConcessionStand", "Carousel", "TicketBooth" };
+    Core::Xml::CSceneCache& cache = Core::Xml::CSceneCache::Instance();
+    for (const char* scene : scenes) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(cache.LoadSceneByName(scene));
+        const Core::Xml::CSceneDescription& description = cache.FindScene(scene);
+        ASSERT_FALSE(description.layers.empty());
+        for (const Core::Xml::CLayerData& layer : description.layers) {
+            for (const Core::Xml::CLayerPiece& piece : layer.pieces) {
+                sf::Image picture;
+                ASSERT_TRUE(Core::ReadPicture(layer.folder + piece.name, picture)) << piece.name;
+                // Drawn at its own size (the layer's with its border) round the layer's middle.
+                const float x = layer.posX + (layer.layerwidth - float(picture.getSize().x)) / 2.0f;
+                const float y = layer.posY + (layer.layerheight - float(picture.getSize().y)) / 2.0f;
+                if (description.kind != Core::Xml::SceneKindClutter
+                    && (x >= caption.right || x + float(picture.getSize().x) <= caption.left
+                        || y >= caption.bottom || y + float(picture.getSize().y) <= caption.top))
+                    continue;
+                std::map<std::uint32_t, int> colours;
+                for (unsigned py = 0; py < picture.getSize().y; ++py)
+                    for (unsigned px = 0; px < picture.getSize().x; ++px)
+                        if (const sf::Color c = picture.getPixel(px, py); c.a > 128)
+                            ++colours[sf::Color(c.r, c.g, c.b).toInteger()];
+                ASSERT_FALSE(colours.empty()) << piece.name;
+                const auto fill = std::max_element(colours.begin(), colours.end(),
+                    [](const auto& a, const auto& b) { return a.second < b.second; });
+                EXPECT_GE(
+                    std::abs(luma(sf::Color(fill->first)) - captionLuma), VisibleTexts::kReadableContrast)
+                    << "layer \"" << layer.name << "\" drawn at " << x << ", " << y
+                    << " lies under the caption at " << caption.left << ", " << caption.top << " to "
+                    << caption.right << ", " << caption.bottom;
+            }
+        }
     }
 }
 

@@ -219,7 +219,7 @@ TEST_F(ScenePanelScreenshot, TheKudosOfAChainReadOverTheScene)
     };
     // The middles of the scene's nine placement slots (either variant shows there), clicked in turn until
     // two of the items asked for are found, well within the chain's time.
-    const Core::Vector2 slots[] = { { 165, 180 }, { 380, 595 }, { 568, 208 }, { 775, 485 }, { 975, 645 },
+    const Core::Vector2 slots[] = { { 165, 180 }, { 380, 595 }, { 568, 208 }, { 775, 425 }, { 975, 645 },
         { 1120, 185 }, { 1310, 520 }, { 1475, 255 }, { 1545, 685 } };
     std::size_t found = 0;
     for (const Core::Vector2& slot : slots) {

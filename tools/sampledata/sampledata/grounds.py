@@ -37,6 +37,12 @@ NOT_GROUNDS = {"images/black_hole.png"}
 FLOATING_TEXTS = [((255, 255, 255), re.compile(r"Scenes/[^/]+/background\.png")),
                   ((255, 128, 0), re.compile(r"Scenes/[^/]+/background\.png")),
                   ((70, 210, 247), re.compile(r"Scenes/[^/]+/background\.png"))]
+# Light texts that may cross part of a picture the game scatters, which keeps its own colours (by them the
+# player tells the pictures apart) but no lighter than READS_ON below the text: the scene-complete caption
+# over the objects a won clutter scene leaves, which the game places at random (the other scenes keep
+# their pictures off the caption's place).
+CROSSING_TEXTS = [((70, 210, 247), re.compile(r"Scenes/Clutter/(?!background\.png).+\.png"))]
+READS_ON = 50
 
 
 def luma(rgb):
@@ -156,10 +162,15 @@ def ground_colours(path, fill, shape, texts=None, layers=1):
     """The fill and the inner shape to draw the picture in: as given where every text written on the
     picture already stands out by STANDS_OUT from both (drawn once and up to layers times over, added up),
     else both near the texts' ground brightness (the shape a little towards the middle, so that it still
-    shows)."""
+    shows); either no lighter than READS_ON below a text that may cross the picture."""
     if texts is None:
         texts, layers = text_brightness().get(path, (frozenset(), 1))
         texts = texts | {round(luma(colour)) for colour, where in FLOATING_TEXTS if where.fullmatch(path)}
+        lightest = min((luma(colour) - READS_ON for colour, where in CROSSING_TEXTS if where.fullmatch(path)),
+                       default=None)
+        if lightest is not None:
+            return tuple(at_brightness(c, lightest) if luma(c) > lightest else c
+                         for c in ground_colours(path, fill, shape, texts, layers))
     if not texts or all(abs(luma(c) * n - t) >= STANDS_OUT for c in (fill, shape) for t in texts
                         for n in range(1, layers + 1)):
         return fill, _shape_away(fill, shape, texts)

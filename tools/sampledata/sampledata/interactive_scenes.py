@@ -27,9 +27,9 @@ ITEM = ("Interactive", "InteractiveItem", "ClickableObject")
 MOVABLE = ("Interactive", "InteractiveMovable", "ClickableObject")
 TARGET = ("Interactive", "InteractiveTarget")
 
-# scene: [(name, x, y, width, height, depth, tags)]; the play area is the top 1680 x 855 of the screen. Each
-# item to find comes in both variants of its placement slot (a visit shows one of them), so that every
-# visit has items to find.
+# scene: [(name, x, y, width, height, depth, tags)]; the play area is the top 1680 x 855 of the screen,
+# clear of scenes.WIN_CAPTION_AREA. Each item to find comes in both variants of its placement slot (a
+# visit shows one of them), so that every visit has items to find.
 SCENES = {
     "SuvenirShop": [
         ("background", 0, 0, 1680, 855, 0, ()),

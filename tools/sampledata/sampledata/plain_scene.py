@@ -19,7 +19,8 @@ SCENE = "ConcessionStand"
 
 FIND = ("ClickableObject", "GameObject", "FoodItem")
 
-# name, x, y, width, height, depth, tags; the play area is the top 1680 x 855 of the screen.
+# name, x, y, width, height, depth, tags; the play area is the top 1680 x 855 of the screen, clear
+# of scenes.WIN_CAPTION_AREA.
 LAYERS = [
     ("background", 0, 0, 1680, 855, 0, ()),
     ("i_lamp_a1", 120, 120, 90, 120, 10, FIND),
@@ -30,8 +31,8 @@ LAYERS = [
     ("i_clock_a3_s", 520, 160, 96, 96, 10, FIND),
     ("i_cup_b3_s", 530, 170, 80, 70, 10, FIND),
     ("sh_clock_a3_s", 526, 252, 96, 20, 5, ("ShadowObject",)),
-    ("i_vase_a4_s", 740, 420, 70, 130, 10, FIND),
-    ("i_hat_b4_s", 750, 430, 110, 70, 10, FIND),
+    ("i_vase_a4_s", 740, 360, 70, 130, 10, FIND),
+    ("i_hat_b4_s", 750, 370, 110, 70, 10, FIND),
     ("i_key_a5", 930, 620, 90, 50, 10, FIND),
     ("i_shell_b5", 940, 630, 80, 60, 10, FIND),
     ("i_bell_a6", 1080, 140, 80, 90, 10, FIND),

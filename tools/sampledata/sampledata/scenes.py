@@ -19,6 +19,11 @@ ENTRANCE_SCENES = ["FerrisWheel"]
 # The park's last scene, a scene of its own (ticket_booth.py writes it); the scene project lists it too.
 TICKET_BOOTH = "TicketBooth"
 PICTURE_BORDER = 4
+# Where the scene-complete caption stands over a won scene at its full size (x, y, width, height, about
+# its text, which the game centres on the screen, so a mirrored scene keeps it clear too): no picture of a
+# scene lies there, so that the objects a won scene leaves do not stand under it (a clutter scene's lie
+# anywhere: grounds.py keeps them dark enough for it).
+WIN_CAPTION_AREA = (646, 496, 388, 60)
 
 # The park map spans 5040 x 3150 design pixels.
 MAP_WIDTH = 5040
@@ -39,7 +44,7 @@ HO_ITEMS = [
     ("apple", 1500, 60, 90, 80, 10),
     ("fan", 60, 480, 90, 80, 10),
     ("pear", 520, 440, 90, 80, 10),
-    ("horn", 1000, 420, 90, 80, 10),
+    ("horn", 1000, 400, 90, 80, 10),
     ("boot", 1500, 420, 90, 80, 10),
     ("mask", 200, 700, 90, 80, 10),
     ("kite", 1150, 700, 90, 80, 10),
@@ -131,10 +136,20 @@ def _layer(name, x, y, width, height, depth, opacity, filename):
                              ("posX", x), ("posY", y)])
 
 
+def _check_clear_of_caption(name, layers):
+    """Refuses a scene table that puts a picture (as drawn, with its border) under WIN_CAPTION_AREA."""
+    ax, ay, aw, ah = WIN_CAPTION_AREA
+    for layer, x, y, width, height, *_ in layers:
+        if layer != "background" and (x - PICTURE_BORDER < ax + aw and x + width + PICTURE_BORDER > ax
+                                      and y - PICTURE_BORDER < ay + ah and y + height + PICTURE_BORDER > ay):
+            raise SystemExit("scene %s: layer %s lies under the scene-complete caption" % (name, layer))
+
+
 def write_scene_file(out_dir, name, layers, additional_data):
     """Writes a hidden-object scene "Scenes/<name>/<name>_1.xml" of layers (name, x, y, width, height, depth,
     ...) and the additional data element, with a picture for each layer beside it (spaces in the layer's
     name become "_" in the file's; every picture but the background cut out); returns the file's path."""
+    _check_clear_of_caption(name, layers)
     folder = "Scenes/%s/" % name
     elements = []
     for layer, x, y, width, height, depth, *_ in layers:
@@ -170,6 +185,7 @@ def write_ho_scene(out_dir, name=HO_SCENE):
     folder = "Scenes/%s/" % name
     layers = []
     extra = EXTRA_LAYERS.get(name, [])
+    _check_clear_of_caption(name, HO_LAYERS + extra)
     for layer, x, y, width, height, depth, opacity in HO_LAYERS + extra:
         filename = layer + ".png"
         layers.append(_layer(layer, x, y, width, height, depth, opacity, filename))

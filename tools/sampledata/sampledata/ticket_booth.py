@@ -13,7 +13,8 @@ SCENE = scenes.TICKET_BOOTH
 
 FIND = ("ClickableObject", "GameObject")
 
-# The items to find: kind, x, y, width, height; the play area is the top 1680 x 855 of the screen.
+# The items to find: kind, x, y, width, height; the play area is the top 1680 x 855 of the screen, clear
+# of scenes.WIN_CAPTION_AREA.
 ITEMS = [
     ("ticket", 180, 120, 110, 60),
     ("stamp", 620, 90, 80, 80),
