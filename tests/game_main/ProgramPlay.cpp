@@ -550,6 +550,10 @@ void SkipOpenStoryDialogues(Player& player, const std::string& prefix)
         // stands still. A click lost on a busy machine is met by the next round.
         player.WaitForSteady(0.03, std::chrono::seconds(10));
         const Screenshot dialogue = player.Shot();
+        // A dialogue steps on by itself once a line's voice-over has ended, and may have ended meanwhile:
+        // then the skip button is gone, and a click there would land on the park behind it.
+        if (player.CountLogged(kDialogueCloses) >= player.CountLogged(kDialogueStarts))
+            return;
         player.Click(840, 825); // the dialogue's skip button
         player.WaitForChange(dialogue, 0.04, std::chrono::seconds(10));
         player.WaitForSteady(0.03, std::chrono::seconds(10));
