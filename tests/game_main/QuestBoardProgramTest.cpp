@@ -46,13 +46,16 @@ protected:
 
     fs::path SettingsPath() const { return root / "xdg" / "Marrowdeep 3" / "Setting"; }
 
-    // One player, made as the game makes a new player, who has seen the park's first two story dialogues
-    // and started clearing the first obstacle, and to whom the baker's quest is offered.
+    // One player, made as the game makes a new player, who has seen the intro and the park's first two
+    // story dialogues and started clearing the first obstacle, and to whom the baker's quest is offered.
+    // (Play brings a player who has not seen the intro to it first: on two busy cores it ran past the
+    // wait for the park.)
     void WriteStartSave()
     {
         ProfileCollection collection = ProgramPlay::NewPlayerSave(game, kPlayer);
         ASSERT_TRUE(collection.profiles.contains(kPlayer));
         PlayerProfile& player = collection.profiles.at(kPlayer);
+        player.introShown = true;
         player.wordLists[2] = { L"STORYDIALOGUE1", L"STORYDIALOGUE2" };
         player.obstacleBeingCleared = 0;
         QuestEntry tea;
