@@ -580,12 +580,19 @@ void EnterScene(Player& player, const SampleScene& scene, const std::string& pre
     const std::size_t boards = player.CountLogged("SetBoardState(1)");
     ASSERT_TRUE(player.Capture());
     const Screenshot park = player.Shot();
-    player.Click(1382, 972); // the park's Play: the scene selection over the whole map
-    ASSERT_TRUE(player.WaitForChange(park, 0.3, kLong)) << player.Failure(prefix + "-selection.png");
-    player.WaitForSteady(0.05, kShort);
+    const Rect playButton { 1310, 935, 140, 70 };
+    const auto openSelection = [&](const Screenshot& before) {
+        player.Click(1382, 972); // the park's Play: the scene selection over the whole map
+        const bool opened = player.WaitForChange(before, 0.3, kLong);
+        player.WaitForSteady(0.05, kShort);
+        return opened;
+    };
+    ASSERT_TRUE(openSelection(park)) << player.Failure(prefix + "-selection.png");
     // With two scenes won, Play also brings the gloves dialogue, which on a busy machine may start only
     // after the selection shows, and takes the click meant for the entrance: the player skips it and
-    // clicks the entrance again.
+    // clicks the entrance again. A dialogue may also end by itself just as its button is clicked: the
+    // click then lands on the selection's map, which zooms back in to the park, and the player presses
+    // Play again (the park's interface is back where the overview hid it).
     const auto dialogueOpen
         = [&] { return player.CountLogged(kDialogueStarts) > player.CountLogged(kDialogueCloses); };
     bool entered = false;
@@ -593,6 +600,11 @@ void EnterScene(Player& player, const SampleScene& scene, const std::string& pre
         SkipOpenStoryDialogues(player, prefix);
         if (::testing::Test::HasFatalFailure())
             return;
+        if (player.Capture() && ShareChanged(park, player.Shot(), playButton) < 0.3) {
+            player.WaitForStillness(10); // the zoom back in ended
+            const Screenshot back = player.Shot();
+            openSelection(back);
+        }
         player.Click(OverviewX(scene.entranceX), OverviewY(scene.entranceY));
         GameTest::WaitFor([&] { return player.Logged(started, visits + 1) || dialogueOpen(); }, kLong);
         entered = player.Logged(started, visits + 1);
