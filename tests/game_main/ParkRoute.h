@@ -13,10 +13,12 @@
 #include "tests/game_main/X11Windows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -294,15 +296,15 @@ protected:
         struct Kind {
             std::string type;
             Colour colour;
+            float span; // the longest line across one copy, in design units, whatever its angle
         };
         std::vector<Kind> kinds;
         for (const char* type : kClutterTypes) {
             const std::string file = std::string("Scenes/Clutter/i_") + type + "_1.png";
             const std::optional<Picture> picture = LoadPicture(game / file);
             ASSERT_TRUE(picture) << file;
-            kinds.push_back({ type,
-                OwnColour(
-                    *picture, float(picture->width) - 2 * kBorder, float(picture->height) - 2 * kBorder) });
+            const float width = float(picture->width) - 2 * kBorder, height = float(picture->height) - 2 * kBorder;
+            kinds.push_back({ type, OwnColour(*picture, width, height), std::hypot(width, height) });
         }
         std::stable_partition(
             kinds.begin(), kinds.end(), [](const Kind& kind) { return kind.type == kQuestKind; });
@@ -315,6 +317,7 @@ protected:
         // Where items were moved aside (window pixels): those are not moved again.
         std::vector<std::pair<int, int>> movedTo;
         bool uncovering = true; // until no item is left to move aside, or no free place for it
+        std::map<std::string, int> misses; // pairs clicked and not taken, by kind, since the last move aside
         const std::size_t wins = player.CountLogged("Ispy:\t BS_Win");
         const auto won = [&] { return player.Logged("Ispy:\t BS_Win", wins + 1); };
         // The lamp pays the quest taken on the park: its pop-up lays out its reward line (logged).
@@ -377,14 +380,41 @@ protected:
                 const std::vector<std::pair<int, int>> points = pointsOf(kind.colour);
                 if (points.empty())
                     continue;
-                // The first point, and the one farthest from it: one on each copy when they lie apart.
+                // The first point, and one on the other copy: the farthest from it outside the patch of
+                // the colour the first lies in, or, where the copies overlap in one patch, the farthest
+                // when it lies farther off than one copy reaches. Two points on one copy select it and
+                // put it back.
                 const auto first = points.front();
-                auto second = first;
-                for (const auto& p : points) {
-                    if (apart(p, first) > apart(second, first))
-                        second = p;
+                std::map<std::pair<int, int>, std::size_t> index;
+                for (std::size_t i = 0; i < points.size(); ++i)
+                    index.emplace(points[i], i);
+                std::vector<bool> joined(points.size(), false);
+                joined[0] = true;
+                for (std::vector<std::size_t> open { 0 }; !open.empty();) {
+                    const auto [x, y] = points[open.back()];
+                    open.pop_back();
+                    for (const int dy : { -step, 0, step }) {
+                        for (const int dx : { -step, 0, step }) {
+                            const auto next = index.find({ x + dx, y + dy });
+                            if (next != index.end() && !joined[next->second]) {
+                                joined[next->second] = true;
+                                open.push_back(next->second);
+                            }
+                        }
+                    }
                 }
-                if (apart(second, first) < 60L * 60L) {
+                const long reach = long(kind.span * float(shot.width) / kDesignWidth) + 8;
+                std::optional<std::pair<int, int>> other, farthest;
+                for (std::size_t i = 0; i < points.size(); ++i) {
+                    std::optional<std::pair<int, int>>& best = joined[i] ? farthest : other;
+                    if (!best || apart(points[i], first) > apart(*best, first))
+                        best = points[i];
+                }
+                if (!other && farthest && apart(*farthest, first) > reach * reach)
+                    other = farthest;
+                // Two patches of one copy (another item lying across it) are taken for two copies once
+                // or twice; then the kind counts as showing in one place.
+                if (!other || apart(*other, first) < 60L * 60L || misses[kind.type] >= 2) {
                     if (kind.type == kQuestKind && !lampWasTaken)
                         std::cout << "clutter round " << round << ": the lamp shows in one place only\n";
                     continue;
@@ -399,8 +429,12 @@ protected:
                     return player.WaitForLog("DropObject ", kRouteShort, drops + 1);
                 };
                 clicked = true;
-                if (!clickTaken(first) || !clickTaken(second))
+                const std::string removed = "RemovePair i_" + kind.type + "_";
+                const std::size_t removals = player.CountLogged(removed);
+                if (!clickTaken(first) || !clickTaken(*other))
                     break;
+                if (!player.WaitForLog(removed, std::chrono::seconds(2), removals + 1))
+                    ++misses[kind.type];
                 Player::Settle(std::chrono::milliseconds(1500)); // the pair fades out
                 questPopup();
                 if (won())
@@ -473,6 +507,7 @@ protected:
                     designX(from->first), designY(from->second), designX(to->first), designY(to->second));
                 player.WaitForLog("DropObject ", kRouteShort, drops + 1);
                 movedTo.push_back(*to);
+                misses.clear();
                 Player::Settle(std::chrono::milliseconds(500));
                 continue;
             }
