@@ -13,8 +13,8 @@
 #include "tests/game_main/X11Windows.h"
 
 #include <algorithm>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <iostream>

@@ -590,9 +590,10 @@ void EnterScene(Player& player, const SampleScene& scene, const std::string& pre
     ASSERT_TRUE(openSelection(park)) << player.Failure(prefix + "-selection.png");
     // With two scenes won, Play also brings the gloves dialogue, which on a busy machine may start only
     // after the selection shows, and takes the click meant for the entrance: the player skips it and
-    // clicks the entrance again. A dialogue may also end by itself just as its button is clicked: the
-    // click then lands on the selection's map, which zooms back in to the park, and the player presses
-    // Play again (the park's interface is back where the overview hid it).
+    // clicks the entrance again. A click that reaches no open entrance (one meant for a dialogue's button
+    // as the dialogue stepped on by itself, or one while a newly revealed scene holds the entrances still)
+    // lands on the selection's map, which zooms back in to the park: the player presses Play again (the
+    // park's interface is back where the overview hid it).
     const auto dialogueOpen
         = [&] { return player.CountLogged(kDialogueStarts) > player.CountLogged(kDialogueCloses); };
     bool entered = false;
