@@ -339,8 +339,10 @@ inline std::vector<std::string> TextsOffTheirGrounds(const Core::THolder<Core::C
     return off;
 }
 
-// Pixels of the area whose brightness differs by at least contrast (0 to 255, with the eye's weights of
-// red, green and blue) between two frames.
+// A colour's brightness, 0 to 255, with the eye's weights of red, green and blue.
+inline double Luma(double r, double g, double b) { return 0.2126 * r + 0.7152 * g + 0.0722 * b; }
+
+// Pixels of the area whose brightness (Luma) differs by at least contrast between two frames.
 inline int BrighterOrDarkerPixels(
     const DeviceShot::Frame& a, const DeviceShot::Frame& b, const DeviceShot::Area& r, int contrast)
 {
@@ -348,9 +350,7 @@ inline int BrighterOrDarkerPixels(
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x) {
             const std::size_t i = (std::size_t(y) * a.width + std::size_t(x)) * 4;
-            const auto luma = [&](const DeviceShot::Frame& f) {
-                return 0.2126 * f.rgba[i] + 0.7152 * f.rgba[i + 1] + 0.0722 * f.rgba[i + 2];
-            };
+            const auto luma = [&](const DeviceShot::Frame& f) { return Luma(f.rgba[i], f.rgba[i + 1], f.rgba[i + 2]); };
             if (std::abs(luma(a) - luma(b)) >= contrast)
                 ++changed;
         }

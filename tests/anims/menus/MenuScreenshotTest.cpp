@@ -245,7 +245,7 @@ TEST_F(MenuScreenshotTest, TheWinCaptionLiesOverNoLightPictureOfASampleScene)
     }
     ASSERT_NEAR(scale(), 2.0f, 1e-3f) << "the caption grows to its full size";
     const Core::Bounds caption = win->GetText1()->GetTextContainer()->GetBounds();
-    const auto luma = [](const sf::Color& c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; };
+    const auto luma = [](const sf::Color& c) { return VisibleTexts::Luma(c.r, c.g, c.b); };
     const double captionLuma = luma(win->GetText1()->GetColor());
 
     const char* const scenes[] = { "FerrisWheel", "ClutterScene1", "SuvenirShop", "PuppetTheatre",

@@ -282,9 +282,9 @@ TEST_F(ScenePanelScreenshot, TheSceneCompleteCaptionReadsOverTheScene)
         for (const float y : { b.top - 6.0f, (b.top + b.bottom) / 2.0f, b.bottom + 6.0f }) {
             const std::uint8_t* p
                 = shot.At(int(x * DeviceShot::kPixelsPerUnit), int(y * DeviceShot::kPixelsPerUnit));
-            darkest = std::min(darkest, 0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]);
+            darkest = std::min(darkest, VisibleTexts::Luma(p[0], p[1], p[2]));
         }
-    EXPECT_LT(darkest, 0.2126 * 70 + 0.7152 * 210 + 0.0722 * 247 - VisibleTexts::kReadableContrast)
+    EXPECT_LT(darkest, VisibleTexts::Luma(70, 210, 247) - VisibleTexts::kReadableContrast)
         << "the scene's background round the caption is not dark enough for it";
 }
 
