@@ -1094,10 +1094,13 @@ void PlayVirodaraz(Player& player, const RewardShown& rewardShown)
         // Every column's shape and face-up cards read, again after a moment while a card still moves.
         std::vector<int> closed(kColumns, 0);
         std::vector<Run> runs;
-        // A busy machine may take seconds to lay a dealt card.
+        // A busy machine may take seconds to lay a dealt card, or to bring the reward of the move that won.
         for (int attempt = 0; attempt < 30 && runs.empty(); ++attempt) {
-            if (attempt > 0)
+            if (attempt > 0) {
+                if (rewardShown(std::chrono::seconds(0)))
+                    return;
                 Wait(500);
+            }
             ASSERT_TRUE(CaptureStill(player, kBoard));
             runs.assign(kColumns, {});
             for (int c = 0; c < kColumns && !runs.empty(); ++c) {
