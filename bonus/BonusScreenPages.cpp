@@ -532,11 +532,28 @@ void CBonusScreen::OnInstallScreensaverClicked(ControlHolder button, const Core:
     const Install result = CProfileManager::Instance().RegisterScreensaver();
     const bool installed = result == Install::Added;
     const Core::THolder<Anims::CScreenSaverSet> confirmation = Anims::CScreenSaverSet::New();
-    // Without xscreensaver's settings the player is told how to add it by hand.
+    // Otherwise the player is told what was found, and how to add it by hand where that is needed.
     if (!installed) {
+        const wchar_t* text = L"UI.ScreenSaverNotInstalled";
+        switch (result) {
+        case Install::NoHost:
+            text = L"UI.ScreenSaverNoHost";
+            break;
+        case Install::NoList:
+            text = L"UI.ScreenSaverNoList";
+            break;
+        case Install::SwitchedOff:
+            text = L"UI.ScreenSaverSwitchedOff";
+            break;
+        case Install::ReadOnly:
+            text = L"UI.ScreenSaverReadOnly";
+            break;
+        case Install::Added:
+        case Install::Failed:
+            break;
+        }
         if (const Core::THolder<Core::CLabel> label = FirstLabel(confirmation))
-            label->SetTextById(
-                result == Install::NoHost ? L"UI.ScreenSaverNoHost" : L"UI.ScreenSaverNotInstalled");
+            label->SetTextById(text);
     }
     ShowConfirmation(confirmation, button);
     if (installed) {
