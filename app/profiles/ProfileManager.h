@@ -204,6 +204,8 @@ private:
     // The save messages waiting for the player (see TakeSaveNotice), and which were told already.
     std::vector<std::wstring> m_saveNotices;
     bool m_toldUnreadableSave = false;
+    // The players read from a damaged save (the rest of it was lost), for the message about it.
+    std::vector<std::wstring> m_salvagedPlayers;
     bool m_toldFailedSave = false;
     Program m_program = Program::Game;
     std::optional<std::wstring> m_saveFolder;
