@@ -63,6 +63,8 @@ constexpr int kStatWallpaperSet = 47;
 constexpr int kStatScreensaverInstalled = 48;
 constexpr int kEventWallpaperSet = 25;
 constexpr int kEventScreensaverInstalled = 26;
+// The width of a screensaver message that tells what was found: the screensaver page's width, less a margin.
+constexpr float kToldWidth = 720.0f;
 constexpr int kCastleUpgrades = 15;
 constexpr int kPuzzleLevels = 270;
 constexpr const char* kMainMenuTheme = "soundtracks/Emotional Moment - main menu";
@@ -552,8 +554,14 @@ void CBonusScreen::OnInstallScreensaverClicked(ControlHolder button, const Core:
         case Install::Failed:
             break;
         }
-        if (const Core::THolder<Core::CLabel> label = FirstLabel(confirmation))
+        // These say more than the confirmation's one line holds: they wrap, growing upwards from where
+        // the line stands, so that they stay above the button at their own size.
+        if (const Core::THolder<Core::CLabel> label = FirstLabel(confirmation)) {
+            label->SetWordWrap(true);
+            label->SetVerticalAlignment(Core::CLabel::AlignBottom);
+            label->SetBoxSize(kToldWidth, 0.0f);
             label->SetTextById(text);
+        }
     }
     ShowConfirmation(confirmation, button);
     if (installed) {
