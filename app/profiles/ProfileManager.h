@@ -204,7 +204,8 @@ private:
     // The save messages waiting for the player (see TakeSaveNotice), and which were told already.
     std::vector<std::wstring> m_saveNotices;
     bool m_toldUnreadableSave = false;
-    // The players read from a damaged save (the rest of it was lost), for the message about it.
+    // The named players read from a damaged save (the rest of it was lost), for the message about it;
+    // with none, the save is told as not read.
     std::vector<std::wstring> m_salvagedPlayers;
     bool m_toldFailedSave = false;
     Program m_program = Program::Game;

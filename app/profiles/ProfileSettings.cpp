@@ -20,7 +20,7 @@
 
 namespace {
 
-std::string Shown(const std::wstring& text)
+std::string ShownName(const std::wstring& text)
 {
     try {
         return Core::WideToUtf8(text);
@@ -36,13 +36,11 @@ std::wstring UnbrokenPath(std::wstring path)
     return path;
 }
 
-// The players' names for a message, "Ann, Bea, Cid"; the unnamed profile has no name to tell.
+// The players' names for a message, "Ann, Bea, Cid".
 std::wstring PlayerList(const std::vector<std::wstring>& names)
 {
     std::wstring list;
     for (const std::wstring& name : names) {
-        if (name.empty())
-            continue;
         if (!list.empty())
             list += L", ";
         list += name;
@@ -140,8 +138,10 @@ SettingsReadResult CProfileManager::LoadSettings()
     case SettingsReadResult::Damaged:
         if (status.salvaged) {
             m_ownMusicVolumes.clear();
+            // The unnamed profile is nobody's to tell of.
             for (const auto& [name, profile] : m_collection.profiles)
-                m_salvagedPlayers.push_back(name);
+                if (!name.empty())
+                    m_salvagedPlayers.push_back(name);
             Core::Log("Settings:\tthe settings file is damaged; the " + std::to_string(status.profilesRead)
                 + " profiles before the damage were read");
         } else {
@@ -152,7 +152,7 @@ SettingsReadResult CProfileManager::LoadSettings()
     for (auto& [name, profile] : m_collection.profiles) {
         AdoptEarlierNamedNumbers(profile);
         if (HealCoins(profile))
-            Core::Log("Settings:\tthe coin balance of \"" + Shown(name) + "\" was no count of coins; it is "
+            Core::Log("Settings:\tthe coin balance of \"" + ShownName(name) + "\" was no count of coins; it is "
                 + std::to_string(WholeCoins(profile.coins)) + " now");
     }
     ApplyOptions(1);
