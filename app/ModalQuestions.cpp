@@ -15,6 +15,7 @@
 #include "core3/UI/DialogScreen.h"
 #include "core3/UI/ScreenManager.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace {
@@ -156,7 +157,14 @@ void Application::ShowSaveNotice()
     const ScreenHolder message = Parts().OpenMessage(parent, text);
     if (!message)
         return;
-    Core::Log("Application:\ttold the player: " + Core::WideToUtf8(text));
+    // The log reads the message as plain text: the no-break spaces that keep a path on one line are
+    // spaces there, and a character no file can hold is a "?".
+    std::wstring logged = text;
+    std::replace(logged.begin(), logged.end(), L'\u00A0', L' ');
+    for (wchar_t& c : logged)
+        if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF || c < 0)
+            c = L'?';
+    Core::Log("Application:\ttold the player: " + Core::WideToUtf8(logged));
     m_noticeScreen = message;
     BringInOver(parent, message, kNoticeScreenName);
 }

@@ -18,6 +18,13 @@ constexpr int32_t kNumberSkippedLevels = 1; // minigame levels skipped and not w
 constexpr int32_t kNumberScreenFirstWins = 2; // first wins of minigame levels on the minigame screen
 constexpr int32_t kNumberCompletedQuests = 3; // the hidden-object quests' completed-quest tally
 
+// The most coins a balance counts, either way: the sums and differences of two balances stay within an
+// int.
+inline constexpr float kMostCoins = 1e9f;
+// The whole coins of a balance, as the game shows and counts them: the fraction dropped, a value that is
+// no number (a damaged save can hold any float) as 0, one beyond kMostCoins either way as kMostCoins.
+int WholeCoins(float coins);
+
 // A plain profile: every number 0, every flag false, every string and container empty. The values a
 // new player starts with are set on top of it by the profile manager.
 struct PlayerProfile {

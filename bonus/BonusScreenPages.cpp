@@ -63,6 +63,8 @@ constexpr int kStatWallpaperSet = 47;
 constexpr int kStatScreensaverInstalled = 48;
 constexpr int kEventWallpaperSet = 25;
 constexpr int kEventScreensaverInstalled = 26;
+// The width of a screensaver message that tells what was found: the screensaver page's width, less a margin.
+constexpr float kToldWidth = 720.0f;
 constexpr int kCastleUpgrades = 15;
 constexpr int kPuzzleLevels = 270;
 constexpr const char* kMainMenuTheme = "soundtracks/Emotional Moment - main menu";
@@ -532,11 +534,34 @@ void CBonusScreen::OnInstallScreensaverClicked(ControlHolder button, const Core:
     const Install result = CProfileManager::Instance().RegisterScreensaver();
     const bool installed = result == Install::Added;
     const Core::THolder<Anims::CScreenSaverSet> confirmation = Anims::CScreenSaverSet::New();
-    // Without xscreensaver's settings the player is told how to add it by hand.
+    // Otherwise the player is told what was found, and how to add it by hand where that is needed.
     if (!installed) {
-        if (const Core::THolder<Core::CLabel> label = FirstLabel(confirmation))
-            label->SetTextById(
-                result == Install::NoHost ? L"UI.ScreenSaverNoHost" : L"UI.ScreenSaverNotInstalled");
+        const wchar_t* text = L"UI.ScreenSaverNotInstalled";
+        switch (result) {
+        case Install::NoHost:
+            text = L"UI.ScreenSaverNoHost";
+            break;
+        case Install::NoList:
+            text = L"UI.ScreenSaverNoList";
+            break;
+        case Install::SwitchedOff:
+            text = L"UI.ScreenSaverSwitchedOff";
+            break;
+        case Install::ReadOnly:
+            text = L"UI.ScreenSaverReadOnly";
+            break;
+        case Install::Added:
+        case Install::Failed:
+            break;
+        }
+        // These say more than the confirmation's one line holds: they wrap, growing upwards from where
+        // the line stands, so that they stay above the button at their own size.
+        if (const Core::THolder<Core::CLabel> label = FirstLabel(confirmation)) {
+            label->SetWordWrap(true);
+            label->SetVerticalAlignment(Core::CLabel::AlignBottom);
+            label->SetBoxSize(kToldWidth, 0.0f);
+            label->SetTextById(text);
+        }
     }
     ShowConfirmation(confirmation, button);
     if (installed) {

@@ -24,11 +24,7 @@ const char* const kMoneyFont = "Fonts/Tahoma_16.bin";
 
 using WindowCall = Core::CMethodDelegate0<CMarketWindow, void>;
 
-int PlayerGold()
-{
-    const float coins = CProfileManager::Instance().GetCurrentProfile().coins;
-    return std::isfinite(coins) ? static_cast<int>(coins) : 0;
-}
+int PlayerGold() { return WholeCoins(CProfileManager::Instance().GetCurrentProfile().coins); }
 
 Core::THolder<Core::CActionBase> Walk(
     const Core::THolder<Core::CContainer>& who, const Core::Vector2& from, const Core::Vector2& to)

@@ -9,25 +9,12 @@
 #include "core3/Strategies.h"
 #include "screens/MoneyLabel.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <string>
 
 namespace {
 
 const char* const kFont = "Fonts/Tahoma_23.bin";
-
-// The whole coins of a balance. A damaged save can hold any float: one that is no number counts as
-// none, and one beyond a billion either way is shown as a billion, so that the counter's sums and
-// differences stay within an int.
-int WholeCoins(float coins)
-{
-    constexpr float kMostCoins = 1e9f;
-    if (std::isnan(coins))
-        return 0;
-    return int(std::clamp(coins, -kMostCoins, kMostCoins));
-}
 
 int CurrentGold() { return WholeCoins(CProfileManager::Instance().GetCurrentProfile().coins); }
 

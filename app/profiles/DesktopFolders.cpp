@@ -136,9 +136,10 @@ namespace {
             *reason = what + ": " + std::strerror(errno);
     }
 
-    // Creates a temporary file beside path, lets fill write its content, and renames it over path.
+    // Creates a temporary file beside path with the permissions mode, lets fill write its content, and
+    // renames it over path.
     template <class Fill>
-    bool ReplaceThroughTemporary(const std::string& path, Fill fill, std::string* reason = nullptr)
+    bool ReplaceThroughTemporary(const std::string& path, mode_t mode, Fill fill, std::string* reason = nullptr)
     {
         const std::filesystem::path target(path);
         const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
@@ -152,7 +153,7 @@ namespace {
         bool ok = fill(fd);
         if (!ok && reason && reason->empty())
             NoteFailure(reason, "cannot write \"" + pattern + "\"");
-        if (ok && ::fchmod(fd, 0644) != 0) {
+        if (ok && ::fchmod(fd, mode) != 0) {
             NoteFailure(reason, "cannot set the permissions of \"" + pattern + "\"");
             ok = false;
         }
@@ -274,7 +275,7 @@ bool CopyFileReplacing(const std::wstring& source, const std::wstring& destinati
             *reason = "\"" + *from + "\" is not a file";
     }
     if (ok) {
-        ok = ReplaceThroughTemporary(*to, [in, &from, reason](int out) {
+        ok = ReplaceThroughTemporary(*to, 0644, [in, &from, reason](int out) {
             char buffer[64 * 1024];
             for (;;) {
                 const ssize_t got = ::read(in, buffer, sizeof buffer);
@@ -295,13 +296,60 @@ bool CopyFileReplacing(const std::wstring& source, const std::wstring& destinati
     return ok;
 }
 
-bool WriteFileReplacing(const std::wstring& path, const std::string& text)
+std::optional<std::string> FileBehind(const std::string& path)
 {
-    const std::optional<std::string> to = ToNativePath(path);
-    if (!to)
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::canonical(path, error);
+    if (error)
+        return std::nullopt;
+    return target.string();
+}
+
+bool IsReadOnly(const std::string& path)
+{
+    struct stat info { };
+    if (::stat(path.c_str(), &info) != 0)
         return false;
-    return ReplaceThroughTemporary(
-        *to, [&text](int out) { return WriteAll(out, text.data(), text.size()) && ::fsync(out) == 0; });
+    // The owner's write bit first: the superuser may write anything, but a file its owner made
+    // read-only stays so.
+    if ((info.st_mode & S_IWUSR) == 0)
+        return true;
+    return ::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM);
+}
+
+bool RewriteFile(const std::wstring& path, const std::string& text, std::string* reason)
+{
+    if (reason)
+        reason->clear();
+    const std::optional<std::string> given = ToNativePath(path);
+    if (!given) {
+        if (reason)
+            *reason = "the path is no valid file name";
+        return false;
+    }
+    // A settings file linked from a dotfiles folder is replaced where it lies; the link stays a link.
+    const std::optional<std::string> target = FileBehind(*given);
+    if (!target) {
+        NoteFailure(reason, "cannot find \"" + *given + "\"");
+        return false;
+    }
+    struct stat info { };
+    if (::stat(target->c_str(), &info) != 0) {
+        NoteFailure(reason, "cannot read \"" + *target + "\"");
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        if (reason)
+            *reason = "\"" + *target + "\" is not a file";
+        return false;
+    }
+    return ReplaceThroughTemporary(*target, info.st_mode & 07777, [&](int out) {
+        // The owner and group stay the file's own where that is allowed (a superuser writing a user's
+        // file); elsewhere the new file is the writer's, who owned the old one anyway.
+        if (info.st_uid != ::geteuid() || info.st_gid != ::getegid())
+            (void)!::fchown(out, info.st_uid, info.st_gid);
+        return WriteAll(out, text.data(), text.size()) && ::fsync(out) == 0;
+    }, reason);
 }
 
 std::optional<std::string> FindProgram(const std::string& program)

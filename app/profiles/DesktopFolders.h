@@ -39,8 +39,18 @@ bool IsPlainFileName(const std::wstring& name);
 bool CopyFileReplacing(
     const std::wstring& source, const std::wstring& destination, std::string* reason = nullptr);
 
-// Writes text to path through a temporary file beside it and a rename.
-bool WriteFileReplacing(const std::wstring& path, const std::string& text);
+// The file that path names in the end, its symbolic links followed; nothing when there is none.
+std::optional<std::string> FileBehind(const std::string& path);
+
+// True when the file at path (a symbolic link followed) exists and is not to be written: its owner's
+// write permission is off, or this process may not write it.
+bool IsReadOnly(const std::string& path);
+
+// Writes text over an existing file of the user's: a symbolic link is followed to the file it names (the
+// link itself stays), and that file is replaced through a temporary file beside it and a rename, keeping
+// its permissions (and its owner, where that can be set). On failure the file is as it was and reason
+// (when given) says what went wrong, for the log.
+bool RewriteFile(const std::wstring& path, const std::string& text, std::string* reason = nullptr);
 
 // The full path of program: program itself when it holds a "/", else the first executable file of that
 // name in the folders of $PATH. Nothing when there is none.
@@ -54,10 +64,18 @@ bool StartDetached(const std::string& program, const std::vector<std::string>& a
 // then is killed. True when it ended by itself with exit code 0.
 bool RunAndWait(const std::string& program, const std::vector<std::string>& arguments, int timeoutSeconds);
 
-// The text of an xscreensaver settings file (".xscreensaver") with command added as the first entry of
-// its "programs" list; the text unchanged when an entry of the list runs that command already. Nothing
-// when the text holds no "programs" setting.
-std::optional<std::string> AddToScreensaverPrograms(const std::string& settings, const std::string& command);
+// What an xscreensaver settings file (".xscreensaver") makes of a command for its "programs" list.
+struct ScreensaverListing {
+    enum class State {
+        NoList, // the text holds no "programs" setting
+        Listed, // an entry of the list runs the command already
+        SwitchedOff, // the list runs it only in entries switched off ("-" in front)
+        Added, // text is the settings with the command as the list's first entry
+    };
+    State state = State::NoList;
+    std::string text; // the settings with the command listed (Listed, SwitchedOff: as they were)
+};
+ScreensaverListing AddToScreensaverPrograms(const std::string& settings, const std::string& command);
 
 // A word for the shell that stands for text as it is: text itself when it holds only letters, digits and
 // "/._+-", else text in single quotes.

@@ -175,6 +175,12 @@ CProfileManager::ScreensaverInstall CProfileManager::RegisterScreensaver()
         return ScreensaverInstall::NoHost;
     std::ifstream file(*native, std::ios::binary);
     if (!file) {
+        const int error = errno;
+        if (error != ENOENT && std::filesystem::exists(*native)) {
+            Core::Log("ProfileManager:\tcannot read the screensaver settings " + *native + ": "
+                + std::strerror(error));
+            return ScreensaverInstall::Failed;
+        }
         Core::Log("ProfileManager:\tno screensaver settings " + *native + " to add the screensaver to");
         return ScreensaverInstall::NoHost;
     }
@@ -188,14 +194,30 @@ CProfileManager::ScreensaverInstall CProfileManager::RegisterScreensaver()
         Core::Log("ProfileManager:\tthe screensaver's path cannot be written into " + *native);
         return ScreensaverInstall::Failed;
     }
-    const std::optional<std::string> added
-        = Desktop::AddToScreensaverPrograms(settings, Desktop::ShellWord(*program));
-    if (!added) {
+    const std::string command = Desktop::ShellWord(*program);
+    using State = Desktop::ScreensaverListing::State;
+    const Desktop::ScreensaverListing listing = Desktop::AddToScreensaverPrograms(settings, command);
+    switch (listing.state) {
+    case State::NoList:
         Core::Log("ProfileManager:\t" + *native + " has no programs list to add the screensaver to");
-        return ScreensaverInstall::NoHost;
+        return ScreensaverInstall::NoList;
+    case State::SwitchedOff:
+        Core::Log("ProfileManager:\tthe screensaver is switched off in the programs list of " + *native
+            + "; it is left so");
+        return ScreensaverInstall::SwitchedOff;
+    case State::Listed:
+        return ScreensaverInstall::Added;
+    case State::Added:
+        break;
     }
-    if (*added != settings && !Desktop::WriteFileReplacing(settingsPath, *added)) {
-        Core::Log("ProfileManager:\tcould not write " + *native);
+    if (Desktop::IsReadOnly(*native)) {
+        Core::Log("ProfileManager:\t" + *native + " is read-only and is left as it is; the line to add to its "
+            "programs list: \"Marrowdeep 3\"  " + command + " \\n");
+        return ScreensaverInstall::ReadOnly;
+    }
+    std::string reason;
+    if (!Desktop::RewriteFile(settingsPath, listing.text, &reason)) {
+        Core::Log("ProfileManager:\tcould not write " + *native + ": " + reason);
         return ScreensaverInstall::Failed;
     }
     return ScreensaverInstall::Added;
@@ -214,9 +236,10 @@ std::string Desktop::ShellWord(const std::string& text)
     return word + "'";
 }
 
-std::optional<std::string> Desktop::AddToScreensaverPrograms(
+Desktop::ScreensaverListing Desktop::AddToScreensaverPrograms(
     const std::string& settings, const std::string& command)
 {
+    using State = ScreensaverListing::State;
     // The setting: a line "programs:" and the lines that follow it while a line ends in "\"; each entry
     // of the list ends in "\n".
     std::size_t start = 0;
@@ -228,7 +251,7 @@ std::optional<std::string> Desktop::AddToScreensaverPrograms(
         start = next == std::string::npos ? settings.size() : next + 1;
     }
     if (start >= settings.size())
-        return std::nullopt;
+        return { State::NoList, settings };
     std::size_t end = start;
     std::size_t headerEnd = std::string::npos;
     for (;;) {
@@ -242,14 +265,27 @@ std::optional<std::string> Desktop::AddToScreensaverPrograms(
         ++end;
     }
     const std::string list = settings.substr(start, end - start);
-    // An entry that runs the command already: the command stands as a whole word in the list.
-    for (std::size_t at = list.find(command); at != std::string::npos; at = list.find(command, at + 1)) {
+    const std::size_t firstEntry = list.find("programs:") + 9;
+    // An entry that runs the command already: the command stands as a whole word in the list. An entry
+    // is switched off by a "-" before everything else of it.
+    bool switchedOff = false;
+    for (std::size_t at = list.find(command, firstEntry); at != std::string::npos;
+         at = list.find(command, at + 1)) {
         const auto boundary = [](char c) { return c == ' ' || c == '\t' || c == '\\' || c == '"'; };
         const bool before = at == 0 || boundary(list[at - 1]);
         const std::size_t after = at + command.size();
-        if (before && (after >= list.size() || boundary(list[after])))
-            return settings;
+        if (!before || (after < list.size() && !boundary(list[after])))
+            continue;
+        const std::size_t previous = list.rfind("\\n", at);
+        std::size_t entry = previous == std::string::npos || previous < firstEntry ? firstEntry : previous + 2;
+        entry = list.find_first_not_of(" \t\r\n\\", entry);
+        if (entry < at && list[entry] == '-')
+            switchedOff = true;
+        else
+            return { State::Listed, settings };
     }
+    if (switchedOff)
+        return { State::SwitchedOff, settings };
     const std::string entry = "\t\t\t\t\"Marrowdeep 3\"  " + command + " \\n";
     const std::string header = settings.substr(start, headerEnd - start);
     std::string result = settings.substr(0, start);
@@ -263,5 +299,5 @@ std::optional<std::string> Desktop::AddToScreensaverPrograms(
         result += header.substr(0, header.find("programs:")) + "programs:\t\\\n" + entry
             + (rest.empty() ? "" : "\\\n\t\t\t\t" + rest) + settings.substr(headerEnd);
     }
-    return result;
+    return { State::Added, result };
 }

@@ -173,9 +173,14 @@ public:
     void OpenSoundtrackFolder();
     // Adds the screensaver program "marrowdeep3-screensaver" beside the running program to the programs
     // list of xscreensaver's settings, "~/.xscreensaver" (a list that holds it already is left as it is).
+    // The file keeps its permissions; a symbolic link to it is written through to the file it names. Only
+    // Added changes the file, and only when the program was not listed yet.
     enum class ScreensaverInstall {
         Added, // in the list now
-        NoHost, // no settings file with a programs list: the program is to be added by hand
+        NoHost, // no settings file: the program is to be added by hand
+        NoList, // a settings file without a programs list: the program is to be added by hand
+        SwitchedOff, // in the list already, but switched off there ("-" in front): the player's choice
+        ReadOnly, // the file is read-only and is left as it is: the program is to be added by hand
         Failed, // the program's path cannot be written there, or the file could not be replaced
     };
     ScreensaverInstall RegisterScreensaver();
@@ -199,6 +204,9 @@ private:
     // The save messages waiting for the player (see TakeSaveNotice), and which were told already.
     std::vector<std::wstring> m_saveNotices;
     bool m_toldUnreadableSave = false;
+    // The named players read from a damaged save (the rest of it was lost), for the message about it;
+    // with none, the save is told as not read.
+    std::vector<std::wstring> m_salvagedPlayers;
     bool m_toldFailedSave = false;
     Program m_program = Program::Game;
     std::optional<std::wstring> m_saveFolder;

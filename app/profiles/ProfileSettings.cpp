@@ -1,5 +1,6 @@
 // CProfileManager: the save folder and the settings file.
 
+#include "app/Profile.h"
 #include "app/ProfileCollection.h"
 #include "app/profiles/ProfileManager.h"
 #include "app/profiles/EarlierSaves.h"
@@ -11,9 +12,53 @@
 #include "core3/StringUtils.h"
 #include "core3/TextTable.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <utility>
 #include <vector>
+
+namespace {
+
+std::string ShownName(const std::wstring& text)
+{
+    try {
+        return Core::WideToUtf8(text);
+    } catch (...) {
+        return "?";
+    }
+}
+
+// A path in a message: its spaces do not break the line ("Marrowdeep 3" stays whole).
+std::wstring UnbrokenPath(std::wstring path)
+{
+    std::replace(path.begin(), path.end(), L' ', L'\u00A0');
+    return path;
+}
+
+// The players' names for a message, "Ann, Bea, Cid".
+std::wstring PlayerList(const std::vector<std::wstring>& names)
+{
+    std::wstring list;
+    for (const std::wstring& name : names) {
+        if (!list.empty())
+            list += L", ";
+        list += name;
+    }
+    return list;
+}
+
+// A coin balance the counter can count with: a value that is no number reads as 0 and one beyond what
+// the counter holds as its limit, as the counter shows them; any other balance stays as it is.
+bool HealCoins(PlayerProfile& profile)
+{
+    if (!std::isnan(profile.coins) && std::fabs(profile.coins) <= kMostCoins)
+        return false;
+    profile.coins = float(WholeCoins(profile.coins));
+    return true;
+}
+
+} // namespace
 
 std::wstring CProfileManager::GetSaveFolder() const
 {
@@ -46,13 +91,18 @@ bool CProfileManager::SaveSettings()
     if (m_program == Program::Game) {
         if (!outcome.keptAs.empty() && !m_toldUnreadableSave) {
             m_toldUnreadableSave = true;
-            m_saveNotices.push_back(
-                Core::Format(Core::GetTextByKey(L"SaveUnreadable", L"UI"), Utf8ToWString(outcome.keptAs)));
+            const std::wstring keptAs = UnbrokenPath(Utf8ToWString(outcome.keptAs));
+            if (m_salvagedPlayers.empty()) {
+                m_saveNotices.push_back(Core::Format(Core::GetTextByKey(L"SaveUnreadable", L"UI"), keptAs));
+            } else {
+                m_saveNotices.push_back(Core::Format(
+                    Core::GetTextByKey(L"SavePartlyRead", L"UI"), PlayerList(m_salvagedPlayers), keptAs));
+            }
         }
         if (!saved && !m_toldFailedSave) {
             m_toldFailedSave = true;
-            m_saveNotices.push_back(Core::Format(
-                Core::GetTextByKey(L"SaveFailed", L"UI"), GetSaveFolder(), Utf8ToWString(outcome.problem)));
+            m_saveNotices.push_back(Core::Format(Core::GetTextByKey(L"SaveFailed", L"UI"),
+                UnbrokenPath(GetSaveFolder()), Utf8ToWString(outcome.problem)));
         }
     }
     return saved;
@@ -71,6 +121,7 @@ SettingsReadResult CProfileManager::LoadSettings()
 {
     const std::wstring path = GetSettingsPath();
     const SettingsFileStatus status = ReadSettingsFile(path, m_collection);
+    m_salvagedPlayers.clear();
     switch (status.result) {
     case SettingsReadResult::Read:
         m_ownMusicVolumes.clear();
@@ -87,6 +138,10 @@ SettingsReadResult CProfileManager::LoadSettings()
     case SettingsReadResult::Damaged:
         if (status.salvaged) {
             m_ownMusicVolumes.clear();
+            // The unnamed profile is nobody's to tell of.
+            for (const auto& [name, profile] : m_collection.profiles)
+                if (!name.empty())
+                    m_salvagedPlayers.push_back(name);
             Core::Log("Settings:\tthe settings file is damaged; the " + std::to_string(status.profilesRead)
                 + " profiles before the damage were read");
         } else {
@@ -94,8 +149,12 @@ SettingsReadResult CProfileManager::LoadSettings()
         }
         break;
     }
-    for (auto& [name, profile] : m_collection.profiles)
+    for (auto& [name, profile] : m_collection.profiles) {
         AdoptEarlierNamedNumbers(profile);
+        if (HealCoins(profile))
+            Core::Log("Settings:\tthe coin balance of \"" + ShownName(name) + "\" was no count of coins; it is "
+                + std::to_string(WholeCoins(profile.coins)) + " now");
+    }
     ApplyOptions(1);
     m_questsData.LoadQuests();
     Services().ResetMarket();

@@ -102,4 +102,53 @@ TEST_F(SaveProgram, ASaveThatCannotBeReadIsToldOnceAndPlayGoesOn)
         << "the new player was not saved";
 }
 
+// A save damaged after its first player: the message names the player read from it, and the kept copy's
+// path (in a folder "Marrowdeep 3") stays whole on its line.
+TEST_F(SaveProgram, ASavePartlyReadNamesThePlayersKept)
+{
+    GameTest::XDisplay display(xServer.PrivateName());
+    ASSERT_TRUE(display.IsOpen());
+    const std::optional<Picture> message
+        = ProgramPlay::LoadPicture(game / "Images/MainMenu/ConfirmWindowBack.png");
+    ASSERT_TRUE(message);
+
+    const fs::path folder = root / "xdg" / "Marrowdeep 3";
+    const fs::path settings = folder / "Setting";
+    fs::create_directories(folder);
+    // The file of Ann alone ends a few bytes into Bea's record in the file of both: cut there.
+    ProfileCollection before;
+    before.currentPlayerName = L"Ann";
+    before.profiles[L"Ann"].name = L"Ann";
+    ASSERT_TRUE(WriteSettingsFile(settings.wstring(), before));
+    const auto annAlone = fs::file_size(settings);
+    before.profiles[L"Bea"].name = L"Bea";
+    ASSERT_TRUE(WriteSettingsFile(settings.wstring(), before));
+    ASSERT_GT(fs::file_size(settings), annAlone + 20);
+    fs::resize_file(settings, annAlone + 8);
+
+    Child program(game / "marrowdeep3", game, environment, root / "output.txt");
+    ASSERT_GT(program.Pid(), 0);
+    Player player(display, program, *this);
+    const auto messageShown = [&] {
+        return player.Capture()
+            && ProgramPlay::Compare(
+                player.Shot(), *message, { "", { 568, 411, 544, 228 }, { 572, 445, 26, 150 } })
+                   .Good(0.9f);
+    };
+
+    const std::string told = "told the player: The save was damaged; these players could be read from it: Ann.";
+    ASSERT_TRUE(player.WaitForLog(told, kToStart)) << player.Failure("save-partly-read.png");
+    EXPECT_TRUE(player.Logged(told + " Whatever came after them starts afresh. The damaged save is kept as "
+        + (folder / "Setting.damaged.bak").string() + "."));
+    ASSERT_TRUE(GameTest::WaitFor(messageShown, kToShow)) << player.Failure("save-partly-read.png");
+    player.WaitForStillness(20, ProgramPlay::Rect { 568, 411, 544, 228 });
+    EXPECT_TRUE(ProgramPlay::SavePng(
+        player.Shot(), fs::path(ProgramPlay::ScreenshotFolder()) / "save-partly-read.png"));
+    EXPECT_TRUE(fs::exists(folder / "Setting.damaged.bak"));
+    EXPECT_EQ(player.CountLogged("told the player"), 1u);
+
+    player.Click(840, 630);
+    ASSERT_TRUE(GameTest::WaitFor([&] { return !messageShown(); }, kToShow)) << player.Failure("save-ok.png");
+}
+
 } // namespace

@@ -684,6 +684,88 @@ TEST_F(BonusScreenWindow, InstallingTheScreensaverAddsItToXScreensaversList)
     EXPECT_EQ(Profile().achievementEventCounters[26], 2);
 }
 
+// The player's own xscreensaver settings, as the install button finds them: each is told what was found,
+// in a readable confirmation, and only a file that may be changed is, keeping its mode and its link.
+TEST_F(BonusScreenWindow, InstallingTheScreensaverTellsWhatItFoundAndKeepsThePlayersFile)
+{
+    namespace fs = std::filesystem;
+    const fs::path settings = temp / "home" / ".xscreensaver";
+    const fs::path dotfile = temp / "dotfiles" / "xscreensaver";
+    fs::create_directories(dotfile.parent_path());
+    const std::string list = "programs:\t\\\n  maze -root \\n\\\n\n";
+    const std::string off = "programs:\t\\\n-\t\"Marrowdeep 3\"  "
+        + (fs::read_symlink("/proc/self/exe").parent_path() / "marrowdeep3-screensaver").string()
+        + " \\n\\\n  maze \\n\\\n\n";
+    const fs::perms rw = fs::perms::owner_read | fs::perms::owner_write;
+    const fs::perms r = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const struct {
+        const char* what;
+        std::string text;
+        fs::perms mode;
+        bool linked;
+        const wchar_t* told; // empty: the confirmation of an installed screensaver
+        bool changed;
+    } cases[] = {
+        { "no programs list", "mode: random\nlock: False\n", rw, false, L"UI.ScreenSaverNoList", false },
+        { "switched off", off, rw, false, L"UI.ScreenSaverSwitchedOff", false },
+        { "read-only", list, r, false, L"UI.ScreenSaverReadOnly", false },
+        { "linked from a dotfiles folder", list, rw | fs::perms::group_read, true, L"", true },
+    };
+    const THolder<CBonusScreen> bonus = Open(false);
+    ClickAt(kScreensaverTab, kTabY);
+    Play(0.3f);
+    const auto confirmations = [&] {
+        std::vector<THolder<Anims::CScreenSaverSet>> found;
+        const std::function<void(const THolder<Core::CContainer>&)> visit
+            = [&](const THolder<Core::CContainer>& c) {
+                  for (const auto& child : c->GetChildren()) {
+                      if (const auto set = child.Cast<Anims::CScreenSaverSet>())
+                          found.push_back(set);
+                      else if (const auto inner = child.Cast<Core::CContainer>())
+                          visit(inner);
+                  }
+              };
+        visit(bonus);
+        return found;
+    };
+    int installed = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(settings);
+        fs::remove(dotfile);
+        const fs::path file = c.linked ? dotfile : settings;
+        std::ofstream(file) << c.text;
+        if (c.linked)
+            fs::create_symlink(dotfile, settings);
+        fs::permissions(file, c.mode);
+
+        ClickAt(0.0f, 430.0f);
+        const auto shown = confirmations();
+        ASSERT_EQ(shown.size(), 1u);
+        std::wstring text;
+        for (const auto& part : shown[0]->GetChildren())
+            if (const auto label = part.Cast<Core::CLabel>())
+                text = label->GetText();
+        EXPECT_EQ(text, Core::GetText(*c.told ? c.told : L"UI.readyScreenSaver"));
+        installed += c.changed ? 1 : 0;
+        EXPECT_EQ(Profile().statisticCounters[48], installed) << "only an installed screensaver counts";
+
+        std::ifstream in(file);
+        const std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(now != c.text, c.changed) << now;
+        EXPECT_EQ(fs::status(file).permissions(), c.mode);
+        EXPECT_EQ(fs::is_symlink(settings), c.linked);
+
+        Play(1.0f);
+        SavePng(Play(0.1f), MD3_SCREENSHOT_DIR, "bonus-screensaver-" + std::to_string(&c - cases) + ".png");
+        VisibleTexts::ExpectReadable(shown[0], [] { return Step(0.0f); }, std::string("told: ") + c.what);
+        // The confirmation leaves before the next click.
+        for (float t = 0.0f; t < 6.0f && !confirmations().empty(); t += 0.5f)
+            Play(0.5f);
+        ASSERT_TRUE(confirmations().empty());
+    }
+}
+
 TEST_F(BonusScreenWindow, ThePagesShowTheSavedFiguresAfterARestart)
 {
     CProfileManager& manager = CProfileManager::Instance();

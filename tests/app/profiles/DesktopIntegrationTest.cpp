@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -293,28 +294,41 @@ namespace {
     // xscreensaver's programs list, before and after the screensaver is added (the command "/g/ss").
     TEST(ScreensaverPrograms, TheProgramBecomesTheListsFirstEntryOnce)
     {
+        using State = Desktop::ScreensaverListing::State;
         const std::string entry = "\t\t\t\t\"Marrowdeep 3\"  /g/ss \\n";
         struct Case {
             const char* what;
             std::string before;
-            std::optional<std::string> after;
+            State state;
+            std::string after; // the settings as they are to be written; empty: as they were
         };
         const Case cases[] = {
             { "a list over several lines",
                 "mode: random\nprograms:\t\\\n  maze -root \\n\\\n  GL: gears -root \\n\\\n\nlock: False\n",
+                State::Added,
                 "mode: random\nprograms:\t\\\n" + entry
                     + "\\\n  maze -root \\n\\\n  GL: gears -root \\n\\\n\nlock: False\n" },
-            { "a list on one line", "programs: maze -root\nlock: False\n",
+            { "a list on one line", "programs: maze -root\nlock: False\n", State::Added,
                 "programs:\t\\\n" + entry + "\\\n\t\t\t\tmaze -root\nlock: False\n" },
-            { "an empty list", "programs:\n", "programs:\t\\\n" + entry + "\n" },
-            { "listed already", "programs:\t\\\n  \"Ours\" /g/ss -root \\n\\\n  maze \\n\n",
-                "programs:\t\\\n  \"Ours\" /g/ss -root \\n\\\n  maze \\n\n" },
-            { "a longer command is another one", "programs: /g/ss2\n",
+            { "an empty list", "programs:\n", State::Added, "programs:\t\\\n" + entry + "\n" },
+            { "listed already", "programs:\t\\\n  \"Ours\" /g/ss -root \\n\\\n  maze \\n\n", State::Listed, "" },
+            { "listed on the first line", "programs: /g/ss\n", State::Listed, "" },
+            { "a longer command is another one", "programs: /g/ss2\n", State::Added,
                 "programs:\t\\\n" + entry + "\\\n\t\t\t\t/g/ss2\n" },
-            { "no list at all", "mode: off\n# programs: maze\n", std::nullopt },
+            { "switched off", "programs:\t\\\n  maze \\n\\\n-\t\t\"Marrowdeep 3\"  /g/ss \\n\\\n\n",
+                State::SwitchedOff, "" },
+            { "switched off on the first line", "programs: - /g/ss \\n\\\n  maze \\n\n", State::SwitchedOff, "" },
+            { "switched off, with a visual", "programs:\t\\\n  -GL: \t/g/ss -root \\n\\\n\n", State::SwitchedOff,
+                "" },
+            { "off once and on once", "programs:\t\\\n- /g/ss \\n\\\n  GL: /g/ss \\n\\\n\n", State::Listed, "" },
+            { "another entry switched off", "programs:\t\\\n-  maze \\n\\\n  /g/ss \\n\n", State::Listed, "" },
+            { "a dash inside the entry", "programs:\t\\\n  /g/ss -root \\n\n", State::Listed, "" },
+            { "no list at all", "mode: off\n# programs: maze\n", State::NoList, "" },
         };
         for (const Case& c : cases) {
-            EXPECT_EQ(Desktop::AddToScreensaverPrograms(c.before, "/g/ss"), c.after) << c.what;
+            const Desktop::ScreensaverListing listing = Desktop::AddToScreensaverPrograms(c.before, "/g/ss");
+            EXPECT_EQ(listing.state, c.state) << c.what;
+            EXPECT_EQ(listing.text, c.after.empty() ? c.before : c.after) << c.what;
         }
         EXPECT_EQ(Desktop::ShellWord("/opt/md3/marrowdeep3-screensaver"), "/opt/md3/marrowdeep3-screensaver");
         EXPECT_EQ(Desktop::ShellWord("/a b/it's $(x)"), "'/a b/it'\\''s $(x)'");
@@ -343,10 +357,80 @@ namespace {
         EXPECT_EQ(
             std::distance(std::filesystem::directory_iterator(home), std::filesystem::directory_iterator()),
             1);
+    }
 
-        std::ofstream(settings) << "mode: off\n";
-        EXPECT_EQ(manager.RegisterScreensaver(), Install::NoHost);
-        EXPECT_EQ(ReadText(settings), "mode: off\n");
+    // The user's own settings file: its permissions and its place stay its own, and a file that is not to
+    // be changed is not changed. Each case in a home of its own.
+    TEST_F(DesktopFixture, TheUsersScreensaverSettingsKeepTheirModeTheirLinkAndTheirChoices)
+    {
+        namespace fs = std::filesystem;
+        using Install = CProfileManager::ScreensaverInstall;
+        const std::string program = fs::read_symlink("/proc/self/exe").parent_path().string()
+            + "/marrowdeep3-screensaver";
+        const std::string list = "programs:\t\\\n  maze -root \\n\\\n\n";
+        const std::string switchedOff
+            = "programs:\t\\\n-\t\"Marrowdeep 3\"  " + Desktop::ShellWord(program) + " \\n\\\n  maze \\n\\\n\n";
+        struct Case {
+            const char* what;
+            std::string text;
+            fs::perms mode;
+            bool linked; // ~/.xscreensaver a link to dotfiles/xscreensaver
+            Install result;
+            bool changed;
+        };
+        const fs::perms rw = fs::perms::owner_read | fs::perms::owner_write;
+        const fs::perms r = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+        const Case cases[] = {
+            { "a private file", list, rw, false, Install::Added, true },
+            { "a shared file", list, rw | fs::perms::group_read | fs::perms::group_write, false, Install::Added,
+                true },
+            { "a linked file", list, rw, true, Install::Added, true },
+            { "a read-only file", list, r, false, Install::ReadOnly, false },
+            { "a read-only linked file", list, r, true, Install::ReadOnly, false },
+            { "switched off", switchedOff, rw, false, Install::SwitchedOff, false },
+            { "no programs list", "mode: off\nlock: False\n", rw, false, Install::NoList, false },
+        };
+        int number = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const fs::path ownHome = folder.Path() / ("home" + std::to_string(++number));
+            fs::create_directories(ownHome / "dotfiles");
+            env.Set("HOME", ownHome.string());
+            const fs::path settings = ownHome / ".xscreensaver";
+            const fs::path file = c.linked ? ownHome / "dotfiles" / "xscreensaver" : settings;
+            std::ofstream(file) << c.text;
+            if (c.linked)
+                fs::create_symlink("dotfiles/xscreensaver", settings);
+            fs::permissions(file, c.mode);
+            const auto inode = [](const fs::path& path) {
+                struct stat info { };
+                return ::stat(path.c_str(), &info) == 0 ? info.st_ino : ino_t(0);
+            };
+            const ino_t before = inode(file);
+
+            EXPECT_EQ(manager.RegisterScreensaver(), c.result);
+            EXPECT_EQ(fs::status(file).permissions(), c.mode);
+            EXPECT_EQ(fs::is_symlink(settings), c.linked);
+            const std::string now = ReadText(file);
+            if (c.changed) {
+                EXPECT_NE(now.find("\"Marrowdeep 3\"  " + Desktop::ShellWord(program) + " \\n\\\n  maze"),
+                    std::string::npos)
+                    << now;
+            } else {
+                EXPECT_EQ(now, c.text);
+                EXPECT_EQ(inode(file), before) << "the file was replaced";
+            }
+            // Nothing is left beside the file.
+            EXPECT_EQ(std::distance(fs::directory_iterator(ownHome / "dotfiles"), fs::directory_iterator()),
+                c.linked ? 1 : 0);
+            EXPECT_EQ(std::distance(fs::directory_iterator(ownHome), fs::directory_iterator()), 2);
+        }
+        // The read-only file's log names the line to add by hand.
+        EXPECT_EQ(LogLinesWith("is read-only and is left as it is; the line to add to its programs list: "
+                      "\"Marrowdeep 3\"  "
+                      + Desktop::ShellWord(program) + " \\n"),
+            2)
+            << log.str();
     }
 
     // ---- Desktop programs ----

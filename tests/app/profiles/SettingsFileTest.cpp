@@ -3,7 +3,9 @@
 #include "ProfileTestSupport.h"
 #include "core3/TextTable.h"
 
+#include <algorithm>
 #include <csignal>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
@@ -278,6 +280,77 @@ TEST_F(SettingsFile, ASaveThatCannotCreateItsFileFailsAndIsLogged)
     EXPECT_FALSE(WriteSettingsFile(folder.SaveFolder() + L"file/Setting", c));
     EXPECT_EQ(LogLinesWith("could not create a temporary file"), 1);
     EXPECT_EQ(ReadSettingsFile(folder.SaveFolder() + L"file/Setting", c).result, SettingsReadResult::Missing);
+}
+
+// A save damaged after its first player: the player is told which players were read from it, and the
+// path of the kept copy stays on one line (its spaces do not break).
+TEST_F(SettingsFile, APartlyReadSaveNamesThePlayersItKept)
+{
+    const fs::path texts = folder.Path() / "texts";
+    fs::create_directories(texts / "data");
+    std::ofstream(texts / "data/textlist.xml") << "<FilesToLoadList><TextList><File>data/ui.xml</File>"
+                                                  "</TextList></FilesToLoadList>";
+    std::ofstream(texts / "data/ui.xml")
+        << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextDocument>\n<texts>\n"
+           "<text ID=\"UI.SaveUnreadable\" Text=\"unreadable, kept as {0}\"/>\n"
+           "<text ID=\"UI.SavePartlyRead\" Text=\"read: {0}; kept as {1}\"/>\n"
+           "</texts>\n</TextDocument>\n";
+    Core::LoadTextTable(texts.string() + "/");
+    const fs::path saves = folder.Path() / "Marrowdeep 3";
+    fs::create_directories(saves);
+    manager.SetSaveFolder(saves.wstring() + L"/");
+
+    // The file with Ann alone ends where Boé's record begins in the file of both, give or take the
+    // current name and the volume after the last record: cut there, Boé's record is broken.
+    MakePlayers();
+    ASSERT_TRUE(manager.SaveSettings());
+    const Bytes whole = ReadBytes(saves / "Setting");
+    collection.profiles.erase(L"Bo\u00e9 \U0001F600");
+    ASSERT_TRUE(manager.SaveSettings());
+    const std::size_t annAlone = ReadBytes(saves / "Setting").size();
+    ASSERT_GT(whole.size(), annAlone + 20);
+    WriteBytes(saves / "Setting", Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(annAlone) + 8));
+
+    EXPECT_EQ(manager.LoadSettings(), SettingsReadResult::Damaged);
+    EXPECT_TRUE(collection.profiles.contains(L"Ann"));
+    EXPECT_FALSE(collection.profiles.contains(L"Bo\u00e9 \U0001F600"));
+    ASSERT_TRUE(manager.SaveSettings());
+    std::wstring kept = (saves / "Setting.damaged.bak").wstring();
+    std::replace(kept.begin(), kept.end(), L' ', L'\u00A0');
+    EXPECT_EQ(manager.TakeSaveNotice(), L"read: Ann; kept as " + kept);
+    EXPECT_EQ(manager.TakeSaveNotice(), L"");
+    Core::LoadTextTable(texts.string() + "/none/");
+}
+
+// A coin balance no counter can show (not a number, or beyond what it holds) is made a count once, as the
+// counter shows it, when the save is read, and the next save keeps that; a count stays as it is.
+TEST_F(SettingsFile, ACoinBalanceThatIsNoCountIsMadeOneWhenTheSaveIsRead)
+{
+    const struct {
+        float saved;
+        float read;
+    } cases[] = {
+        { std::numeric_limits<float>::quiet_NaN(), 0.0f },
+        { std::numeric_limits<float>::infinity(), 1e9f },
+        { -std::numeric_limits<float>::infinity(), -1e9f },
+        { 5e9f, 1e9f },
+        { -3e38f, -1e9f },
+        { 1e9f, 1e9f },
+        { 1234.5f, 1234.5f },
+        { -20.0f, -20.0f },
+    };
+    MakePlayers();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        collection.profiles.at(L"Ann").coins = c.saved;
+        ASSERT_TRUE(manager.SaveSettings());
+        ASSERT_EQ(manager.LoadSettings(), SettingsReadResult::Read);
+        EXPECT_EQ(collection.profiles.at(L"Ann").coins, c.read);
+        EXPECT_EQ(manager.GetCurrentProfile().coins + 25.0f, c.read + 25.0f) << "an earning adds up";
+        ASSERT_TRUE(manager.SaveSettings());
+        EXPECT_EQ(LoadedAgain().profiles.at(L"Ann").coins, c.read);
+    }
+    EXPECT_EQ(LogLinesWith("the coin balance of \"Ann\" was no count of coins"), 5) << log.str();
 }
 
 // What the player is told about the save: once that the saved game could not be read and where it was

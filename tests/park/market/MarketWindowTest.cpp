@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <limits>
 #include <set>
 
 namespace {
@@ -85,6 +86,20 @@ TEST_F(MarketWindowTest, AttachedTheSellerAndThePlayersGoldStandInTheirPlaces)
     Profile().coins = 140.0f;
     Frame({}, kFrame);
     EXPECT_EQ(counter->GetText(), L"140");
+    // A damaged balance shows as the money counter shows it.
+    const struct {
+        float coins;
+        const wchar_t* shown;
+    } damaged[] = {
+        { 5e9f, L"1000000000" },
+        { -std::numeric_limits<float>::infinity(), L"-1000000000" },
+        { std::numeric_limits<float>::quiet_NaN(), L"0" },
+    };
+    for (const auto& c : damaged) {
+        Profile().coins = c.coins;
+        Frame({}, kFrame);
+        EXPECT_EQ(counter->GetText(), c.shown) << c.coins;
+    }
 
     // Attached again (the window moved to another screen): still one seller, one counter, one customer.
     const THolder<Core::UI::CScreenBase> other = Core::UI::CScreenBase::Create(Core::MakeFactory<Core::UI::CScreenBase>());

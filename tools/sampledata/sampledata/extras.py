@@ -43,6 +43,9 @@ TEXTS = [
     ("UI.WallpaperNotApplied", "Saved to your pictures; the desktop could not be changed."),
     ("UI.ScreenSaverNotInstalled", "The screensaver could not be added to xscreensaver's list."),
     ("UI.ScreenSaverNoHost", "No xscreensaver settings were found: add marrowdeep3-screensaver from the game's folder to your screensaver by hand."),
+    ("UI.ScreenSaverNoList", "Your ~/.xscreensaver has no programs list: add marrowdeep3-screensaver from the game's folder to xscreensaver by hand."),
+    ("UI.ScreenSaverSwitchedOff", "The screensaver is in xscreensaver's list, but switched off there: switch it on in xscreensaver's settings."),
+    ("UI.ScreenSaverReadOnly", "Your ~/.xscreensaver is read-only and was left as it is: add marrowdeep3-screensaver from the game's folder to its programs list by hand."),
     ("UI.CollectScraps", "Collect the scraps of this scene to unlock it."),
     # puzzle menu
     ("UI.spendGems", "Spend gems to unlock"),

@@ -63,6 +63,7 @@ TEXTS = [
     ("UI.DeleteProfileConfirm", "Do you really want to delete the player {0}?"),
     ("UI.ProfileExists", "There is already a player called {0}."),
     ("UI.SaveUnreadable", "The save could not be read; the game starts afresh. It is kept as {0}."),
+    ("UI.SavePartlyRead", "The save was damaged; these players could be read from it: {0}. Whatever came after them starts afresh. The damaged save is kept as {1}."),
     ("UI.SaveFailed", "The game cannot be saved in {0} ({1}). What you play now is lost at the end."),
     ("UI.BtnYes", "Yes"),
     ("UI.BtnNo", "No"),
