@@ -148,6 +148,43 @@ void CDevice::SwitchToWindowed()
     m_fullscreen = false;
 }
 
+void CDevice::FitViewToWindow()
+{
+    if (!m_window || m_settings.parentWindow)
+        return;
+    const sf::Vector2u size = m_window->getSize();
+    if (size.x == 0 || size.y == 0)
+        return;
+    if (m_fullscreen) {
+        const DeviceGeometry g = FullscreenGeometry(
+            m_settings, sf::VideoMode::getDesktopMode(), sf::Vector2f(float(size.x), float(size.y)), m_letterbox);
+        m_logicalSize = g.logicalSize;
+        m_scale = g.scale;
+        m_view = g.view;
+        m_letterboxViewport = g.letterboxViewport;
+    } else {
+        // The design area the window shows stays; it is fitted into the window's client area, centred,
+        // with its aspect kept.
+        const sf::Vector2f shown = m_view.getSize();
+        if (shown.x <= 0.0f || shown.y <= 0.0f)
+            return;
+        const float windowAspect = float(size.x) / float(size.y);
+        const float shownAspect = shown.x / shown.y;
+        float w = 1.0f, h = 1.0f;
+        if (windowAspect > shownAspect)
+            w = shownAspect / windowAspect;
+        else
+            h = windowAspect / shownAspect;
+        // Whole pixels: a window of the design area's own aspect keeps the whole of it.
+        w = std::round(w * float(size.x)) / float(size.x);
+        h = std::round(h * float(size.y)) / float(size.y);
+        m_letterboxViewport = sf::FloatRect((1.0f - w) / 2.0f, (1.0f - h) / 2.0f, w, h);
+        m_view.setViewport(m_letterboxViewport);
+        m_scale = shown.x / (w * float(size.x));
+    }
+    m_window->setView(m_view);
+}
+
 void CDevice::SetLetterbox(bool on)
 {
     m_letterbox = on;

@@ -62,6 +62,9 @@ public:
     bool IsFullscreen() const { return m_fullscreen; }
     bool IsDesktopLarger() const;
     bool IsAspectMismatch() const;
+    // After the window's size changed (a window manager may impose one): the view shows the whole
+    // design area in the window again, which the pointer's mapping follows.
+    void FitViewToWindow();
     void SetLetterbox(bool on);
     void SetView(sf::View view);
     const sf::View& GetView() const { return m_view; }

@@ -1,5 +1,7 @@
 #include "game_main/WindowState.h"
 
+#include "core3/Device.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -93,4 +95,15 @@ void MinimiseNativeWindow(sf::WindowHandle window)
         return;
     XIconifyWindow(display, Window(window), DefaultScreen(display));
     XFlush(display);
+}
+
+void FollowNativeWindowSize(sf::WindowHandle window, bool& wasMaximised)
+{
+    const bool maximised = IsNativeWindowMaximised(window);
+    Core::CDevice& device = Core::CDevice::Instance();
+    if (maximised && !wasMaximised && !device.IsFullscreen())
+        device.RecreateWindow();
+    else
+        device.FitViewToWindow();
+    wasMaximised = maximised;
 }

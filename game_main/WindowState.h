@@ -11,3 +11,8 @@ bool IsNativeWindowMaximised(sf::WindowHandle window);
 bool IsNativeWindowMinimised(sf::WindowHandle window);
 // Asks the window manager to iconify the window.
 void MinimiseNativeWindow(sf::WindowHandle window);
+
+// After a size event of the game window: a window the window manager has just maximised goes full
+// screen; any other size shows the whole picture in the window, with the pointer mapped to it.
+// wasMaximised carries the maximised state from one size event to the next.
+void FollowNativeWindowSize(sf::WindowHandle window, bool& wasMaximised);

@@ -31,7 +31,8 @@
 
 namespace {
 
-// Events of one frame. A size event that leaves the window maximised makes the game go full screen.
+// Events of one frame. A size event that leaves the window maximised makes the game go full screen; any
+// other size the window is given shows the whole picture in it.
 void HandleEvents(Application& application, sf::RenderWindow& window, bool& wasMaximised)
 {
     Core::CInputManager& input = Core::CInputManager::Instance();
@@ -52,13 +53,8 @@ void HandleEvents(Application& application, sf::RenderWindow& window, bool& wasM
             input.HandleEvent(event);
             break;
         }
-        if (event.type == sf::Event::Resized) {
-            const bool maximised = IsNativeWindowMaximised(window.getSystemHandle());
-            Core::CDevice& device = Core::CDevice::Instance();
-            if (maximised && !wasMaximised && !device.IsFullscreen())
-                device.RecreateWindow();
-            wasMaximised = maximised;
-        }
+        if (event.type == sf::Event::Resized)
+            FollowNativeWindowSize(window.getSystemHandle(), wasMaximised);
     }
 }
 

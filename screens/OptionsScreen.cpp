@@ -115,14 +115,7 @@ template <class TLayout> void COptionsScreen<TLayout>::BindControls()
 
     bindBox(this->GetAspectRatio());
     SetHitBox(this->GetAspectRatio(), 4.7f, 0.6f, 125, 0);
-    if (fullscreen) {
-        this->GetAspectRatio()->SetChecked(Profile().keepAspect);
-        this->GetAspectText()->SetColor(kUsable);
-    } else {
-        this->GetAspectRatio()->SetEnabled(false);
-        this->GetAspectRatio()->SetChecked(true);
-        this->GetAspectText()->SetColor(kUnusable);
-    }
+    ShowAspectSetting(fullscreen);
     SetAspectToolTip(fullscreen);
 
     bindSlider(this->GetSoundVolume(), Profile().soundVolume);
@@ -180,6 +173,16 @@ template <class TLayout> void COptionsScreen<TLayout>::BindControls()
     }
 }
 
+// The keep-aspect box shows the setting in effect: in full screen the player's own, which the box then
+// changes; in a window, where the picture always keeps its aspect, ticked and unusable. The box is made
+// unusable before it is ticked, so that the tick is not taken for the player's choice.
+template <class TLayout> void COptionsScreen<TLayout>::ShowAspectSetting(bool fullscreen)
+{
+    this->GetAspectRatio()->SetEnabled(fullscreen);
+    this->GetAspectRatio()->SetChecked(fullscreen ? Profile().keepAspect : true);
+    this->GetAspectText()->SetColor(fullscreen ? kUsable : kUnusable);
+}
+
 template <class TLayout> void COptionsScreen<TLayout>::SetAspectToolTip(bool fullscreen)
 {
     SetToolTip(this->GetAspectRatioZone(), fullscreen ? L"UI.AspectToolTip2" : L"UI.AspectToolTip");
@@ -221,12 +224,13 @@ void COptionsScreen<TLayout>::OnCheckBoxChanged(Core::THolder<Core::UI::CControl
     if (sender == this->GetFullScreen().Get()) {
         const bool checked = isChecked();
         profiles.SetFullScreen(checked);
-        this->GetAspectRatio()->SetEnabled(checked);
-        this->GetAspectText()->SetColor(checked ? kUsable : kUnusable);
+        ShowAspectSetting(checked);
     } else if (sender == this->GetAdvanceDialogs().Get()) {
         profile.advanceDialogue = isChecked();
     } else if (sender == this->GetAspectRatio().Get()) {
-        profiles.SetKeepAspect(isChecked());
+        // Only the usable box is the player's choice; the unusable one shows the window's state.
+        if (this->GetAspectRatio()->IsEnabled())
+            profiles.SetKeepAspect(isChecked());
     } else if (sender == this->GetNotebookMode().Get()) {
         profile.netbookMode = isChecked();
         profile.fpsCheckAllowed = false;
@@ -321,8 +325,7 @@ template <class TLayout> void COptionsScreen<TLayout>::SyncFullscreen()
     if (fullscreen == profile.fullScreen)
         return;
     profile.fullScreen = fullscreen;
-    this->GetAspectRatio()->SetEnabled(fullscreen);
-    this->GetAspectText()->SetColor(fullscreen ? kUsable : kUnusable);
+    ShowAspectSetting(fullscreen);
     this->GetFullScreen()->SetChecked(fullscreen);
 }
 

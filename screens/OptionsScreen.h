@@ -36,6 +36,7 @@ public:
 
 private:
     void SyncFullscreen();
+    void ShowAspectSetting(bool fullscreen);
     void SetAspectToolTip(bool fullscreen);
     void SetCursorCheckMarksVisible(bool visible);
     void CountCursorsTried();

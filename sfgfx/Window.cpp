@@ -268,9 +268,10 @@ inline namespace md3 {
             return false;
         convertEvent(in, event);
         if (event.type == Event::Resized) {
-            // Inside another program's window the size follows that window: so does the back buffer.
+            // The back buffer follows the window's size, whether another program's window sets it or a
+            // window manager imposes it, so that frames fill the window.
             priv::DeviceState& s = priv::deviceState();
-            if (m_impl->isInsideParent() && s.device && event.size.width > 0 && event.size.height > 0
+            if (s.device && event.size.width > 0 && event.size.height > 0
                 && (s.presentParameters.BackBufferWidth != event.size.width
                     || s.presentParameters.BackBufferHeight != event.size.height)) {
                 s.presentParameters.BackBufferWidth = event.size.width;

@@ -276,6 +276,10 @@ void CKeyBoardCore::OnMouseDown(Core::Vector2 position, sf::Mouse::Button button
     }
     if (slot && slot != m_first) {
         m_hovered = { -1, -1 };
+        // The pair clicked is judged: the pointer may have come onto the sign in this same frame, before
+        // the hover had searched the path to it.
+        if (slot->GetKind() == m_first->GetKind())
+            FindPath(m_first->GetColumn(), m_first->GetRow(), slot->GetColumn(), slot->GetRow());
         if (slot->GetKind() == m_first->GetKind() && m_bestCost < 3) {
             m_pathContainer->RemoveAllChildren();
             m_second = slot;

@@ -170,7 +170,6 @@ void CParkScreen::Init()
                 place->AddChild(Core::THolder<Core::CComponent>(m_questPanel));
                 place->AddChildControl(Core::THolder<Core::UI::CControlBase>(m_questPanel));
             }
-        AddCheatCommands();
     }
     const Core::THolder<Anims::CParkScreenUI> ui = GetParkScreenUI();
     if (ui) {
@@ -296,6 +295,9 @@ void CParkScreen::OnAttached()
     SetPosition(kScreenCentre);
     const Core::THolder<Anims::CParkScreenUI> ui = GetParkScreenUI();
     if (GetSetUp() == SetUp::Game) {
+        // The cheat strip is asked for once the park is on the screen stack, in front: while it is being
+        // built the screen in front is the one it replaces, whose strip goes with it.
+        AddCheatCommands();
         if (ui) {
             ui->GetParkMenuBtn()->GetClickEvent().Add(ClickDelegate::Create(this, &CParkScreen::OnMenuButtonClick));
             ui->GetParkDesignBtn()->GetClickEvent().Add(

@@ -4,6 +4,7 @@
 // The quests and the whole profile are put back as they were when it goes.
 
 #include "app/GameDatabase.h"
+#include "app/gamedata/StaticDefaults.h"
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"
 #include "story/quests/QuestsData.h"

@@ -5,6 +5,13 @@
 
 #include "park/screen/ParkScreen.h"
 
+#include "app/Application.h"
+#include "app/ApplicationParts.h"
+#include "app/KeyboardShortcuts.h"
+#include "app/debug/CheatScreen.h"
+#include "core3/Delegate.h"
+#include "core3/UI/InputManager.h"
+
 #include "anims/images/ImageCatalogue.h"
 #include "anims/park/EyeButton.h"
 #include "anims/park/ISpyScenes.h"
@@ -19,6 +26,7 @@
 #include "core3/Log.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/TransitionQueue.h"
+#include "core3/Transitions.h"
 #include "core3/Xml/SceneCache.h"
 #include "ispy/GameProgress.h"
 #include "ispy/screens/GameScreen.h"
@@ -876,6 +884,127 @@ TEST_F(QuestBoardTest, TheQuestScreenAcceptsItsQuestAndClosesASecondLater)
     ASSERT_TRUE(park->GetQuestScreen());
     EXPECT_EQ(park->GetQuestScreen()->GetInfoPanel()->GetTitleLabel()->GetText(), L"");
     EXPECT_EQ(RewardRows(park->GetQuestScreen()->GetInfoPanel()), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// The game program's cheat screen hooks.
+class ParkCheatParts : public IApplicationParts {
+public:
+    ScreenHolder OpenCheatScreen(ScreenHolder parent) override
+    {
+        return Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CCheatScreen>(), parent);
+    }
+    bool IsCheatScreenShown(Core::UI::CScreenBase& screen) override
+    {
+        auto* cheat = dynamic_cast<CCheatScreen*>(&screen);
+        return cheat && cheat->IsShown();
+    }
+};
+
+using CheatCharCall = Core::CMethodDelegate1<CCheatClass, void, wchar_t>;
+using AppKeyCall = Core::CMethodDelegate1<Application, void, sf::Keyboard::Key>;
+
+// The application with the game program's cheat screen hooks, its key and character handlers taking the
+// window's events from the input manager as the game program wires them.
+class ParkCheatTest : public ParkScreenTest {
+protected:
+    void SetUp() override
+    {
+        ParkScreenTest::SetUp();
+        Application::Instance().SetParts(&parts);
+        Input().GetCharDelegates().Add(CheatCharCall::Create(&CCheatClass::Instance(), &CCheatClass::OnChar));
+        Input().GetKeyDownDelegates().Add(AppKeyCall::Create(&Application::Instance(), &Application::OnKeyPressed));
+    }
+    void TearDown() override
+    {
+        if (CCheatClass::Instance().IsCheatMode())
+            TypeCheatWord();
+        Input().GetCharDelegates().Remove(CheatCharCall::Create(&CCheatClass::Instance(), &CCheatClass::OnChar));
+        Input().GetKeyDownDelegates().Remove(
+            AppKeyCall::Create(&Application::Instance(), &Application::OnKeyPressed));
+        Screens().CloseAllScreens();
+        Application::Instance().SetParts(nullptr);
+        Profile().name.clear();
+        Profile().introShown = false;
+        ParkScreenTest::TearDown();
+    }
+    static Core::CInputManager& Input() { return Core::CInputManager::Instance(); }
+    void TypeCheatWord()
+    {
+        for (const char c : std::string("quillkap"))
+            Frame({ UiTest::Text(sf::Uint32(c)) });
+    }
+
+    ParkCheatParts parts;
+};
+
+// Cheat mode typed on the main menu, then Play: the park's own commands are on the strip that F3 brings
+// in over the park, and a click on one of them does what it says.
+TEST_F(ParkCheatTest, TheParkHandsItsCheatCommandsToTheStripShownOverIt)
+{
+    Profile().name = L"Ann";
+    Profile().introShown = true;
+    Profile().puzzleTokens = 2;
+    const auto step = [&](float seconds) {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += 0.02f) {
+            Frame();
+            GetTransitionWorker().UpdateActions(0.02f);
+        }
+    };
+    const auto rowTexts = [](const THolder<CCheatScreen>& strip) {
+        std::vector<std::wstring> texts;
+        for (const THolder<Core::UI::CControlBase>& row : strip->GetRows())
+            for (const THolder<Core::CComponent>& child : row->GetChildren())
+                if (const THolder<Core::CLabel> label = child.Cast<Core::CLabel>())
+                    texts.push_back(label->GetText());
+        return texts;
+    };
+
+    // The menu comes as the application shows its first screen.
+    GetTransitionWorker().QueueShowNew(Core::MakeFactory<CMainMenuScreen>(), CFadeEffect::Create());
+    step(0.1f);
+    THolder<CMainMenuScreen> menu;
+    for (const THolder<Core::UI::CScreenBase>& screen : Screens().GetScreens())
+        if (!menu)
+            menu = screen.Cast<CMainMenuScreen>();
+    ASSERT_TRUE(menu);
+    LoadPictures(THolder<Core::CComponent>(menu));
+    step(1.5f);
+    TypeCheatWord();
+    ASSERT_TRUE(CCheatClass::Instance().IsCheatMode());
+    ClickAt(THolder<Core::UI::CControlBase>(menu->GetButtonPlay())->LocalToGlobal(Vector2(0, 0)));
+    step(3.0f);
+    for (const THolder<Core::UI::CScreenBase>& screen : Screens().GetScreens())
+        if (!park)
+            park = screen.Cast<CParkScreen>();
+    ASSERT_TRUE(park) << "the park follows the main menu";
+    EXPECT_FALSE(Screens().GetScreens().back().Cast<CMainMenuScreen>()) << "the menu has gone";
+
+    Frame({ UiTest::Key(sf::Keyboard::F3) });
+    step(1.5f);
+    const THolder<CCheatScreen> strip = Application::Instance().GetCheatScreen().Cast<CCheatScreen>();
+    ASSERT_TRUE(strip) << "no strip over the park";
+    EXPECT_TRUE(strip->IsShown());
+    EXPECT_TRUE(strip->GetParentScreen() == THolder<Core::UI::CScreenBase>(park)) << "the strip belongs to the park";
+    EXPECT_EQ(rowTexts(strip), CParkScreen::GetCheatCommandNames());
+    for (const THolder<Core::UI::CControlBase>& row : strip->GetRows()) {
+        if (rowTexts(strip)[std::size_t(&row - strip->GetRows().data())] != L"+10 puzzle tokens")
+            continue;
+        ClickAt(row->LocalToGlobal(Vector2(0, 0)));
+        step(0.2f);
+    }
+    EXPECT_EQ(Profile().puzzleTokens, 12);
+
+    // F3 again slides it out.
+    Frame({ UiTest::Key(sf::Keyboard::F3) });
+    step(1.5f);
+    EXPECT_FALSE(strip->IsShown());
+
+    TypeCheatWord();
+    EXPECT_FALSE(CCheatClass::Instance().IsCheatMode());
 }
 
 } // namespace

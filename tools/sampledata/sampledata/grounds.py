@@ -36,13 +36,21 @@ NOT_GROUNDS = {"images/black_hole.png"}
 # caption stands over the middle of the scene in light blue.
 FLOATING_TEXTS = [((255, 255, 255), re.compile(r"Scenes/[^/]+/background\.png")),
                   ((255, 128, 0), re.compile(r"Scenes/[^/]+/background\.png")),
-                  ((70, 210, 247), re.compile(r"Scenes/[^/]+/background\.png"))]
+                  ((70, 210, 247), re.compile(r"Scenes/[^/]+/background\.png")),
+                  # Key Board's refusal rises in orange over the board (and the signs, below)
+                  ((253, 187, 29), re.compile(r"Images/Minigames/KeyBoard/KeyBoardBack\.png"))]
 # Light texts that may cross part of a picture the game scatters, which keeps its own colours (by them the
-# player tells the pictures apart) but no lighter than READS_ON below the text: the scene-complete caption
-# over the objects a won clutter scene leaves, which the game places at random (the other scenes keep
-# their pictures off the caption's place).
-CROSSING_TEXTS = [((70, 210, 247), re.compile(r"Scenes/Clutter/(?!background\.png).+\.png"))]
+# player tells the pictures apart) but no lighter than the given distance below the text: the
+# scene-complete caption over the objects a won clutter scene leaves, which the game places at random (the
+# other scenes keep their pictures off the caption's place), READS_ON; Key Board's refusal over the
+# clicked sign with its frame, its neighbours, their shadows and the path drawn to it, which its thin
+# letters must stand out from as a caption does, their edges too.
 READS_ON = 50
+CROSSING_TEXTS = [((70, 210, 247), re.compile(r"Scenes/Clutter/(?!background\.png).+\.png"), READS_ON),
+                  ((253, 187, 29), re.compile(r"Images/Minigames/KeyBoard/(keyshadow|selframe(Gray|Green|Red)"
+                                              r"|PathKnot\d?|greendot|reddot|goldenkey(Right|Left|shadow)|keyshine\d"
+                                              r"|KeyBoardSigns/KBS\d+)\.png"),
+                   STANDS_OUT + 50)]
 
 
 def luma(rgb):
@@ -162,11 +170,11 @@ def ground_colours(path, fill, shape, texts=None, layers=1):
     """The fill and the inner shape to draw the picture in: as given where every text written on the
     picture already stands out by STANDS_OUT from both (drawn once and up to layers times over, added up),
     else both near the texts' ground brightness (the shape a little towards the middle, so that it still
-    shows); either no lighter than READS_ON below a text that may cross the picture."""
+    shows); either no lighter than its distance (CROSSING_TEXTS) below a text that may cross the picture."""
     if texts is None:
         texts, layers = text_brightness().get(path, (frozenset(), 1))
         texts = texts | {round(luma(colour)) for colour, where in FLOATING_TEXTS if where.fullmatch(path)}
-        lightest = min((luma(colour) - READS_ON for colour, where in CROSSING_TEXTS if where.fullmatch(path)),
+        lightest = min((luma(colour) - below for colour, where, below in CROSSING_TEXTS if where.fullmatch(path)),
                        default=None)
         if lightest is not None:
             return tuple(at_brightness(c, lightest) if luma(c) > lightest else c
