@@ -10,7 +10,6 @@
 #include "park/board/ParkBoard.h"
 #include "park/waypoints/WaypointRecords.h"
 #include "park/screen/ParkScreen.h"
-#include "story/dialogue/DialogueProgress.h"
 
 namespace {
 
@@ -42,14 +41,12 @@ std::list<int> CArcadeZoneStrategy::GetEvents()
         ParkEvents::ArcadeButtonClicked };
 }
 
-// Open once its unlock entry is granted, or for good once the story has introduced it: the dialogue
-// puts the button on the map whether or not the entry is granted, and a zone shown once stays.
+// Open once its unlock entry (short list 5, element 2) is granted; a missing or short list is locked.
 bool CArcadeZoneStrategy::IsUnlocked()
 {
     const auto& lists = CProfileManager::Instance().GetCurrentProfile().shortLists;
     const auto it = lists.find(5);
-    return (it != lists.end() && it->second.size() > 2 && it->second[2] == 1)
-        || WasDialogueShown(kIntroducingDialogue);
+    return it != lists.end() && it->second.size() > 2 && it->second[2] == 1;
 }
 
 bool CArcadeZoneStrategy::Init()

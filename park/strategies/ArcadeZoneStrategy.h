@@ -1,10 +1,9 @@
 #pragma once
-// The arcade zone: once unlocked (the profile's short list 5, element 2, or "StoryDialogue 6" played),
-// an icon button stands on the map at the first object whose name begins with "place_ArcadeZonePopup".
-// Hovering plays its clips; a click opens the arcade window through the park screen and closes the two
-// tutorials that point at the zone. The end of "StoryDialogue 6" places the button and scrolls the map to
-// it; the overview's "ArcadeButton" opens the window a second later. While the overview shows, the button
-// does not react.
+// The arcade zone: once unlocked (the profile's short list 5, element 2), an icon button stands on the
+// map at the first object whose name begins with "place_ArcadeZonePopup". Hovering plays its clips; a
+// click opens the arcade window through the park screen and closes the two tutorials that point at the
+// zone. The end of "StoryDialogue 6" places the button and scrolls the map to it; the overview's
+// "ArcadeButton" opens the window a second later. While the overview shows, the button does not react.
 
 #include "core3/Action.h"
 #include "park/ParkObject.h"

@@ -51,6 +51,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cwchar>
 #include <sstream>
 #include <utility>
 
@@ -258,6 +259,11 @@ void CDialogsStrategy::OnEvent(int id, CParkBoardValueData* data)
         break;
     case ParkEvents::DialogueEnded:
         if (data->text == "StoryDialogue 6") {
+            // The banner and "StoryDialogue 6b" follow a second later: the map takes no click till then.
+            // The dialogue has just put the arcade zone's button on the map and jumped to it, so a click
+            // still meant for the dialogue would open the arcade window, and the next dialogue would run
+            // behind it.
+            GetBoard()->AddBlockFlag(ParkEvents::BlockMapInput);
             const THolder<Core::CActionBase> wait = Wait(kQuestBannerDelay);
             wait->Then(Core::Execute(Delegate0::Create(this, &CDialogsStrategy::ShowQuestCompletedBanner)));
             AddAction(wait);
@@ -502,7 +508,8 @@ void CDialogsStrategy::OnPlayButtonClick(THolder<Core::UI::CControlBase>, const 
 void CDialogsStrategy::PlayStoryDialogue5() { PlayStoryDialogue("StoryDialogue 5", true); }
 
 namespace {
-// What the banner shows is paid with it: coins, gems and puzzle tokens (the kinds the map can hand out).
+// The story completes the glove quest itself, so it pays what the quest gives: coins, gems, puzzle tokens
+// and park areas (numbers from 1, each granting its unlock entry, as a quest won in a scene does).
 void PayQuestRewards(const AD::QuestData& quest)
 {
     for (const AD::QuestReward& reward : CQuestsData::GetRewards(quest)) {
@@ -515,6 +522,10 @@ void PayQuestRewards(const AD::QuestData& quest)
             AddRewardToProfile(gems);
         } else if (type == 11) {
             Profile().puzzleTokens += reward.amount;
+        } else if (type == 10) {
+            for (const std::wstring& area : SplitWString(reward.name, L",", -1))
+                if (!area.empty())
+                    GrantUnlockEntry(static_cast<int>(std::wcstol(area.c_str(), nullptr, 10)) - 1);
         }
     }
 }
@@ -525,6 +536,9 @@ void PayQuestRewards(const AD::QuestData& quest)
 void CDialogsStrategy::ShowQuestCompletedBanner()
 {
     PlayStoryDialogue("StoryDialogue 6b", true);
+    // The running dialogue holds the map now (or nothing is left to hold it for).
+    if (GetBoard())
+        GetBoard()->RemoveBlockFlag(ParkEvents::BlockMapInput);
     SetGloveQuestPresented();
     Core::PlaySoundDelayed(0.5f, "quest_complete", false, 0.0f);
     const THolder<Anims::CParkScreenUI> ui = m_parkScreen ? m_parkScreen->GetParkScreenUI() : THolder<Anims::CParkScreenUI>();

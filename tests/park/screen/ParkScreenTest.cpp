@@ -402,7 +402,8 @@ TEST_F(ParkScreenTest, TheSceneSelectionShowsTheArcadeEntranceOnceTheZoneIsOpen)
     const Case cases[] = {
         { "locked", { 1, 1, 0 }, nullptr, false },
         { "its unlock entry granted", { 1, 1, 1 }, nullptr, true },
-        { "introduced by the story", { 1, 1, 0 }, "StoryDialogue 6", true },
+        { "introduced by the story, its entry not granted", { 1, 1, 0 }, "StoryDialogue 6", false },
+        { "a list too short for its entry", { 1, 1 }, nullptr, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -12,6 +12,9 @@
 #include "park/strategies/SecretTrophyButtonStrategy.h"
 #include "story/dialogue/DialogueProgress.h"
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 using namespace ParkTest;
@@ -267,25 +270,27 @@ TEST_F(ArcadeZoneTest, TheIntroducingDialoguePlacesTheButtonAndScrollsToIt)
     EXPECT_EQ(recorder->payloads[0].position, Core::Vector2(1200, 800));
 }
 
-// The zone the story introduced stays open on every later visit, whether or not its unlock entry was
-// granted; a dialogue that merely begins with the introducing one's id opens nothing.
-TEST_F(ArcadeZoneTest, OnceIntroducedTheZoneIsOpenOnEveryLaterVisit)
+// Only element 2 of short list 5 opens the zone: a missing or short list is locked, and a played
+// introduction opens nothing by itself on a later visit.
+TEST_F(ArcadeZoneTest, OnlyTheGrantedUnlockEntryOpensTheZone)
 {
     struct Case {
-        const char* played;
+        std::optional<std::vector<int16_t>> list;
         bool open;
     };
-    for (const Case& c : { Case { "StoryDialogue 5", false }, Case { "StoryDialogue 61", false },
-             Case { "StoryDialogue 6", true } }) {
-        Profile().wordLists[2].clear();
-        MarkDialogueShown(c.played);
-        EXPECT_EQ(CArcadeZoneStrategy::IsUnlocked(), c.open) << c.played;
+    MarkDialogueShown("StoryDialogue 6");
+    for (const Case& c : { Case { std::nullopt, false }, Case { std::vector<int16_t> {}, false },
+             Case { std::vector<int16_t> { 1, 1 }, false }, Case { std::vector<int16_t> { 1, 1, 0, 1 }, false },
+             Case { std::vector<int16_t> { 1, 0, 1 }, true } }) {
+        Profile().shortLists.erase(5);
+        if (c.list)
+            Profile().shortLists[5] = *c.list;
+        EXPECT_EQ(CArcadeZoneStrategy::IsUnlocked(), c.open) << (c.list ? c.list->size() : 99);
+        EXPECT_EQ(Profile().shortLists.count(5), c.list ? 1u : 0u) << "the test reads, never adds the list";
     }
+    Profile().shortLists.erase(5);
     StartArcade(false);
-    ASSERT_TRUE(strategy->GetIconButton()) << "no button on the visit after the introduction";
-    EXPECT_EQ(strategy->GetIconButton()->GetPosition(), place->GetPosition());
-    EXPECT_FALSE(CProfileManager::Instance().HasProfileFlag(13))
-        << "the introduction's mark is for its own visit";
+    EXPECT_FALSE(strategy->GetIconButton()) << "an introduction alone puts no button on a later visit";
 }
 
 TEST_F(ArcadeZoneTest, ObstacleClearingPlacesTheButtonOnceTheZoneIsUnlocked)

@@ -12,6 +12,7 @@
 #include "anims/menus/checkBox.h"
 #include "anims/menus/ControlPlace.h"
 #include "anims/park/NewDesignButtonButton.h"
+#include "anims/park/ArcadeZoneIconButton.h"
 #include "anims/park/ObstacleTutorialArrow.h"
 #include "anims/park/ParkPlayButton.h"
 #include "anims/park/ParkScreenUI.h"
@@ -20,8 +21,10 @@
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
 #include "app/ProfileCollection.h"
+#include "app/gamedata/GameDataLoader.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
+#include "core3/DataStream.h"
 #include "core3/Device.h"
 #include "core3/GameSound.h"
 #include "core3/Label.h"
@@ -37,9 +40,11 @@
 #include "core3/Xml/SceneCache.h"
 #include "park/board/ParkBoard.h"
 #include "park/board/ParkBoardEvents.h"
+#include "park/board/ParkBoardValueData.h"
 #include "park/obstacles/ObstaclesStrategy.h"
 #include "park/screen/ParkQuestPanelParent.h"
 #include "park/screen/ParkScreen.h"
+#include "park/strategies/ArcadeZoneStrategy.h"
 #include "screens/ConfirmScreen.h"
 #include "screens/NewPlayerScreen.h"
 #include "story/TutorialScreen.h"
@@ -59,6 +64,7 @@
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <sstream>
 #include <thread>
 
@@ -449,6 +455,90 @@ TEST_F(MapTutorialsPlayTest, TheGloveQuestsBannerAndNextDialogueFollowTheSixthDi
 
     Wait(5.0f);
     EXPECT_FALSE(banner()) << "the banner is gone after about 4.25 s";
+}
+
+// The sixth dialogue introduces the arcade zone: its button comes on the map, the glove quest that the
+// story completes with it grants the zone's unlock entry, and the button is there again on the next
+// visit, where a click on it opens the arcade window. Clicks that the player goes on making on the map
+// as the dialogue ends (the map jumps to the button) open no window over the next dialogue: it is read.
+TEST_F(MapTutorialsPlayTest, TheArcadeZoneTheSixthDialogueIntroducesStaysAndOpensNoWindowOverTheNextDialogue)
+{
+    const DialogueTestQuestsKept keptQuests;
+    g_gameDatabase.quests.clear();
+    CQuestsData& quests = Manager().GetQuestsData();
+    ASSERT_TRUE(quests.LoadQuests());
+    Profile().questEntries.clear();
+    quests.AddProgressEntries(Profile());
+    Profile().statistics.values[20] = 3; // three scenes won
+    // The sample's park areas, among them the arcade zone's.
+    GameDatabase sample;
+    ASSERT_TRUE(Core::LoadFromFile(sample, (fs::path(MD3_GAME_DIR) / "gamedata.bin").wstring()));
+    const std::vector<AD::SceneUnlockData> savedUnlocks = g_gameDatabase.parkMap.unlocks;
+    struct Restore {
+        const std::vector<AD::SceneUnlockData>& unlocks;
+        ~Restore() { g_gameDatabase.parkMap.unlocks = unlocks; }
+    } restore { savedUnlocks };
+    g_gameDatabase.parkMap.unlocks = sample.parkMap.unlocks;
+    Core::Xml::CLayerData place;
+    place.name = "place_ArcadeZonePopup";
+    place.posX = 2515;
+    place.posY = 1700;
+    place.layerwidth = 10;
+    place.layerheight = 10;
+    place.layer = 5;
+    Cache().FindScene("Map").layers.push_back(place);
+    OpenAsReturningPlayer();
+    const auto arcade = [&]() -> CArcadeZoneStrategy* {
+        for (const auto& strategy : park->GetBoard()->GetStrategies())
+            if (auto* found = dynamic_cast<CArcadeZoneStrategy*>(strategy.Get()))
+                return found;
+        return nullptr;
+    };
+    ASSERT_TRUE(arcade());
+    EXPECT_FALSE(arcade()->GetIconButton()) << "before the introduction";
+    // Where the button shows on the screen: its picture stands above its place.
+    const auto button = [&] {
+        const Vector2 p = arcade()->GetIconButton()->LocalToGlobal(Vector2(0, -90));
+        const Vector2 view = park->GetBoard()->GetViewPosition();
+        return Vector2(p.x - view.x + 840, p.y - view.y + 525);
+    };
+
+    ASSERT_TRUE(WaitFor([&] { return ShownPage() == L"Three places searched, and Theo has his gloves."; }, 5.0f));
+    ClickOnPark();
+    ASSERT_TRUE(PageShows(L"Glove at first sight, I would say."));
+    ClickOnPark();
+    ASSERT_TRUE(WaitFor([&] { return !Story()->IsDialogueRunning(); }, 2.0f));
+    ASSERT_TRUE(arcade()->GetIconButton()) << "the dialogue put the button on the map";
+    // The player goes on clicking where the map jumped to, as the next dialogue comes: the clicks
+    // open no window, and the next dialogue is read on the map.
+    const Vector2 spot = button();
+    for (int click = 0; click < 3; ++click) {
+        ClickAt(spot);
+        EXPECT_FALSE(park->GetArcadeZoneWindow()) << "click " << click << " opened the window";
+    }
+    ASSERT_TRUE(PageShows(L"Well done, Ann! The park is waking up."));
+    EXPECT_FALSE(park->GetArcadeZoneWindow());
+    EXPECT_TRUE(CArcadeZoneStrategy::IsUnlocked()) << "the glove quest granted the zone's entry";
+    ClickOnPark();
+    ASSERT_TRUE(WaitFor([&] { return !Story()->IsDialogueRunning(); }, 2.0f));
+    Wait(0.5f);
+    ClickAt(button());
+    EXPECT_TRUE(park->GetArcadeZoneWindow()) << "after the dialogues the button opens the window";
+
+    // A later visit: the button is on the map from the start, and a click on it opens the window.
+    Restart();
+    Open();
+    LoadPictures(THolder<Core::CComponent>(park->GetParkScreenUI()));
+    Wait(1.0f);
+    ASSERT_TRUE(arcade()->GetIconButton()) << "the zone the player has seen is gone on the next visit";
+    EXPECT_FALSE(Story()->IsDialogueRunning());
+    EXPECT_FALSE(park->GetArcadeZoneWindow());
+    // The camera brought to the zone (as the story's jump does), the player clicks the button.
+    CParkBoardValueData scroll(arcade()->GetIconButton()->GetPosition());
+    park->GetBoard()->SendEvent(ParkEvents::JumpTo, &scroll);
+    Wait(0.2f);
+    ClickAt(button());
+    EXPECT_TRUE(park->GetArcadeZoneWindow()) << "the button of the later visit opens no window";
 }
 
 // The third dialogue (a quest place starts it after the first scene won) offers the lamp quest on its

@@ -28,7 +28,7 @@ QUESTS = [
      "Falling flat", "The acrobat", "Boot", "Two boots keep the acrobat on his feet."),
     ("bumpintheroad", "DIALOG", 0, "horn", 1, "Scene:Carousel",
      "A bump in the road", "The driver", "Horn", "A horn warns of the bumps in the road."),
-    ("gloveatfirstsight", "DIALOG", 0, "umbrella", 1, "Gold:300",
+    ("gloveatfirstsight", "DIALOG", 0, "umbrella", 1, "Gold:300;Areas:3",
      "Glove at first sight", "The gardener", "Umbrella", "The gardener keeps his gloves under an umbrella."),
 ]
 

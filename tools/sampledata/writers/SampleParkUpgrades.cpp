@@ -63,14 +63,16 @@ namespace {
     // ("Obstacle_011", obstacle 10, two scenes) can be started from entry 2's side; it grants entry 6: the
     // carousel, the ticket booth (the last scene) and the tour train, and its area's dialogue ("StoryDialogue
     // 15") brings the train. Entry 5 (granted by the quest place that opens a new area) opens the carousel
-    // too; entry 3 is the castle's area.
+    // too. Entry 3 is the arcade zone's, beside the Ferris wheel (open from the start, so the entry opens
+    // no scene): the glove quest, which the story completes as "StoryDialogue 6" introduces the zone
+    // after the third scene, pays it, so the zone stays open.
     void AddSampleParkAreas(GameDatabase& db)
     {
         db.parkUpgrades.push_back(Upgrade(L"TourTrain", 21, false, 150.0f, ""));
         db.parkMap.unlocks = {
             Unlock("Start", "FerrisWheel,ClutterScene1,SuvenirShop", { 0 }),
             Unlock("StandArea", "ConcessionStand", { 30 }),
-            Unlock("CastleArea", "MysteryCastle", {}),
+            Unlock("ArcadeArea", "FerrisWheel", {}),
             Unlock("CastleSign", "PuppetTheatre", {}),
             Unlock("GardenArea", "Carousel", {}),
             Unlock("TrainArea", "Carousel,TicketBooth", { 21 }),
