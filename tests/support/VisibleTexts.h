@@ -266,7 +266,24 @@ namespace detail {
 
     inline std::string Narrow(const std::wstring& text) { return Core::WideToUtf8(text); }
 
-    // Folds each label that writes the text of an earlier one at its place into that one's copies.
+    // Where the scene draws the label's text among its drawables (its first glyph); -1 where it does not.
+    inline int DrawnAt(const Core::CLabel& label)
+    {
+        const Core::THolder<Core::CContainer> text = label.GetTextContainer();
+        const Core::THolder<Core::CScene> scene = label.GetScene();
+        if (!text || !scene)
+            return -1;
+        int at = 0;
+        for (const Core::THolder<Core::CDrawableBase>& drawable : scene->GetDrawables()) {
+            if (Within(*drawable, *text))
+                return at;
+            ++at;
+        }
+        return -1;
+    }
+
+    // Folds the labels that write one text at one place (a fill over its shadow or outline) into one:
+    // the copy drawn last, the text's fill, stands for them, the others are its copies.
     inline void FoldCopies(std::vector<Shown>& shown)
     {
         std::vector<Shown> folded;
@@ -278,10 +295,16 @@ namespace detail {
                     && std::abs(there.y - at.y) < 2.0f;
             };
             const auto earlier = std::find_if(folded.begin(), folded.end(), same);
-            if (earlier == folded.end())
+            if (earlier == folded.end()) {
                 folded.push_back(std::move(s));
-            else
+            } else if (DrawnAt(*s.label) > DrawnAt(*earlier->label)) {
+                earlier->copies.push_back(earlier->label);
+                earlier->label = s.label;
+                earlier->area = s.area;
+                earlier->parts = std::move(s.parts);
+            } else {
                 earlier->copies.push_back(s.label);
+            }
         }
         shown = std::move(folded);
     }
@@ -365,29 +388,33 @@ constexpr float kFaded = 0.5f;
 // window's edge. A part shows when at least a twenty-fifth of its rectangle changes (glyphs cover far
 // more); a glyph, when at least half as many pixels change as its picture inks (one that a small picture
 // covers only at an edge still shows). Glyphs too small to judge (a stop, a comma) are let pass. With a
-// contrast, a part shows only where its glyphs are that much brighter or darker than the ground they are
-// written on: a caption in nearly the brightness of its button reads no better than a hidden one (one
-// faded below kFaded need only show).
+// contrast, a part shows only where the text's fill alone (its shadow and outline left out) is that much
+// brighter or darker than the ground it is written on: a caption in nearly the brightness of its button
+// reads no better than a hidden one, and a dark shadow under a pale fill on a pale ground does not make
+// it read (one faded below kFaded need only show).
 inline std::vector<std::string> HiddenTexts(const Core::THolder<Core::CContainer>& root,
     const std::function<DeviceShot::Frame()>& draw, int contrast = 0, const ToScreen& toScreen = {})
 {
     std::vector<std::string> hidden;
     const DeviceShot::Frame with = draw();
     for (const Shown& shown : ShownLabels(root, toScreen)) {
-        shown.label->SetVisible(false);
-        for (const Core::THolder<Core::CLabel>& copy : shown.copies)
-            copy->SetVisible(false);
-        const DeviceShot::Frame without = draw();
-        shown.label->SetVisible(true);
-        for (const Core::THolder<Core::CLabel>& copy : shown.copies)
-            copy->SetVisible(true);
         // A text on its way in or out (a row fading at the edge of a list) need only show.
         const int asked = shown.label->GetGlobalOpacity() < kFaded ? 0 : contrast;
+        const auto showCopies = [&](bool visible) {
+            for (const Core::THolder<Core::CLabel>& copy : shown.copies)
+                copy->SetVisible(visible);
+        };
+        showCopies(false);
+        const DeviceShot::Frame fill = asked > 0 && !shown.copies.empty() ? draw() : with;
+        shown.label->SetVisible(false);
+        const DeviceShot::Frame without = draw();
+        shown.label->SetVisible(true);
+        showCopies(true);
         std::vector<Part> parts { { "the text", shown.area } };
         parts.insert(parts.end(), shown.parts.begin(), shown.parts.end());
         for (const Part& part : parts) {
             const int changed = part.outside ? 0
-                : asked > 0                  ? BrighterOrDarkerPixels(with, without, part.area, asked)
+                : asked > 0                  ? BrighterOrDarkerPixels(fill, without, part.area, asked)
                                              : DeviceShot::ChangedPixels(with, without, part.area);
             const bool shows = part.outside ? false
                 : part.inked > 0.0f         ? part.inked < 6.0f || float(changed) * 2.0f >= part.inked
@@ -421,11 +448,12 @@ inline void ExpectShown(const Core::THolder<Core::CContainer>& root,
         ADD_FAILURE() << what << ": " << line;
 }
 
-// The brightness difference between a text and its ground below which it reads poorly (out of 255): white
-// on the lightest placeholder grounds still passes, a light caption on a light button does not.
-constexpr int kReadableContrast = 40;
+// The brightness difference between a text's fill and its ground below which it reads poorly (out of
+// 255), the rule the sample data's grounds are chosen by: white on a ground of brightness 215 does not
+// read, nor a light caption on a light button.
+constexpr int kReadableContrast = 80;
 
-// ExpectShown, and every shown text stands out from its ground by kReadableContrast.
+// ExpectShown, and every shown text's fill stands out from its ground by kReadableContrast.
 inline void ExpectReadable(const Core::THolder<Core::CContainer>& root,
     const std::function<DeviceShot::Frame()>& draw, const std::string& what, const ToScreen& toScreen = {})
 {
