@@ -365,19 +365,33 @@ inline std::vector<std::string> TextsOffTheirGrounds(const Core::THolder<Core::C
 // A colour's brightness, 0 to 255, with the eye's weights of red, green and blue.
 inline double Luma(double r, double g, double b) { return 0.2126 * r + 0.7152 * g + 0.0722 * b; }
 
-// Pixels of the area whose brightness (Luma) differs by at least contrast between two frames.
-inline int BrighterOrDarkerPixels(
-    const DeviceShot::Frame& a, const DeviceShot::Frame& b, const DeviceShot::Area& r, int contrast)
+// The brightness (Luma) of the ground that a text is written on over the area: the middle brightness,
+// in the frame without the text, of the pixels that the text changes; -1 where it changes none.
+inline double GroundUnder(const DeviceShot::Frame& drawn, const DeviceShot::Frame& without, const DeviceShot::Area& r)
 {
-    int changed = 0;
+    std::vector<double> ground;
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x) {
-            const std::size_t i = (std::size_t(y) * a.width + std::size_t(x)) * 4;
-            const auto luma = [&](const DeviceShot::Frame& f) { return Luma(f.rgba[i], f.rgba[i + 1], f.rgba[i + 2]); };
-            if (std::abs(luma(a) - luma(b)) >= contrast)
-                ++changed;
+            const std::size_t i = (std::size_t(y) * drawn.width + std::size_t(x)) * 4;
+            if (std::abs(drawn.rgba[i] - without.rgba[i]) + std::abs(drawn.rgba[i + 1] - without.rgba[i + 1])
+                    + std::abs(drawn.rgba[i + 2] - without.rgba[i + 2])
+                > 24)
+                ground.push_back(Luma(without.rgba[i], without.rgba[i + 1], without.rgba[i + 2]));
         }
-    return changed;
+    if (ground.empty())
+        return -1.0;
+    std::nth_element(ground.begin(), ground.begin() + std::ptrdiff_t(ground.size() / 2), ground.end());
+    return ground[ground.size() / 2];
+}
+
+// How far a label's fill lies from a ground of that brightness: its colour at its opacity over the
+// ground, against the ground alone (its glyphs' soft edges and thin strokes left out, as the sample
+// data's grounds are chosen by colours).
+inline double FillContrast(Core::CLabel& label, double ground)
+{
+    const sf::Color c = label.GetColor();
+    const double alpha = std::clamp(double(label.GetGlobalOpacity()) * double(c.a) / 255.0, 0.0, 1.0);
+    return alpha * std::abs(Luma(c.r, c.g, c.b) - ground);
 }
 
 // Below this opacity a text is fading in or out, and is not asked to stand out from its ground.
@@ -388,10 +402,10 @@ constexpr float kFaded = 0.5f;
 // window's edge. A part shows when at least a twenty-fifth of its rectangle changes (glyphs cover far
 // more); a glyph, when at least half as many pixels change as its picture inks (one that a small picture
 // covers only at an edge still shows). Glyphs too small to judge (a stop, a comma) are let pass. With a
-// contrast, a part shows only where the text's fill alone (its shadow and outline left out) is that much
-// brighter or darker than the ground it is written on: a caption in nearly the brightness of its button
-// reads no better than a hidden one, and a dark shadow under a pale fill on a pale ground does not make
-// it read (one faded below kFaded need only show).
+// contrast, a part reads only where the text's fill alone (its shadow and outline left out) shows so,
+// and its colour (FillContrast) lies that much brighter or darker than the ground it is written on: a caption in nearly the brightness of its button reads no better than a hidden one, and a
+// dark shadow under a pale fill on a pale ground does not make it read (one faded below kFaded need
+// only show).
 inline std::vector<std::string> HiddenTexts(const Core::THolder<Core::CContainer>& root,
     const std::function<DeviceShot::Frame()>& draw, int contrast = 0, const ToScreen& toScreen = {})
 {
@@ -413,20 +427,26 @@ inline std::vector<std::string> HiddenTexts(const Core::THolder<Core::CContainer
         std::vector<Part> parts { { "the text", shown.area } };
         parts.insert(parts.end(), shown.parts.begin(), shown.parts.end());
         for (const Part& part : parts) {
-            const int changed = part.outside ? 0
-                : asked > 0                  ? BrighterOrDarkerPixels(fill, without, part.area, asked)
-                                             : DeviceShot::ChangedPixels(with, without, part.area);
+            const DeviceShot::Frame& drawn = asked > 0 ? fill : with;
+            const int changed = part.outside ? 0 : DeviceShot::ChangedPixels(drawn, without, part.area);
+            const bool small = !part.outside && part.inked > 0.0f && part.inked < 6.0f;
             const bool shows = part.outside ? false
-                : part.inked > 0.0f         ? part.inked < 6.0f || float(changed) * 2.0f >= part.inked
+                : part.inked > 0.0f         ? small || float(changed) * 2.0f >= part.inked
                                             : changed * 25 >= part.area.Size() && changed >= 3;
-            if (shows)
+            const double ground = shows && asked > 0 && !small ? GroundUnder(drawn, without, part.area) : -1.0;
+            const double strongest = ground >= 0.0 ? FillContrast(*shown.label, ground) : 0.0;
+            if (shows && (asked == 0 || small || ground < 0.0 || strongest >= double(asked)))
                 continue;
             std::ostringstream line;
             line << "label \"" << detail::Narrow(shown.label->GetName()) << "\" (key \""
                  << detail::Narrow(shown.label->GetTextEntry().key) << "\", text \""
-                 << detail::Narrow(shown.label->GetText()) << "\"): " << part.what << " does not show";
+                 << detail::Narrow(shown.label->GetText()) << "\"): " << part.what
+                 << (shows ? " does not stand out from its ground" : " does not show");
+            if (shows)
+                line << ": its fill's brightness lies " << int(strongest) << " from the ground's " << int(ground)
+                     << ", not " << asked;
             if (!part.outside)
-                line << ": " << changed << " of " << part.area.Size() << " pixels change over window pixels "
+                line << (shows ? "; " : ": ") << changed << " of " << part.area.Size() << " pixels change over window pixels "
                      << part.area.left << "," << part.area.top << " to " << part.area.right << ","
                      << part.area.bottom;
             hidden.push_back(line.str());
