@@ -27,6 +27,10 @@ TEST_F(TwoMatchScreenshot, TwoMatchOpensFromThePuzzleSelection)
     DeviceShot::ExpectDrawn(shot, 0.9);
     // The target cards show in their frames once the first targets are drawn.
     EXPECT_TRUE(board->GetTarget(0) && board->GetTarget(1));
+    // The token spent to open the level rises from the counter in red for two seconds; the board is read
+    // once it has gone.
+    for (int i = 0; i < 50; ++i)
+        Pass();
     VisibleTexts::ExpectReadable(game, [] { return Step(0.0f); }, "Two Match");
 }
 

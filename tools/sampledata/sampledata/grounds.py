@@ -33,10 +33,13 @@ FAR_ENOUGH = 2 * STANDS_OUT
 NOT_GROUNDS = {"images/black_hole.png"}
 # Texts the code writes over pictures that no table puts a label on: over a hidden-object scene, wherever
 # an item was found, its kudos rise in white and a found card item's caption in orange; the scene-complete
-# caption stands over the middle of the scene in light blue.
+# caption stands over the middle of the scene in light blue; on the money counter's board its counts stand
+# in white, and what is gained rises from them in white, what is spent in red.
 FLOATING_TEXTS = [((255, 255, 255), re.compile(r"Scenes/[^/]+/background\.png")),
                   ((255, 128, 0), re.compile(r"Scenes/[^/]+/background\.png")),
-                  ((70, 210, 247), re.compile(r"Scenes/[^/]+/background\.png"))]
+                  ((70, 210, 247), re.compile(r"Scenes/[^/]+/background\.png")),
+                  ((255, 255, 255), re.compile(r"Images/ISpyScreen/MoneyCounterBoard\.png")),
+                  ((255, 0, 0), re.compile(r"Images/ISpyScreen/MoneyCounterBoard\.png"))]
 # Light texts that may cross part of a picture the game scatters, which keeps its own colours (by them the
 # player tells the pictures apart) but no lighter than READS_ON below the text: the scene-complete caption
 # over the objects a won clutter scene leaves, which the game places at random (the other scenes keep
