@@ -77,6 +77,14 @@ void CRippleButton::SetPosition(const Core::Vector2& position)
     Core::CTransformParent::SetPosition(position);
 }
 
+void CRippleButton::SetVisible(bool visible)
+{
+    Core::UI::CButton::SetVisible(visible);
+    if (m_captured)
+        if (const Core::THolder<Core::CComponent> caption = GetText())
+            caption->SetVisible(false);
+}
+
 void CRippleButton::OnAttached()
 {
     Core::UI::CButton::OnAttached();
@@ -163,6 +171,7 @@ void CRippleButton::CaptureCaption(Core::THolder<Core::CComponent> caption)
             m_sharpMesh->SetTextureRect(0.0f, 0.0f, float(kPadWidth), float(kPadHeight));
             m_glowMesh->SetTextureRect(0.0f, 0.0f, float(kPadWidth), float(kPadHeight));
             caption->SetVisible(false);
+            m_captured = true;
         } else {
             delete blurred;
         }

@@ -36,6 +36,9 @@ public:
 
     // Ends the hover fades (they hold the button) before the button leaves its parent.
     void Remove(bool unload) override;
+    // Shows or hides the button with its parts; a caption already rendered into the ripple stays hidden,
+    // as the ripple draws it.
+    void SetVisible(bool visible) override;
     void OnAttached() override;
     void OnMouseEnter() override;
     void OnMouseLeave() override;
@@ -78,5 +81,6 @@ private:
     float m_speedKick = 2.0f;
     float m_wobbleClock = 0.0f;
     Core::Vector2 m_mouse {};
+    bool m_captured = false;
     Core::Vector2 m_lastMouse {};
 };

@@ -27,7 +27,11 @@ TEST_F(TwoMatchScreenshot, TwoMatchOpensFromThePuzzleSelection)
     DeviceShot::ExpectDrawn(shot, 0.9);
     // The target cards show in their frames once the first targets are drawn.
     EXPECT_TRUE(board->GetTarget(0) && board->GetTarget(1));
-    VisibleTexts::ExpectShown(game, [] { return Step(0.0f); }, "Two Match");
+    // The token spent to open the level rises from the counter in red for two seconds; the board is read
+    // once it has gone.
+    for (int i = 0; i < 50; ++i)
+        Pass();
+    VisibleTexts::ExpectReadable(game, [] { return Step(0.0f); }, "Two Match");
 }
 
 TEST_F(TwoMatchScreenshot, TheSelectionWithTwoMatchOpenShowsEveryText)
@@ -40,7 +44,7 @@ TEST_F(TwoMatchScreenshot, TheSelectionWithTwoMatchOpenShowsEveryText)
     for (int i = 0; i < 30; ++i)
         shot = Pass();
     Save(shot, "minigames-selection-two-match.png");
-    VisibleTexts::ExpectShown(selection, [] { return Step(0.0f); }, "the puzzle selection");
+    VisibleTexts::ExpectReadable(selection, [] { return Step(0.0f); }, "the puzzle selection");
 
     // The pointer on the Back button, which grows to show it: its caption still shows whole.
     const Core::THolder<Anims::CHoMenuButton> back = selection->GetBackButton();
@@ -49,7 +53,7 @@ TEST_F(TwoMatchScreenshot, TheSelectionWithTwoMatchOpenShowsEveryText)
     for (int i = 0; i < 20; ++i)
         shot = Pass();
     Save(shot, "minigames-selection-two-match-back-hovered.png");
-    VisibleTexts::ExpectShown(
+    VisibleTexts::ExpectReadable(
         selection, [] { return Step(0.0f); }, "the puzzle selection, Back hovered");
 
     // The pointer on Two Match's shell opens it and flies out its level buttons: the open first level

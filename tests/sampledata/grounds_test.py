@@ -24,6 +24,11 @@ class CDialog : Core::CContainer
     child NoteLight sprite image="Images/t/Note.png" blend=1 pos=0,-300 size=200,80 opacity=0
     child Ink label font="Fonts/Tahoma_23.bin" text="Ink" colour=20,20,20,255 align=2,2 box=100,30 pos=0,-300 depth=1
     child Top sprite image="Images/t/Top.png" pos=0,-300 size=100,30 depth=2
+class CLevel : Core::CContainer
+    child Pearl sprite image="Images/t/Pearl.png" size=52,52
+    child Grey sprite image="Images/t/Pearl.png" colour=128,128,128,255 size=52,52 opacity=0 depth=1
+    child Glow sprite image="Images/t/Glow.png" colour=255,0,0,255 size=52,52 depth=1
+    child Number label font="Fonts/Tahoma_23.bin" text="2" colour=0,0,0,255 align=2,2 box=33,37 depth=4
 """
 
 
@@ -37,7 +42,10 @@ class GroundBrightness(unittest.TestCase):
             ({20, 54}, 214),
             ({150}, grounds.DARKEST),
             ({0, 254}, 127.0),  # both: between them
-            ({54, 190, 255}, 122.0),
+            # no ground stands out from them all: the one that serves most of them (a pop-up's white
+            # and yellow captions over its red hint)
+            ({54, 190, 255}, 30),
+            ({54, 190, 209, 255}, 30),
         ]
         for texts, expected in cases:
             with self.subTest(texts=sorted(texts)):
@@ -100,6 +108,19 @@ class TextBrightness(unittest.TestCase):
         self.assertEqual(found["Images/t/Card.png"], ({255}, 1), "the shadow under the white text is no text")
         self.assertEqual(found["Images/t/Note.png"], ({20}, 2), "the note's light is the note added over it")
         self.assertNotIn("Images/t/Top.png", found, "a picture over the text is no ground")
+
+    def test_a_picture_drawn_dimmed_under_a_dark_text_stays_light_enough_dimmed_too(self):
+        with tempfile.TemporaryDirectory() as folder:
+            with open(os.path.join(folder, "t.anim"), "w", encoding="utf-8") as f:
+                f.write(TABLE)
+            tints = grounds.darkest_tints(folder)
+        self.assertAlmostEqual(tints["Images/t/Pearl.png"], 128 / 255)
+        self.assertNotIn("Images/t/Glow.png", tints, "a coloured tint is no dimmed copy")
+        self.assertNotIn("Images/t/Back.png", tints)
+        # the sample's own disabled level button: its pearl dimmed to half reads under its black number
+        path = "Images/Minigames/PuzzlesScreen/MinigamesPearl.png"
+        for colour in grounds.ground_colours(path, (150, 163, 94), (200, 210, 150)):
+            self.assertGreaterEqual(grounds.luma(colour) * 128 / 255, grounds.STANDS_OUT)
 
 
 if __name__ == "__main__":

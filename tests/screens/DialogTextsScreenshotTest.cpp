@@ -150,6 +150,50 @@ TEST_F(DialogTextsScreenshot, TheTextCheckFindsCoveredTextsAndPassesOverHiddenOn
     }
 }
 
+// The check of readable texts: a text's fill must stand out from its ground by the sample data's rule.
+// White on a ground of brightness 215 does not read, nor a pale fill over a dark shadow on a pale ground
+// (the shadow alone stands out); white on a dark ground reads, with its shadow or without.
+TEST_F(DialogTextsScreenshot, TheReadableCheckMeasuresTheFillAgainstItsGround)
+{
+    const auto ground = [&](sf::Color colour, float y) {
+        const THolder<Core::CSprite> picture = Core::CSprite::Create(
+            Core::CTextureResource::Create("images/black_hole.png", Core::Bounds(), 1), colour, 0);
+        picture->SetScale(600.0f, 80.0f);
+        picture->SetDepth(0);
+        Place(picture, 0.0f, y);
+    };
+    const auto caption = [&](const wchar_t* name, sf::Color colour, float y, int depth, float dx = 0.0f) {
+        const THolder<Core::CLabel> label = Core::CLabel::Create(Core::GetFont("Fonts/Tahoma_23.bin"),
+            L"A sample caption", 0, colour, Core::CLabel::AlignCenter, Core::CLabel::AlignMiddle, 400.0f,
+            false, false);
+        label->SetBoxSize(400.0f, 40.0f);
+        label->SetName(name);
+        label->SetDepth(depth);
+        return Place(label, dx, y);
+    };
+    const sf::Color light(215, 215, 215), pale(235, 235, 235), dark(40, 40, 60);
+    ground(light, -300.0f);
+    caption(L"WhiteOnLight", sf::Color::White, -300.0f, 2);
+    ground(light, -150.0f);
+    caption(L"ShadowOnly", sf::Color::Black, -150.0f, 1, 1.5f);
+    caption(L"ShadowOnly", pale, -150.0f, 2);
+    ground(dark, 0.0f);
+    caption(L"WhiteOnDark", sf::Color::White, 0.0f, 2);
+    ground(dark, 150.0f);
+    caption(L"ShadowedOnDark", sf::Color::Black, 150.0f, 1, 1.5f);
+    caption(L"ShadowedOnDark", sf::Color::White, 150.0f, 2);
+    Step(0.0f);
+
+    EXPECT_EQ(VisibleTexts::ShownLabels(m_screen).size(), 4u) << "a shadow is one text with its fill";
+    EXPECT_TRUE(VisibleTexts::HiddenTexts(m_screen, [] { return Step(0.0f); }).empty())
+        << "every text shows";
+    const std::vector<std::string> found
+        = VisibleTexts::HiddenTexts(m_screen, [] { return Step(0.0f); }, VisibleTexts::kReadableContrast);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_NE(found[0].find("label \"WhiteOnLight\""), std::string::npos) << found[0];
+    EXPECT_NE(found[1].find("label \"ShadowOnly\""), std::string::npos) << found[1];
+}
+
 TEST_F(DialogTextsScreenshot, TheOptionsShowEveryText)
 {
     Profiles().GetCollection().currentPlayerName = L"Ann";

@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -130,6 +131,33 @@ TEST_F(MainMenuScreenshot, EveryTextShows)
     ASSERT_TRUE(menu);
     Save(Run(1.0f), "mainmenu-texts.png");
     VisibleTexts::ExpectReadable(menu, [] { return Step(0.0f); }, "main menu");
+}
+
+// A new player's menu shows its buttons one by one after the logo's lights: each caption then shows only
+// through its ripple, its own label staying hidden (no still copy under the moving one).
+TEST_F(MainMenuScreenshot, AFirstShowLeavesEachCaptionToItsRipple)
+{
+    CProfileManager::Instance().GetCurrentProfile().name.clear(); // a new player: the first show
+    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
+    const THolder<CMainMenuScreen> menu
+        = Core::UI::CScreenBase::Create(Core::MakeFactory<CMainMenuScreen>()).Cast<CMainMenuScreen>();
+    ASSERT_TRUE(menu);
+    const auto buttons = menu->GetRippleButtons();
+    ASSERT_FALSE(buttons.empty());
+    const auto allShown = [&] {
+        return std::all_of(buttons.begin(), buttons.end(),
+            [](const THolder<CRippleButton>& b) { return b->IsVisible() && b->GetOpacity() >= 0.45f; });
+    };
+    for (float t = 0.0f; t < 10.0f && !allShown(); t += 0.05f)
+        Step(0.05f);
+    ASSERT_TRUE(allShown()) << "the buttons come after the first show";
+    Save(Step(0.0f), "mainmenu-first-show.png");
+    for (const THolder<CRippleButton>& button : buttons) {
+        ASSERT_TRUE(button->GetSharpMesh());
+        EXPECT_TRUE(button->GetSharpMesh()->IsVisible()) << Core::WideToUtf8(button->GetName());
+        EXPECT_TRUE(VisibleTexts::ShownLabels(THolder<Core::CContainer>(button)).empty())
+            << Core::WideToUtf8(button->GetName()) << ": its caption shows beside its ripple";
+    }
 }
 
 // The menu sets the shared caption font's line spacing; a wrapped message opened over it still shows its

@@ -266,7 +266,24 @@ namespace detail {
 
     inline std::string Narrow(const std::wstring& text) { return Core::WideToUtf8(text); }
 
-    // Folds each label that writes the text of an earlier one at its place into that one's copies.
+    // Where the scene draws the label's text among its drawables (its first glyph); -1 where it does not.
+    inline int DrawnAt(const Core::CLabel& label)
+    {
+        const Core::THolder<Core::CContainer> text = label.GetTextContainer();
+        const Core::THolder<Core::CScene> scene = label.GetScene();
+        if (!text || !scene)
+            return -1;
+        int at = 0;
+        for (const Core::THolder<Core::CDrawableBase>& drawable : scene->GetDrawables()) {
+            if (Within(*drawable, *text))
+                return at;
+            ++at;
+        }
+        return -1;
+    }
+
+    // Folds the labels that write one text at one place (a fill over its shadow or outline) into one:
+    // the copy drawn last, the text's fill, stands for them, the others are its copies.
     inline void FoldCopies(std::vector<Shown>& shown)
     {
         std::vector<Shown> folded;
@@ -278,10 +295,16 @@ namespace detail {
                     && std::abs(there.y - at.y) < 2.0f;
             };
             const auto earlier = std::find_if(folded.begin(), folded.end(), same);
-            if (earlier == folded.end())
+            if (earlier == folded.end()) {
                 folded.push_back(std::move(s));
-            else
+            } else if (DrawnAt(*s.label) > DrawnAt(*earlier->label)) {
+                earlier->copies.push_back(earlier->label);
+                earlier->label = s.label;
+                earlier->area = s.area;
+                earlier->parts = std::move(s.parts);
+            } else {
                 earlier->copies.push_back(s.label);
+            }
         }
         shown = std::move(folded);
     }
@@ -342,19 +365,33 @@ inline std::vector<std::string> TextsOffTheirGrounds(const Core::THolder<Core::C
 // A colour's brightness, 0 to 255, with the eye's weights of red, green and blue.
 inline double Luma(double r, double g, double b) { return 0.2126 * r + 0.7152 * g + 0.0722 * b; }
 
-// Pixels of the area whose brightness (Luma) differs by at least contrast between two frames.
-inline int BrighterOrDarkerPixels(
-    const DeviceShot::Frame& a, const DeviceShot::Frame& b, const DeviceShot::Area& r, int contrast)
+// The brightness (Luma) of the ground that a text is written on over the area: the middle brightness,
+// in the frame without the text, of the pixels that the text changes; -1 where it changes none.
+inline double GroundUnder(const DeviceShot::Frame& drawn, const DeviceShot::Frame& without, const DeviceShot::Area& r)
 {
-    int changed = 0;
+    std::vector<double> ground;
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x) {
-            const std::size_t i = (std::size_t(y) * a.width + std::size_t(x)) * 4;
-            const auto luma = [&](const DeviceShot::Frame& f) { return Luma(f.rgba[i], f.rgba[i + 1], f.rgba[i + 2]); };
-            if (std::abs(luma(a) - luma(b)) >= contrast)
-                ++changed;
+            const std::size_t i = (std::size_t(y) * drawn.width + std::size_t(x)) * 4;
+            if (std::abs(drawn.rgba[i] - without.rgba[i]) + std::abs(drawn.rgba[i + 1] - without.rgba[i + 1])
+                    + std::abs(drawn.rgba[i + 2] - without.rgba[i + 2])
+                > 24)
+                ground.push_back(Luma(without.rgba[i], without.rgba[i + 1], without.rgba[i + 2]));
         }
-    return changed;
+    if (ground.empty())
+        return -1.0;
+    std::nth_element(ground.begin(), ground.begin() + std::ptrdiff_t(ground.size() / 2), ground.end());
+    return ground[ground.size() / 2];
+}
+
+// How far a label's fill lies from a ground of that brightness: its colour at its opacity over the
+// ground, against the ground alone (its glyphs' soft edges and thin strokes left out, as the sample
+// data's grounds are chosen by colours).
+inline double FillContrast(Core::CLabel& label, double ground)
+{
+    const sf::Color c = label.GetColor();
+    const double alpha = std::clamp(double(label.GetGlobalOpacity()) * double(c.a) / 255.0, 0.0, 1.0);
+    return alpha * std::abs(Luma(c.r, c.g, c.b) - ground);
 }
 
 // Below this opacity a text is fading in or out, and is not asked to stand out from its ground.
@@ -365,41 +402,51 @@ constexpr float kFaded = 0.5f;
 // window's edge. A part shows when at least a twenty-fifth of its rectangle changes (glyphs cover far
 // more); a glyph, when at least half as many pixels change as its picture inks (one that a small picture
 // covers only at an edge still shows). Glyphs too small to judge (a stop, a comma) are let pass. With a
-// contrast, a part shows only where its glyphs are that much brighter or darker than the ground they are
-// written on: a caption in nearly the brightness of its button reads no better than a hidden one (one
-// faded below kFaded need only show).
+// contrast, a part reads only where the text's fill alone (its shadow and outline left out) shows so,
+// and its colour (FillContrast) lies that much brighter or darker than the ground it is written on: a caption in nearly the brightness of its button reads no better than a hidden one, and a
+// dark shadow under a pale fill on a pale ground does not make it read (one faded below kFaded need
+// only show).
 inline std::vector<std::string> HiddenTexts(const Core::THolder<Core::CContainer>& root,
     const std::function<DeviceShot::Frame()>& draw, int contrast = 0, const ToScreen& toScreen = {})
 {
     std::vector<std::string> hidden;
     const DeviceShot::Frame with = draw();
     for (const Shown& shown : ShownLabels(root, toScreen)) {
-        shown.label->SetVisible(false);
-        for (const Core::THolder<Core::CLabel>& copy : shown.copies)
-            copy->SetVisible(false);
-        const DeviceShot::Frame without = draw();
-        shown.label->SetVisible(true);
-        for (const Core::THolder<Core::CLabel>& copy : shown.copies)
-            copy->SetVisible(true);
         // A text on its way in or out (a row fading at the edge of a list) need only show.
         const int asked = shown.label->GetGlobalOpacity() < kFaded ? 0 : contrast;
+        const auto showCopies = [&](bool visible) {
+            for (const Core::THolder<Core::CLabel>& copy : shown.copies)
+                copy->SetVisible(visible);
+        };
+        showCopies(false);
+        const DeviceShot::Frame fill = asked > 0 && !shown.copies.empty() ? draw() : with;
+        shown.label->SetVisible(false);
+        const DeviceShot::Frame without = draw();
+        shown.label->SetVisible(true);
+        showCopies(true);
         std::vector<Part> parts { { "the text", shown.area } };
         parts.insert(parts.end(), shown.parts.begin(), shown.parts.end());
         for (const Part& part : parts) {
-            const int changed = part.outside ? 0
-                : asked > 0                  ? BrighterOrDarkerPixels(with, without, part.area, asked)
-                                             : DeviceShot::ChangedPixels(with, without, part.area);
+            const DeviceShot::Frame& drawn = asked > 0 ? fill : with;
+            const int changed = part.outside ? 0 : DeviceShot::ChangedPixels(drawn, without, part.area);
+            const bool small = !part.outside && part.inked > 0.0f && part.inked < 6.0f;
             const bool shows = part.outside ? false
-                : part.inked > 0.0f         ? part.inked < 6.0f || float(changed) * 2.0f >= part.inked
+                : part.inked > 0.0f         ? small || float(changed) * 2.0f >= part.inked
                                             : changed * 25 >= part.area.Size() && changed >= 3;
-            if (shows)
+            const double ground = shows && asked > 0 && !small ? GroundUnder(drawn, without, part.area) : -1.0;
+            const double strongest = ground >= 0.0 ? FillContrast(*shown.label, ground) : 0.0;
+            if (shows && (asked == 0 || small || ground < 0.0 || strongest >= double(asked)))
                 continue;
             std::ostringstream line;
             line << "label \"" << detail::Narrow(shown.label->GetName()) << "\" (key \""
                  << detail::Narrow(shown.label->GetTextEntry().key) << "\", text \""
-                 << detail::Narrow(shown.label->GetText()) << "\"): " << part.what << " does not show";
+                 << detail::Narrow(shown.label->GetText()) << "\"): " << part.what
+                 << (shows ? " does not stand out from its ground" : " does not show");
+            if (shows)
+                line << ": its fill's brightness lies " << int(strongest) << " from the ground's " << int(ground)
+                     << ", not " << asked;
             if (!part.outside)
-                line << ": " << changed << " of " << part.area.Size() << " pixels change over window pixels "
+                line << (shows ? "; " : ": ") << changed << " of " << part.area.Size() << " pixels change over window pixels "
                      << part.area.left << "," << part.area.top << " to " << part.area.right << ","
                      << part.area.bottom;
             hidden.push_back(line.str());
@@ -421,11 +468,12 @@ inline void ExpectShown(const Core::THolder<Core::CContainer>& root,
         ADD_FAILURE() << what << ": " << line;
 }
 
-// The brightness difference between a text and its ground below which it reads poorly (out of 255): white
-// on the lightest placeholder grounds still passes, a light caption on a light button does not.
+// The brightness difference between a text's fill and its ground below which it reads poorly (out of
+// 255), the rule the sample data's grounds are chosen by: white on a ground of brightness 215 does not
+// read, nor a light caption on a light button.
 constexpr int kReadableContrast = 80;
 
-// ExpectShown, and every shown text stands out from its ground by kReadableContrast.
+// ExpectShown, and every shown text's fill stands out from its ground by kReadableContrast.
 inline void ExpectReadable(const Core::THolder<Core::CContainer>& root,
     const std::function<DeviceShot::Frame()>& draw, const std::string& what, const ToScreen& toScreen = {})
 {

@@ -251,41 +251,48 @@ TEST_F(ScenePanelScreenshot, TheKudosOfAChainReadOverTheScene)
 }
 
 // The scene-complete caption, at its full size over the scene as a won scene shows it (every item to
-// find taken away), shows whole, over whatever the scene leaves under it: each glyph stands out from the
-// scene's background (the ground the sample data chooses for it), and is drawn over the objects left.
+// find clicked through the input manager), reads whole over whatever the scene leaves under it: each
+// glyph's fill stands out from the ground it is drawn on.
 TEST_F(ScenePanelScreenshot, TheSceneCompleteCaptionReadsOverTheScene)
 {
     const THolder<ISpy::CGameScreen> game = Enter();
     ASSERT_TRUE(game);
     const THolder<ISpy::CISpyBoard> board = game->GetBoard();
     ASSERT_FALSE(board->GetFindableObjects().empty());
+    const auto winCaption = [&] {
+        THolder<Anims::CWinAnim> win;
+        for (const THolder<Core::CComponent>& child : game->GetChildren())
+            if (const THolder<Anims::CWinAnim> found = child.Cast<Anims::CWinAnim>())
+                win = found;
+        return win;
+    };
+    // Each item asked for, clicked at the middle of its picture (the board's camera shows the scene at
+    // the design screen's points), until the scene is won; an item that a click does not take is tried
+    // again on the next pass.
+    for (int pass = 0; pass < 4 && !winCaption(); ++pass) {
+        for (const ISpy::CISpyBoard::ObjectHolder& item : board->GetFindableObjects()) {
+            if (winCaption())
+                break;
+            const Core::Bounds b = item->GetBounds();
+            PointAtDesign((b.left + b.right) / 2.0f, (b.top + b.bottom) / 2.0f);
+            Frame1();
+            for (const sf::Event::EventType type : { sf::Event::MouseButtonPressed, sf::Event::MouseButtonReleased })
+                SendLeftButton(type);
+            For(0.6f);
+        }
+    }
+    PointAtDesign(2.0f, 2.0f);
+    for (float t = 0.0f; t < 5.0f && !winCaption(); t += 0.05f)
+        Frame1();
+    const THolder<Anims::CWinAnim> win = winCaption();
+    std::string left;
     for (const ISpy::CISpyBoard::ObjectHolder& item : board->GetFindableObjects())
-        board->RemoveGameObject(item, false);
-    game->PlayWinEffects();
-    THolder<Anims::CWinAnim> win;
-    for (const THolder<Core::CComponent>& child : game->GetChildren())
-        if (const THolder<Anims::CWinAnim> found = child.Cast<Anims::CWinAnim>())
-            win = found;
-    ASSERT_TRUE(win);
+        left += " " + item->GetObjectName();
+    ASSERT_TRUE(win) << "the scene is won by play; still to find:" << left;
     ASSERT_TRUE(win->GetAnimator()) << "the sample store has the caption's animation";
     DeviceShot::SavePng(For(1.0f), MD3_SCREENSHOT_DIR, "scene-complete-caption.png");
     ASSERT_TRUE(win->GetAnimator()->IsPlaying());
-    VisibleTexts::ExpectShown(
-        win, [] { return Step(0.0f); }, "scene-complete caption");
-    // Where it lies over the background alone it reads (the list is chosen at random, so the objects
-    // left lie elsewhere from one run to the next): the darkest of the points round the caption, one of
-    // which the background shows, lies far enough below the caption's brightness.
-    const Core::Bounds b = win->GetText1()->GetTextContainer()->GetBounds();
-    const Frame shot = Step(0.0f);
-    double darkest = 255.0;
-    for (const float x : { b.left - 6.0f, (b.left + b.right) / 2.0f, b.right + 6.0f })
-        for (const float y : { b.top - 6.0f, (b.top + b.bottom) / 2.0f, b.bottom + 6.0f }) {
-            const std::uint8_t* p
-                = shot.At(int(x * DeviceShot::kPixelsPerUnit), int(y * DeviceShot::kPixelsPerUnit));
-            darkest = std::min(darkest, VisibleTexts::Luma(p[0], p[1], p[2]));
-        }
-    EXPECT_LT(darkest, VisibleTexts::Luma(70, 210, 247) - VisibleTexts::kReadableContrast)
-        << "the scene's background round the caption is not dark enough for it";
+    VisibleTexts::ExpectReadable(win, [] { return Step(0.0f); }, "scene-complete caption");
 }
 
 // The tutorial show of a scene's help strategy.

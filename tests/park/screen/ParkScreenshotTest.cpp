@@ -695,7 +695,7 @@ TEST_F(ParkScreenshot, EveryStoryDialogueShowsItsSpeakersAndEveryTextOfItsBubble
             for (float t = 0; t < 3.0f && offer->GetGlobalOpacity() < 1.0f; t += 0.05f)
                 Run(0.05f);
             Run(0.3f); // the card's own build-up settles
-            VisibleTexts::ExpectShown(THolder<Core::CContainer>(offer), draw, id + " quest offer");
+            VisibleTexts::ExpectReadable(THolder<Core::CContainer>(offer), draw, id + " quest offer");
             const Frame all = draw();
             ShowAll(pictures, false);
             const Frame noFigures = draw();
@@ -1135,6 +1135,8 @@ TEST_F(ParkScreenshot, TheDecorationPanelsOpenRowStandsAboveItsGroupsAndADimmedG
     const THolder<Core::CLabel> words = panel->GetGroupHint()->GetChildren().front().Cast<Core::CLabel>();
     ASSERT_TRUE(words);
     EXPECT_EQ(words->GetText().find(L"ocked"), std::wstring::npos) << Core::WideToUtf8(words->GetText());
+    // Shown, not measured against its ground: its red text lies on the pop-up picture that the white
+    // tool tips and the yellow captions share, and no brightness of that picture stands out from all three.
     VisibleTexts::ExpectShown(
         THolder<Core::CContainer>(panel->GetGroupHint()), [] { return Step(0.0f); }, "the group's hint");
 

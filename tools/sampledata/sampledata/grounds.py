@@ -33,12 +33,15 @@ FAR_ENOUGH = 2 * STANDS_OUT
 NOT_GROUNDS = {"images/black_hole.png"}
 # Texts the code writes over pictures that no table puts a label on: over a hidden-object scene, wherever
 # an item was found, its kudos rise in white and a found card item's caption in orange; the scene-complete
-# caption stands over the middle of the scene in light blue.
+# caption stands over the middle of the scene in light blue; on the money counter's board its counts stand
+# in white, and what is gained rises from them in white, what is spent in red.
 FLOATING_TEXTS = [((255, 255, 255), re.compile(r"Scenes/[^/]+/background\.png")),
                   ((255, 128, 0), re.compile(r"Scenes/[^/]+/background\.png")),
                   ((70, 210, 247), re.compile(r"Scenes/[^/]+/background\.png")),
                   # Key Board's refusal rises in orange over the board (and the signs, below)
-                  ((253, 187, 29), re.compile(r"Images/Minigames/KeyBoard/KeyBoardBack\.png"))]
+                  ((253, 187, 29), re.compile(r"Images/Minigames/KeyBoard/KeyBoardBack\.png")),
+                  ((255, 255, 255), re.compile(r"Images/ISpyScreen/MoneyCounterBoard\.png")),
+                  ((255, 0, 0), re.compile(r"Images/ISpyScreen/MoneyCounterBoard\.png"))]
 # Light texts that may cross part of a picture the game scatters, which keeps its own colours (by them the
 # player tells the pictures apart) but no lighter than the given distance below the text: the
 # scene-complete caption over the objects a won clutter scene leaves, which the game places at random (the
@@ -89,7 +92,11 @@ def _flatten(cls, classes, x0, y0, sx, sy, depth, out, nesting=()):
         if child.kind == "sprite":
             w, h = _numbers(options.get("size", options.get("scale", "1,1")))
             added = options.get("blend", "0") == "1"
-            out.append(("sprite", options["image"], x, y, abs(w * sx), abs(h * sy), d, len(out), added))
+            rgb = [int(v) for v in options.get("colour", "255,255,255,255").split(",")[:3]]
+            # a grey tint dims the picture evenly (a disabled button's copy of its fill); other tints
+            # recolour it (a glow, a shadow) and leave it no ground of that brightness
+            tint = luma(rgb) / 255.0 if len(set(rgb)) == 1 and rgb[0] >= 64 else 1.0
+            out.append(("sprite", options["image"], x, y, abs(w * sx), abs(h * sy), d, len(out), added, tint))
         elif child.kind == "label":
             w, h = _numbers(options["box"]) if "box" in options else UNBOXED
             colour = [int(v) for v in options.get("colour", "255,255,255,255").split(",")]
@@ -105,6 +112,25 @@ def _covers(upper, lower):
     """Whether the label upper writes the text of lower at its place, over it (lower is its shadow)."""
     return (upper[8] == lower[8] and abs(upper[2] - lower[2]) < 2 and abs(upper[3] - lower[3]) < 2
             and (upper[6], upper[7]) > (lower[6], lower[7]))
+
+
+@functools.lru_cache(maxsize=None)
+def darkest_tints(folder=ANIMS):
+    """Every picture path that a class draws tinted darker under a text (a disabled button's grey copy of
+    its fill): the darkest tint's share of the picture's brightness."""
+    rows, classes = _read_classes(folder)
+    found = {}
+    for cls in rows:
+        items = _flatten(cls, classes, 0.0, 0.0, 1.0, 1.0, 0, [])
+        for label in (i for i in items if i[0] == "label"):
+            _, colour, x, y, w, h, depth, order, text = label
+            for sprite in items:
+                if (sprite[0] != "sprite" or sprite[1] in NOT_GROUNDS or sprite[9] >= 0.99
+                        or (sprite[6], sprite[7]) > (depth, order)):
+                    continue
+                if abs(sprite[2] - x) * 2 < sprite[4] + w and abs(sprite[3] - y) * 2 < sprite[5] + h:
+                    found[sprite[1]] = min(found.get(sprite[1], 1.0), sprite[9])
+    return found
 
 
 @functools.lru_cache(maxsize=None)
@@ -139,11 +165,17 @@ def text_brightness(folder=ANIMS):
 
 def ground_brightness(texts):
     """The ground brightness farthest from every one of the texts' brightnesses, up to FAR_ENOUGH; of the
-    grounds that far, the one nearest the middle (the picture keeps more of its colour)."""
+    grounds that far, the one nearest the middle (the picture keeps more of its colour). Where no ground
+    stands STANDS_OUT from them all (a red hint and white and yellow captions on one pop-up), the ground
+    serves as many of the texts as it can, farthest from those."""
     candidates = [DARKEST, LIGHTEST] + [(a + b) / 2.0 for a in texts for b in texts if a < b]
-    candidates += [t + d for t in texts for d in (-FAR_ENOUGH, FAR_ENOUGH)]
+    candidates += [t + d for t in texts for d in (-FAR_ENOUGH, FAR_ENOUGH, -STANDS_OUT, STANDS_OUT)]
     candidates = [c for c in candidates if DARKEST <= c <= LIGHTEST]
-    return max(candidates, key=lambda c: (min(FAR_ENOUGH, min(abs(c - t) for t in texts)), -abs(c - 128), -c))
+
+    def score(c):
+        served = [t for t in texts if abs(c - t) >= STANDS_OUT] or list(texts)
+        return (len(served), min(FAR_ENOUGH, min(abs(c - t) for t in served)), -abs(c - 128), -c)
+    return max(candidates, key=score)
 
 
 def at_brightness(rgb, target):
@@ -179,10 +211,14 @@ def ground_colours(path, fill, shape, texts=None, layers=1):
         if lightest is not None:
             return tuple(at_brightness(c, lightest) if luma(c) > lightest else c
                          for c in ground_colours(path, fill, shape, texts, layers))
-    if not texts or all(abs(luma(c) * n - t) >= STANDS_OUT for c in (fill, shape) for t in texts
-                        for n in range(1, layers + 1)):
+    tint = darkest_tints().get(path, 1.0) if path is not None else 1.0
+    if not texts or all(abs(luma(c) * n * k - t) >= STANDS_OUT for c in (fill, shape) for t in texts
+                        for n in range(1, layers + 1) for k in {1.0, tint}):
         return fill, _shape_away(fill, shape, texts)
     target = ground_brightness(texts)
+    if tint < 1.0 and all(t < target for t in texts):
+        # drawn tinted too, the picture stays light enough for its dark texts at the darkest tint
+        target = max(target, min(LIGHTEST, (max(texts) + STANDS_OUT + SHAPE_STEP) / tint + SHAPE_STEP))
     if target < 128:
         # a dark ground stays dark however often it is added up; a light one only gets lighter
         return at_brightness(fill, target / layers), at_brightness(fill, (target + SHAPE_STEP) / layers)
