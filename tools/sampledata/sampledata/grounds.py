@@ -33,10 +33,15 @@ FAR_ENOUGH = 2 * STANDS_OUT
 NOT_GROUNDS = {"images/black_hole.png"}
 # Texts the code writes over pictures that no table puts a label on: over a hidden-object scene, wherever
 # an item was found, its kudos rise in white and a found card item's caption in orange; the scene-complete
-# caption stands over the middle of the scene in light blue.
+# caption stands over the middle of the scene in light blue; the Four Elements cards' names.
 FLOATING_TEXTS = [((255, 255, 255), re.compile(r"Scenes/[^/]+/background\.png")),
                   ((255, 128, 0), re.compile(r"Scenes/[^/]+/background\.png")),
-                  ((70, 210, 247), re.compile(r"Scenes/[^/]+/background\.png"))]
+                  ((70, 210, 247), re.compile(r"Scenes/[^/]+/background\.png")),
+                  # Four Elements: the four base elements carry their names in white over their pictures,
+                  # every element made from them its name in dark brown over its own
+                  ((255, 255, 255), re.compile(r"Images/Minigames/FourElements/(Fire|Water|Earth|Air)\.png")),
+                  ((72, 31, 12), re.compile(r"Images/Minigames/FourElements/(?!(Back|Fire|Water|Earth|Air|newlabel)\.png)"
+                                            r"[A-Za-z]+\.png"))]
 # Light texts that may cross part of a picture the game scatters, which keeps its own colours (by them the
 # player tells the pictures apart) but no lighter than READS_ON below the text: the scene-complete caption
 # over the objects a won clutter scene leaves, which the game places at random (the other scenes keep
