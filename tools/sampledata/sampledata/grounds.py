@@ -31,6 +31,16 @@ SHAPE_STEP = 14
 FAR_ENOUGH = 2 * STANDS_OUT
 # Pictures that the scenes draw tinted or invisible (hit boxes, veils): never a ground of their own.
 NOT_GROUNDS = {"images/black_hole.png"}
+# Labels that another picture of their class covers whole, so that the picture under both is not their
+# ground: (picture, the label's text key). Power's legend names its start item in blue on the item's
+# back, over the board's background.
+HIDDEN_FROM = {("Images/Minigames/Power/powerpuzzleBack.png", "Minigames.power")}
+# Pictures under small print (the minigame screen's instruction line and Power's hints, thin letters a
+# dozen pixels high in the smallest window): STANDS_OUT is not enough for their letters' thin strokes,
+# so they take the ground farthest from their texts, the darkest under light texts, the lightest under
+# dark ones.
+FINE_PRINT = {"Images/Minigames/MiniGameScreen/MinigameUiCenterPanel.png",
+              "Images/Minigames/Power/powerpuzzleBack.png"}
 # Texts the code writes over pictures that no table puts a label on: over a hidden-object scene, wherever
 # an item was found, its kudos rise in white and a found card item's caption in orange; the scene-complete
 # caption stands over the middle of the scene in light blue; the Four Elements cards' names.
@@ -120,7 +130,8 @@ def text_brightness(folder=ANIMS):
                 continue
             drawn, added = set(), {}
             for sprite in items:
-                if sprite[0] != "sprite" or sprite[1] in NOT_GROUNDS or (sprite[6], sprite[7]) > (depth, order):
+                if sprite[0] != "sprite" or sprite[1] in NOT_GROUNDS or (sprite[6], sprite[7]) > (depth, order) \
+                        or (sprite[1], text) in HIDDEN_FROM:
                     continue
                 if abs(sprite[2] - x) * 2 < sprite[4] + w and abs(sprite[3] - y) * 2 < sprite[5] + h:
                     if sprite[8]:
@@ -176,6 +187,10 @@ def ground_colours(path, fill, shape, texts=None, layers=1):
         if lightest is not None:
             return tuple(at_brightness(c, lightest) if luma(c) > lightest else c
                          for c in ground_colours(path, fill, shape, texts, layers))
+    if path in FINE_PRINT and texts and (min(texts) > 128 or max(texts) < 128):
+        if min(texts) > 128:
+            return at_brightness(fill, DARKEST / layers), at_brightness(fill, (DARKEST + SHAPE_STEP) / layers)
+        return at_brightness(fill, LIGHTEST), at_brightness(fill, LIGHTEST - SHAPE_STEP)
     if not texts or all(abs(luma(c) * n - t) >= STANDS_OUT for c in (fill, shape) for t in texts
                         for n in range(1, layers + 1)):
         return fill, _shape_away(fill, shape, texts)
