@@ -16,9 +16,10 @@ import zlib
 from . import font, grounds, png
 
 TRANSPARENT = bytes(4)
-# Pictures that the game draws mirrored as often as not (Corner Block turns each jellyfish left or right
-# at random): a name on them would read backwards, so they carry none.
-MIRRORED = re.compile(r"Images/Minigames/CornerBlock/(meduza|eyes)[^/]*\.png")
+# Pictures that the game draws mirrored (Corner Block turns each jellyfish left or right at random; a
+# quest card that a figure on the right hands over stands mirrored with the figure, only its writing
+# turned back): a name on them would read backwards, so they carry none.
+MIRRORED = re.compile(r"Images/Minigames/CornerBlock/(meduza|eyes)[^/]*\.png|Images/ISpyScreen/QuestPopUp\.png")
 
 
 def _colour(path):
