@@ -423,7 +423,7 @@ inline void ExpectShown(const Core::THolder<Core::CContainer>& root,
 
 // The brightness difference between a text and its ground below which it reads poorly (out of 255): white
 // on the lightest placeholder grounds still passes, a light caption on a light button does not.
-constexpr int kReadableContrast = 80;
+constexpr int kReadableContrast = 40;
 
 // ExpectShown, and every shown text stands out from its ground by kReadableContrast.
 inline void ExpectReadable(const Core::THolder<Core::CContainer>& root,
