@@ -264,12 +264,12 @@ void PlayMysteryCastle(Player& player, const RewardShown&)
     }
 }
 
-// Magic Painting: cells 43 apart from (647, 381). Level 1 is a plus sign on a 3 x 3 board; each click
-// shows as its cell painted. The board reads the button once a frame and paints on the press.
+// Magic Painting: cells 43 apart from (647, 381). Level 1 is a bar across row 4 of the 10 x 10 board;
+// each click shows as its cell painted. The board reads the button once a frame and paints on the press.
 void PlayMagicPainting(Player& player, const RewardShown&)
 {
-    for (const auto& [column, row] : { std::pair(1, 0), std::pair(0, 1), std::pair(1, 1), std::pair(2, 1), std::pair(1, 2) })
-        ClickUntilItShows(player, { 647.0f + 43.0f * float(column), 381.0f + 43.0f * float(row) }, 40, 40, true);
+    for (int column = 0; column < 10; ++column)
+        ClickUntilItShows(player, { 647.0f + 43.0f * float(column), 381.0f + 43.0f * 4.0f }, 40, 40, true);
 }
 
 const std::vector<Game> kGames = {

@@ -59,28 +59,30 @@ TEST_F(MagicPaintingTest, LevelOneIsPaintedByClicksAndAStrokeAndRecordedAcrossAR
     ASSERT_TRUE(game) << log.str();
     painting = CoreOf<CMagicPaintingCore>(game);
     ASSERT_TRUE(painting);
-    ASSERT_EQ(painting->GetColumns(), 3);
-    ASSERT_EQ(painting->GetRows(), 3);
-    // The plus sign: clues 1, 3, 1 above the columns and left of the rows, none judged yet.
-    ASSERT_EQ(painting->GetColumnClueSlots().size(), 3u);
-    ASSERT_EQ(painting->GetRowClueSlots().size(), 3u);
+    ASSERT_EQ(painting->GetColumns(), 10);
+    ASSERT_EQ(painting->GetRows(), 10);
+    // The bar across row 4: the clue 1 above every column, 10 left of row 4, none judged yet.
+    ASSERT_EQ(painting->GetColumnClueSlots().size(), 10u);
+    ASSERT_EQ(painting->GetRowClueSlots().size(), 1u);
     for (const THolder<CMagicPaintingSlot>& slot : painting->GetRowClueSlots())
         EXPECT_EQ(slot->GetState(), CMagicPaintingSlot::kEmpty);
-    EXPECT_EQ(painting->RowClue(*RowClues(1).front()), 3);
-    EXPECT_LT(RowClues(1).front()->GetView()->LocalToGlobal(Vector2(0, 0)).x, At(0, 1).x) << "row clues stand left";
+    ASSERT_EQ(RowClues(4).size(), 1u);
+    EXPECT_EQ(painting->RowClue(*RowClues(4).front()), 10);
+    EXPECT_LT(RowClues(4).front()->GetView()->LocalToGlobal(Vector2(0, 0)).x, At(0, 4).x) << "row clues stand left";
 
-    ClickAt(At(1, 0));
-    EXPECT_TRUE(painting->IsPainted(1, 0));
-    EXPECT_TRUE(painting->GetCell(1, 0)->GetContent().Cast<Anims::CMagicPaintingCorrectCell>());
-    EXPECT_EQ(RowClues(0).front()->GetState(), CMagicPaintingSlot::kDone) << "row 0 agrees with its clue";
+    ClickAt(At(0, 4));
+    EXPECT_TRUE(painting->IsPainted(0, 4));
+    EXPECT_TRUE(painting->GetCell(0, 4)->GetContent().Cast<Anims::CMagicPaintingCorrectCell>());
+    EXPECT_EQ(painting->GetColumnClueSlots().front()->GetState(), CMagicPaintingSlot::kDone)
+        << "column 0 agrees with its clue";
     EXPECT_EQ(painting->GetState(), 0);
 
-    Drag({ At(0, 1), At(1, 1), At(2, 1) });
-    for (int x = 0; x < 3; ++x)
-        EXPECT_TRUE(painting->IsPainted(x, 1)) << x;
+    Drag({ At(1, 4), At(2, 4), At(3, 4), At(4, 4), At(5, 4), At(6, 4), At(7, 4), At(8, 4) });
+    for (int x = 0; x < 9; ++x)
+        EXPECT_TRUE(painting->IsPainted(x, 4)) << x;
     EXPECT_EQ(painting->GetState(), 0);
 
-    ClickAt(At(1, 2));
+    ClickAt(At(9, 4));
     EXPECT_EQ(painting->GetState(), 1) << "every clue grey";
     EXPECT_TRUE(painting->IsInputBlocked());
     Run(1.0f);
@@ -142,14 +144,14 @@ TEST_F(MagicPaintingTest, ResetClearsThePaintingAndBackLeaves)
     const THolder<CMiniGameScreen> game = Open(kPainting, 0);
     ASSERT_TRUE(game);
     painting = CoreOf<CMagicPaintingCore>(game);
-    ClickAt(At(1, 0));
-    ASSERT_TRUE(painting->IsPainted(1, 0));
+    ClickAt(At(1, 4));
+    ASSERT_TRUE(painting->IsPainted(1, 4));
     ResetThroughButton(game);
-    EXPECT_FALSE(painting->IsPainted(1, 0));
-    EXPECT_FALSE(painting->GetCell(1, 0)->GetContent());
-    EXPECT_EQ(RowClues(0).front()->GetState(), CMagicPaintingSlot::kEmpty);
-    ClickAt(At(1, 0));
-    EXPECT_TRUE(painting->IsPainted(1, 0)) << "the new board takes paint";
+    EXPECT_FALSE(painting->IsPainted(1, 4));
+    EXPECT_FALSE(painting->GetCell(1, 4)->GetContent());
+    EXPECT_EQ(RowClues(4).front()->GetState(), CMagicPaintingSlot::kEmpty);
+    ClickAt(At(1, 4));
+    EXPECT_TRUE(painting->IsPainted(1, 4)) << "the new board takes paint";
     LeaveThroughBack(game, L"MagicPainting_0");
 }
 

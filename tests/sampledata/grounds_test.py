@@ -96,6 +96,29 @@ class GroundBrightness(unittest.TestCase):
                 self.assertEqual(grounds.ground_colours(path, *pale), pale, "no caption is written there")
 
 
+    def test_the_texts_the_code_writes_on_the_four_elements_cards_stand_out(self):
+        # the base elements' white names, the made elements' dark brown ones, both on a pale card
+        pale = (236, 220, 230)
+        for path, text in (("Images/Minigames/FourElements/Earth.png", 255),
+                           ("Images/Minigames/FourElements/Steam.png", grounds.luma((72, 31, 12)))):
+            with self.subTest(path=path):
+                fill, shape = grounds.ground_colours(path, pale, pale)
+                for colour in (fill, shape):
+                    self.assertGreaterEqual(abs(grounds.luma(colour) - text), grounds.STANDS_OUT)
+
+    def test_a_picture_under_small_print_takes_the_farthest_ground(self):
+        # white stands out from this green by STANDS_OUT, but not enough for thin letters
+        path = "Images/Minigames/MiniGameScreen/MinigameUiCenterPanel.png"
+        fill, shape = grounds.ground_colours(path, (100, 120, 70), (145, 174, 101), texts={255})
+        self.assertAlmostEqual(grounds.luma(fill), grounds.DARKEST, delta=1)
+        self.assertGreater(grounds.luma(shape), grounds.luma(fill), "the shape still shows")
+        self.assertGreater(fill[1], fill[2], "the hue is kept")
+
+    def test_powers_background_is_no_ground_of_the_name_on_its_start_item(self):
+        texts, _ = grounds.text_brightness()["Images/Minigames/Power/powerpuzzleBack.png"]
+        self.assertEqual(texts, {255})
+
+
 class TextBrightness(unittest.TestCase):
     def test_the_pictures_under_each_label_of_the_tables(self):
         with tempfile.TemporaryDirectory() as folder:

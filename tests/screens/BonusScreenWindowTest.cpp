@@ -55,6 +55,7 @@
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/VisibleTexts.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -64,7 +65,11 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
+// Last: Xlib's macros (None, True, Bool) would reach into the headers above.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 namespace {
 
@@ -154,6 +159,39 @@ protected:
         Play(0.1f);
     }
 
+    // The player turns the mouse wheel one notch where the pointer is (a negative notch towards them:
+    // down). The X server reports it over the device's window as the wheel's button (4 up, 5 down)
+    // pressed and let go; the window's events go to the input manager as the game loop hands them over,
+    // until the wheel's came.
+    void TurnWheel(float notch)
+    {
+        const bool down = notch < 0.0f;
+        ::Display* display = XOpenDisplay(nullptr);
+        ASSERT_TRUE(display) << "no X display";
+        const auto window = static_cast<::Window>(Window()->getSystemHandle());
+        XWarpPointer(display, 0, window, 0, 0, 0, 0, 20, 20);
+        XTestFakeButtonEvent(display, down ? 5 : 4, True, CurrentTime);
+        XTestFakeButtonEvent(display, down ? 5 : 4, False, CurrentTime);
+        XFlush(display);
+        bool turned = false;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!turned && std::chrono::steady_clock::now() < deadline) {
+            Core::CInputManager::Instance().BeginFrame();
+            sf::Event event;
+            while (Window()->pollEvent(event))
+                if (event.type == sf::Event::MouseWheelScrolled) {
+                    Core::CInputManager::Instance().HandleEvent(event);
+                    turned = true;
+                }
+            Core::UI::CScreenManager::Instance().Update(0.02f);
+            if (!turned)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        XCloseDisplay(display);
+        ASSERT_TRUE(turned) << "the window never heard of the wheel";
+        Play(0.1f);
+    }
+
     // The player points at a place of the screen (relative to its centre) and clicks.
     void ClickAt(float x, float y)
     {
@@ -207,15 +245,6 @@ protected:
                                << exitCode << "\n";
         std::filesystem::permissions(program, std::filesystem::perms::owner_all);
         return record;
-    }
-
-    // The player turns the mouse wheel by notches (up positive) where the pointer is.
-    void TurnWheel(float notches)
-    {
-        Core::CInputManager::Instance().BeginFrame();
-        Core::CInputManager::Instance().HandleEvent(UiTest::Wheel(notches));
-        Core::UI::CScreenManager::Instance().Update(0.02f);
-        Play(0.1f);
     }
 
     // The sample data folder seen through a folder of the test's own, made the current folder: its
@@ -328,7 +357,8 @@ TEST_F(BonusScreenWindow, TheTabsShowTheirPagesAndTheStatisticsAndGoalsShowThePl
     ClickAt(kGoalsTab, kTabY);
     Play(0.3f);
     EXPECT_EQ(frame->GetLblAchivementsTotal()->GetText(), L"1/5");
-    bonus->OnMouseWheel(-1, 840 - 312, 525 + 95);
+    PointAt(-312, 95);
+    TurnWheel(-1.0f);
     EXPECT_EQ(bonus->GetAchievementLayout().firstIndex, 1);
 
     ClickAt(kScreensaverTab, kTabY);

@@ -31,17 +31,32 @@ SHAPE_STEP = 14
 FAR_ENOUGH = 2 * STANDS_OUT
 # Pictures that the scenes draw tinted or invisible (hit boxes, veils): never a ground of their own.
 NOT_GROUNDS = {"images/black_hole.png"}
+# Labels that another picture of their class covers whole, so that the picture under both is not their
+# ground: (picture, the label's text key). Power's legend names its start item in blue on the item's
+# back, over the board's background.
+HIDDEN_FROM = {("Images/Minigames/Power/powerpuzzleBack.png", "Minigames.power")}
+# Pictures under small print (the minigame screen's instruction line and Power's hints, thin letters a
+# dozen pixels high in the smallest window): STANDS_OUT is not enough for their letters' thin strokes,
+# so they take the ground farthest from their texts, the darkest under light texts, the lightest under
+# dark ones.
+FINE_PRINT = {"Images/Minigames/MiniGameScreen/MinigameUiCenterPanel.png",
+              "Images/Minigames/Power/powerpuzzleBack.png"}
 # Texts the code writes over pictures that no table puts a label on: over a hidden-object scene, wherever
 # an item was found, its kudos rise in white and a found card item's caption in orange; the scene-complete
 # caption stands over the middle of the scene in light blue; on the money counter's board its counts stand
-# in white, and what is gained rises from them in white, what is spent in red.
+# in white, and what is gained rises from them in white, what is spent in red; the Four Elements cards' names.
 FLOATING_TEXTS = [((255, 255, 255), re.compile(r"Scenes/[^/]+/background\.png")),
                   ((255, 128, 0), re.compile(r"Scenes/[^/]+/background\.png")),
                   ((70, 210, 247), re.compile(r"Scenes/[^/]+/background\.png")),
                   # Key Board's refusal rises in orange over the board (and the signs, below)
                   ((253, 187, 29), re.compile(r"Images/Minigames/KeyBoard/KeyBoardBack\.png")),
                   ((255, 255, 255), re.compile(r"Images/ISpyScreen/MoneyCounterBoard\.png")),
-                  ((255, 0, 0), re.compile(r"Images/ISpyScreen/MoneyCounterBoard\.png"))]
+                  ((255, 0, 0), re.compile(r"Images/ISpyScreen/MoneyCounterBoard\.png")),
+                  # Four Elements: the four base elements carry their names in white over their pictures,
+                  # every element made from them its name in dark brown over its own
+                  ((255, 255, 255), re.compile(r"Images/Minigames/FourElements/(Fire|Water|Earth|Air)\.png")),
+                  ((72, 31, 12), re.compile(r"Images/Minigames/FourElements/(?!(Back|Fire|Water|Earth|Air|newlabel)\.png)"
+                                            r"[A-Za-z]+\.png"))]
 # Light texts that may cross part of a picture the game scatters, which keeps its own colours (by them the
 # player tells the pictures apart) but no lighter than the given distance below the text: the
 # scene-complete caption over the objects a won clutter scene leaves, which the game places at random (the
@@ -149,7 +164,8 @@ def text_brightness(folder=ANIMS):
                 continue
             drawn, added = set(), {}
             for sprite in items:
-                if sprite[0] != "sprite" or sprite[1] in NOT_GROUNDS or (sprite[6], sprite[7]) > (depth, order):
+                if sprite[0] != "sprite" or sprite[1] in NOT_GROUNDS or (sprite[6], sprite[7]) > (depth, order) \
+                        or (sprite[1], text) in HIDDEN_FROM:
                     continue
                 if abs(sprite[2] - x) * 2 < sprite[4] + w and abs(sprite[3] - y) * 2 < sprite[5] + h:
                     if sprite[8]:
@@ -212,6 +228,10 @@ def ground_colours(path, fill, shape, texts=None, layers=1):
             return tuple(at_brightness(c, lightest) if luma(c) > lightest else c
                          for c in ground_colours(path, fill, shape, texts, layers))
     tint = darkest_tints().get(path, 1.0) if path is not None else 1.0
+    if path in FINE_PRINT and texts and (min(texts) > 128 or max(texts) < 128):
+        if min(texts) > 128:
+            return at_brightness(fill, DARKEST / layers), at_brightness(fill, (DARKEST + SHAPE_STEP) / layers)
+        return at_brightness(fill, LIGHTEST), at_brightness(fill, LIGHTEST - SHAPE_STEP)
     if not texts or all(abs(luma(c) * n * k - t) >= STANDS_OUT for c in (fill, shape) for t in texts
                         for n in range(1, layers + 1) for k in {1.0, tint}):
         return fill, _shape_away(fill, shape, texts)

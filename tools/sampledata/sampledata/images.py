@@ -10,11 +10,16 @@ extension, and a ".jpg" sheet loads its own file before it looks for a "_.jpg" m
 
 import math
 import os
+import re
 import zlib
 
 from . import font, grounds, png
 
 TRANSPARENT = bytes(4)
+# Pictures that the game draws mirrored (Corner Block turns each jellyfish left or right at random; a
+# quest card that a figure on the right hands over stands mirrored with the figure, only its writing
+# turned back): a name on them would read backwards, so they carry none.
+MIRRORED = re.compile(r"Images/Minigames/CornerBlock/(meduza|eyes)[^/]*\.png|Images/ISpyScreen/QuestPopUp\.png")
 
 
 def _colour(path):
@@ -43,6 +48,8 @@ def _label(path, width, height, cut_out):
     """The text, its scale and its top-left corner, or None when the name does not fit. The name is small
     and off the middle, where the game writes its own texts over the picture: in the top-left corner
     inside the border, or, for a picture clear outside its ellipse, at the top of the ellipse."""
+    if MIRRORED.fullmatch(path):
+        return None
     text = os.path.splitext(os.path.basename(path))[0].upper()
     margin = 4
     for scale in (2, 1):

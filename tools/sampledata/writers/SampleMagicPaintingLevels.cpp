@@ -21,13 +21,19 @@ AD::MagicPaintingLevelData PaintingLevel(std::vector<const char*> rows, int shif
 
 } // namespace
 
-// Magic Painting: level 1 is a plus sign on a 3 x 3 board (one stroke along the middle row, two clicks).
+// Magic Painting: every board is 10 x 10, the size of the grid picture that the board lies under. Level 1
+// is a bar across row 4 (ten clicks, or one stroke); the others are small pictures in the middle.
 void AddSampleMagicPaintingLevels(AD::MinigameLevelTables& tables)
 {
-    tables.magicPainting.push_back(PaintingLevel({ ".#.", "###", ".#." }, 0));
-    tables.magicPainting.push_back(PaintingLevel({ ".#.#.", "#####", "#####", ".###.", "..#.." }, 0));
+    const char* blank = "..........";
     tables.magicPainting.push_back(
-        PaintingLevel({ "##..##", "#....#", "..##..", "..##..", "#....#", "##..##" }, 20));
+        PaintingLevel({ blank, blank, blank, blank, "##########", blank, blank, blank, blank, blank }, 0));
+    tables.magicPainting.push_back(PaintingLevel({ blank, blank, "...#.#....", "..#####...", "..#####...",
+                                                     "...###....", "....#.....", blank, blank, blank },
+        0));
+    tables.magicPainting.push_back(PaintingLevel({ blank, blank, "..##..##..", "..#....#..", "....##....",
+                                                     "....##....", "..#....#..", "..##..##..", blank, blank },
+        20));
 }
 
 } // namespace SampleData
