@@ -157,9 +157,11 @@ GameDatabase MakeSampleGameDatabase()
     fishPlace("TicketBooth_Rainbow1", 0.7f, 1760, 340, 100, -80, 400);
     Add(db.rainbowFish, "FullScreen_Rainbow1", AD::RainbowFishData { "Images/FramedAnimations/RainbowFish/RainbowFish.xml", 1.0f, { false, 1800, 500 }, 0, "FullScreen_Rainbow1", 300, { false, 0, 200 }, 0.0f, 0.0f, { false, -120, 500 } });
 
-    // A decoration that waits for a trophy: "flower13" opens once five decorations have been placed
-    // (statistic 40); winning it is the Cartographer's park trophy.
-    Add(db.trophies, "flower13", AD::TrophyData { "flower13", 40 });
+    // A decoration that waits for a trophy: "flower13" opens with the trophy of the third scene opened on
+    // the park map (statistic 8, raised one by one), which is the Cartographer's park trophy. Park trophies
+    // come only from counts raised one by one: the trophy of five decorations placed (statistic 40, which
+    // grows by amounts) is a trophy of its own.
+    Add(db.trophies, "flower13", AD::TrophyData { "flower13", 8 });
     db.trophySteps.push_back(AD::TrophyStepData { 5, 40, 150, true, false });
 
     // The seek-and-sprint levels' time limits in seconds, one per level of the selection dialog and as long as
