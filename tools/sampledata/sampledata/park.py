@@ -85,7 +85,7 @@ TEXTS = [
     ("UI.MoneyCounterTip", "Gold"),
     # The message over every scene the park offers as new on a visit: a scene just unlocked, or one played
     # before that the visit offers again.
-    ("UI.newlevelunlocked2", "New search here!"),
+    ("UI.newlevelunlocked2", "New search!"),
 ] + [("SCENES." + name, title) for name, title in SCENES]
 
 # Effects: (name, picture, looks). Bubbles rise, snow falls, bugs swarm.
