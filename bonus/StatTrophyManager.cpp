@@ -191,9 +191,8 @@ int CStatTrophyManager::AddStatValue(int statisticId, float amount)
             continue;
         reward = step.reward;
         ShowTrophyPopup(statisticId, step.threshold, step.reward);
+        // Park trophies are won by increments only.
         IncrementStat(kStatTrophiesWon);
-        // Counts that grow by amounts (decorations placed) win park trophies too.
-        CheckParkTrophy(statisticId);
     }
     return PayReward(reward, false);
 }

@@ -354,9 +354,11 @@ TEST(SampleGoalsTest, EveryTrophyAndAchievementCountsWhatTheGameRaises)
         // Without coins the Goals page's row shows its reward line beside the sample's empty picture.
         EXPECT_GT(step.reward, 0) << "the trophy of statistic " << step.stat << " pays nothing";
     }
+    // A park trophy object's trophy counts as a park trophy only when it is won by an increment.
+    const std::set<int> increments = FindCallArguments({ "IncrementStat", "Stat", "IncrementOptionsStatistic" });
     for (const auto& [name, object] : db.trophies)
-        EXPECT_TRUE(statistics.count(object.value))
-            << "nothing raises the statistic " << object.value << " that opens " << name;
+        EXPECT_TRUE(increments.count(object.value))
+            << "nothing raises the statistic " << object.value << " that opens " << name << " one by one";
     ASSERT_FALSE(db.achievements.empty());
     for (const auto& [name, group] : db.achievements)
         for (const AD::AchievementRequirement& goal : group.requirements)

@@ -440,6 +440,10 @@ TEST_F(BonusScreenWindow, TheListsStayInsideTheFrameAndTheGoalsPageLeavesTheTabs
     for (const auto& entry : bonus->GetTrophyLayout().items)
         shownRows += entry.item->IsVisible();
     EXPECT_EQ(shownRows, CBonusScreen::kTrophyWindow);
+    // The achievement list opens with every shown header and goal line whole: none faded at the window's end.
+    for (const auto& entry : bonus->GetAchievementLayout().items)
+        if (entry.item->IsVisible())
+            EXPECT_FLOAT_EQ(entry.item->GetOpacity(), 1.0f) << "a goal line is faded out at the list's end";
 }
 
 TEST_F(BonusScreenWindow, AWallpaperArrowClickThatLandsDuringATabSwitchLeavesTheTabsWorking)
@@ -602,7 +606,7 @@ TEST_F(BonusScreenWindow, SetWallpaperAppliesTheCopyThroughTheDesktopToolAndRepo
     EXPECT_EQ(TrophyPopups(), 0u) << "the first pop-up left; no new one";
 }
 
-// The wallpaper set by a player who has completed a quest reaches a goal of the Tasker's group, and the
+// The wallpaper set by a player who has done the Tasker's other tasks reaches a goal of the group, and the
 // screensaver installed then its last: the goal's notice and the group's own (with its reward) follow the
 // trophies', and each reads on its ground once it stands whole in the corner.
 TEST_F(BonusScreenWindow, TheAchievementNoticesOfAGoalAndOfAWholeGroupRead)
@@ -611,6 +615,9 @@ TEST_F(BonusScreenWindow, TheAchievementNoticesOfAGoalAndOfAWholeGroupRead)
     FakeTool("plasma-apply-wallpaperimage", 0);
     std::ofstream(temp / "home" / ".xscreensaver") << "programs:\t\\\n  maze -root \\n\\\n\n";
     Profile().achievementEventCounters[12] = 1; // a quest completed
+    Profile().achievementEventCounters[30] = 1; // an element made
+    Profile().achievementEventCounters[18] = 3; // decorations placed
+    Profile().achievementEventCounters[27] = 1; // 6000 coins held
     const auto readWhenShown = [&](const auto& popups, const std::string& what) {
         ASSERT_EQ(popups().size(), 1u) << "no " << what;
         // Whole: the notice and each of its texts at full opacity (its line fades in after it).

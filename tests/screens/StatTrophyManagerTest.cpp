@@ -13,6 +13,7 @@
 #include "anims/story/TrophyPopUpAnim.h"
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
+#include "app/gamedata/GameDataLoader.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/Animator.h"
@@ -20,8 +21,11 @@
 #include "core3/Sprite.h"
 #include "core3/UI/ScreenBase.h"
 #include "core3/UpdaterList.h"
+#include "park/decor/DecorationStrategy.h"
 #include "tests/core3/UI/UiTestHelpers.h"
+#include "tests/support/TestPaths.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -147,31 +151,65 @@ TEST_F(StatTrophyManagerTest, TrophyStepsAreWonByTheirTargetOrByTheFirstIncremen
     EXPECT_EQ(Stat(41), 4);
 }
 
-TEST_F(StatTrophyManagerTest, ATrophyOfAParkTrophyObjectsStatisticCountsTheParkTrophies)
+TEST_F(StatTrophyManagerTest, ATrophyOfAParkTrophyObjectsStatisticWonByAnIncrementCountsTheParkTrophies)
 {
-    // Won by an increment or by an amount (the decorations placed grow by amounts).
+    // Won by an increment it counts; won by an amount it is a trophy only.
     for (const bool byAmount : { false, true }) {
         SCOPED_TRACE(byAmount ? "by an amount" : "by an increment");
         Manager().Reset();
         ClearTables();
         Profile().statisticCounters.assign(53, 0);
         Profile().achievementEventCounters.assign(53, 0);
-        g_gameDatabase.trophies["flower13"] = AD::TrophyData { "flower13", 40 };
-        Step(40, 2, 0, true);
+        g_gameDatabase.trophies["flower13"] = AD::TrophyData { "flower13", 8 };
+        Step(8, 3, 0, true);
         Group("Cartographer", { { 1, CStatTrophyManager::kEventParkTrophy } }, 0);
         Profile().statisticCounters[42] = 48;
-        Profile().statisticCounters[40] = 1;
+        Profile().statisticCounters[8] = 2;
         const std::size_t shown = Popups<Anims::CAchievementPopUpAnim>().size();
 
         if (byAmount)
-            Manager().AddStatValue(40, 1.0f);
+            Manager().AddStatValue(8, 1.0f);
         else
-            Manager().IncrementStat(40);
-        EXPECT_EQ(Stat(42), 49);
-        EXPECT_EQ(Event(CStatTrophyManager::kEventParkTrophy), 1);
-        EXPECT_EQ(Popups<Anims::CAchievementPopUpAnim>().size(), shown + 1)
+            Manager().IncrementStat(8);
+        EXPECT_EQ(Stat(52), 1) << "the trophy is won either way";
+        EXPECT_EQ(Stat(42), byAmount ? 48 : 49);
+        EXPECT_EQ(Event(CStatTrophyManager::kEventParkTrophy), byAmount ? 0 : 1);
+        EXPECT_EQ(Popups<Anims::CAchievementPopUpAnim>().size(), shown + (byAmount ? 0 : 1))
             << "its one goal completes the group";
     }
+}
+
+// The sample data's game database: the park trophy opens the decoration "flower13" and completes the
+// Cartographer's goal when the map opens a third scene (the map counts statistic 8 one by one, from 2 for
+// a new player); five decorations placed (counted by amounts) win their trophy and no park trophy.
+TEST_F(StatTrophyManagerTest, TheSampleParkTrophyIsWonByTheThirdSceneOpenedAndNotByDecorations)
+{
+    GameDatabase sample;
+    ASSERT_TRUE(Core::LoadFromFile(sample, (std::filesystem::path(MD3_SAMPLE_DATA) / "gamedata.bin").wstring()));
+    g_gameDatabase.trophySteps = sample.trophySteps;
+    g_gameDatabase.achievements = sample.achievements;
+    g_gameDatabase.trophies = sample.trophies;
+    ASSERT_TRUE(g_gameDatabase.trophies.count("flower13"));
+    Manager().Reset();
+    Profile().statisticCounters.assign(53, 0);
+    Profile().achievementEventCounters.assign(53, 0);
+    Profile().statisticCounters[8] = 2;
+    Profile().statisticCounters[42] = 48;
+    EXPECT_TRUE(ParkDecor::IsLockedByTrophy("Flower13"));
+
+    // Five decorations placed, as the decoration strategy counts them.
+    for (int placed = 0; placed < 5; ++placed)
+        Manager().AddStatValue(40, 1.0f);
+    EXPECT_EQ(Stat(52), 1) << "the decorations' trophy";
+    EXPECT_EQ(Stat(42), 48);
+    EXPECT_EQ(Event(CStatTrophyManager::kEventParkTrophy), 0);
+
+    // The third scene opened on the map.
+    Manager().IncrementStat(8);
+    EXPECT_EQ(Stat(52), 2);
+    EXPECT_EQ(Stat(42), 49);
+    EXPECT_EQ(Event(CStatTrophyManager::kEventParkTrophy), 1) << "the Cartographer's park trophy goal";
+    EXPECT_FALSE(ParkDecor::IsLockedByTrophy("Flower13"));
 }
 
 TEST_F(StatTrophyManagerTest, AGroupShowsEachReachedGoalAndIsCompletedAndPaidOnceByItsLastGoal)

@@ -13,6 +13,7 @@
 #include "anims/park/HOscenePopUpUI.h"
 #include "anims/park/ISpyScenes.h"
 #include "anims/park/ParkScreenUI.h"
+#include "anims/park/ParkTrophyButton.h"
 #include "anims/park/UpgradeNameAnim.h"
 #include "anims/park/bench3.h"
 #include "app/GameDatabase.h"
@@ -293,6 +294,16 @@ TEST_F(ParkScreenshot, TheMapScrollsUnderTheInterfaceAndTheOverviewShowsItWhole)
     const int half = int(30 * pixelsPerUnit);
     EXPECT_LT(DifferentShare(before, after, playX - half, playY - half, playX + half, playY + half, 0, 0), 0.05)
         << "the interface moved with the map";
+    // The trophy button lies over Play's left side, its picture clear there: Play's frame (136 x 140) looks
+    // the same without it.
+    const THolder<Anims::CParkTrophyButton> trophy = park->GetParkScreenUI()->GetTrophyButton();
+    trophy->SetVisible(false);
+    const Frame withoutTrophy = Step(0.05f);
+    trophy->SetVisible(true);
+    const int frameX = int(68 * pixelsPerUnit), frameY = int(70 * pixelsPerUnit);
+    EXPECT_EQ(DifferentShare(after, withoutTrophy, playX - frameX, playY - frameY, playX + frameX, playY + frameY, 0, 0),
+        0.0)
+        << "the trophy button covers the Play button";
 
     // The overview: zoomed out to 3, the whole 5040 x 3150 map fills the window.
     camera->EnterOverview(THolder<Core::UI::CControlBase>());

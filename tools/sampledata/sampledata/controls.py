@@ -108,6 +108,12 @@ CURSOR_MARK_WIDTH = 3
 CURSOR_MARK_COLOUR = (255, 230, 60)
 
 
+# The park's trophy button, which the interface lays over the left of the Play button: a diamond within
+# the button's hit box and left of Play's frame, the rest clear. (path, width, height, diamond's centre x
+# and y, half width, half height in the picture, colour)
+TROPHY_DIAMONDS = [("Images/UpgradeScreen/TrophyButton.png", 138, 196, 48, 104, 30, 44, (90, 200, 235))]
+
+
 def _rgba(rgb, alpha=255):
     return bytes(rgb) + bytes((alpha,))
 
@@ -244,6 +250,17 @@ def tick_rows(width, height, rgb=(70, 230, 90)):
         yield bytes(row)
 
 
+def diamond_rows(width, height, cx, cy, half_width, half_height, rgb):
+    """A diamond (its edge lighter) on a clear ground."""
+    fill, edge = _rgba(rgb), _rgba(LIGHT)
+    for y in range(height):
+        row = bytearray()
+        for x in range(width):
+            d = abs(x + 0.5 - cx) / half_width + abs(y + 0.5 - cy) / half_height
+            row += CLEAR if d >= 1.0 else edge if d >= 0.85 else fill
+        yield bytes(row)
+
+
 def back_rows(width, height, rgb=(36, 44, 60)):
     """A dark opaque square."""
     row = _rgba(rgb) * width
@@ -276,6 +293,8 @@ def write_all(out_dir, log=print):
         _write(out_dir, path, width, height, flat_coin_rows(width, height, coin, rgb))
     for path, width, height, ring, rgb in GLASSES:
         _write(out_dir, path, width, height, glass_rows(width, height, ring, rgb))
+    for path, width, height, cx, cy, half_width, half_height, rgb in TROPHY_DIAMONDS:
+        _write(out_dir, path, width, height, diamond_rows(width, height, cx, cy, half_width, half_height, rgb))
     for path, width, height, lock, rgb in PADLOCKS:
         _write(out_dir, path, width, height, padlock_rows(width, height, lock, rgb))
     cleared = dict(CLEAR_BELOW)

@@ -83,7 +83,9 @@ TEXTS = [
     ("UI.TheodoreBtnPopup", "Follow Theodore"),
     ("UI.HOPuzzleCounterTip", "Puzzle tokens"),
     ("UI.MoneyCounterTip", "Gold"),
-    ("UI.newlevelunlocked2", "New scene unlocked!"),
+    # The message over every scene the park offers as new on a visit: a scene just unlocked, or one played
+    # before that the visit offers again.
+    ("UI.newlevelunlocked2", "New search!"),
 ] + [("SCENES." + name, title) for name, title in SCENES]
 
 # Effects: (name, picture, looks). Bubbles rise, snow falls, bugs swarm.

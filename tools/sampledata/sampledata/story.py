@@ -53,11 +53,11 @@ TROPHIES = 62
 # each counts; the rows and pop-ups of the others never show. A new player's count of opened scenes starts
 # at two, so its trophy asks for a third.
 TROPHY_TASKS = {
-    8: "Open a third scene on the park map",
+    8: "Open a third scene on the park map",  # it opens the decoration "flower13"
     20: "Collect ten scraps in the scenes",
     22: "Catch a rainbow fish",
     28: "Complete a puzzle game",
-    40: "Place five decorations",  # it opens the decoration "flower13"
+    40: "Place five decorations",
     47: "Set a wallpaper from the bonus screen",
     48: "Install the screensaver",
     49: "Earn gold",

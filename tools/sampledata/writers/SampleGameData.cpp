@@ -86,11 +86,13 @@ void AddBonusGoals(GameDatabase& db)
     const auto group = [&db](const std::string& name, std::vector<AD::AchievementRequirement> goals, int reward) {
         Add(db.achievements, name, AD::AchievementData { std::move(goals), name, reward });
     };
-    group("Puzzler", { { 3, 0 }, { 1, 30 } }, 300);
-    group("Achiever", { { 5, 8 }, { 1, 27 } }, 500);
+    // The goals page's list shows the five headers and the first six goal lines whole when it opens, and
+    // the line after them not at all: the Tasker's group, the last, holds the most goals.
+    group("Puzzler", { { 3, 0 } }, 300);
+    group("Achiever", { { 5, 8 } }, 500);
     group("Adventurer", { { 5, 13 }, { 20, 15 } }, 400);
-    group("Cartographer", { { 1, 17 }, { 3, 18 }, { 1, 20 } }, 300);
-    group("Tasker", { { 1, 12 }, { 1, 25 }, { 1, 26 } }, 200);
+    group("Cartographer", { { 1, 17 }, { 1, 20 } }, 300);
+    group("Tasker", { { 1, 12 }, { 1, 30 }, { 3, 18 }, { 1, 27 }, { 1, 25 }, { 1, 26 } }, 200);
     const AD::TrophyStepData steps[] = { { 3, 8, 100, true, false }, { 10, 20, 50, true, false },
         { 1, 22, 25, false, false }, { 1, 28, 50, true, false }, { 1, 47, 50, false, false },
         { 1, 48, 50, false, false }, { 500, 49, 100, true, false }, { 5000, 49, 500, true, false } };
@@ -157,9 +159,11 @@ GameDatabase MakeSampleGameDatabase()
     fishPlace("TicketBooth_Rainbow1", 0.7f, 1760, 340, 100, -80, 400);
     Add(db.rainbowFish, "FullScreen_Rainbow1", AD::RainbowFishData { "Images/FramedAnimations/RainbowFish/RainbowFish.xml", 1.0f, { false, 1800, 500 }, 0, "FullScreen_Rainbow1", 300, { false, 0, 200 }, 0.0f, 0.0f, { false, -120, 500 } });
 
-    // A decoration that waits for a trophy: "flower13" opens once five decorations have been placed
-    // (statistic 40); winning it is the Cartographer's park trophy.
-    Add(db.trophies, "flower13", AD::TrophyData { "flower13", 40 });
+    // A decoration that waits for a trophy: "flower13" opens with the trophy of the third scene opened on
+    // the park map (statistic 8, raised one by one), which is the Cartographer's park trophy. Park trophies
+    // come only from counts raised one by one: the trophy of five decorations placed (statistic 40, which
+    // grows by amounts) is a trophy of its own.
+    Add(db.trophies, "flower13", AD::TrophyData { "flower13", 8 });
     db.trophySteps.push_back(AD::TrophyStepData { 5, 40, 150, true, false });
 
     // The seek-and-sprint levels' time limits in seconds, one per level of the selection dialog and as long as
