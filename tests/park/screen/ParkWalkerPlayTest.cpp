@@ -3,16 +3,19 @@
 // walking lines as he walks on, stops at the talk points to say their lines and walks on after them.
 
 #include "anims/images/ImageCatalogue.h"
+#include "anims/park/ParkScreenUI.h"
 #include "app/gamedata/DefinitionFiles.h"
 #include "core3/Label.h"
 #include "core3/StringUtils.h"
 #include "core3/TextTable.h"
 #include "park/board/ParkBoard.h"
+#include "park/screen/ParkQuestPanelParent.h"
 #include "park/walker/WalkingCharacter.h"
 #include "park/walker/WalkingCharacterStrategy.h"
 #include "story/map/TheoDialogViewer.h"
 #include "tests/park/screen/SampleParkFixture.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <set>
@@ -102,6 +105,59 @@ TEST_F(ParkWalkerPlayTest, HeSaysTheWalkingLinesOnTheWayAndTheTalkPointsLinesWhe
     EXPECT_TRUE(walkedOnAfterIt) << "the walking line never ended";
     EXPECT_TRUE(stoodAndTalked) << "he never stopped to talk";
     EXPECT_TRUE(walkedOnAfterTalk) << "he stayed at " << talkPoint;
+}
+
+// A new player back on the park after the first scene won, the first obstacle still being cleared: Play
+// takes the map to the first quest place (the story's next step waits there) instead of the scene
+// selection. The walker works at the obstacle nearby; his line while he works shows whole on the screen,
+// clear of the interface's quest bar and its Play button.
+TEST_F(ParkWalkerPlayTest, HisLineWhileHeClearsTheFirstObstacleShowsWholeBesideTheFirstQuestPlace)
+{
+    Profile().wordLists[2] = { L"STORYDIALOGUE1", L"STORYDIALOGUE2" };
+    Profile().obstacleBeingCleared = 0;
+    Profile().shortLists[6].assign(12, 0);
+    Profile().shortLists[6][0] = 1; // one scene of four
+    Profile().shortLists[5] = { 1, 0, 0, 0 };
+    std::srand(3);
+    Open();
+    CWalkingCharacterStrategy* walker = Walker();
+    ASSERT_TRUE(walker);
+    const THolder<CWalkingCharacter> character = walker->GetCharacter();
+    const THolder<CTheoDialogViewer> bubble = character->GetViewer();
+    const THolder<Anims::CParkScreenUI> ui = park->GetParkScreenUI();
+    const THolder<Core::UI::CControlBase> play(ui->GetPlayButton());
+    Wait(1.0f);
+    ASSERT_TRUE(ui->IsVisible() && play->IsEnabled()) << "the interface is shown";
+    ClickAt(play->LocalToGlobal(Core::Vector2(0, 0)));
+    const auto place = Object("place_Quest_01");
+    ASSERT_TRUE(place);
+    const auto atPlace = [&] {
+        const Core::Vector2 at = OnScreen(place);
+        return std::abs(at.x - 840.0f) < 2.0f && std::abs(at.y - 525.0f) < 2.0f;
+    };
+    for (int frame = 0; frame < 200 && !atPlace(); ++frame)
+        Tick({}, 0.05f);
+    ASSERT_TRUE(atPlace()) << "Play did not take the map to the first quest place";
+
+    const std::wstring line = Core::GetText(L"Points.Debris_1");
+    for (int frame = 0; frame < 2400 && bubble->GetTextLabel()->GetText() != line; ++frame)
+        Tick({}, 0.05f);
+    ASSERT_EQ(bubble->GetTextLabel()->GetText(), line) << "he never spoke while clearing";
+    EXPECT_EQ(character->GetState(), 8);
+    Wait(0.6f); // the bubble has grown
+    EXPECT_GT(bubble->GetGlobalOpacity(), 0.9f);
+    const Core::Vector2 view = park->GetBoard()->GetViewPosition();
+    const Core::Bounds world = bubble->GetBounds();
+    const Core::Bounds shown(world.left - view.x + 840, world.right - view.x + 840, world.top - view.y + 525,
+        world.bottom - view.y + 525);
+    EXPECT_GE(shown.left, 0.0f);
+    EXPECT_LE(shown.right, 1680.0f);
+    EXPECT_GE(shown.top, 0.0f);
+    EXPECT_LE(shown.bottom, 1050.0f);
+    const Core::Bounds quests = park->GetQuestPanel()->GetBounds();
+    EXPECT_LT(shown.bottom, quests.top) << "the quest bar covers his line";
+    const Core::Bounds button = play->GetBounds();
+    EXPECT_TRUE(shown.right < button.left || shown.bottom < button.top) << "the Play button covers his line";
 }
 
 } // namespace
