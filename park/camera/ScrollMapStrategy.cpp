@@ -35,7 +35,6 @@
 #include "park/screen/ParkQuestPanelParent.h"
 #include "park/screen/ParkScreen.h"
 #include "park/strategies/ArcadeZoneStrategy.h"
-#include "story/dialogue/DialogData.h"
 #include "story/dialogue/DialogueProgress.h"
 #include "story/map/ContentView.h"
 
@@ -527,9 +526,9 @@ void CScrollMapStrategy::OnPlayButtonClick(ControlHolder clicked)
     // scene won until the third (a click on a quest place of the map starts it).
     bool ok = true;
     if (stage == 0)
-        ok = !StoryDialogueAwaited("StoryDialogue 2");
+        ok = WasDialogueShown("StoryDialogue 2");
     else if (stage == 1)
-        ok = !StoryDialogueAwaited("StoryDialogue 3");
+        ok = WasDialogueShown("StoryDialogue 3");
     if (ok && !(stage == 2 && profile.obstacleBeingCleared < 0))
         EnterOverview(clicked);
 }

@@ -276,14 +276,11 @@ void CWalkingCharacter::OnClipFinished(Core::THolder<Core::CVideoPlayer> player)
             OnClipFinished({});
         }
         break;
-    case 4: {
+    case 4:
         m_state = 5;
-        // A point with nothing to say lets him walk on instead of standing for good.
-        const AD::PointData* entry = FindEntry(ToUpperString(m_pointName));
-        if (!entry || !ShowRandomAction(*entry))
-            OnViewerFinished();
+        if (const AD::PointData* entry = FindEntry(ToUpperString(m_pointName)))
+            ShowRandomAction(*entry);
         break;
-    }
     default:
         break;
     }
@@ -346,9 +343,8 @@ void CWalkingCharacter::OnPointReached(const AD::WaypointData& reached, bool isL
     if (!entry) {
         if (static_cast<float>(std::rand() % 32768) / 32767.0f < 0.1f) {
             const AD::PointData* walking = FindEntry("WALKING");
-            // Without a walking line he stays free to stop at the next talk point.
-            if (walking && ShowRandomAction(*walking))
-                m_state = 1;
+            ShowRandomAction(walking ? *walking : AD::PointData { {}, "WALKING" });
+            m_state = 1;
         }
         return;
     }
@@ -421,7 +417,7 @@ void CWalkingCharacter::ShowActionByKey(std::string key, bool autoAdvance)
         m_viewer->SetScript(entry->actions.front(), autoAdvance);
 }
 
-bool CWalkingCharacter::ShowRandomAction(const AD::PointData& entry)
+void CWalkingCharacter::ShowRandomAction(const AD::PointData& entry)
 {
     auto& lists = CProfileManager::Instance().GetCurrentProfile().namedIntLists;
     NamedIntList& used = lists[entry.name];
@@ -445,11 +441,10 @@ bool CWalkingCharacter::ShowRandomAction(const AD::PointData& entry)
         used.values.clear();
     }
     if (candidates.empty())
-        return false;
+        return;
     const AD::PointAction& chosen = candidates[static_cast<std::size_t>(std::rand()) % candidates.size()];
     m_viewer->SetScript(chosen, true);
     used.values.push_back(chosen.id);
-    return true;
 }
 
 void CWalkingCharacter::Update(const float& dt)

@@ -62,8 +62,8 @@ public:
     void NextLine();
     void SkipLine();
     void ShowActionByKey(std::string key, bool autoAdvance);
-    // False when the entry has no line to show.
-    bool ShowRandomAction(const AD::PointData& entry);
+    // One of the entry's actions not shown lately to the viewer; an entry without actions shows nothing.
+    void ShowRandomAction(const AD::PointData& entry);
 
     void BeginStop();
     void OnClipFinished(Core::THolder<Core::CVideoPlayer> player);

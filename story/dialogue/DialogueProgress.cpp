@@ -2,11 +2,7 @@
 
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"
-#include "core3/Log.h"
 #include "core3/StringUtils.h"
-#include "story/dialogue/DialogData.h"
-
-#include <set>
 
 namespace {
 
@@ -39,18 +35,6 @@ std::wstring ReplaceAllWString(const std::wstring& text, const std::wstring& wha
 bool WasDialogueShown(const std::string& id)
 {
     return CProfileManager::Instance().FindInProfileList(kDialoguesList, NormalisedId(id), false);
-}
-
-bool StoryDialogueAwaited(const std::string& id)
-{
-    if (WasDialogueShown(id))
-        return false;
-    if (FindDialog(ToUpperString(id)))
-        return true;
-    static std::set<std::string> reported;
-    if (reported.insert(id).second)
-        Core::Log("Story dialogue '" + id + "' is missing from the dialogue file; the story goes on without it");
-    return false;
 }
 
 void MarkDialogueShown(const std::string& id)

@@ -7,9 +7,6 @@
 
 // Whether the dialogue was started before by the current player.
 bool WasDialogueShown(const std::string& id);
-// Whether the story still waits for the story dialogue: the current player has not started it. A
-// dialogue the dialogue file lacks could never be played, so it holds nobody up; that is logged once.
-bool StoryDialogueAwaited(const std::string& id);
 // Adds the dialogue to the current player's dialogues started, once; an empty id is not added.
 void MarkDialogueShown(const std::string& id);
 // Counts the speaker as met by the current player, once.

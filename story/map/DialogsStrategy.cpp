@@ -182,9 +182,8 @@ void CDialogsStrategy::OnAllStarted()
 {
     if (const THolder<Core::UI::CControlBase> play = PlayButton())
         play->SetEnabled(false);
-    // The interface waits for the second dialogue, which shows it; without that dialogue in the store it
-    // would never come back (logged).
-    if (StoryDialogueAwaited("StoryDialogue 2")) {
+    // The interface waits for the second dialogue, which shows it.
+    if (!WasDialogueShown("StoryDialogue 2")) {
         if (const THolder<Core::UI::CControlBase> ui = Ui()) {
             ui->SetOpacity(0.0f);
             ui->SetVisible(false);

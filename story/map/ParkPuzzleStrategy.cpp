@@ -26,7 +26,6 @@
 #include "park/board/ParkBoardValueData.h"
 #include "park/board/ParkMapScene.h"
 #include "park/screen/ParkScreen.h"
-#include "story/dialogue/DialogData.h"
 #include "story/dialogue/DialogueProgress.h"
 #include "story/quests/QuestsData.h"
 
@@ -110,10 +109,6 @@ std::wstring Widen(const std::string& text)
         return {};
     }
 }
-
-// A story dialogue counts as played once the player has seen it, and also while the dialogue file lacks
-// it (logged): nothing would ever play it, and the quest places it gates would stay shut for good.
-bool DialogueDone(const std::string& id) { return !StoryDialogueAwaited(id); }
 
 THolder<Core::CActionBase> Fade(const THolder<Core::CComponent>& target, float from, float to)
 {
@@ -279,7 +274,7 @@ void CParkPuzzleStrategy::Send(int id, CParkBoardValueData data) { GetBoard()->S
 
 void CParkPuzzleStrategy::OnAllStarted()
 {
-    if (PuzzleScenesWon() == 1 && !DialogueDone(kThirdDialogue)) {
+    if (PuzzleScenesWon() == 1 && !WasDialogueShown(kThirdDialogue)) {
         if (const PlaceHolder place = FindOpenPlace(0)) {
             Send(ParkEvents::JumpTo, CParkBoardValueData(place->GetPosition()));
             m_tutorialArrow = Anims::CObstacleTutorialArrow::New();
@@ -451,9 +446,9 @@ void CParkPuzzleStrategy::OnRelease(const Vector2& position)
     // A repaired place stays on the map, but its quest is done: there is nothing to open.
     if (CQuestsData::Instance().IsQuestCompletedByKey(Widen(GetQuestKey(object))))
         return;
-    if (!DialogueDone(kSecondDialogue))
+    if (!WasDialogueShown(kSecondDialogue))
         return;
-    if (DialogueDone(kThirdDialogue)) {
+    if (WasDialogueShown(kThirdDialogue)) {
         // The quest screen looks its quest up by the key in upper case.
         if (m_parkScreen)
             m_parkScreen->ShowQuestScreen(ToUpperString(GetQuestKey(object)));
@@ -494,7 +489,7 @@ void CParkPuzzleStrategy::OnPlayButtonClick(
 {
     const int won = PuzzleScenesWon();
     const bool gate
-        = (won == 1 && !DialogueDone(kThirdDialogue)) || (won == 0 && !DialogueDone(kSecondDialogue));
+        = (won == 1 && !WasDialogueShown(kThirdDialogue)) || (won == 0 && !WasDialogueShown(kSecondDialogue));
     if (!gate)
         return;
     if (m_tutorialArrow) {

@@ -276,8 +276,9 @@ TEST_F(SampleFontTest, FontFileReadsBackWithTheFaceKerning)
     EXPECT_TRUE(kernsAV);
 }
 
-// The park's travellers: three waypoint graphs whose neighbours all exist, talk points with lines, and
-// every clip of the walking character as an Ogg stream for each camera.
+// The park's travellers: three waypoint graphs whose neighbours all exist, every entry of the points
+// table (talk points and the walking, debris and tutorial keys) with lines, and every clip of the walking
+// character as an Ogg stream for each camera.
 TEST(SampleBinaryFilesTest, ParkTravellersHaveTheirGraphsLinesAndClips)
 {
     GameDatabase db;
@@ -299,9 +300,14 @@ TEST(SampleBinaryFilesTest, ParkTravellersHaveTheirGraphsLinesAndClips)
     }
 
     ASSERT_TRUE(LoadPointsData((Folder() / "data/pointsData.xml").string(), db));
-    for (const char* key : { "LIBRARY", "FOUNTAIN", "WALKING", "CLEARING DEBRIS", "TUTORIAL_1" }) {
+    for (const char* key : { "LIBRARY", "FOUNTAIN", "WALKING", "CLEARING DEBRIS", "TUTORIAL_1" })
         ASSERT_TRUE(db.points.contains(key)) << key;
-        EXPECT_FALSE(db.points.at(key).actions.empty()) << key;
+    // He stands at a talk point until its line has been said, and walks on after a walking line: every
+    // entry has something to say.
+    for (const auto& [key, entry] : db.points) {
+        EXPECT_FALSE(entry.actions.empty()) << key;
+        for (const AD::PointAction& action : entry.actions)
+            EXPECT_FALSE(action.Lines.empty()) << key << " " << action.id;
     }
     std::set<std::string> clips(SampleData::WalkerClipNames().begin(), SampleData::WalkerClipNames().end());
     for (const auto& [key, entry] : db.points)

@@ -422,26 +422,23 @@ TEST_F(ParkScreenTest, TheSceneSelectionShowsTheArcadeEntranceOnceTheZoneIsOpen)
     }
 }
 
-TEST_F(ParkScreenTest, BeforeAnySceneIsWonPlayWaitsForTheSecondStoryDialogueWhenTheGameHasIt)
+TEST_F(ParkScreenTest, BeforeAnySceneIsWonPlayWaitsForTheSecondStoryDialogue)
 {
     WriteScene("FerrisWheel");
     OpenScene(L"FerrisWheel");
     Open();
     struct Case {
         const char* what;
-        bool inFile, played, opens;
+        bool played, opens;
     };
+    // The story waits for the dialogue having been played, not for the dialogue file: this screen's
+    // dialogue store holds none.
     const Case cases[] = {
-        { "not in the dialogue file", false, false, true },
-        { "in the file, not played yet", true, false, false },
-        { "played", true, true, true },
+        { "not played yet", false, false },
+        { "played", true, true },
     };
-    const DialogStore savedStore = DialogsStore();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DialogsStore() = savedStore;
-        if (c.inFile)
-            DialogsStore()["STORYDIALOGUE 2"].id = "StoryDialogue 2";
         Profile().wordLists[2] = c.played ? std::vector<std::wstring> { L"STORYDIALOGUE1", L"STORYDIALOGUE2" }
                                           : std::vector<std::wstring> { L"STORYDIALOGUE1" };
         ClickPlay();
@@ -452,7 +449,6 @@ TEST_F(ParkScreenTest, BeforeAnySceneIsWonPlayWaitsForTheSecondStoryDialogueWhen
             Run(1.1f);
         }
     }
-    DialogsStore() = savedStore;
 }
 
 // The story stage is the count of scenes won. After the first, Play waits for the third story dialogue
@@ -478,8 +474,6 @@ TEST_F(ParkScreenTest, PlayOpensTheSceneSelectionAsTheStoryStageAllows)
         { "two scenes won, an obstacle being cleared", 2, -1, true, 0, true },
         { "three scenes won", 3, -1, true, -1, true },
     };
-    const DialogStore savedStore = DialogsStore();
-    DialogsStore()["STORYDIALOGUE 3"].id = "StoryDialogue 3";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Profile().statistics.values[20] = c.won;
@@ -498,7 +492,6 @@ TEST_F(ParkScreenTest, PlayOpensTheSceneSelectionAsTheStoryStageAllows)
             Run(1.1f);
         }
     }
-    DialogsStore() = savedStore;
 }
 
 TEST_F(ParkScreenTest, ANewlyOpenedSceneIsRevealedAtTheEndOfTheZoomOut)
@@ -546,6 +539,7 @@ TEST_F(ParkScreenTest, EachVisitOffersAnUnlockedSceneNotJustPlayedAsNew)
     OpenScene(L"FerrisWheel");
     OpenScene(L"Carousel");
     CGameProgress::Instance().OnSceneCompleted(L"FerrisWheel");
+    Profile().wordLists[2].push_back(L"STORYDIALOGUE3"); // the story's step after the first scene won
     Open();
     EXPECT_TRUE(Profile().sceneTable[L"Carousel"].IsNew) << "offered this visit";
     EXPECT_FALSE(Profile().sceneTable[L"FerrisWheel"].IsNew) << "just played";

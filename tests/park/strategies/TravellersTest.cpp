@@ -183,6 +183,8 @@ protected:
         g_gameDatabase.waypointGraphs[0].links = { AD::WaypointLink { "LockAngle;UnderLayer:Gate", "J", "T2" } };
         g_gameDatabase.points["T1"] = Lines("T1", { { 1, L"Hello from one" } });
         g_gameDatabase.points["T2"] = Lines("T2", { { 2, L"Hello from two" } });
+        // Now and then he says one of these while walking past J or X (the game's data have them too).
+        g_gameDatabase.points["WALKING"] = Lines("WALKING", { { 3, L"On my way" } });
         board->Depth("Gate") = 40;
     }
 
@@ -211,7 +213,7 @@ TEST_F(WalkerTest, HeWalksFromTheJunctionToATalkPointSpeaksThereAndWalksOn)
     std::wstring said;
     for (int i = 0; i < 300 && !spoke; ++i) {
         Run(0.1f);
-        spoke = character->GetViewer()->IsShowing();
+        spoke = character->GetState() == 5 && character->GetViewer()->IsShowing();
         said = character->GetViewer()->GetTextLabel()->GetText();
     }
     ASSERT_TRUE(spoke);
@@ -233,23 +235,27 @@ TEST_F(WalkerTest, HeWalksFromTheJunctionToATalkPointSpeaksThereAndWalksOn)
     EXPECT_FALSE(character->GetViewer()->IsShowing());
 }
 
-// A talk point whose entry has no lines, or points table without walking lines, never leaves him
-// standing: he walks on.
-TEST_F(WalkerTest, APointWithNothingToSayLetsHimWalkOn)
+// A talk point whose entry has no lines gives him nothing to say: he stops there and stands (the game's
+// data give every talk point a line).
+TEST_F(WalkerTest, ATalkPointWithNothingToSayHoldsHimWhereHeStopped)
 {
     g_gameDatabase.points["T1"] = Lines("T1", {});
     g_gameDatabase.points["T2"] = Lines("T2", {});
     StartWalker(1);
     const THolder<CWalkingCharacter> character = walker->GetCharacter();
     const std::string first = walker->GetLastDestination();
-    bool onward = false;
-    for (int i = 0; i < 300 && !onward; ++i) {
+    bool stopped = false;
+    for (int i = 0; i < 300 && !stopped; ++i) {
         Run(0.1f);
-        onward = walker->GetLastDestination() != first && !walker->GetPlayer()->IsIdle();
+        stopped = character->GetState() == 5;
     }
-    EXPECT_TRUE(onward);
-    EXPECT_EQ(Profile().namedNumbers[first].value, 1); // he did stop there
-    EXPECT_TRUE(character->CanMove());
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(Profile().namedNumbers[first].value, 1);
+    Run(20.0f);
+    EXPECT_EQ(character->GetState(), 5);
+    EXPECT_FALSE(character->CanMove());
+    EXPECT_FALSE(character->GetViewer()->IsShowing());
+    EXPECT_EQ(walker->GetLastDestination(), first);
 }
 
 TEST_F(WalkerTest, ANewGameStandsInThePoseAndTheDebugViewShowsTheGraph)

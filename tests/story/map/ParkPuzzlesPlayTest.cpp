@@ -357,8 +357,8 @@ TEST_F(ParkPuzzleBoardTest, APlaceOpensOnAReleaseOverThePlacePressedWhileInputIs
         { "input held", true, { hold, pressPlace, releasePlace }, false },
         { "input held, then resumed", true, { hold, resume, pressPlace, releasePlace }, true },
         { "before the second dialogue", false, { pressPlace, releasePlace }, false },
-        // Nothing would ever play it: the places do not wait for it.
-        { "a second dialogue the file lacks", false, { pressPlace, releasePlace }, true, false },
+        // The places wait for the dialogue having been played, whether the dialogue file has it or not.
+        { "before the second dialogue, the file lacking it", false, { pressPlace, releasePlace }, false, false },
         // A repaired place stays on the map, but its quest is done: nothing opens.
         { "its quest done and the place repaired", true, { pressPlace, releasePlace }, false, true, true },
     };
