@@ -90,12 +90,15 @@ protected:
         Open();
     }
     static bool OnTheScreen(const Vector2& p) { return p.x > 0 && p.x < 1680 && p.y > 0 && p.y < 1050; }
-    // The map objects under a point of the design screen, other than the background and the named ones.
+    // The map objects under a point of the design screen that the pop-up does not cover, other than the
+    // background and the named ones.
     std::vector<std::string> OthersAt(const Vector2& screen, std::initializer_list<std::string> own)
     {
         std::vector<std::string> found;
         const Vector2 view = park->GetBoard()->GetViewPosition();
         const Vector2 world(screen.x + view.x - 840, screen.y + view.y - 525);
+        if (Obstacles()->GetPopup() && Obstacles()->GetPopup()->HitTest(world))
+            return found;
         for (const THolder<CParkObject>& object : Map()->GetObjects()) {
             const std::string& name = object->GetObjectName();
             if (name == "background" || std::find(own.begin(), own.end(), name) != own.end() || !object->IsVisible())
@@ -249,3 +252,38 @@ TEST_F(ObstacleTutorialPlayTest, AtTheMapTutorialsSecondStepPlayScrollsToTheNext
 }
 
 } // namespace
+
+// With the map tutorial's obstacles cleared the park opens on the map's middle, where the tour train's
+// obstacle stands at the screen's left edge: its pop-up, up and right of it, is whole on the screen and
+// clear of the interface, and its button starts the clearing.
+TEST_F(ObstacleTutorialPlayTest, TheTourTrainsObstaclePopupIsWholeOnTheScreenTheParkOpensOn)
+{
+    Profile().statistics.values[kScenesWon] = 2;
+    Profile().shortLists[6].resize(g_gameDatabase.parkMap.obstacles.size());
+    Profile().shortLists[6][0] = 1000;
+    Profile().shortLists[6][2] = 1000;
+    Profile().shortLists[5][1] = 1; // the first obstacle's area, which opens the train's obstacle
+    Open();
+    ASSERT_NO_FATAL_FAILURE(ClickThroughDialogues(1.0f));
+    const THolder<CParkObject> train = Object("Obstacle_011");
+    ASSERT_TRUE(train);
+    LoadPictures(THolder<Core::CComponent>(train));
+    const Vector2 at = OnScreen(THolder<Core::CComponent>(train));
+    ASSERT_LT(at.x, 200.0f) << "the view the park opens on moved: the obstacle is at " << at.x << ", " << at.y;
+    Hover(at);
+    const THolder<CParkObstaclePopupWindow> popup = Obstacles()->GetPopup();
+    ASSERT_TRUE(popup && popup->IsVisible());
+    LoadPictures(THolder<Core::CComponent>(popup));
+    // Every picture and text of the pop-up on the screen and above the interface's bottom panels.
+    const THolder<Anims::CParkScreenUI> ui = park->GetParkScreenUI();
+    for (const auto& child : popup->GetChildren()) {
+        if (!child->IsVisible() || child->GetOpacity() == 0.0f)
+            continue;
+        for (const Vector2& corner : { Vector2(-0.5f, -0.5f), Vector2(0.5f, 0.5f), Vector2(-0.5f, 0.5f) }) {
+            const Vector2 p = OnScreen(child, corner);
+            EXPECT_TRUE(OnTheScreen(p)) << "the pop-up is cut off at " << p.x << ", " << p.y;
+            EXPECT_LT(p.y, 820.0f) << "the pop-up runs under the interface at " << p.x << ", " << p.y;
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(StartFromThePopup("Obstacle_011", 10));
+}

@@ -107,7 +107,10 @@ namespace {
         train.target = 2;
         train.name = "O11";
         train.needsGloves = false;
-        train.markerPosition = { false, 0, -130 };
+        // The park opens on the map's middle once the map tutorial has nothing left to point at; that view
+        // shows this obstacle at its left edge, over the interface's left panel: its pop-up stands up and
+        // right of it, clear of both (the pop-up reaches 263 to the left of its middle, 202 to the right).
+        train.markerPosition = { false, 250, -100 };
         db.parkMap.obstacles[10] = train;
     }
 
