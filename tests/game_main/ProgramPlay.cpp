@@ -449,14 +449,14 @@ namespace {
         ASSERT_TRUE(at) << "the first obstacle left the screen " << player.Failure(prefix + "-obstacle.png");
         ASSERT_GT(at->second, 300.0f) << player.Failure(prefix + "-obstacle.png");
         const std::size_t starts = player.CountLogged(kDialogueStarts);
-        // The pop-up stands 110 up and left of the obstacle; its button 58 right of the pop-up's middle,
+        // The pop-up stands 130 up and left of the obstacle; its button 58 right of the pop-up's middle,
         // 103 above.
         for (int attempt = 0; attempt < 3 && player.CountLogged(kDialogueStarts) == starts; ++attempt) {
             player.Point(at->first, at->second);
             Player::Settle(1);
-            player.Point(at->first - 52, at->second - 213);
+            player.Point(at->first - 72, at->second - 233);
             Player::Settle(1);
-            player.Click(at->first - 52, at->second - 213);
+            player.Click(at->first - 72, at->second - 233);
             player.WaitForLog(kDialogueStarts, std::chrono::seconds(20), starts + 1);
         }
     }

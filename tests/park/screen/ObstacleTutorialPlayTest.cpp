@@ -151,11 +151,11 @@ TEST_F(ObstacleTutorialPlayTest, AfterTheFirstDialogueTheFirstObstacleAndItsArro
     ASSERT_TRUE(WaitFor([&] { return DialogueRunning(); }, 20.0f)) << "no first dialogue";
     ASSERT_NO_FATAL_FAILURE(ClickThroughDialogues(1.0f));
     ASSERT_TRUE(WasDialogueShown("StoryDialogue 1"));
-    const Vector2 view = park->GetBoard()->GetViewPosition();
+    const Vector2 ended = park->GetBoard()->GetViewPosition();
     Wait(2.0f);
     const Vector2 later = park->GetBoard()->GetViewPosition();
-    EXPECT_NEAR(later.x, view.x, 1.0f) << "the map moved after the dialogue";
-    EXPECT_NEAR(later.y, view.y, 1.0f) << "the map moved after the dialogue";
+    EXPECT_NEAR(later.x, ended.x, 1.0f) << "the map moved after the dialogue";
+    EXPECT_NEAR(later.y, ended.y, 1.0f) << "the map moved after the dialogue";
 
     const THolder<CParkObject> obstacle = Object("Obstacle_01");
     ASSERT_TRUE(obstacle);
@@ -175,6 +175,10 @@ TEST_F(ObstacleTutorialPlayTest, AfterTheFirstDialogueTheFirstObstacleAndItsArro
     EXPECT_LT(std::hypot(tip.x - centre.x, tip.y - centre.y), 110.0f) << "the arrow's tip is not at the obstacle";
     EXPECT_GT(std::hypot(tail.x - centre.x, tail.y - centre.y), std::hypot(tip.x - centre.x, tip.y - centre.y) + 120.0f)
         << "the arrow points away from the obstacle";
+    LoadPictures(THolder<Core::CComponent>(obstacle));
+    const Vector2 view = park->GetBoard()->GetViewPosition();
+    EXPECT_FALSE(obstacle->HitTest(Vector2(tip.x + view.x - 840, tip.y + view.y - 525)))
+        << "the obstacle's picture, drawn over the arrow, hides its tip";
 
     ASSERT_NO_FATAL_FAILURE(StartFromThePopup("Obstacle_01", 0));
     EXPECT_FALSE(Obstacles()->GetTutorialArrow()) << "the arrow stays once the clearing has started";

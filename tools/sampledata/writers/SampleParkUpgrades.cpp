@@ -83,8 +83,8 @@ namespace {
         first.name = "O1";
         first.needsGloves = false;
         // Its pop-up and its tutorial arrow stand up and left of it: the arrow, leaning over, points down
-        // at the obstacle's top left corner.
-        first.markerPosition = { false, -110, -110 };
+        // at the obstacle's top left, its tip just clear of the obstacle's picture (drawn over it).
+        first.markerPosition = { false, -130, -130 };
         // Obstacle 2 ("Obstacle_03", two scenes), where the map tutorial points once the first is cleared
         // with no other obstacle in progress (at two scenes won the story waits for one to be): it can be
         // started from entry 2's side, opened by the first, and grants entry 5, the carousel's garden.
