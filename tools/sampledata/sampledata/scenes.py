@@ -83,16 +83,17 @@ def _coin_layers():
 EXTRA_LAYERS = {"FerrisWheel": _coin_layers()}
 
 # The first obstacle ("Obstacle_01", obstacle 0) lies where the park's opening pan leaves the camera
-# (its view, the map's 3360 to 5040 across and 1933 to 2983 down), in the right half of the screen; its
-# pop-up and its tutorial arrow stand up and left of it (writers/SampleParkUpgrades.cpp), the arrow
-# pointing down at it. Nothing else of the map lies between the obstacle and its pop-up's button, so the
+# (its view, the map's 3360 to 5040 across and 1933 to 2983 down), in the right half of the screen, left
+# of where the walker meets a new player (writers/SampleParkWalkers.cpp) so that his speech bubble stays
+# clear of it; its pop-up and its tutorial arrow stand up and left of it (writers/SampleParkUpgrades.cpp),
+# the arrow pointing down at it. Nothing else of the map lies between the obstacle and its pop-up's button, so the
 # pointer crosses no other object on its way up (the quest place below the pop-up, "Q5_blocker" at 4100,
 # 2500, stays left of that way). The next obstacle ("Obstacle_03", obstacle 2, which the map tutorial
 # points at once the first is cleared) lies left of it, between the carousel and that quest place,
 # again with nothing between it and its pop-up's button.
 FIRST_OBSTACLES_LAYERS = [
-    ("Obstacle_01_glow", 4510, 2530, 180, 140, 34, 1, 1),
-    ("Obstacle_01", 4520, 2540, 160, 120, 35, 1, 1),
+    ("Obstacle_01_glow", 4430, 2530, 180, 140, 34, 1, 1),
+    ("Obstacle_01", 4440, 2540, 160, 120, 35, 1, 1),
     ("Obstacle_03_glow", 3770, 2380, 180, 140, 34, 1, 1),
     ("Obstacle_03", 3780, 2390, 160, 120, 35, 1, 1),
 ]

@@ -39,7 +39,7 @@ AD::WaypointGraphData WalkerGraph()
     AD::WaypointGraphData g;
     g.name = "Walker";
     g.waypoints = {
-        // A new player meets him beside the first obstacle ("Obstacle_01" of the map, centred at 2080, 1025,
+        // A new player meets him beside the first obstacle ("Obstacle_01" of the map, centred at 2000, 1025,
         // where the opening pan leaves the camera), far enough to the right that his speech bubble (382 x
         // 226 above him) leaves the obstacle and its pop-up (up and left of it) in sight.
         Point("StartTheoTutorialPoint", 2320, 1045, { "J1", "Obstacle_1" }),
