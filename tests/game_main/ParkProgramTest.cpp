@@ -200,7 +200,7 @@ TEST_F(ParkProgram, TheOtherSampleScenesAreEnteredFromTheParkAndWon)
     // puppet theatre; the tour train's opens the carousel and the ticket booth, and brings the train. (The
     // carousel's scene is not played here: with both obstacles cleared before the second scene is won,
     // the story's step at two scenes finds no obstacle being cleared, and Play does not open the scene
-    // selection then.)
+    // selection until the map tutorial's next obstacle is started.)
     PlayFromThePark(player, program, display, "Bea", {});
     if (HasFatalFailure())
         return;

@@ -72,7 +72,8 @@ protected:
     // Every dialogue that comes within the time clicked through to its end, page by page.
     void ClickThroughDialogues(float comesWithin)
     {
-        for (int dialogue = 0; dialogue < 4 && WaitFor([&] { return DialogueRunning(); }, comesWithin); ++dialogue) {
+        for (int dialogue = 0; dialogue < 4 && WaitFor([&] { return DialogueRunning(); }, comesWithin);
+             ++dialogue) {
             for (int click = 0; click < 16 && DialogueRunning(); ++click) {
                 ClickAt(Vector2(840, 250));
                 Wait(0.5f);
@@ -101,7 +102,8 @@ protected:
             return found;
         for (const THolder<CParkObject>& object : Map()->GetObjects()) {
             const std::string& name = object->GetObjectName();
-            if (name == "background" || std::find(own.begin(), own.end(), name) != own.end() || !object->IsVisible())
+            if (name == "background" || std::find(own.begin(), own.end(), name) != own.end()
+                || !object->IsVisible())
                 continue;
             if (object->GetType() == 11)
                 continue; // the pop-up itself
@@ -126,9 +128,11 @@ protected:
         const Vector2 to = OnScreen(THolder<Core::CComponent>(popup->GetButtonMask()));
         ASSERT_TRUE(OnTheScreen(to));
         for (int step = 1; step <= 20; ++step) {
-            const Vector2 at(from.x + (to.x - from.x) * float(step) / 20, from.y + (to.y - from.y) * float(step) / 20);
+            const Vector2 at(
+                from.x + (to.x - from.x) * float(step) / 20, from.y + (to.y - from.y) * float(step) / 20);
             const std::vector<std::string> others = OthersAt(at, { name, name + "_glow" });
-            EXPECT_TRUE(others.empty()) << "on the way up to the button the pointer crosses " << others.front();
+            EXPECT_TRUE(others.empty())
+                << "on the way up to the button the pointer crosses " << others.front();
             Hover(at);
             ASSERT_TRUE(popup->IsVisible()) << "the pop-up went at " << at.x << ", " << at.y;
         }
@@ -143,7 +147,8 @@ protected:
     }
 };
 
-TEST_F(ObstacleTutorialPlayTest, AfterTheFirstDialogueTheFirstObstacleAndItsArrowAreWhereThePanLeftTheCameraAndItsPopupStays)
+TEST_F(ObstacleTutorialPlayTest,
+    AfterTheFirstDialogueTheFirstObstacleAndItsArrowAreWhereThePanLeftTheCameraAndItsPopupStays)
 {
     Profile().wordLists[2].clear(); // a new player: no story dialogue yet
     Open();
@@ -163,17 +168,21 @@ TEST_F(ObstacleTutorialPlayTest, AfterTheFirstDialogueTheFirstObstacleAndItsArro
     ASSERT_TRUE(arrow) << "no tutorial arrow";
     ASSERT_TRUE(arrow->IsVisible());
     LoadPictures(THolder<Core::CComponent>(arrow));
-    const THolder<Core::CComponent> picture = arrow->GetChildren().empty() ? THolder<Core::CComponent>() : arrow->GetChildren().front();
+    const THolder<Core::CComponent> picture
+        = arrow->GetChildren().empty() ? THolder<Core::CComponent>() : arrow->GetChildren().front();
     ASSERT_TRUE(picture);
     // The arrow's picture points down its length: its tip, after the arrow's turn, lies at the obstacle,
     // its tail away from it, and both are on the screen with the whole obstacle.
     const Vector2 centre = OnScreen(THolder<Core::CComponent>(obstacle));
     // (A sprite's own space spans its picture as -0.5 to 0.5.)
     const Vector2 tip = OnScreen(picture, Vector2(0, 0.5f)), tail = OnScreen(picture, Vector2(0, -0.5f));
-    for (const Vector2& p : { tip, tail, Vector2(centre.x - 80, centre.y - 60), Vector2(centre.x + 80, centre.y + 60) })
+    for (const Vector2& p :
+        { tip, tail, Vector2(centre.x - 80, centre.y - 60), Vector2(centre.x + 80, centre.y + 60) })
         EXPECT_TRUE(OnTheScreen(p)) << p.x << ", " << p.y << " off the screen";
-    EXPECT_LT(std::hypot(tip.x - centre.x, tip.y - centre.y), 110.0f) << "the arrow's tip is not at the obstacle";
-    EXPECT_GT(std::hypot(tail.x - centre.x, tail.y - centre.y), std::hypot(tip.x - centre.x, tip.y - centre.y) + 120.0f)
+    EXPECT_LT(std::hypot(tip.x - centre.x, tip.y - centre.y), 110.0f)
+        << "the arrow's tip is not at the obstacle";
+    EXPECT_GT(std::hypot(tail.x - centre.x, tail.y - centre.y),
+        std::hypot(tip.x - centre.x, tip.y - centre.y) + 120.0f)
         << "the arrow points away from the obstacle";
     LoadPictures(THolder<Core::CComponent>(obstacle));
     const Vector2 view = park->GetBoard()->GetViewPosition();
@@ -184,7 +193,8 @@ TEST_F(ObstacleTutorialPlayTest, AfterTheFirstDialogueTheFirstObstacleAndItsArro
     EXPECT_FALSE(Obstacles()->GetTutorialArrow()) << "the arrow stays once the clearing has started";
 }
 
-TEST_F(ObstacleTutorialPlayTest, WithTheFirstObstacleClearedBeforeTheSecondWinTheParkShowsTheNextAndPlayWaitsForIt)
+TEST_F(ObstacleTutorialPlayTest,
+    WithTheFirstObstacleClearedBeforeTheSecondWinTheParkShowsTheNextAndPlayWaitsForIt)
 {
     Profile().statistics.values[kScenesWon] = 1;
     Open();
@@ -211,7 +221,8 @@ TEST_F(ObstacleTutorialPlayTest, WithTheFirstObstacleClearedBeforeTheSecondWinTh
     Reopen();
     const THolder<CParkObject> next = Object("Obstacle_03");
     ASSERT_TRUE(next) << "the sample map has no obstacle 2";
-    EXPECT_TRUE(OnTheScreen(OnScreen(THolder<Core::CComponent>(next)))) << "the park does not show the next obstacle";
+    EXPECT_TRUE(OnTheScreen(OnScreen(THolder<Core::CComponent>(next))))
+        << "the park does not show the next obstacle";
     ASSERT_NO_FATAL_FAILURE(ClickThroughDialogues(3.0f));
     CScrollMapStrategy* scroll = Strategy<CScrollMapStrategy>();
     ASSERT_TRUE(scroll);
@@ -226,7 +237,8 @@ TEST_F(ObstacleTutorialPlayTest, WithTheFirstObstacleClearedBeforeTheSecondWinTh
     Wait(0.5f);
     ASSERT_NO_FATAL_FAILURE(StartFromThePopup("Obstacle_03", 2));
     ClickPlay();
-    EXPECT_TRUE(WaitFor([&] { return scroll->IsSceneSelection(); }, 2.0f)) << "Play does not open the scene selection";
+    EXPECT_TRUE(WaitFor([&] { return scroll->IsSceneSelection(); }, 2.0f))
+        << "Play does not open the scene selection";
 }
 
 // A player whose save is at the map tutorial's second step: Play takes the map to the next obstacle.
@@ -273,7 +285,8 @@ TEST_F(ObstacleTutorialPlayTest, TheTourTrainsObstaclePopupIsWholeOnTheScreenThe
     ASSERT_TRUE(train);
     LoadPictures(THolder<Core::CComponent>(train));
     const Vector2 at = OnScreen(THolder<Core::CComponent>(train));
-    ASSERT_LT(at.x, 200.0f) << "the view the park opens on moved: the obstacle is at " << at.x << ", " << at.y;
+    ASSERT_LT(at.x, 200.0f) << "the view the park opens on moved: the obstacle is at " << at.x << ", "
+                            << at.y;
     Hover(at);
     const THolder<CParkObstaclePopupWindow> popup = Obstacles()->GetPopup();
     ASSERT_TRUE(popup && popup->IsVisible());
