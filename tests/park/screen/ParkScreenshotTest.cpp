@@ -756,6 +756,7 @@ TEST_F(ParkScreenshot, TheWalkersBubbleLeavesTheFirstObstacleAndItsPopupInSight)
         Run(0.05f);
     ASSERT_EQ(bubble->GetTextLabel()->GetText(), second);
     Frame shown = Run(1.0f); // the bubble has grown (the park opened on the obstacle)
+    Save(shown, "park-first-obstacle-arrow.png");
     const float pixelsPerUnit = float(shown.width) / 1680.0f;
     const auto onScreen = [&](const THolder<Core::CComponent>& c, const Core::Vector2& at = Core::Vector2(0, 0)) {
         const Core::Vector2 world = c->LocalToGlobal(at);

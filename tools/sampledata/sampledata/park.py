@@ -164,14 +164,14 @@ def frame_rows(width, height):
 # turns it an eighth to the left, so that it points down and right at the obstacle from up and left of it)
 # and over an upgrade. It points down: a shaft and a wide head, light with a dark rim, clear elsewhere.
 ARROW = "Images/UpgradeScreen/UpgradeWindowArrow.png"
-ARROW_SIZE = (116, 180)
+ARROW_SIZE = (58, 112)  # the catalogue's size (the sprites stretch it)
 ARROW_FILL = (250, 210, 60)
 ARROW_RIM = (90, 50, 10)
 
 
 def arrow_rows(width, height):
     """A downward arrow filling width x height: the shaft over the top half, the head below to its tip."""
-    rim = 5
+    rim = 3
     shaft_half, head_top = width * 0.2, height * 0.48
 
     def half_width(y):
