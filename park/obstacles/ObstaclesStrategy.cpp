@@ -251,14 +251,10 @@ void CObstaclesStrategy::OnEvent(int id, CParkBoardValueData* data)
             OnClick(data->object, data->position);
         break;
     case ParkEvents::DialogueEnded:
-        if (data->text == "StoryDialogue 1") {
-            // The opening pan left the camera far from the first obstacle: the map brings it and its
-            // arrow into view, the first thing a new player is asked to click.
+        if (data->text == "StoryDialogue 1")
             ShowTutorialArrow();
-            ScrollTo(0, ParkEvents::ScrollTo);
-        } else if (data->text == "StoryDialogue 5") {
+        else if (data->text == "StoryDialogue 5")
             ScrollTo(1, ParkEvents::ScrollTo);
-        }
         break;
     case ParkEvents::LeaveOverview:
         m_suppressed = false;

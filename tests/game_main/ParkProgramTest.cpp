@@ -137,8 +137,8 @@ protected:
     }
 
     // The tour train's obstacle started by the hand: the overview's click there centres it, the pointer
-    // rests on it and clicks its pop-up's button (130 above it; the button 58 right of the pop-up's
-    // middle and 103 above).
+    // rests on it and clicks its pop-up's button (the pop-up 250 right of it and 100 above; the button 58
+    // right of the pop-up's middle and 103 above).
     void StartTheTrainsObstacle(Player& player)
     {
         ASSERT_TRUE(player.Capture());
@@ -154,9 +154,9 @@ protected:
         for (int attempt = 0; attempt < 2; ++attempt) {
             player.Point(x, y);
             Player::Settle(1);
-            player.Point(x + 58, y - 233);
+            player.Point(x + 308, y - 203);
             Player::Settle(1);
-            player.Click(x + 58, y - 233);
+            player.Click(x + 308, y - 203);
             Player::Settle(1);
         }
         Save(player, "train-obstacle-started.png");
@@ -200,7 +200,7 @@ TEST_F(ParkProgram, TheOtherSampleScenesAreEnteredFromTheParkAndWon)
     // puppet theatre; the tour train's opens the carousel and the ticket booth, and brings the train. (The
     // carousel's scene is not played here: with both obstacles cleared before the second scene is won,
     // the story's step at two scenes finds no obstacle being cleared, and Play does not open the scene
-    // selection then.)
+    // selection until the map tutorial's next obstacle is started.)
     PlayFromThePark(player, program, display, "Bea", {});
     if (HasFatalFailure())
         return;

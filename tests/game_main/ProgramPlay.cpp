@@ -405,16 +405,16 @@ namespace {
         return OwnColour(*picture, float(picture->width) - 2 * kBorder, float(picture->height) - 2 * kBorder);
     }
 
-    // Once the first dialogue has closed the map brings the first obstacle, with its arrow, into view by
-    // itself: the first thing a new player is shown points at what to click.
+    // The opening pan leaves the camera on the first obstacle, and once the first dialogue has closed its
+    // arrow points at it: the first thing a new player is shown is what to click.
     void WaitForTheFirstObstacle(Player& player, const std::string& prefix)
     {
         const std::optional<Colour> colour = FirstObstacleColour(player);
         ASSERT_TRUE(colour);
         EXPECT_TRUE(GameTest::WaitFor(
             [&] { return player.Capture() && FindColour(player.Shot(), *colour).has_value(); }, kShort))
-            << "the first obstacle does not come into view " << player.Failure(prefix + "-obstacle.png");
-        player.WaitForSteady(0.05, std::chrono::seconds(20)); // the map glides to a stop
+            << "the first obstacle is not in view " << player.Failure(prefix + "-obstacle.png");
+        player.WaitForSteady(0.05, std::chrono::seconds(20));
     }
 
     // The first obstacle started by the hand: the map dragged until the obstacle shows low enough for its
@@ -449,13 +449,14 @@ namespace {
         ASSERT_TRUE(at) << "the first obstacle left the screen " << player.Failure(prefix + "-obstacle.png");
         ASSERT_GT(at->second, 300.0f) << player.Failure(prefix + "-obstacle.png");
         const std::size_t starts = player.CountLogged(kDialogueStarts);
-        // The pop-up stands 130 above the obstacle; its button 58 right of the pop-up's middle, 103 above.
+        // The pop-up stands 130 up and left of the obstacle; its button 58 right of the pop-up's middle,
+        // 103 above.
         for (int attempt = 0; attempt < 3 && player.CountLogged(kDialogueStarts) == starts; ++attempt) {
             player.Point(at->first, at->second);
             Player::Settle(1);
-            player.Point(at->first + 58, at->second - 233);
+            player.Point(at->first - 72, at->second - 233);
             Player::Settle(1);
-            player.Click(at->first + 58, at->second - 233);
+            player.Click(at->first - 72, at->second - 233);
             player.WaitForLog(kDialogueStarts, std::chrono::seconds(20), starts + 1);
         }
     }

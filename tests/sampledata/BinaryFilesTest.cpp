@@ -328,7 +328,8 @@ TEST(SampleBinaryFilesTest, ParkTravellersHaveTheirGraphsLinesAndClips)
 // the game database (its number read after the name's first ten characters), can be started from an
 // entry granted before it, and grants entries that name scenes of the scene list; the tour train's
 // obstacle (10) grants the train's area (entry 6, whose dialogue brings the train) and, last, the ticket
-// booth; the other obstacles lie off the map with nothing left to clear.
+// booth; obstacle 2, where the map tutorial points once the first is cleared, is on the map too; the other
+// obstacles lie off the map with nothing left to clear.
 TEST(SampleBinaryFilesTest, TheParksAreasOpenEveryClosedSceneTheTicketBoothLast)
 {
     GameDatabase db;
@@ -347,7 +348,7 @@ TEST(SampleBinaryFilesTest, TheParksAreasOpenEveryClosedSceneTheTicketBoothLast)
             continue;
         onMap.insert(std::atoi(name.substr(10).c_str()) - 1);
     }
-    EXPECT_EQ(onMap, (std::set<int> { 0, 10 }));
+    EXPECT_EQ(onMap, (std::set<int> { 0, 2, 10 }));
     // Granted in play order: entry 1 from the start, then the obstacles' entries, each obstacle started
     // from an entry granted before it.
     std::set<int> granted { 1 };
@@ -356,7 +357,7 @@ TEST(SampleBinaryFilesTest, TheParksAreasOpenEveryClosedSceneTheTicketBoothLast)
         if (scene.IsOpened)
             opened.insert(std::string(name.begin(), name.end()));
     std::string last;
-    for (const int obstacle : { 0, 10 }) {
+    for (const int obstacle : { 0, 2, 10 }) {
         const AD::ObstacleData& data = obstacles[static_cast<std::size_t>(obstacle)];
         EXPECT_GT(data.target, 0) << obstacle;
         EXPECT_TRUE(std::any_of(data.unlockEntries.begin(), data.unlockEntries.end(),
@@ -384,6 +385,8 @@ TEST(SampleBinaryFilesTest, TheParksAreasOpenEveryClosedSceneTheTicketBoothLast)
     for (const auto& [name, scene] : profile.sceneTable)
         EXPECT_TRUE(opened.contains(std::string(name.begin(), name.end()))) << "never opens";
     for (int obstacle = 1; obstacle < 10; ++obstacle) {
+        if (obstacle == 2)
+            continue;
         EXPECT_TRUE(obstacles[std::size_t(obstacle)].unlockEntries.empty()) << obstacle;
         EXPECT_EQ(obstacles[std::size_t(obstacle)].target, 0) << obstacle;
     }

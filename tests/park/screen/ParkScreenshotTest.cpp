@@ -146,8 +146,8 @@ protected:
         // opening (no camera pan, no opening dialogues, the interface shown) unless a test says otherwise.
         CProfileManager::Instance().GetCurrentProfile().obstacleBeingCleared = -1;
         CProfileManager::Instance().GetCurrentProfile().wordLists[2] = { L"STORYDIALOGUE1", L"STORYDIALOGUE2" };
-        // The sample's one obstacle cleared: the camera stays at the map's centre.
-        CProfileManager::Instance().GetCurrentProfile().shortLists[6] = { 1000 };
+        // The sample's map-tutorial obstacles (0 and 2) cleared: the camera stays at the map's centre.
+        CProfileManager::Instance().GetCurrentProfile().shortLists[6] = { 1000, 0, 1000 };
     }
 
     void TearDown() override
@@ -766,7 +766,8 @@ TEST_F(ParkScreenshot, TheWalkersBubbleLeavesTheFirstObstacleAndItsPopupInSight)
     for (float t = 0; t < 10.0f && bubble->GetTextLabel()->GetText() != second; t += 0.05f)
         Run(0.05f);
     ASSERT_EQ(bubble->GetTextLabel()->GetText(), second);
-    Frame shown = Run(1.0f); // the camera has come to the obstacle, the bubble has grown
+    Frame shown = Run(1.0f); // the bubble has grown (the park opened on the obstacle)
+    Save(shown, "park-first-obstacle-arrow.png");
     const float pixelsPerUnit = float(shown.width) / 1680.0f;
     const auto onScreen = [&](const THolder<Core::CComponent>& c, const Core::Vector2& at = Core::Vector2(0, 0)) {
         const Core::Vector2 world = c->LocalToGlobal(at);

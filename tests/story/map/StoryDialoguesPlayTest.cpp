@@ -13,7 +13,6 @@
 #include "anims/menus/ControlPlace.h"
 #include "anims/park/NewDesignButtonButton.h"
 #include "anims/park/ArcadeZoneIconButton.h"
-#include "anims/park/ObstacleTutorialArrow.h"
 #include "anims/park/ParkPlayButton.h"
 #include "anims/park/ParkScreenUI.h"
 #include "anims/story/QuestCompleted.h"
@@ -41,7 +40,6 @@
 #include "park/board/ParkBoard.h"
 #include "park/board/ParkBoardEvents.h"
 #include "park/board/ParkBoardValueData.h"
-#include "park/obstacles/ObstaclesStrategy.h"
 #include "park/screen/ParkQuestPanelParent.h"
 #include "park/screen/ParkScreen.h"
 #include "park/strategies/ArcadeZoneStrategy.h"
@@ -61,7 +59,6 @@
 
 #include <SFML/Graphics/View.hpp>
 #include <chrono>
-#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -217,23 +214,6 @@ protected:
 
 TEST_F(StoryDialoguesPlayTest, TheFirstDialoguePlaysLineByLineAndIsNotOfferedAgainAfterARestart)
 {
-    // The first obstacle, well away from where the opening pan leaves the camera.
-    struct ObstaclesKept {
-        const std::vector<AD::ObstacleData> saved = g_gameDatabase.parkMap.obstacles;
-        ~ObstaclesKept() { g_gameDatabase.parkMap.obstacles = saved; }
-    } kept;
-    AD::ObstacleData first;
-    first.name = "O1";
-    first.target = 2;
-    g_gameDatabase.parkMap.obstacles = { first };
-    Core::Xml::CLayerData obstacleLayer;
-    obstacleLayer.name = "Obstacle_01";
-    obstacleLayer.posX = 1500;
-    obstacleLayer.posY = 900;
-    obstacleLayer.layerwidth = 10;
-    obstacleLayer.layerheight = 10;
-    obstacleLayer.layer = 5;
-    Cache().FindScene("Map").layers.push_back(obstacleLayer);
     Open();
     ASSERT_TRUE(Story());
     EXPECT_TRUE(park->GetBoard()->HasBlockFlags(ParkEvents::BlockMapInput)) << "the opening pan holds input";
@@ -261,19 +241,6 @@ TEST_F(StoryDialoguesPlayTest, TheFirstDialoguePlaysLineByLineAndIsNotOfferedAga
     EXPECT_TRUE(Manager().FindInProfileList(3, L"LEONA", false));
     EXPECT_TRUE(Manager().FindInProfileList(3, L"THEODORE", false));
     EXPECT_FALSE(park->GetParkScreenUI()->IsVisible()) << "the interface still waits for the second dialogue";
-    // What comes next is shown at once: the map brings the first obstacle, with its arrow, into view.
-    const auto obstacles = park->GetBoard()->FindStrategy("Obstacles").Cast<CObstaclesStrategy>();
-    ASSERT_TRUE(obstacles);
-    const THolder<Anims::CObstacleTutorialArrow> arrow = obstacles->GetTutorialArrow();
-    ASSERT_TRUE(arrow);
-    EXPECT_TRUE(WaitFor(
-        [&] {
-            const Vector2 at = arrow->LocalToGlobal(Vector2(0, 0));
-            const Vector2 view = park->GetBoard()->GetViewPosition();
-            return std::fabs(at.x - view.x) < 700.0f && std::fabs(at.y - view.y) < 400.0f;
-        },
-        5.0f))
-        << "the first obstacle's arrow is on the screen";
 
     // A restart: the save is written and read back, and the park opens again.
     Restart();

@@ -162,8 +162,54 @@ def frame_rows(width, height):
             yield FRAME_COLOUR * FRAME_WIDTH + clear * (width - 2 * FRAME_WIDTH) + FRAME_COLOUR * FRAME_WIDTH
 
 
+# The arrow that points at what to click: at the first obstacle in the map tutorial (the obstacle's arrow
+# turns it an eighth to the left, so that it points down and right at the obstacle from up and left of it)
+# and over an upgrade. It points down: a shaft and a wide head, light with a dark rim, clear elsewhere.
+ARROW = "Images/UpgradeScreen/UpgradeWindowArrow.png"
+ARROW_SIZE = (58, 112)  # the catalogue's size (the sprites stretch it)
+ARROW_FILL = (250, 210, 60)
+ARROW_RIM = (90, 50, 10)
+
+
+def arrow_rows(width, height):
+    """A downward arrow filling width x height: the shaft over the top half, the head below to its tip."""
+    rim = 3
+    shaft_half, head_top = width * 0.2, height * 0.48
+
+    def half_width(y):
+        # the arrow's half width on row y, measured from the middle; 0 outside it
+        if y < 0 or y > height:
+            return 0.0
+        if y < head_top:
+            return shaft_half
+        return (width / 2.0) * (height - y) / (height - head_top)
+
+    clear = bytes(4)
+    fill, edge = bytes(ARROW_FILL) + b"\xff", bytes(ARROW_RIM) + b"\xff"
+    middle = width / 2.0
+    for y in range(height):
+        cy = y + 0.5
+        outer = half_width(cy) if 1 <= cy <= height - 1 else 0.0
+        # the rim: inside the outline by its width, also along the top and under the head's shoulders
+        inner = half_width(cy) - rim if rim <= cy <= height - rim * 2.2 else 0.0
+        if head_top - rim <= cy < head_top:
+            inner = min(inner, shaft_half - rim)
+        row = bytearray()
+        for x in range(width):
+            d = abs(x + 0.5 - middle)
+            row += fill if d < inner else edge if d < outer else clear
+        yield bytes(row)
+
+
+def write_arrow(out_dir):
+    target = os.path.join(out_dir, *ARROW.split("/"))
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    png.write(target, ARROW_SIZE[0], ARROW_SIZE[1], arrow_rows(*ARROW_SIZE), alpha=True, level=1)
+
+
 def write_all(out_dir, log=print):
     write_black_hole(out_dir)
+    write_arrow(out_dir)
     for path, width, height in FRAMES:
         target = os.path.join(out_dir, *path.split("/"))
         os.makedirs(os.path.dirname(target), exist_ok=True)

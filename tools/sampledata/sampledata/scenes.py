@@ -86,6 +86,22 @@ def _coin_layers():
 # visit enough for an attraction's other look.
 EXTRA_LAYERS = {"FerrisWheel": _coin_layers()}
 
+# The first obstacle ("Obstacle_01", obstacle 0) lies where the park's opening pan leaves the camera
+# (its view, the map's 3360 to 5040 across and 1933 to 2983 down), in the right half of the screen, left
+# of where the walker meets a new player (writers/SampleParkWalkers.cpp) so that his speech bubble stays
+# clear of it; its pop-up and its tutorial arrow stand up and left of it (writers/SampleParkUpgrades.cpp),
+# the arrow pointing down at it. Nothing else of the map lies between the obstacle and its pop-up's button, so the
+# pointer crosses no other object on its way up (the quest place below the pop-up, "Q5_blocker" at 4100,
+# 2500, stays left of that way). The next obstacle ("Obstacle_03", obstacle 2, which the map tutorial
+# points at once the first is cleared) lies left of it, between the carousel and that quest place,
+# again with nothing between it and its pop-up's button.
+FIRST_OBSTACLES_LAYERS = [
+    ("Obstacle_01_glow", 4430, 2530, 180, 140, 34, 1, 1),
+    ("Obstacle_01", 4440, 2540, 160, 120, 35, 1, 1),
+    ("Obstacle_03_glow", 3770, 2380, 180, 140, 34, 1, 1),
+    ("Obstacle_03", 3780, 2390, 160, 120, 35, 1, 1),
+]
+
 # The tour train's area: its obstacle (obstacle 10, "Obstacle_011": the obstacles strategy reads the
 # number after a name's first ten characters), with its glow, lies on the track's first stretch beside
 # the depot (writers/SampleParkWalkers.cpp: the track runs from 1720, 1955 right to 3120 and back along
@@ -103,15 +119,13 @@ MAP_LAYERS = [
     ("Gate", 2400, 1900, 240, 200, 20, 1, 1),
     ("Fountain", 1800, 1500, 300, 300, 15, 2, 2),
     # the carousel's three looks (the third plays a clip over its picture), the castle's five parts of
-    # three levels each, and the first obstacle with its glow
+    # three levels each, and the first obstacles with their glows
     ("Carousel_1", 3350, 2000, 220, 200, 25, 1, 1),
     ("Carousel_2", 3350, 2000, 220, 200, 25, 1, 1),
     ("Carousel_3_x_video_CarouselSpin", 3350, 2000, 220, 200, 25, 1, 1),
 ] + [("CastleUpgradePack%d_%d" % (part, level), 1960 + 60 * (part - 1), 1320 + 30 * (level - 1), 56, 40, 26, 1, 1)
      for part in range(1, 6) for level in range(1, 4)] + [
-    ("Obstacle_01_glow", 2560, 1880, 180, 140, 34, 1, 1),
-    ("Obstacle_01", 2570, 1890, 160, 120, 35, 1, 1),
-] + TRAIN_AREA_LAYERS + [layer for n, (x, y) in enumerate(QUEST_SPOTS, 1) for layer in (
+] + FIRST_OBSTACLES_LAYERS + TRAIN_AREA_LAYERS + [layer for n, (x, y) in enumerate(QUEST_SPOTS, 1) for layer in (
     # each story quest's place: what blocks it, the broken attraction behind and its repaired look
     ("Q%d_blocker" % n, x, y, 120, 90, 38, 1, 1),
     ("Q%d_broken" % n, x + 20, y + 10, 80, 70, 36, 1, 1),

@@ -84,20 +84,35 @@ namespace {
         first.target = 4;
         first.name = "O1";
         first.needsGloves = false;
-        first.markerPosition = { false, 0, -130 };
-        // Obstacles 1 to 9 are not on the sample map: no entry opens them and no step is left to clear
-        // (a progress equal to the target counts as cleared), so the tutorial's steps around obstacles 1 and
-        // 2 wait for none of them.
+        // Its pop-up and its tutorial arrow stand up and left of it: the arrow, leaning over, points down
+        // at the obstacle's top left, its tip just clear of the obstacle's picture (drawn over it).
+        first.markerPosition = { false, -130, -130 };
+        // Obstacle 2 ("Obstacle_03", two scenes), where the map tutorial points once the first is cleared
+        // with no other obstacle in progress (at two scenes won the story waits for one to be): it can be
+        // started from entry 2's side, opened by the first, and grants entry 5, the carousel's garden.
+        AD::ObstacleData next;
+        next.unlockEntries = { 2, 5 };
+        next.target = 2;
+        next.name = "O3";
+        next.needsGloves = false;
+        next.markerPosition = { false, 0, -130 };
+        // Obstacles 1 and 3 to 9 are not on the sample map: no entry opens them and no step is left to clear
+        // (a progress equal to the target counts as cleared), so the tutorial's steps around obstacle 1
+        // wait for none of them.
         db.parkMap.obstacles.assign(11, AD::ObstacleData());
         for (int i = 1; i < 10; ++i)
             db.parkMap.obstacles[static_cast<std::size_t>(i)].name = "O" + std::to_string(i + 1);
         db.parkMap.obstacles[0] = first;
+        db.parkMap.obstacles[2] = next;
         AD::ObstacleData train;
         train.unlockEntries = { 2, 6 };
         train.target = 2;
         train.name = "O11";
         train.needsGloves = false;
-        train.markerPosition = { false, 0, -130 };
+        // The park opens on the map's middle once the map tutorial has nothing left to point at; that view
+        // shows this obstacle at its left edge, over the interface's left panel: its pop-up stands up and
+        // right of it, clear of both (the pop-up reaches 263 to the left of its middle, 202 to the right).
+        train.markerPosition = { false, 250, -100 };
         db.parkMap.obstacles[10] = train;
     }
 

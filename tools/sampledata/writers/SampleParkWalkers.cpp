@@ -39,13 +39,13 @@ AD::WaypointGraphData WalkerGraph()
     AD::WaypointGraphData g;
     g.name = "Walker";
     g.waypoints = {
-        // A new player meets him beside the first obstacle ("Obstacle_01" of the map, centred at 130, 375),
-        // far enough to the right that his speech bubble (382 x 226 above him) leaves the obstacle and its
-        // pop-up (up to 332 right of the map centre) in sight.
-        Point("StartTheoTutorialPoint", 540, 230, { "J1", "Obstacle_1" }),
+        // A new player meets him beside the first obstacle ("Obstacle_01" of the map, centred at 2000, 1025,
+        // where the opening pan leaves the camera), far enough to the right that his speech bubble (382 x
+        // 226 above him) leaves the obstacle and its pop-up (up and left of it) in sight.
+        Point("StartTheoTutorialPoint", 2320, 1045, { "J1", "Obstacle_1" }),
         Point("J1", 0, 160,
             { "StartTheoTutorialPoint", "Library", "Gate", "Fountain", "Point_148", "Obstacle_1",
-                "Obstacle_11" }),
+                "Obstacle_3", "Obstacle_11" }),
         Point("Library", -140, -60, { "J1" }, { { "DialogCamera", "6" } }),
         Point("Gate", 120, 420, { "J1" }, { { "DialogCamera", "5" } }),
         Point("Fountain", -560, 250, { "J1" }),
@@ -54,7 +54,9 @@ AD::WaypointGraphData WalkerGraph()
         Point("Point_247", 520, 300, { "Point_148" }),
         // Where he stands to clear the first obstacle, beside it for the same reason: his remarks while he
         // works come up while the player reads the obstacle's pop-up.
-        Point("Obstacle_1", 540, 300, { "J1", "StartTheoTutorialPoint" }, { { "Obstacle", "O1" } }),
+        Point("Obstacle_1", 2300, 1110, { "J1", "StartTheoTutorialPoint" }, { { "Obstacle", "O1" } }),
+        // Where he clears the next obstacle ("Obstacle_03", centred at 1340, 875), on its right.
+        Point("Obstacle_3", 1520, 930, { "J1" }, { { "Obstacle", "O3" } }),
         // Where he clears the tour train's obstacle ("Obstacle_011", centred at -800, 385), on its right.
         Point("Obstacle_11", -620, 300, { "J1" }, { { "Obstacle", "O11" } }),
     };

@@ -1,0 +1,306 @@
+// The map tutorial's obstacles on the sample data whole, played through the input manager: a new player's
+// first dialogue ends with the camera where the opening pan left it, the first obstacle and its arrow in
+// sight and the arrow pointing at it; the pointer goes up from the obstacle to its pop-up's button over
+// no other map object, so the pop-up stays; and with the first obstacle cleared (typed "L") before the
+// second scene is won, the park opens on the next obstacle, Play waits for one to be started (the story
+// waits for that at two scenes won), and once the player has started it from its pop-up Play opens the
+// scene selection.
+
+#include "anims/images/ImageCatalogue.h"
+#include "anims/park/ObstaclePopup.h"
+#include "anims/park/ObstacleTutorialArrow.h"
+#include "anims/park/ParkScreenUI.h"
+#include "park/ObstacleQueries.h"
+#include "park/board/ParkBoard.h"
+#include "park/board/ParkBoardEvents.h"
+#include "park/board/ParkMapScene.h"
+#include "park/camera/ScrollMapStrategy.h"
+#include "park/obstacles/NewAreaUnlockPopupWindow.h"
+#include "park/obstacles/ObstaclesStrategy.h"
+#include "park/obstacles/ParkObstaclePopupWindow.h"
+#include "park/screen/ParkScreen.h"
+#include "story/map/DialogsStrategy.h"
+#include "tests/park/screen/SampleParkFixture.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using Core::THolder;
+using Core::Vector2;
+
+constexpr std::size_t kScenesWon = 20;
+
+class ObstacleTutorialPlayTest : public ParkTest::SampleParkFixture {
+protected:
+    static void SetUpTestSuite() { InitImageCatalogue(); }
+
+    void SetUp() override
+    {
+        SampleFolderFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(EnterSamplePark("md3-obstacle-tutorial"));
+        Profile().obstacleBeingCleared = -1;
+        Profile().advanceDialogue = false;
+    }
+
+    void TearDown() override { LeaveSamplePark(); }
+
+    template <class F> bool WaitFor(F condition, float seconds)
+    {
+        for (float t = 0; t < seconds; t += 0.02f) {
+            if (condition())
+                return true;
+            Tick();
+        }
+        return condition();
+    }
+    template <class T> T* Strategy()
+    {
+        for (const auto& strategy : park->GetBoard()->GetStrategies())
+            if (auto* found = dynamic_cast<T*>(strategy.Get()))
+                return found;
+        return nullptr;
+    }
+    CObstaclesStrategy* Obstacles() { return Strategy<CObstaclesStrategy>(); }
+    bool DialogueRunning()
+    {
+        CDialogsStrategy* story = Strategy<CDialogsStrategy>();
+        return story && story->IsDialogueRunning();
+    }
+    // Every dialogue that comes within the time clicked through to its end, page by page.
+    void ClickThroughDialogues(float comesWithin)
+    {
+        for (int dialogue = 0; dialogue < 4 && WaitFor([&] { return DialogueRunning(); }, comesWithin);
+             ++dialogue) {
+            for (int click = 0; click < 16 && DialogueRunning(); ++click) {
+                ClickAt(Vector2(840, 250));
+                Wait(0.5f);
+            }
+            ASSERT_FALSE(DialogueRunning()) << "a dialogue stays";
+        }
+    }
+    // Back on the park, as after a scene: the screens closed and the park opened again.
+    void Reopen()
+    {
+        Screens().CloseAllScreens();
+        GetTransitionWorker().ClearActions();
+        park = {};
+        Core::CUpdaterList::Instance().Clear();
+        Open();
+    }
+    static bool OnTheScreen(const Vector2& p) { return p.x > 0 && p.x < 1680 && p.y > 0 && p.y < 1050; }
+    // The map objects under a point of the design screen that the pop-up does not cover, other than the
+    // background and the named ones.
+    std::vector<std::string> OthersAt(const Vector2& screen, std::initializer_list<std::string> own)
+    {
+        std::vector<std::string> found;
+        const Vector2 view = park->GetBoard()->GetViewPosition();
+        const Vector2 world(screen.x + view.x - 840, screen.y + view.y - 525);
+        if (Obstacles()->GetPopup() && Obstacles()->GetPopup()->HitTest(world))
+            return found;
+        for (const THolder<CParkObject>& object : Map()->GetObjects()) {
+            const std::string& name = object->GetObjectName();
+            if (name == "background" || std::find(own.begin(), own.end(), name) != own.end()
+                || !object->IsVisible())
+                continue;
+            if (object->GetType() == 11)
+                continue; // the pop-up itself
+            if (object->HitTest(world))
+                found.push_back(name);
+        }
+        return found;
+    }
+    // The pointer on the obstacle, then up to its pop-up's button in small steps: the pop-up stays all
+    // the way, and a click on the button starts the clearing.
+    void StartFromThePopup(const std::string& name, int obstacle)
+    {
+        const THolder<CParkObject> object = Object(name);
+        ASSERT_TRUE(object) << name;
+        LoadPictures(THolder<Core::CComponent>(object));
+        const Vector2 from = OnScreen(THolder<Core::CComponent>(object));
+        ASSERT_TRUE(OnTheScreen(from)) << name << " at " << from.x << ", " << from.y;
+        Hover(from);
+        const THolder<CParkObstaclePopupWindow> popup = Obstacles()->GetPopup();
+        ASSERT_TRUE(popup && popup->IsVisible()) << "no pop-up over " << name;
+        LoadPictures(THolder<Core::CComponent>(popup));
+        const Vector2 to = OnScreen(THolder<Core::CComponent>(popup->GetButtonMask()));
+        ASSERT_TRUE(OnTheScreen(to));
+        for (int step = 1; step <= 20; ++step) {
+            const Vector2 at(
+                from.x + (to.x - from.x) * float(step) / 20, from.y + (to.y - from.y) * float(step) / 20);
+            const std::vector<std::string> others = OthersAt(at, { name, name + "_glow" });
+            EXPECT_TRUE(others.empty())
+                << "on the way up to the button the pointer crosses " << others.front();
+            Hover(at);
+            ASSERT_TRUE(popup->IsVisible()) << "the pop-up went at " << at.x << ", " << at.y;
+        }
+        ClickAt(to);
+        EXPECT_EQ(Profile().obstacleBeingCleared, obstacle) << "the pop-up's button did not start " << name;
+    }
+    void ClickPlay()
+    {
+        const THolder<Core::UI::CControlBase> play = park->GetParkScreenUI()->GetPlayButton();
+        LoadPictures(THolder<Core::CComponent>(play));
+        ClickAt(play->LocalToGlobal(Vector2(0, 0)));
+    }
+};
+
+TEST_F(ObstacleTutorialPlayTest,
+    AfterTheFirstDialogueTheFirstObstacleAndItsArrowAreWhereThePanLeftTheCameraAndItsPopupStays)
+{
+    Profile().wordLists[2].clear(); // a new player: no story dialogue yet
+    Open();
+    // The opening pan, then the first dialogue.
+    ASSERT_TRUE(WaitFor([&] { return DialogueRunning(); }, 20.0f)) << "no first dialogue";
+    ASSERT_NO_FATAL_FAILURE(ClickThroughDialogues(1.0f));
+    ASSERT_TRUE(WasDialogueShown("StoryDialogue 1"));
+    const Vector2 ended = park->GetBoard()->GetViewPosition();
+    Wait(2.0f);
+    const Vector2 later = park->GetBoard()->GetViewPosition();
+    EXPECT_NEAR(later.x, ended.x, 1.0f) << "the map moved after the dialogue";
+    EXPECT_NEAR(later.y, ended.y, 1.0f) << "the map moved after the dialogue";
+
+    const THolder<CParkObject> obstacle = Object("Obstacle_01");
+    ASSERT_TRUE(obstacle);
+    const THolder<Anims::CObstacleTutorialArrow> arrow = Obstacles()->GetTutorialArrow();
+    ASSERT_TRUE(arrow) << "no tutorial arrow";
+    ASSERT_TRUE(arrow->IsVisible());
+    LoadPictures(THolder<Core::CComponent>(arrow));
+    const THolder<Core::CComponent> picture
+        = arrow->GetChildren().empty() ? THolder<Core::CComponent>() : arrow->GetChildren().front();
+    ASSERT_TRUE(picture);
+    // The arrow's picture points down its length: its tip, after the arrow's turn, lies at the obstacle,
+    // its tail away from it, and both are on the screen with the whole obstacle.
+    const Vector2 centre = OnScreen(THolder<Core::CComponent>(obstacle));
+    // (A sprite's own space spans its picture as -0.5 to 0.5.)
+    const Vector2 tip = OnScreen(picture, Vector2(0, 0.5f)), tail = OnScreen(picture, Vector2(0, -0.5f));
+    for (const Vector2& p :
+        { tip, tail, Vector2(centre.x - 80, centre.y - 60), Vector2(centre.x + 80, centre.y + 60) })
+        EXPECT_TRUE(OnTheScreen(p)) << p.x << ", " << p.y << " off the screen";
+    EXPECT_LT(std::hypot(tip.x - centre.x, tip.y - centre.y), 110.0f)
+        << "the arrow's tip is not at the obstacle";
+    EXPECT_GT(std::hypot(tail.x - centre.x, tail.y - centre.y),
+        std::hypot(tip.x - centre.x, tip.y - centre.y) + 120.0f)
+        << "the arrow points away from the obstacle";
+    LoadPictures(THolder<Core::CComponent>(obstacle));
+    const Vector2 view = park->GetBoard()->GetViewPosition();
+    EXPECT_FALSE(obstacle->HitTest(Vector2(tip.x + view.x - 840, tip.y + view.y - 525)))
+        << "the obstacle's picture, drawn over the arrow, hides its tip";
+
+    ASSERT_NO_FATAL_FAILURE(StartFromThePopup("Obstacle_01", 0));
+    EXPECT_FALSE(Obstacles()->GetTutorialArrow()) << "the arrow stays once the clearing has started";
+}
+
+TEST_F(ObstacleTutorialPlayTest,
+    WithTheFirstObstacleClearedBeforeTheSecondWinTheParkShowsTheNextAndPlayWaitsForIt)
+{
+    Profile().statistics.values[kScenesWon] = 1;
+    Open();
+    ASSERT_NO_FATAL_FAILURE(ClickThroughDialogues(1.0f));
+    const THolder<CParkObject> first = Object("Obstacle_01");
+    ASSERT_TRUE(first);
+    CParkBoardValueData jump(first->GetPosition());
+    park->GetBoard()->SendEvent(ParkEvents::JumpTo, &jump);
+    Wait(0.5f);
+    ASSERT_NO_FATAL_FAILURE(StartFromThePopup("Obstacle_01", 0));
+    // The park's clearing key, once per scene the obstacle needs; back on the park its area's pop-up and
+    // dialogue.
+    for (int step = 0; step < g_gameDatabase.parkMap.obstacles[0].target; ++step)
+        Tick({ UiTest::Text('L') });
+    ASSERT_TRUE(IsObstacleCleared(0));
+    Reopen();
+    ASSERT_TRUE(WaitFor([&] { return bool(park->GetNewAreaPopup()); }, 4.0f)) << "no new-area pop-up";
+    Wait(1.1f);
+    ClickAt(Vector2(840, 525));
+    ASSERT_NO_FATAL_FAILURE(ClickThroughDialogues(3.0f));
+
+    // The second scene won: the park opens on the next obstacle.
+    Profile().statistics.values[kScenesWon] = 2;
+    Reopen();
+    const THolder<CParkObject> next = Object("Obstacle_03");
+    ASSERT_TRUE(next) << "the sample map has no obstacle 2";
+    EXPECT_TRUE(OnTheScreen(OnScreen(THolder<Core::CComponent>(next))))
+        << "the park does not show the next obstacle";
+    ASSERT_NO_FATAL_FAILURE(ClickThroughDialogues(3.0f));
+    CScrollMapStrategy* scroll = Strategy<CScrollMapStrategy>();
+    ASSERT_TRUE(scroll);
+    // Play waits for an obstacle being cleared (its gloves dialogue may come first).
+    ClickPlay();
+    ASSERT_NO_FATAL_FAILURE(ClickThroughDialogues(1.0f));
+    Wait(0.5f);
+    EXPECT_FALSE(scroll->IsOverview()) << "Play opened the scene selection with no obstacle being cleared";
+    // The player goes back to the next obstacle and starts it; then Play opens the scene selection.
+    CParkBoardValueData back(next->GetPosition());
+    park->GetBoard()->SendEvent(ParkEvents::JumpTo, &back);
+    Wait(0.5f);
+    ASSERT_NO_FATAL_FAILURE(StartFromThePopup("Obstacle_03", 2));
+    ClickPlay();
+    EXPECT_TRUE(WaitFor([&] { return scroll->IsSceneSelection(); }, 2.0f))
+        << "Play does not open the scene selection";
+}
+
+// A player whose save is at the map tutorial's second step: Play takes the map to the next obstacle.
+TEST_F(ObstacleTutorialPlayTest, AtTheMapTutorialsSecondStepPlayScrollsToTheNextObstacle)
+{
+    Profile().statistics.values[kScenesWon] = 2;
+    Profile().shortLists[6].resize(g_gameDatabase.parkMap.obstacles.size());
+    Profile().shortLists[6][0] = 1000;
+    Profile().value72 = 2;
+    MarkDialogueShown("StoryDialogue 4");
+    Open();
+    ASSERT_NO_FATAL_FAILURE(ClickThroughDialogues(1.0f));
+    const THolder<CParkObject> next = Object("Obstacle_03");
+    ASSERT_TRUE(next);
+    CParkBoardValueData away(Vector2(1000, 800));
+    park->GetBoard()->SendEvent(ParkEvents::JumpTo, &away);
+    Wait(0.2f);
+    ASSERT_FALSE(OnTheScreen(OnScreen(THolder<Core::CComponent>(next))));
+    ClickPlay();
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            const Vector2 at = OnScreen(THolder<Core::CComponent>(next));
+            return std::fabs(at.x - 840) < 60 && std::fabs(at.y - 525) < 60;
+        },
+        8.0f))
+        << "Play does not bring the next obstacle";
+}
+
+} // namespace
+
+// With the map tutorial's obstacles cleared the park opens on the map's middle, where the tour train's
+// obstacle stands at the screen's left edge: its pop-up, up and right of it, is whole on the screen and
+// clear of the interface, and its button starts the clearing.
+TEST_F(ObstacleTutorialPlayTest, TheTourTrainsObstaclePopupIsWholeOnTheScreenTheParkOpensOn)
+{
+    Profile().statistics.values[kScenesWon] = 2;
+    Profile().shortLists[6].resize(g_gameDatabase.parkMap.obstacles.size());
+    Profile().shortLists[6][0] = 1000;
+    Profile().shortLists[6][2] = 1000;
+    Profile().shortLists[5][1] = 1; // the first obstacle's area, which opens the train's obstacle
+    Open();
+    ASSERT_NO_FATAL_FAILURE(ClickThroughDialogues(1.0f));
+    const THolder<CParkObject> train = Object("Obstacle_011");
+    ASSERT_TRUE(train);
+    LoadPictures(THolder<Core::CComponent>(train));
+    const Vector2 at = OnScreen(THolder<Core::CComponent>(train));
+    ASSERT_LT(at.x, 200.0f) << "the view the park opens on moved: the obstacle is at " << at.x << ", "
+                            << at.y;
+    Hover(at);
+    const THolder<CParkObstaclePopupWindow> popup = Obstacles()->GetPopup();
+    ASSERT_TRUE(popup && popup->IsVisible());
+    LoadPictures(THolder<Core::CComponent>(popup));
+    // Every picture and text of the pop-up on the screen and above the interface's bottom panels.
+    const THolder<Anims::CParkScreenUI> ui = park->GetParkScreenUI();
+    for (const auto& child : popup->GetChildren()) {
+        if (!child->IsVisible() || child->GetOpacity() == 0.0f)
+            continue;
+        for (const Vector2& corner : { Vector2(-0.5f, -0.5f), Vector2(0.5f, 0.5f), Vector2(-0.5f, 0.5f) }) {
+            const Vector2 p = OnScreen(child, corner);
+            EXPECT_TRUE(OnTheScreen(p)) << "the pop-up is cut off at " << p.x << ", " << p.y;
+            EXPECT_LT(p.y, 820.0f) << "the pop-up runs under the interface at " << p.x << ", " << p.y;
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(StartFromThePopup("Obstacle_011", 10));
+}
