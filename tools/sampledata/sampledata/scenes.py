@@ -65,12 +65,13 @@ def _item_layers():
 # name, x, y, width, height, depth, opacity (1: hit-tested by its picture's alpha, 0: by its rectangle)
 HO_LAYERS = [("background", 0, 0, 1680, 855, 0, 1)] + _item_layers()
 
-# The top-left corners of the five story quests' places. Quest 1 lies just above the first obstacle, in
-# sight where the park screen starts while the obstacle is being cleared; after the first scene won Play
-# takes the map to it, and the walker working at the obstacle (writers/SampleParkWalkers.cpp, 410 right of
-# the place and 175 below) then stands in the screen's lower right with his speech bubble above him, clear
-# of the quest bar and the Play button.
-QUEST_SPOTS = [(2590, 1640), (1300, 2300), (3900, 1100), (1100, 900), (4100, 2500)]
+# The top-left corners of the five story quests' places. Quest 1 lies up and left of the first obstacle,
+# in sight where the park screen starts while the obstacle is being cleared and clear of the way from the
+# obstacle up to its pop-up's button; after the first scene won Play takes the map to it, and the walker
+# working at the obstacle (writers/SampleParkWalkers.cpp, 620 right of the place's middle and 275 below)
+# then stands in the screen's lower right with his speech bubble above him, clear of the quest bar and the
+# Play button.
+QUEST_SPOTS = [(4140, 2365), (1300, 2300), (3900, 1100), (1100, 900), (4100, 2500)]
 
 
 def _coin_layers():
