@@ -44,7 +44,9 @@ FINE_PRINT = {"Images/Minigames/MiniGameScreen/MinigameUiCenterPanel.png",
 # Texts the code writes over pictures that no table puts a label on: over a hidden-object scene, wherever
 # an item was found, its kudos rise in white and a found card item's caption in orange; the scene-complete
 # caption stands over the middle of the scene in light blue; on the money counter's board its counts stand
-# in white, and what is gained rises from them in white, what is spent in red; the Four Elements cards' names.
+# in white, and what is gained rises from them in white, what is spent in red; the Four Elements cards' names
+# (a made element's name, below its shrunk card, stands on a light band of the board: minigames.py).
+FOUR_ELEMENTS_NAME = (72, 31, 12)
 FLOATING_TEXTS = [((255, 255, 255), re.compile(r"Scenes/[^/]+/background\.png")),
                   ((255, 128, 0), re.compile(r"Scenes/[^/]+/background\.png")),
                   ((70, 210, 247), re.compile(r"Scenes/[^/]+/background\.png")),
@@ -55,7 +57,7 @@ FLOATING_TEXTS = [((255, 255, 255), re.compile(r"Scenes/[^/]+/background\.png"))
                   # Four Elements: the four base elements carry their names in white over their pictures,
                   # every element made from them its name in dark brown over its own
                   ((255, 255, 255), re.compile(r"Images/Minigames/FourElements/(Fire|Water|Earth|Air)\.png")),
-                  ((72, 31, 12), re.compile(r"Images/Minigames/FourElements/(?!(Back|Fire|Water|Earth|Air|newlabel)\.png)"
+                  (FOUR_ELEMENTS_NAME, re.compile(r"Images/Minigames/FourElements/(?!(Back|Fire|Water|Earth|Air|newlabel)\.png)"
                                             r"[A-Za-z]+\.png"))]
 # Light texts that may cross part of a picture the game scatters, which keeps its own colours (by them the
 # player tells the pictures apart) but no lighter than the given distance below the text: the
