@@ -64,13 +64,18 @@ FLOATING_TEXTS = [((255, 255, 255), re.compile(r"Scenes/[^/]+/background\.png"))
 # scene-complete caption over the objects a won clutter scene leaves, which the game places at random (the
 # other scenes keep their pictures off the caption's place), READS_ON; Key Board's refusal over the
 # clicked sign with its frame, its neighbours, their shadows and the path drawn to it, which its thin
-# letters must stand out from as a caption does, their edges too.
+# letters must stand out from as a caption does, their edges too; Power's warning over the wires at the
+# pressed item.
 READS_ON = 50
 CROSSING_TEXTS = [((70, 210, 247), re.compile(r"Scenes/Clutter/(?!background\.png).+\.png"), READS_ON),
                   ((253, 187, 29), re.compile(r"Images/Minigames/KeyBoard/(keyshadow|selframe(Gray|Green|Red)"
                                               r"|PathKnot\d?|greendot|reddot|goldenkey(Right|Left|shadow)|keyshine\d"
                                               r"|KeyBoardSigns/KBS\d+)\.png"),
-                   STANDS_OUT + 50)]
+                   STANDS_OUT + 50),
+                  # Power's warning rises in the same orange where an item is pressed while the power
+                  # runs, across the wires that lead to it and their sparks
+                  ((253, 187, 29), re.compile(r"Images/Minigames/Power/(PowerWire(Red|Green)|powerelectr)\.png"),
+                   STANDS_OUT + 10)]
 
 
 def luma(rgb):
