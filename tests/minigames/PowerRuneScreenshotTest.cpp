@@ -2,11 +2,15 @@
 // device's window and read back (needs an X display). The frames are kept as PNG files in the build's
 // screenshot folder.
 
+#include "anims/minigames/key_board/KeyBoardMessage.h"
+#include "core3/Label.h"
 #include "minigames/power/PowerCore.h"
 #include "minigames/rune_matching/RuneMatchingCore.h"
 
 #include "tests/minigames/MinigameShot.h"
+#include "tests/support/VisibleTexts.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +37,40 @@ TEST_F(PowerRuneScreenshot, PowerOpensFromThePuzzleSelection)
     const THolder<CPowerItem> start = core->GetStartItem();
     EXPECT_GT(Difference(pixel(core->BoardCellCentre(start->m_x, start->m_y), -8.0f), pixel(core->BoardCellCentre(6, 1), 0.0f)), 12)
         << "the board's items are not drawn";
+}
+
+TEST_F(PowerRuneScreenshot, TouchingAnItemWhileThePowerRunsShowsTheWarningReadably)
+{
+    ASSERT_TRUE(Window()) << "the device window did not open (is DISPLAY set?)";
+    DeviceShot::Frame shot;
+    const THolder<CMiniGameScreen> game = Open(CPowerCore::kType, 0, shot);
+    ASSERT_TRUE(game);
+    const THolder<CPowerCore> core = game->GetCore().Cast<CPowerCore>();
+    ASSERT_TRUE(core);
+    const float pixelsPerUnit = float(shot.width) / 1680.0f;
+    const THolder<CPowerItem> start = core->GetStartItem();
+    const THolder<CPowerItem> circuit = core->GetCircuitItem();
+    ASSERT_TRUE(start && circuit);
+    // The start item pressed: the power runs; the circuit pressed then: the warning rises there.
+    ClickDesign(core->BoardCellCentre(start->m_x, start->m_y), pixelsPerUnit);
+    ASSERT_TRUE(core->IsPowerOn());
+    ClickDesign(core->BoardCellCentre(circuit->m_x, circuit->m_y), pixelsPerUnit);
+    THolder<Anims::CKeyBoardMessage> warning;
+    for (const THolder<Core::CComponent>& child : core->GetContainer()->GetChildren())
+        if (const THolder<Anims::CKeyBoardMessage> found = child.Cast<Anims::CKeyBoardMessage>())
+            warning = found;
+    ASSERT_TRUE(warning) << "no warning was shown";
+    const THolder<Core::CLabel> text = warning->GetText();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->GetText(), Core::GetTextByKey(L"powerworning", L"Minigames"));
+    float brightest = 0.0f;
+    for (int i = 0; i < 100 && text->GetOpacity() < 0.99f; ++i) {
+        shot = Pass();
+        brightest = std::max(brightest, text->GetOpacity());
+    }
+    Save(shot, "minigames-power-warning.png");
+    ASSERT_GT(text->GetOpacity(), 0.99f) << "the warning never showed its text (at most " << brightest << ")";
+    VisibleTexts::ExpectReadable(THolder<Core::CContainer>(warning), [] { return Step(0.0f); }, "Power's warning");
 }
 
 TEST_F(PowerRuneScreenshot, RuneMatchingOpensFromThePuzzleSelection)

@@ -44,7 +44,9 @@ FINE_PRINT = {"Images/Minigames/MiniGameScreen/MinigameUiCenterPanel.png",
 # Texts the code writes over pictures that no table puts a label on: over a hidden-object scene, wherever
 # an item was found, its kudos rise in white and a found card item's caption in orange; the scene-complete
 # caption stands over the middle of the scene in light blue; on the money counter's board its counts stand
-# in white, and what is gained rises from them in white, what is spent in red; the Four Elements cards' names.
+# in white, and what is gained rises from them in white, what is spent in red; the Four Elements cards' names
+# (a made element's name, below its shrunk card, stands on a light band of the board: minigames.py).
+FOUR_ELEMENTS_NAME = (72, 31, 12)
 FLOATING_TEXTS = [((255, 255, 255), re.compile(r"Scenes/[^/]+/background\.png")),
                   ((255, 128, 0), re.compile(r"Scenes/[^/]+/background\.png")),
                   ((70, 210, 247), re.compile(r"Scenes/[^/]+/background\.png")),
@@ -55,20 +57,25 @@ FLOATING_TEXTS = [((255, 255, 255), re.compile(r"Scenes/[^/]+/background\.png"))
                   # Four Elements: the four base elements carry their names in white over their pictures,
                   # every element made from them its name in dark brown over its own
                   ((255, 255, 255), re.compile(r"Images/Minigames/FourElements/(Fire|Water|Earth|Air)\.png")),
-                  ((72, 31, 12), re.compile(r"Images/Minigames/FourElements/(?!(Back|Fire|Water|Earth|Air|newlabel)\.png)"
+                  (FOUR_ELEMENTS_NAME, re.compile(r"Images/Minigames/FourElements/(?!(Back|Fire|Water|Earth|Air|newlabel)\.png)"
                                             r"[A-Za-z]+\.png"))]
 # Light texts that may cross part of a picture the game scatters, which keeps its own colours (by them the
 # player tells the pictures apart) but no lighter than the given distance below the text: the
 # scene-complete caption over the objects a won clutter scene leaves, which the game places at random (the
 # other scenes keep their pictures off the caption's place), READS_ON; Key Board's refusal over the
 # clicked sign with its frame, its neighbours, their shadows and the path drawn to it, which its thin
-# letters must stand out from as a caption does, their edges too.
+# letters must stand out from as a caption does, their edges too; Power's warning over the wires at the
+# pressed item.
 READS_ON = 50
 CROSSING_TEXTS = [((70, 210, 247), re.compile(r"Scenes/Clutter/(?!background\.png).+\.png"), READS_ON),
                   ((253, 187, 29), re.compile(r"Images/Minigames/KeyBoard/(keyshadow|selframe(Gray|Green|Red)"
                                               r"|PathKnot\d?|greendot|reddot|goldenkey(Right|Left|shadow)|keyshine\d"
                                               r"|KeyBoardSigns/KBS\d+)\.png"),
-                   STANDS_OUT + 50)]
+                   STANDS_OUT + 50),
+                  # Power's warning rises in the same orange where an item is pressed while the power
+                  # runs, across the wires that lead to it and their sparks
+                  ((253, 187, 29), re.compile(r"Images/Minigames/Power/(PowerWire(Red|Green)|powerelectr)\.png"),
+                   STANDS_OUT + 10)]
 
 
 def luma(rgb):

@@ -5,7 +5,7 @@ pictures, written over their placeholders so that what lies under them shows thr
 
 import os
 
-from . import park, pictures, png, xmlfile
+from . import grounds, images, park, pictures, png, xmlfile
 from .xmlfile import element
 
 TEXTS = [
@@ -307,6 +307,45 @@ GRIDS = [("Images/Minigames/MagicPainting/MPgrid.png", 434, 434, 43)]
 SPACE_SAVER_BACK = ("Images/Minigames/SpaceSaver/SpaceSaverBack.png", 1680, 1050)
 
 
+# Four Elements' board: an ellipse (the window's corners stay clear), dark under the goal line and the
+# yellow messages of a mix on its right, with a light band under each row of elements, where the names of
+# the elements made in that row stand in dark brown below their shrunk cards. The rows stand at these
+# heights (design units from the middle of the screen, the picture's centre); the names lie 50 to 66
+# below a row's place; the bands of the top and bottom rows stop short of the selection places (white
+# captions) and of the goal line, to which those rows never grow.
+FOUR_ELEMENTS_BACK = ("Images/Minigames/FourElements/Back.png", 1680, 1050)
+FOUR_ELEMENTS_BANDS = [(-335, 330), (-160, None), (15, None), (190, 330)]  # (row, the band's right end)
+FOUR_ELEMENTS_BAND = (36, 84)  # from, to below a row
+
+
+def four_elements_back_colours():
+    """The board's dark fill (its own texts' ground) and its bands' light fill (the made names' ground)."""
+    path = FOUR_ELEMENTS_BACK[0]
+    base = images._colour(path)
+    dark, _ = grounds.ground_colours(path, base, base)
+    light, _ = grounds.ground_colours(None, base, base, texts={round(grounds.luma(grounds.FOUR_ELEMENTS_NAME))})
+    return dark, light
+
+
+def four_elements_back_rows(width, height):
+    dark_rgb, light_rgb = four_elements_back_colours()
+    dark, light = bytes(dark_rgb) + b"\xff", bytes(light_rgb) + b"\xff"
+    edge = bytes(images._shade(light_rgb, 0.55)) + b"\xff"
+    cx, cy = width // 2, height // 2
+    for y in range(height):
+        start, end = images._ellipse_span(y, width, height)
+        row = bytearray(bytes(4) * width)
+        if end > start:
+            row[start * 4:end * 4] = dark * (end - start)
+        for place, right in FOUR_ELEMENTS_BANDS:
+            top, bottom = cy + place + FOUR_ELEMENTS_BAND[0], cy + place + FOUR_ELEMENTS_BAND[1]
+            if top <= y < bottom and end > start:
+                stop = min(end, cx + right) if right is not None else end
+                colour = edge if y in (top, bottom - 1) else light
+                row[start * 4:stop * 4] = colour * (stop - start)
+        yield bytes(row)
+
+
 def space_saver_rows(width, height, left=312, top=61, columns=10, rows=7, goal=6):
     back, cell, target, line = (bytes(c) for c in ((58, 66, 86, 255), (96, 108, 136, 255), (84, 140, 98, 255),
                                                    (30, 34, 44, 255)))
@@ -385,4 +424,6 @@ def write_all(out_dir, log=print):
     for path, width, height, pitch in GRIDS:
         _write(out_dir, path, width, height, grid_rows(width, height, pitch))
     _write(out_dir, SPACE_SAVER_BACK[0], SPACE_SAVER_BACK[1], SPACE_SAVER_BACK[2], space_saver_rows(*SPACE_SAVER_BACK[1:]))
+    _write(out_dir, FOUR_ELEMENTS_BACK[0], FOUR_ELEMENTS_BACK[1], FOUR_ELEMENTS_BACK[2],
+           four_elements_back_rows(*FOUR_ELEMENTS_BACK[1:]))
     log("minigames: %d particle effects written to %s" % (len(EFFECTS), out_dir))
