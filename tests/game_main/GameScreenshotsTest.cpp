@@ -308,11 +308,19 @@ TEST_F(GameScreenshots, ANewPlayerGoesThroughTheParkIntoASceneAndWinsIt)
     std::cout << "the visit is " << (isMirrored ? "mirrored" : "not mirrored") << "\n";
 
     // Every item in turn (a click where an item was already found meets the background), until the last
-    // card is done.
+    // card is done: the seventeen kinds, then the riddle, the pieces and the silhouettes (both variants of
+    // a slot at one place: one click there).
+    std::vector<Rect> places;
+    for (const SceneItem& item : kFerrisWheelItems)
+        places.push_back(item.place);
+    for (const ProgramPlay::Layer& layer : ProgramPlay::DealLayers("FerrisWheel")) {
+        if (places.back().x != layer.place.x || places.back().y != layer.place.y)
+            places.push_back(layer.place);
+    }
     for (int pass = 0; pass < 3 && !player.Logged("Ispy:\t BS_Win"); ++pass) {
-        for (const SceneItem& item : kFerrisWheelItems) {
-            const float x = item.place.x + item.place.width / 2;
-            player.Click(isMirrored ? kDesignWidth - x : x, item.place.y + item.place.height / 2);
+        for (const Rect& place : places) {
+            const float x = place.x + place.width / 2;
+            player.Click(isMirrored ? kDesignWidth - x : x, place.y + place.height / 2);
             settle(1);
             if (player.Logged("Ispy:\t BS_Win"))
                 break;

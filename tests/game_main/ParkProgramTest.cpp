@@ -46,6 +46,8 @@ std::vector<Layer> TwinsOnOnePlace()
         layers.push_back({ names[2 * i].c_str(), kItems[i].place, Role::Find });
         layers.push_back({ names[2 * i + 1].c_str(), kItems[i].place, Role::Twin });
     }
+    for (const Layer& layer : ProgramPlay::DealLayers("PuppetTheatre"))
+        layers.push_back(layer);
     return layers;
 }
 
@@ -76,8 +78,30 @@ const std::vector<SampleScene> kMoreScenes {
             { "i_mask_a9", { 1500, 640, 90, 90 }, Role::Find },
             { "i_kite_b9", { 1510, 650, 100, 90 }, Role::Twin },
             { "i_umbrella_a6_r", { 980, 300, 60, 130 }, Role::Find },
+            { "i_umbrella_b6_r", { 980, 300, 60, 130 }, Role::Twin },
             { "ib_teapot_1", { 860, 250, 80, 60 }, Role::Find },
             { "ib_teapot_2", { 1380, 380, 70, 60 }, Role::Find },
+            // the further silhouettes and words, both variants of a slot at one place
+            { "i_bottle_a1_s", { 400, 100, 80, 70 }, Role::Find },
+            { "i_bottle_b1_s", { 400, 100, 80, 70 }, Role::Twin },
+            { "i_pretzel_a2_s", { 980, 100, 80, 70 }, Role::Find },
+            { "i_pretzel_b2_s", { 980, 100, 80, 70 }, Role::Twin },
+            { "i_straw_a1", { 300, 60, 80, 70 }, Role::Find },
+            { "i_straw_b1", { 300, 60, 80, 70 }, Role::Twin },
+            { "i_spoon_a2", { 700, 60, 80, 70 }, Role::Find },
+            { "i_spoon_b2", { 700, 60, 80, 70 }, Role::Twin },
+            { "i_jar_a5", { 880, 100, 80, 70 }, Role::Find },
+            { "i_jar_b5", { 880, 100, 80, 70 }, Role::Twin },
+            { "i_mug_a8", { 60, 380, 80, 70 }, Role::Find },
+            { "i_mug_b8", { 60, 380, 80, 70 }, Role::Twin },
+            { "i_tray_a9", { 480, 320, 80, 70 }, Role::Find },
+            { "i_tray_b9", { 480, 320, 80, 70 }, Role::Twin },
+            { "i_cone_a1", { 1250, 300, 80, 70 }, Role::Find },
+            { "i_cone_b1", { 1250, 300, 80, 70 }, Role::Twin },
+            { "i_napkin_a2", { 1560, 480, 80, 70 }, Role::Find },
+            { "i_napkin_b2", { 1560, 480, 80, 70 }, Role::Twin },
+            { "i_popcorn_a5", { 200, 640, 80, 70 }, Role::Find },
+            { "i_popcorn_b5", { 200, 640, 80, 70 }, Role::Twin },
         },
         std::chrono::milliseconds(500) },
     // The scene of seventeen kinds: both variants of a slot lie on one place.

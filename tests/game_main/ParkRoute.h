@@ -31,7 +31,7 @@ namespace ProgramPlay {
 // scene, whose items lie at random places.
 inline SampleScene SuvenirShopScene()
 {
-    return { "SuvenirShop", 2164, 576,
+    SampleScene scene { "SuvenirShop", 2164, 576,
         {
             { "i_lamp_a1", { 160, 140, 90, 120 }, Role::Find },
             { "i_lamp_b1", { 180, 150, 90, 120 }, Role::Find },
@@ -44,11 +44,14 @@ inline SampleScene SuvenirShopScene()
             { "im_revolver_2", { 1100, 620, 30, 50 }, Role::Carry },
             { "im_revolver_3", { 1480, 460, 30, 50 }, Role::Carry },
         } };
+    for (const Layer& layer : DealLayers(scene.name))
+        scene.layers.push_back(layer);
+    return scene;
 }
 
 inline SampleScene CarouselScene()
 {
-    return { "Carousel", 566, 726,
+    SampleScene scene { "Carousel", 566, 726,
         {
             { "i_hat_a1", { 200, 200, 110, 70 }, Role::Find },
             { "i_hat_b1", { 220, 210, 110, 70 }, Role::Find },
@@ -58,6 +61,9 @@ inline SampleScene CarouselScene()
             { "im_old camera_1", { 300, 560, 60, 40 }, Role::Carry },
             { "im_old camera_2", { 1400, 300, 60, 40 }, Role::Carry },
         } };
+    for (const Layer& layer : DealLayers(scene.name))
+        scene.layers.push_back(layer);
+    return scene;
 }
 
 inline SampleScene ClutterScene() { return { "ClutterScene1", 2218, 149, {} }; }

@@ -10,9 +10,11 @@
 
 #include <chrono>
 #include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -180,6 +182,66 @@ inline constexpr KindPlace kSeventeenKinds[] = { { "lamp", { 300, 260, 120, 160 
     { "bell", { 1120, 60, 90, 80 } }, { "apple", { 1500, 60, 90, 80 } }, { "fan", { 60, 480, 90, 80 } },
     { "pear", { 520, 440, 90, 80 } }, { "horn", { 1000, 400, 90, 80 } }, { "boot", { 1500, 420, 90, 80 } },
     { "mask", { 200, 700, 90, 80 } }, { "kite", { 1150, 700, 90, 80 } }, { "umbrella", { 1450, 700, 90, 80 } } };
+
+// The items a scene's writer adds so that every visit deals each role of the shopper cards
+// (tools/sampledata, scenes.deal_layers and plain_scene.py): each 80 x 70, both variants of its slot at
+// one place ("i_puppet_a1_s" and "i_puppet_b1_s" for a silhouette, "_r" a riddle, no suffix a word), and
+// the broken item's two pieces ("ib_mirror_1", slot 0, the suffix its number). All Find layers: the
+// variant a visit does not show is passed over.
+inline std::vector<Layer> DealLayers(const std::string& scene)
+{
+    struct Kind {
+        const char* kind;
+        int slot;
+        const char* suffix;
+        float x, y;
+    };
+    static const std::vector<Kind> kSeventeenKindsScene = { { "puppet", 1, "_s", 370, 100 },
+        { "crown", 2, "_s", 590, 100 }, { "drum", 3, "_s", 810, 100 }, { "wand", 4, "_s", 30, 160 },
+        { "ring", 5, "_s", 130, 160 }, { "candle", 6, "_r", 230, 160 }, { "mirror", 0, "1", 1170, 160 },
+        { "mirror", 0, "2", 1410, 160 } };
+    static const std::map<std::string, std::vector<Kind>> kScenes = {
+        { "PuppetTheatre", kSeventeenKindsScene },
+        { "FerrisWheel", kSeventeenKindsScene },
+        { "ConcessionStand", { { "bottle", 1, "_s", 400, 100 }, { "pretzel", 2, "_s", 980, 100 } } },
+        { "SuvenirShop",
+            { { "teddy", 1, "_s", 30, 100 }, { "globe", 2, "_s", 290, 100 }, { "medal", 3, "_s", 390, 100 },
+                { "brooch", 4, "_s", 490, 100 }, { "figurine", 5, "_s", 590, 100 }, { "hourglass", 6, "_r", 690, 100 },
+                { "plate", 0, "1", 790, 100 }, { "plate", 0, "2", 890, 100 }, { "magnet", 7, "", 1170, 100 },
+                { "postcard", 8, "", 1410, 100 }, { "snowglobe", 9, "", 1510, 100 }, { "keyring", 1, "", 30, 190 },
+                { "badge", 2, "", 290, 190 }, { "pennant", 4, "", 390, 190 }, { "thimble", 5, "", 490, 190 },
+                { "compass", 7, "", 590, 190 }, { "charm", 8, "", 690, 190 }, { "button", 9, "", 790, 190 } } },
+        { "Carousel",
+            { { "unicorn", 1, "_s", 30, 100 }, { "swan", 2, "_s", 130, 100 }, { "lion", 3, "_s", 230, 100 },
+                { "tiger", 4, "_s", 330, 100 }, { "zebra", 5, "_s", 430, 100 }, { "bugle", 6, "_r", 530, 100 },
+                { "bulb", 0, "1", 630, 100 }, { "bulb", 0, "2", 730, 100 }, { "horse", 7, "", 1010, 100 },
+                { "flag", 8, "", 1110, 100 }, { "bow", 9, "", 1210, 100 }, { "saddle", 1, "", 1310, 100 },
+                { "star", 2, "", 1410, 100 }, { "moon", 3, "", 1510, 100 }, { "cloud", 4, "", 30, 190 },
+                { "sun", 5, "", 350, 190 }, { "heart", 7, "", 450, 190 }, { "rose", 8, "", 550, 190 },
+                { "bridle", 9, "", 650, 190 } } },
+        { "TicketBooth",
+            { { "cashbox", 1, "_s", 30, 100 }, { "clipboard", 2, "_s", 310, 100 }, { "sign", 3, "_s", 410, 100 },
+                { "map", 4, "_s", 510, 100 }, { "flashlight", 5, "_s", 720, 100 }, { "scissors", 6, "_r", 820, 100 },
+                { "stool", 0, "1", 920, 100 }, { "stool", 0, "2", 1220, 100 }, { "coupon", 7, "", 1320, 100 },
+                { "token", 8, "", 30, 190 }, { "lanyard", 1, "", 490, 190 }, { "pencil", 2, "", 590, 190 } } },
+    };
+    // Layer holds the name as a C string: the names live as long as the program.
+    static std::deque<std::string> names;
+    std::vector<Layer> layers;
+    for (const Kind& kind : kScenes.at(scene)) {
+        const Rect place { kind.x, kind.y, 80, 70 };
+        if (kind.slot == 0) {
+            names.push_back("ib_" + std::string(kind.kind) + "_" + kind.suffix);
+            layers.push_back({ names.back().c_str(), place, Role::Find });
+            continue;
+        }
+        for (const char variant : { 'a', 'b' }) {
+            names.push_back("i_" + std::string(kind.kind) + "_" + variant + std::to_string(kind.slot) + kind.suffix);
+            layers.push_back({ names.back().c_str(), place, Role::Find });
+        }
+    }
+    return layers;
+}
 
 // A sample scene as tools/sampledata writes it and where its entrance stands on the map (the scene
 // panel's position of the entrance of the scene's class name).

@@ -86,6 +86,9 @@ SampleScene TicketBoothScene()
     SampleScene scene { "TicketBooth", 0, 0, {} };
     for (std::size_t i = 0; i < names.size(); ++i)
         scene.layers.push_back({ names[i].c_str(), kinds[i / 2].place, Role::Find });
+    // The silhouettes, the riddle, the broken stool's pieces and the further words.
+    for (const ProgramPlay::Layer& layer : ProgramPlay::DealLayers(scene.name))
+        scene.layers.push_back(layer);
     return scene;
 }
 

@@ -2,15 +2,20 @@
 // engine's own readers from inside the folder, as the programs read them.
 
 #include "SampleFolder.h"
+#include "app/GameDatabase.h"
 #include "app/Profile.h"
+#include "app/gamedata/GameDataLoader.h"
 #include "app/gamedata/DefinitionFiles.h"
 #include "core3/FrameAnimationFiles.h"
 #include "core3/PictureFile.h"
+#include "core3/TextTable.h"
 #include "core3/Xml/SceneCache.h"
 #include "platform/magic/MP_Manager.h"
 #include "platform/ticpp/ticpp.h"
 
 #include <SFML/Graphics/Image.hpp>
+#include <algorithm>
+#include <map>
 #include <gtest/gtest.h>
 #include <list>
 #include <set>
@@ -271,4 +276,175 @@ TEST_F(SampleScenesTest, TheMapHasEveryKindOfLayerAndEveryParkSceneItsFile)
         EXPECT_TRUE(cache.LoadSceneByName(narrow)) << narrow;
     }
     EXPECT_EQ(log.Text(), "");
+}
+
+namespace {
+
+std::vector<std::string> NameParts(const std::string& name)
+{
+    std::vector<std::string> parts(1);
+    for (const char c : name) {
+        if (c == '_')
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The roles a card whose first item is name can take (0 word, 1 silhouette, 2 riddle, 3 group, 4 pieces),
+// as the shopper cards read a name.
+std::set<int> CardRoles(const std::string& name, const std::string& riddle)
+{
+    std::set<int> roles { 0 };
+    const std::vector<std::string> parts = NameParts(name);
+    if (parts.size() > 3) {
+        if (Contains(parts[3], "r") && Contains(parts[1], riddle))
+            roles.insert(2);
+        if (Contains(parts[3], "s")) {
+            roles.insert(1);
+        } else if (Contains(parts[3], "ii")) {
+            roles.erase(0);
+            roles.insert(3);
+        }
+    } else if (parts.size() == 3) {
+        if (Contains(parts[0], "im") || Contains(parts[0], "it")) {
+            roles.erase(0);
+            roles.insert(3);
+        } else if (Contains(parts[0], "ib")) {
+            roles.erase(0);
+            roles.insert(4);
+        }
+    }
+    return roles;
+}
+
+bool WordCandidate(const std::string& name) { return name.rfind("i_", 0) == 0 && !Contains(name, "_ii"); }
+
+bool SilhouetteCandidate(const std::string& name)
+{
+    const std::vector<std::string> parts = NameParts(name);
+    return WordCandidate(name) && parts.size() > 3 && Contains(parts[3], "s");
+}
+
+} // namespace
+
+// Every visit of every hidden-object scene deals a full set of shopper cards once the player has done
+// three scenes: a riddle, the broken item's pieces, three silhouettes and eleven words (16 cards; a
+// seek-and-sprint visit deals five silhouettes and only as many words as its time leaves), in
+// whichever variant of each of the nine placement slots the visit shows, with the scene's riddle chosen
+// or its riddle list used up, and with each broken item of its visit cycle. The visit's objects are kept
+// as the placement groups keep them (a riddle item takes the place of the items of its slot it covers);
+// a scene short of a role logs "Error, no role" and shows fewer cards than the deal.
+TEST_F(SampleScenesTest, EveryVisitOfAHiddenObjectSceneDealsEveryRoleOfAFullSetOfCards)
+{
+    g_gameDatabase = GameDatabase();
+    Core::LoadTextTable(Folder().string() + "/");
+    ASSERT_TRUE(LoadGameData(Folder()));
+    constexpr std::size_t kCards = 16, kSilhouettes = 3, kSprintSilhouettes = 5;
+    CSceneCache& cache = CSceneCache::Instance();
+    for (const char* scene : { "PuppetTheatre", "FerrisWheel", "ConcessionStand", "SuvenirShop", "Carousel", "TicketBooth" }) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(cache.LoadSceneByName(scene));
+        const Core::Xml::CSceneDescription& description = cache.FindScene(scene);
+        std::map<std::string, const Core::Xml::CLayerData*> layers;
+        for (const Core::Xml::CLayerData& layer : description.layers)
+            layers[layer.name] = &layer;
+        std::set<std::string> riddles { "" }; // "": the riddle list used up
+        for (const auto& data : description.additionalData)
+            if (data->HasAttribute("Riddle"))
+                riddles.insert(NameParts(data->name).at(1));
+        const std::vector<std::string>& cycle = g_gameDatabase.placementGroups[scene].second;
+        std::set<std::string> broken(cycle.begin(), cycle.end());
+        if (broken.empty())
+            broken.insert("");
+        std::set<std::string> silhouettes, words;
+        for (const Core::Xml::CSceneCard& card : description.cards) {
+            ASSERT_FALSE(card.items.empty());
+            if (SilhouetteCandidate(card.items[0]))
+                silhouettes.insert(card.items[0]);
+            else if (WordCandidate(card.items[0]))
+                words.insert(card.items[0]);
+        }
+        // More would leave some out at random.
+        EXPECT_LE(silhouettes.size(), 15u);
+
+        int failures = 0;
+        for (const std::string& riddle : riddles) {
+            for (const std::string& brokenId : broken) {
+                for (int variants = 0; variants < 512 && failures == 0; ++variants) {
+                    std::set<std::string> kept;
+                    std::vector<std::string> riddleItems;
+                    for (const auto& data : description.additionalData) {
+                        const std::string& name = data->name;
+                        if (!data->HasAttribute("GameObject") && !data->HasAttribute("FoodItem"))
+                            continue;
+                        if (data->HasAttribute("Interactive"))
+                            continue;
+                        if (data->HasAttribute("Broken")) {
+                            if (!brokenId.empty() && Contains(name, brokenId))
+                                kept.insert(name);
+                            continue;
+                        }
+                        bool shown = false;
+                        for (int slot = 1; slot <= 9; ++slot) {
+                            const std::string group = std::string(1, (variants >> (slot - 1)) & 1 ? 'b' : 'a') + char('0' + slot);
+                            const auto last = name.rfind(group);
+                            shown = shown || (last != std::string::npos && name.rfind(group + "0") != last);
+                        }
+                        if (data->HasAttribute("Riddle") && !riddle.empty() && Contains(name, riddle)) {
+                            shown = true;
+                            riddleItems.push_back(name);
+                        }
+                        if (shown)
+                            kept.insert(name);
+                    }
+                    for (const std::string& item : riddleItems) {
+                        const Core::Xml::CLayerData& a = *layers.at(item);
+                        const std::vector<std::string> own = NameParts(item);
+                        std::erase_if(kept, [&](const std::string& other) {
+                            const std::vector<std::string> parts = NameParts(other);
+                            if (other == item || std::find(riddleItems.begin(), riddleItems.end(), other) != riddleItems.end()
+                                || parts.size() < 3 || parts[2].size() < 2 || own[2][1] != parts[2][1] || !layers.contains(other))
+                                return false;
+                            const Core::Xml::CLayerData& b = *layers.at(other);
+                            return a.posX < b.posX + b.layerwidth && b.posX < a.posX + a.layerwidth
+                                && a.posY < b.posY + b.layerheight && b.posY < a.posY + a.layerheight;
+                        });
+                    }
+                    std::vector<std::pair<std::string, std::set<int>>> pool;
+                    for (const Core::Xml::CSceneCard& card : description.cards)
+                        if (kept.contains(card.items[0]))
+                            pool.emplace_back(card.items[0], CardRoles(card.items[0], riddle));
+                    const auto take = [&](int role, const std::set<std::string>* table) {
+                        const auto found = std::find_if(pool.begin(), pool.end(), [&](const auto& entry) {
+                            return entry.second.contains(role) && (!table || table->contains(entry.first));
+                        });
+                        if (found == pool.end())
+                            return false;
+                        pool.erase(found);
+                        return true;
+                    };
+                    const std::size_t size = pool.size();
+                    const bool riddleCard = take(2, nullptr), piecesCard = take(4, nullptr);
+                    std::size_t silhouetteCards = 0, wordCards = 0;
+                    while (silhouetteCards < kSprintSilhouettes && take(1, &silhouettes))
+                        ++silhouetteCards;
+                    while (wordCards < kCards - kSilhouettes - 2 && take(0, &words))
+                        ++wordCards;
+                    // Five silhouettes for seek and sprint, three in a visit of 16 cards: the silhouettes'
+                    // items are none of the words'.
+                    if (size < kCards || !riddleCard || !piecesCard || silhouetteCards < kSprintSilhouettes
+                        || wordCards < kCards - kSilhouettes - 2) {
+                        ++failures;
+                        ADD_FAILURE() << "riddle \"" << riddle << "\", broken \"" << brokenId << "\", variants " << variants
+                                      << ": pool " << size << ", riddle " << riddleCard << ", pieces " << piecesCard
+                                      << ", silhouettes " << silhouetteCards << ", words " << wordCards;
+                    }
+                }
+            }
+        }
+    }
 }

@@ -14,6 +14,8 @@
 #include "bonus/BonusScreen.h"
 #include "core3/Label.h"
 #include "core3/TextTable.h"
+#include "core3/Xml/SceneCache.h"
+#include "core3/StringUtils.h"
 #include "ispy/board/ISpyBoard.h"
 #include "ispy/board/ISpyServices.h"
 #include "ispy/screens/GameScreen.h"
@@ -68,6 +70,20 @@ protected:
         // A player past the story's opening who has taken the lamp quest, with Four Elements open.
         Player().wordLists[2] = { L"STORYDIALOGUE1", L"STORYDIALOGUE2" };
         Player().puzzleLevelStates.erase(L"ConcessionStand"); // a first visit: not mirrored
+        // The book among the first visit's cards (the scene offers more words than a visit deals): every
+        // other word of the scene has been a card once before.
+        ASSERT_TRUE(Core::Xml::CSceneCache::Instance().LoadSceneByName("ConcessionStand"));
+        HOSceneProgress& stats = Player().sceneProgress[L"ConcessionStand"];
+        for (const Core::Xml::CSceneCard& card : Core::Xml::CSceneCache::Instance().FindScene("ConcessionStand").cards) {
+            const std::string& name = card.items.at(0);
+            const std::vector<std::string> parts = SplitString(name, "_", -1);
+            if (name.rfind("i_", 0) != 0 || name.find("_ii") != std::string::npos)
+                continue;
+            if (parts.size() > 3 && parts[3].find('s') != std::string::npos)
+                stats.SilhouetteUsage()[name] = NamedValue { 0, name };
+            else
+                stats.WordUsage()[name] = NamedValue { parts.at(1) == "book" ? 0 : 1, name };
+        }
         Player().minigames = { { kPlayedFourElements, 0 } };
         Player().puzzleTokens = 2;
         profiles.GetQuestsData().AcceptQuestByKey(L"FindLamp");

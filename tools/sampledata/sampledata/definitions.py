@@ -114,7 +114,18 @@ def points():
 # The items of the plain scene "ConcessionStand" (plain_scene.py) that the first lines do not name.
 BAZAAR_ITEMS = [("clock", 12, 1), ("cup", 3, 1), ("vase", 15, 2), ("hat", 8, 1), ("key", 6, 1), ("shell", 4, 1),
                 ("bell", 9, 1), ("apple", 2, 1), ("fan", 7, 1), ("pear", 2, 1), ("horn", 11, 1), ("boot", 6, 1),
-                ("mask", 14, 1), ("kite", 10, 2), ("umbrella", 9, 2), ("teapot", 20, 2)]
+                ("mask", 14, 1), ("kite", 10, 2), ("umbrella", 9, 2), ("teapot", 20, 2),
+                ("straw", 1, 1), ("spoon", 2, 1), ("jar", 4, 1), ("mug", 3, 1), ("tray", 5, 2), ("cone", 2, 1),
+                ("napkin", 1, 1), ("popcorn", 4, 1), ("bottle", 2, 1), ("pretzel", 2, 1)]
+
+# The items that give the other hidden-object scenes every role of the shopper cards (scenes.deal_layers).
+DEAL_ITEMS = [(name, 5, 1) for name in (
+    "puppet", "crown", "drum", "wand", "ring", "candle", "mirror",
+    "teddy", "globe", "medal", "brooch", "figurine", "hourglass", "plate", "magnet", "postcard", "snowglobe",
+    "keyring", "badge", "pennant", "thimble", "compass", "charm", "button",
+    "unicorn", "swan", "lion", "tiger", "zebra", "bugle", "bulb", "horse", "flag", "bow", "saddle", "star", "moon",
+    "cloud", "sun", "heart", "rose", "bridle",
+    "cashbox", "clipboard", "sign", "map", "flashlight", "scissors", "stool", "coupon", "token", "lanyard", "pencil")]
 
 
 def items():
@@ -122,6 +133,7 @@ def items():
         element("Item", [("name", "lamp"), ("price", 10), ("size", 1)]),
         element("Item", [("name", "book"), ("price", 5), ("size", 1)]),
         *[element("Item", [("name", name), ("price", price), ("size", size)]) for name, price, size in BAZAAR_ITEMS],
+        *[element("Item", [("name", name), ("price", price), ("size", size)]) for name, price, size in DEAL_ITEMS],
         *[element("Item", [("name", name), ("price", price), ("size", size)])
           for name, price, size in ticket_booth.CATALOGUE],
     ])

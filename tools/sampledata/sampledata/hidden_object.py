@@ -16,8 +16,12 @@ TEXTS = [
     ("UI.ClutterSceneHint", "Click the clutter to clear the scene"),
     ("UI.NotEnoughGems", "Not enough gems"),
     ("UI.hintRefil", "The hint is recharging"),
-    # the riddle cards' riddles, by item (the plain scene's umbrella)
+    # the riddle cards' riddles, by item (one riddle item in each scene)
     ("Riddles.umbrella", "It opens up when the rain comes down"),
+    ("Riddles.candle", "The longer it burns, the shorter it grows"),
+    ("Riddles.hourglass", "Its sand runs down to tell the time"),
+    ("Riddles.bugle", "Blow into it to sound the start"),
+    ("Riddles.scissors", "Two blades that cut the ribbon"),
     # the scene menu's exit question, in a scene and in a seek-and-sprint round
     ("UI.ExitSceneConfirm", "Leave this scene?"),
     ("UI.ExitSceneConfirmSS", "Leave this sprint round?"),

@@ -60,6 +60,24 @@ SCENES = {
         ("puzzle_old camera_1", 1080, 520, 56, 56, 40, ("ClickableObject", "PuzzleObject")),
     ],
 }
+# What the few items of each scene leave out of a full deal of cards (scenes.deal_layers): five
+# silhouettes, a riddle, a broken item and more words, below the top panel.
+SCENES["SuvenirShop"] += scenes.deal_layers(
+    silhouettes=[("teddy", 1, 30, 100), ("globe", 2, 290, 100), ("medal", 3, 390, 100), ("brooch", 4, 490, 100),
+                 ("figurine", 5, 590, 100)],
+    riddle=("hourglass", 6, 690, 100),
+    broken=("plate", (790, 100), (890, 100), (990, 100)),
+    words=[("magnet", 7, 1170, 100), ("postcard", 8, 1410, 100), ("snowglobe", 9, 1510, 100), ("keyring", 1, 30, 190),
+           ("badge", 2, 290, 190), ("pennant", 4, 390, 190), ("thimble", 5, 490, 190), ("compass", 7, 590, 190),
+           ("charm", 8, 690, 190), ("button", 9, 790, 190)])
+SCENES["Carousel"] += scenes.deal_layers(
+    silhouettes=[("unicorn", 1, 30, 100), ("swan", 2, 130, 100), ("lion", 3, 230, 100), ("tiger", 4, 330, 100),
+                 ("zebra", 5, 430, 100)],
+    riddle=("bugle", 6, 530, 100),
+    broken=("bulb", (630, 100), (730, 100), (830, 100)),
+    words=[("horse", 7, 1010, 100), ("flag", 8, 1110, 100), ("bow", 9, 1210, 100), ("saddle", 1, 1310, 100),
+           ("star", 2, 1410, 100), ("moon", 3, 1510, 100), ("cloud", 4, 30, 190), ("sun", 5, 350, 190),
+           ("heart", 7, 450, 190), ("rose", 8, 550, 190), ("bridle", 9, 650, 190)])
 
 # name: (looping emitter, colours, particle picture size)
 EFFECTS = {
@@ -138,7 +156,9 @@ def _additional_data(layers):
     data = [element("Item", [("Name", name)], children=[element("Attribute", [("Name", tag)]) for tag in tags])
             for name, *_, tags in layers if tags]
     cards = [_card([name], name.split("_")[1].capitalize())
-             for name, *_, tags in layers if tags in (FIND, ITEM)]
+             for name, *_, tags in layers if tags in (FIND, ITEM, scenes.RIDDLE)]
+    pieces = scenes.pieces_card_items(layers)
+    cards.append(_card(pieces, pieces[0].split("_")[1].capitalize()))
     return element("AdditionalData", children=[element("Items", children=data), element("Cards", children=cards)])
 
 

@@ -1,7 +1,8 @@
 """The plain hidden-object scene "ConcessionStand" ("Scenes/ConcessionStand/ConcessionStand_1.xml") with its layer pictures: items in
 nine placement slots, each in two variants a and b (the third "_" part of a name, such as i_lamp_a1),
-shadows of two items, gold, a gem, a puzzle token, the broken teapot in two pieces, a riddle item and
-one shopper card per findable item. The lamp is also the item of the sample quest "FindLamp".
+shadows of two items, gold, a gem, a puzzle token, the broken teapot in two pieces, a riddle item (in
+both variants of its slot), enough words and silhouettes for a full deal of cards in every visit and one
+shopper card per findable item. The lamp is also the item of the sample quest "FindLamp".
 
 Names follow what the strategies read: findable items begin with "i_" (shopper-card candidates), a fourth
 part "s" marks a silhouette candidate and "r" the riddle; the broken item's pieces are "ib_" objects with
@@ -52,7 +53,20 @@ LAYERS = [
     ("ibo_teapot_1", 40, 760, 80, 60, 20, ()),
     ("ibo_teapot_2", 120, 760, 70, 60, 20, ()),
     ("i_umbrella_a6_r", 980, 300, 60, 130, 20, ("ClickableObject", "GameObject", "Riddle")),
-]
+    # the riddle item's other variant at its place, so that a visit past the riddle list still has one
+    ("i_umbrella_b6_r", 980, 300, 60, 130, 20, ("ClickableObject", "GameObject", "Riddle")),
+] + [layer for entry in [
+    # more words, each kind in both variants of its slot at one place: a visit shows enough of them for
+    # a full deal of cards (16 once three scenes are done: a riddle, the pieces, three silhouettes and
+    # eleven words)
+    ("straw", 1, 300, 60, 80, 70), ("spoon", 2, 700, 60, 80, 70), ("jar", 5, 880, 100, 80, 70),
+    ("mug", 8, 60, 380, 80, 70), ("tray", 9, 480, 320, 80, 70), ("cone", 1, 1250, 300, 80, 70),
+    ("napkin", 2, 1560, 480, 80, 70), ("popcorn", 5, 200, 640, 80, 70),
+    # and two more silhouettes, for the five of a seek-and-sprint visit
+    ("bottle", 1, 400, 100, 80, 70, "_s"), ("pretzel", 2, 980, 100, 80, 70, "_s"),
+] for kind, slot, x, y, width, height, *suffix in [entry] for layer in (
+    ("i_%s_a%d%s" % (kind, slot, "".join(suffix)), x, y, width, height, 10, FIND),
+    ("i_%s_b%d%s" % (kind, slot, "".join(suffix)), x, y, width, height, 10, FIND))]
 
 # The broken item of every visit of the scene (the scene's placement data in the game database).
 BROKEN_IDS = ["teapot"]

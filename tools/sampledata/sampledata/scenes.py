@@ -25,6 +25,42 @@ PICTURE_BORDER = 4
 # anywhere: grounds.py keeps them dark enough for it).
 WIN_CAPTION_AREA = (646, 496, 388, 60)
 
+# The shopper cards of a visit (16 once three scenes are done, else 10) are a riddle, the pieces of the
+# broken item, three silhouettes (five in seek and sprint) and words for the rest: each scene offers
+# every role in every visit. FIND tags an item to find; a riddle item is tagged "Riddle" too, a piece of
+# the broken item "Broken" (the item's "ibo_" pictures, side by side, show it whole on its card).
+FIND = ("ClickableObject", "GameObject")
+RIDDLE = FIND + ("Riddle",)
+BROKEN = FIND + ("Broken",)
+
+
+def deal_layers(silhouettes=(), riddle=None, broken=None, words=()):
+    """(name, x, y, width, height, depth, tags) of the items that give a scene the roles it lacks, each
+    kind in both variants of its placement slot at one place (a visit shows one of them): silhouettes
+    and words are (kind, slot, x, y), riddle is (kind, slot, x, y) and broken (kind, (x, y), (x, y),
+    (x, y)): its two pieces and where its two pictures stand side by side. Items are 80 x 70."""
+    layers = []
+    for kind, slot, x, y in silhouettes:
+        layers += [("i_%s_%s%d_s" % (kind, variant, slot), x, y, 80, 70, 10, FIND) for variant in "ab"]
+    if riddle:
+        kind, slot, x, y = riddle
+        layers += [("i_%s_%s%d_r" % (kind, variant, slot), x, y, 80, 70, 20, RIDDLE) for variant in "ab"]
+    if broken:
+        kind, first, second, pictures_at = broken
+        layers += [("ib_%s_%d" % (kind, n), x, y, 80, 70, 20, BROKEN) for n, (x, y) in enumerate((first, second), 1)]
+        layers += [("ibo_%s_%d" % (kind, n), pictures_at[0] + 80 * (n - 1), pictures_at[1], 80, 70, 20, ())
+                   for n in (1, 2)]
+    for kind, slot, x, y in words:
+        layers += [("i_%s_%s%d" % (kind, variant, slot), x, y, 80, 70, 10, FIND) for variant in "ab"]
+    return layers
+
+
+def pieces_card_items(layers):
+    """The item names of the broken item's card among layers: its pieces, then its pictures."""
+    return ([name for name, *_, tags in layers if tags == BROKEN]
+            + [name for name, *_ in layers if name.startswith("ibo_")])
+
+
 # The park map spans 5040 x 3150 design pixels.
 MAP_WIDTH = 5040
 MAP_HEIGHT = 3150
@@ -102,6 +138,14 @@ FIRST_OBSTACLES_LAYERS = [
     ("Obstacle_03_glow", 3770, 2380, 180, 140, 34, 1, 1),
     ("Obstacle_03", 3780, 2390, 160, 120, 35, 1, 1),
 ]
+
+# The roles the seventeen kinds (all words) leave out, in both scenes of them: five silhouettes, a riddle
+# and a broken mirror.
+DEAL_LAYERS = deal_layers(
+    silhouettes=[("puppet", 1, 370, 100), ("crown", 2, 590, 100), ("drum", 3, 810, 100), ("wand", 4, 30, 160),
+                 ("ring", 5, 130, 160)],
+    riddle=("candle", 6, 230, 160),
+    broken=("mirror", (1170, 160), (1410, 160), (30, 250)))
 
 # The tour train's area: its obstacle (obstacle 10, "Obstacle_011": the obstacles strategy reads the
 # number after a name's first ten characters), with its glow, lies on the track's first stretch beside
@@ -185,6 +229,8 @@ def _ho_items(extra=()):
     data = [element("Item", [("Name", name)], children=[element("Attribute", [("Name", tag)])
                                                         for tag in ("ClickableObject", "GameObject")])
             for name, *_ in items]
+    data += [element("Item", [("Name", name)], children=[element("Attribute", [("Name", tag)]) for tag in tags])
+             for name, *_, tags in DEAL_LAYERS if tags]
     data += [element("Item", [("Name", name)], children=[element("Attribute", [("Name", tag)])
                                                          for tag in ("ClickableObject", "GoldObject")])
              for name, *_ in extra if name.startswith("gold_")]
@@ -195,8 +241,19 @@ def _ho_items(extra=()):
             element("Captions", children=[element("Caption", text=caption)]),
             element("Items", children=[element("Item", text=name)]),
         ]))
+    cards += [card_element([name], name.split("_")[1].capitalize())
+              for name, *_, tags in DEAL_LAYERS if tags in (FIND, RIDDLE)]
+    broken = pieces_card_items(DEAL_LAYERS)
+    cards.append(card_element(broken, broken[0].split("_")[1].capitalize()))
     return element("AdditionalData", children=[element("Items", children=data),
                                                element("Cards", children=cards)])
+
+
+def card_element(items, caption):
+    return element("Card", children=[
+        element("Captions", children=[element("Caption", text=caption)]),
+        element("Items", children=[element("Item", text=item) for item in items]),
+    ])
 
 
 def write_ho_scene(out_dir, name=HO_SCENE):
@@ -204,8 +261,9 @@ def write_ho_scene(out_dir, name=HO_SCENE):
     folder = "Scenes/%s/" % name
     layers = []
     extra = EXTRA_LAYERS.get(name, [])
-    _check_clear_of_caption(name, HO_LAYERS + extra)
-    for layer, x, y, width, height, depth, opacity in HO_LAYERS + extra:
+    deal = [(layer, x, y, width, height, depth, 1) for layer, x, y, width, height, depth, _ in DEAL_LAYERS]
+    _check_clear_of_caption(name, HO_LAYERS + extra + deal)
+    for layer, x, y, width, height, depth, opacity in HO_LAYERS + extra + deal:
         filename = layer + ".png"
         layers.append(_layer(layer, x, y, width, height, depth, opacity, filename))
         pictures.write(out_dir, folder + filename, width + 2 * PICTURE_BORDER, height + 2 * PICTURE_BORDER,

@@ -11,7 +11,7 @@ from .xmlfile import element
 
 SCENE = scenes.TICKET_BOOTH
 
-FIND = ("ClickableObject", "GameObject")
+FIND = scenes.FIND
 
 # The items to find: kind, x, y, width, height; the play area is the top 1680 x 855 of the screen, clear
 # of scenes.WIN_CAPTION_AREA.
@@ -31,29 +31,42 @@ CATALOGUE = [("ticket", 3, 1), ("stamp", 4, 1), ("whistle", 5, 1), ("balloon", 6
              ("lantern", 10, 2), ("poster", 8, 2), ("ribbon", 2, 1)]
 
 
+# What the eight words leave out of a full deal of cards (scenes.deal_layers): five silhouettes, a
+# riddle, a broken stool and more words, below the top panel.
+DEAL_LAYERS = scenes.deal_layers(
+    silhouettes=[("cashbox", 1, 30, 100), ("clipboard", 2, 310, 100), ("sign", 3, 410, 100), ("map", 4, 510, 100),
+                 ("flashlight", 5, 720, 100)],
+    riddle=("scissors", 6, 820, 100),
+    broken=("stool", (920, 100), (1220, 100), (310, 190)),
+    words=[("coupon", 7, 1320, 100), ("token", 8, 30, 190), ("lanyard", 1, 490, 190), ("pencil", 2, 590, 190)])
+
+
 def layers():
-    """(name, x, y, width, height, depth) of every layer: the background, then each item in variants a and b of
-    its slot ("i_ticket_a1", "i_ticket_b1", slots 1 to 8)."""
-    result = [("background", 0, 0, 1680, 855, 0)]
+    """(name, x, y, width, height, depth, tags) of every layer: the background, then each item in variants a
+    and b of its slot ("i_ticket_a1", "i_ticket_b1", slots 1 to 8), then DEAL_LAYERS."""
+    result = [("background", 0, 0, 1680, 855, 0, ())]
     for slot, (kind, x, y, width, height) in enumerate(ITEMS, 1):
         for variant in "ab":
-            result.append(("i_%s_%s%d" % (kind, variant, slot), x, y, width, height, 10))
-    return result
+            result.append(("i_%s_%s%d" % (kind, variant, slot), x, y, width, height, 10, FIND))
+    return result + DEAL_LAYERS
 
 
-def _card(name):
+def _card(items, caption):
     return element("Card", children=[
-        element("Captions", children=[element("Caption", text=name.split("_")[1].capitalize())]),
-        element("Items", children=[element("Item", text=name)]),
+        element("Captions", children=[element("Caption", text=caption)]),
+        element("Items", children=[element("Item", text=item) for item in items]),
     ])
 
 
 def _additional_data():
-    found = [name for name, *_ in layers() if name.startswith("i_")]
-    data = [element("Item", [("Name", name)], children=[element("Attribute", [("Name", tag)]) for tag in FIND])
-            for name in found]
+    data = [element("Item", [("Name", name)], children=[element("Attribute", [("Name", tag)]) for tag in tags])
+            for name, *_, tags in layers() if tags]
+    cards = [_card([name], name.split("_")[1].capitalize())
+             for name, *_, tags in layers() if tags in (FIND, scenes.RIDDLE)]
+    pieces = scenes.pieces_card_items(layers())
+    cards.append(_card(pieces, pieces[0].split("_")[1].capitalize()))
     return element("AdditionalData", children=[element("Items", children=data),
-                                               element("Cards", children=[_card(name) for name in found])])
+                                               element("Cards", children=cards)])
 
 
 def write_all(out_dir, log=print):

@@ -133,6 +133,15 @@ GameDatabase MakeSampleGameDatabase()
     concession.name = "ConcessionStand";
     concession.second = { "teapot", "teapot", "teapot", "teapot", "teapot" };
     Add(db.placementGroups, concession.name, concession);
+    // The broken items of the other hidden-object scenes (sampledata: scenes.deal_layers), on every visit.
+    for (const auto& [scene, broken] : { std::pair<const char*, const char*> { "PuppetTheatre", "mirror" },
+             { "FerrisWheel", "mirror" }, { "SuvenirShop", "plate" }, { "Carousel", "bulb" },
+             { "TicketBooth", "stool" } }) {
+        AD::PlacementGroupData group;
+        group.name = scene;
+        group.second.assign(5, broken);
+        Add(db.placementGroups, group.name, group);
+    }
 
     // The curves of flights in hidden-object scenes: collected coins and gems arc up on their way to the
     // counters; the rainbow fish swims in a gentle wave. Points along the line (x) and across it (y).
