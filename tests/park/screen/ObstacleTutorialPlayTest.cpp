@@ -47,22 +47,6 @@ protected:
 
     void TearDown() override { LeaveSamplePark(); }
 
-    template <class F> bool WaitFor(F condition, float seconds)
-    {
-        for (float t = 0; t < seconds; t += 0.02f) {
-            if (condition())
-                return true;
-            Tick();
-        }
-        return condition();
-    }
-    template <class T> T* Strategy()
-    {
-        for (const auto& strategy : park->GetBoard()->GetStrategies())
-            if (auto* found = dynamic_cast<T*>(strategy.Get()))
-                return found;
-        return nullptr;
-    }
     CObstaclesStrategy* Obstacles() { return Strategy<CObstaclesStrategy>(); }
     bool DialogueRunning()
     {
@@ -80,15 +64,6 @@ protected:
             }
             ASSERT_FALSE(DialogueRunning()) << "a dialogue stays";
         }
-    }
-    // Back on the park, as after a scene: the screens closed and the park opened again.
-    void Reopen()
-    {
-        Screens().CloseAllScreens();
-        GetTransitionWorker().ClearActions();
-        park = {};
-        Core::CUpdaterList::Instance().Clear();
-        Open();
     }
     static bool OnTheScreen(const Vector2& p) { return p.x > 0 && p.x < 1680 && p.y > 0 && p.y < 1050; }
     // The map objects under a point of the design screen that the pop-up does not cover, other than the

@@ -58,32 +58,6 @@ protected:
 
     void TearDown() override { LeaveSamplePark(); }
 
-    // Back on the park, as after a scene: the screens closed and the park opened again.
-    void Reopen()
-    {
-        Screens().CloseAllScreens();
-        GetTransitionWorker().ClearActions();
-        park = {};
-        Core::CUpdaterList::Instance().Clear();
-        Open();
-    }
-
-    template <class F> bool WaitFor(F condition, float seconds)
-    {
-        for (float t = 0; t < seconds; t += 0.02f) {
-            if (condition())
-                return true;
-            Tick();
-        }
-        return condition();
-    }
-    template <class T> T* Strategy()
-    {
-        for (const auto& strategy : park->GetBoard()->GetStrategies())
-            if (auto* found = dynamic_cast<T*>(strategy.Get()))
-                return found;
-        return nullptr;
-    }
     // The camera centred on a map object (as the map's scrolling would), and the object's pictures read
     // for the hit tests.
     void CentreOn(const THolder<CParkObject>& object)

@@ -44,13 +44,7 @@ protected:
 
     void TearDown() override { LeaveSamplePark(); }
 
-    CWalkingCharacterStrategy* Walker()
-    {
-        for (const auto& strategy : park->GetBoard()->GetStrategies())
-            if (auto* walker = dynamic_cast<CWalkingCharacterStrategy*>(strategy.Get()))
-                return walker;
-        return nullptr;
-    }
+    CWalkingCharacterStrategy* Walker() { return Strategy<CWalkingCharacterStrategy>(); }
 
     // The texts of a key's lines in the sample's points table.
     static std::set<std::wstring> LinesOf(const std::string& key)

@@ -86,6 +86,35 @@ protected:
         Tick();
     }
 
+    // Back on the park, as after a scene: the screens closed and the park opened again.
+    void Reopen()
+    {
+        Screens().CloseAllScreens();
+        GetTransitionWorker().ClearActions();
+        park = {};
+        Core::CUpdaterList::Instance().Clear();
+        Open();
+    }
+
+    // Frames stepped until the condition holds, for at most the given game time.
+    template <class F> bool WaitFor(F condition, float seconds)
+    {
+        for (float t = 0; t < seconds; t += 0.02f) {
+            if (condition())
+                return true;
+            Tick();
+        }
+        return condition();
+    }
+    // The park board's strategy of the given kind, if it runs one.
+    template <class T> T* Strategy()
+    {
+        for (const auto& strategy : park->GetBoard()->GetStrategies())
+            if (auto* found = dynamic_cast<T*>(strategy.Get()))
+                return found;
+        return nullptr;
+    }
+
     void Tick(std::initializer_list<sf::Event> events = {}, float dt = 0.02f)
     {
         Frame(events, dt);

@@ -89,20 +89,8 @@ protected:
         Open();
     }
 
-    CParkPuzzleStrategy* Puzzles()
-    {
-        for (const auto& strategy : park->GetBoard()->GetStrategies())
-            if (auto* puzzles = dynamic_cast<CParkPuzzleStrategy*>(strategy.Get()))
-                return puzzles;
-        return nullptr;
-    }
-    CDialogsStrategy* Story()
-    {
-        for (const auto& strategy : park->GetBoard()->GetStrategies())
-            if (auto* story = dynamic_cast<CDialogsStrategy*>(strategy.Get()))
-                return story;
-        return nullptr;
-    }
+    CParkPuzzleStrategy* Puzzles() { return Strategy<CParkPuzzleStrategy>(); }
+    CDialogsStrategy* Story() { return Strategy<CDialogsStrategy>(); }
     static THolder<Anims::CPuzzleSignButton> Sign(const Place& place)
     {
         return place ? place->FindChild(L"btn").Cast<Anims::CPuzzleSignButton>()

@@ -36,6 +36,20 @@ namespace {
         return entry;
     }
 
+    // An obstacle that needs no gloves: the unlock entries it opens, the scenes that clear it, and where its
+    // pop-up and tutorial arrow stand from it.
+    AD::ObstacleData Obstacle(
+        const std::string& name, std::vector<int32_t> unlockEntries, int32_t target, int32_t x, int32_t y)
+    {
+        AD::ObstacleData obstacle;
+        obstacle.unlockEntries = std::move(unlockEntries);
+        obstacle.target = target;
+        obstacle.name = name;
+        obstacle.needsGloves = false;
+        obstacle.markerPosition = { false, x, y };
+        return obstacle;
+    }
+
     // A turning wheel of coloured spokes above its grey mask (a disc).
     std::vector<unsigned char> WheelFrame(int size, float angle)
     {
@@ -77,25 +91,16 @@ namespace {
             Unlock("GardenArea", "Carousel", {}),
             Unlock("TrainArea", "Carousel,TicketBooth", { 21 }),
         };
-        AD::ObstacleData first;
-        first.unlockEntries = { 1, 2, 4 };
-        // Four scenes clear it: a new player starts on it before the first scene, and the story's steps of
-        // the second and third scenes find it still being cleared (Play waits for one at the second).
-        first.target = 4;
-        first.name = "O1";
-        first.needsGloves = false;
-        // Its pop-up and its tutorial arrow stand up and left of it: the arrow, leaning over, points down
-        // at the obstacle's top left, its tip just clear of the obstacle's picture (drawn over it).
-        first.markerPosition = { false, -130, -130 };
+        // Four scenes clear the first obstacle: a new player starts on it before the first scene, and the
+        // story's steps of the second and third scenes find it still being cleared (Play waits for one at
+        // the second). Its pop-up and its tutorial arrow stand up and left of it: the arrow, leaning over,
+        // points down at the obstacle's top left, its tip just clear of the obstacle's picture (drawn over
+        // it).
+        const AD::ObstacleData first = Obstacle("O1", { 1, 2, 4 }, 4, -130, -130);
         // Obstacle 2 ("Obstacle_03", two scenes), where the map tutorial points once the first is cleared
         // with no other obstacle in progress (at two scenes won the story waits for one to be): it can be
         // started from entry 2's side, opened by the first, and grants entry 5, the carousel's garden.
-        AD::ObstacleData next;
-        next.unlockEntries = { 2, 5 };
-        next.target = 2;
-        next.name = "O3";
-        next.needsGloves = false;
-        next.markerPosition = { false, 0, -130 };
+        const AD::ObstacleData next = Obstacle("O3", { 2, 5 }, 2, 0, -130);
         // Obstacles 1 and 3 to 9 are not on the sample map: no entry opens them and no step is left to clear
         // (a progress equal to the target counts as cleared), so the tutorial's steps around obstacle 1
         // wait for none of them.
@@ -104,16 +109,10 @@ namespace {
             db.parkMap.obstacles[static_cast<std::size_t>(i)].name = "O" + std::to_string(i + 1);
         db.parkMap.obstacles[0] = first;
         db.parkMap.obstacles[2] = next;
-        AD::ObstacleData train;
-        train.unlockEntries = { 2, 6 };
-        train.target = 2;
-        train.name = "O11";
-        train.needsGloves = false;
-        // The park opens on the map's middle once the map tutorial has nothing left to point at; that view
-        // shows this obstacle at its left edge, over the interface's left panel: its pop-up stands up and
-        // right of it, clear of both (the pop-up reaches 263 to the left of its middle, 202 to the right).
-        train.markerPosition = { false, 250, -100 };
-        db.parkMap.obstacles[10] = train;
+        // The tour train's obstacle. The park opens on the map's middle once the map tutorial has nothing
+        // left to point at; that view shows this obstacle at its left edge, over the interface's left panel:
+        // its pop-up stands up and right of it, clear of both (the pop-up reaches 263 to the left of its middle, 202 to the right).
+        db.parkMap.obstacles[10] = Obstacle("O11", { 2, 6 }, 2, 250, -100);
     }
 
 } // namespace
