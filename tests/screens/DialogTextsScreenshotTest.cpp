@@ -1,16 +1,20 @@
 // The menus' dialogs on the sample data folder in the device's window (needs an X display): the options,
 // the change-player dialog with its players, the new-player dialog of a first start and the question
-// before a player is deleted (opened by a click on Delete, naming that player) show every text they
-// write, none lies under a picture, and the chosen player's row is marked. Each dialog is kept as a PNG
-// file in the build's screenshot folder. Also checks the check of visible texts on a screen of its own.
+// before a player is deleted (opened by a click on Delete, naming that player) and the question before
+// the game quits show every text they write, none lies under a picture, and the chosen player's row is
+// marked; their buttons, which sit across the lower edge of their window, draw nothing below their fill.
+// Each dialog is kept as a PNG file in the build's screenshot folder. Also checks the check of visible
+// texts on a screen of its own.
 
 #include "anims/menus/DeleteButton.h"
+#include "anims/menus/OkButton.h"
 #include "anims/menus/ListBox.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/BitmapFont.h"
 #include "core3/Label.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/Sprite.h"
+#include "core3/TextTable.h"
 #include "core3/TextureResource.h"
 #include "core3/TransitionQueue.h"
 #include "core3/UI/InputManager.h"
@@ -94,6 +98,21 @@ protected:
     {
         SavePng(Settle(), MD3_SCREENSHOT_DIR, "dialog-" + name + ".png");
         VisibleTexts::ExpectReadable(dialog, [] { return Step(0.0f); }, name);
+    }
+
+    // The button draws nothing below its fill (42 high round the button's centre, its frame along the
+    // fill's edge): the band under the fill looks the same with the button hidden. A frame whose lower
+    // edge hangs below the fill, past the dialog window's lower edge, shows there.
+    static void ExpectNothingBelowFill(const THolder<Core::UI::CControlBase>& button, const std::string& what)
+    {
+        const Core::Vector2 at = button->LocalToGlobal(Core::Vector2(0, 0));
+        const Area below = Area::Design(at.x - 100.0f, at.y + 27.0f, at.x + 100.0f, at.y + 48.0f);
+        const Frame shown = Step(0.0f);
+        button->SetVisible(false);
+        const Frame hidden = Step(0.0f);
+        button->SetVisible(true);
+        Step(0.0f);
+        EXPECT_EQ(ChangedPixels(shown, hidden, below), 0) << what << " draws below its fill";
     }
 
     std::filesystem::path folder;
@@ -227,6 +246,8 @@ TEST_F(DialogTextsScreenshot, TheChangePlayerDialogAndItsDeleteQuestionShowEvery
     Settle();
     ASSERT_FALSE(change->GetNewPlayerScreen());
     ExpectTextsShow(change, "change-player");
+    ExpectNothingBelowFill(change->GetOkButton(), "the change-player dialog's OK");
+    ExpectNothingBelowFill(change->GetDeleteButton(), "the change-player dialog's Delete");
 
     // The chosen player's row has its bar behind the name, the other row none: the rows' left ends, where
     // no name reaches, differ.
@@ -255,6 +276,23 @@ TEST_F(DialogTextsScreenshot, TheChangePlayerDialogAndItsDeleteQuestionShowEvery
     ExpectTextsShow(change->GetConfirmDialog(), "delete-player");
     EXPECT_NE(change->GetConfirmDialog()->GetText()->GetText().find(L"Ann"), std::wstring::npos)
         << "the question names the player it deletes";
+    ExpectNothingBelowFill(change->GetConfirmDialog()->GetYesButton(), "the delete question's Yes");
+    ExpectNothingBelowFill(change->GetConfirmDialog()->GetNoButton(), "the delete question's No");
+}
+
+// The question before the game quits, with its check box: its buttons lie lowest on the window.
+TEST_F(DialogTextsScreenshot, TheQuitQuestionShowsEveryText)
+{
+    ASSERT_TRUE(Profiles().CreateProfile(L"Ann", false));
+    Profiles().GetCollection().currentPlayerName = L"Ann";
+    const THolder<CConfirmExitScreen> quit
+        = Core::UI::CScreenBase::CreateOver(Core::MakeFactory<CConfirmExitScreen>(), m_screen)
+              .Cast<CConfirmExitScreen>();
+    ASSERT_TRUE(quit);
+    quit->GetText()->SetText(Core::GetText(L"UI.ExitGameConfirm"));
+    ExpectTextsShow(quit, "quit");
+    ExpectNothingBelowFill(quit->GetYesButton(), "the quit question's Yes");
+    ExpectNothingBelowFill(quit->GetNoButton(), "the quit question's No");
 }
 
 } // namespace

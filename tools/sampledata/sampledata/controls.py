@@ -1,7 +1,9 @@
 """The pictures of the menus' controls whose states must be told apart, written over their placeholders.
 
 A button draws its caption between its fill and a frame on top: the frames ("...Top.png") are a border
-round a clear middle, so that the caption shows whether the button is hovered or not. A check box draws its
+round a clear middle, so that the caption shows whether the button is hovered or not; a frame that its
+buttons draw off their fill's middle runs along the fill's edge. The dialog windows that buttons sit on
+have a light frame round them. A check box draws its
 tick between its back and its frame: the frame is a border round a clear middle, the tick a bright mark on
 a clear ground, the back a dark square, so that a checked box and an unchecked one differ. The cursor
 check boxes of the options draw their mark over the cursor's picture inside a round frame: the frame is a
@@ -11,7 +13,7 @@ text beside them (a coin, a magnifying glass) are clear where the text writes.""
 
 import os
 
-from . import png
+from . import images, png
 
 CLEAR = bytes(4)
 GOLD = (200, 160, 60)
@@ -41,6 +43,21 @@ BUTTON_FRAMES = [
     ("Images/SeekAndSprint/SeekBigButtonTop.png", 288, 76),
 ]
 BUTTON_FRAME_WIDTH = 6
+# Frames whose buttons draw their fill off the frame's middle: the market's continue button frame lies 1
+# right of and 7 below its 186 x 42 fill (the dialogs' shared Yes, No and OK buttons among them), the OK
+# frame 5 right of and 6 below its 138 x 42 fill (the change-player dialog's OK and Delete). The border
+# runs along the fill's edge, half over it, and the picture is clear round it, so that nothing of the
+# button hangs below its fill (past the lower edge of the dialog window it sits on). (path: the fill's
+# left, top, width and height in the picture)
+FILL_FRAMES = {"Images/ui/MarketContinueButtonTop.png": (14, 8, 186, 42),
+               "Images/ui/OkTop.png": (9, 9, 138, 42)}
+
+# The dialog windows that the shared buttons sit on, across their lower edge: the placeholder with a light
+# frame round it, so that the window reads as a panel of its own over the screen under it and the
+# buttons as set on its lower edge.
+WINDOW_FRAMES = [("Images/MainMenu/ConfirmWindowBack.png", 544, 228),
+                 ("Images/ui/PuzzleMessagesBack.png", 612, 256)]
+WINDOW_FRAME_WIDTH = 4
 
 CHECK_BACK = ("Images/ui/CheckBoxBack.png", 38, 38)
 CHECK_TICK = ("Images/ui/CheckBoxOn.png", 38, 38)
@@ -126,6 +143,30 @@ def border_rows(width, height, border, rgb):
             yield edge * width
         else:
             yield edge * border + CLEAR * (width - 2 * border) + edge * border
+
+
+def fill_frame_rows(width, height, fill, border, rgb):
+    """A border of that width along the edge of the fill's rectangle, half over it, clear elsewhere."""
+    left, top, fill_width, fill_height = fill
+    half = border // 2
+    inner = list(border_rows(fill_width + 2 * half, fill_height + 2 * half, border, rgb))
+    x0, y0 = left - half, top - half
+    blank = CLEAR * width
+    for y in range(height):
+        if y0 <= y < y0 + len(inner):
+            yield CLEAR * x0 + inner[y - y0] + CLEAR * (width - x0 - (fill_width + 2 * half))
+        else:
+            yield blank
+
+
+def framed_rows(rows, width, height, border, rgb, size=4):
+    """The picture's rows with a border of that width and colour laid over their edge."""
+    edge = _rgba(rgb)[:size]
+    for y, row in enumerate(rows):
+        if y < border or y >= height - border:
+            yield edge * width
+        else:
+            yield edge * border + row[border * size:(width - border) * size] + edge * border
 
 
 def ring_rows(size, ring, rgb):
@@ -276,7 +317,14 @@ def _write(out_dir, path, width, height, rows):
 
 def write_all(out_dir, log=print):
     for path, width, height in BUTTON_FRAMES:
-        _write(out_dir, path, width, height, border_rows(width, height, BUTTON_FRAME_WIDTH, GOLD))
+        if path in FILL_FRAMES:
+            rows = fill_frame_rows(width, height, FILL_FRAMES[path], BUTTON_FRAME_WIDTH, GOLD)
+        else:
+            rows = border_rows(width, height, BUTTON_FRAME_WIDTH, GOLD)
+        _write(out_dir, path, width, height, rows)
+    for path, width, height in WINDOW_FRAMES:
+        rows = images.picture_rows(path, width, height, 1, True)
+        _write(out_dir, path, width, height, framed_rows(rows, width, height, WINDOW_FRAME_WIDTH, LIGHT))
     path, width, height = CHECK_BACK
     _write(out_dir, path, width, height, back_rows(width, height))
     path, width, height = CHECK_TICK
