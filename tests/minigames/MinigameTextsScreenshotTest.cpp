@@ -39,10 +39,8 @@ TEST_P(MinigameTexts, EveryTextOfTheBoardReads)
     ASSERT_TRUE(screen->GetCore());
     Save(shot, std::string("minigames-texts-") + game.name + ".png");
     const auto draw = [] { return Step(0.0f); };
-    // The instruction line under the board and every text of the board itself; the frame's quest list
-    // and money counter, which every minigame and scene shares, are set aside.
-    screen->GetQuestList()->SetVisible(false);
-    screen->GetMoneyCounter()->SetVisible(false);
+    // The instruction line under the board, every text of the board itself and the frame's quest list
+    // and money counter over the board's background.
     VisibleTexts::ExpectReadable(screen, draw, game.name);
 }
 
@@ -67,12 +65,14 @@ TEST_P(MinigameEndTexts, TheWindowThatEndsAWonLevelReads)
     VisibleTexts::ExpectReadable(reward, draw, std::string(game.name) + ", its end screen");
 }
 
-// Key Board's texts are checked with its own suites; Wire's bonus panel and Vizezuzev Edavir's island
-// cards are still to be mended.
+// Key Board's texts are checked with its own suites. Wire's prize card waits in the machine's slot under
+// its cup until a won level hands it out, so that its texts are hidden while the board is played; they
+// are checked once it is out (tests/anims/minigames/MinigameScreenshotTest.cpp).
 const Minigame kBoards[] = {
     { 0, "Sudoku" }, { 2, "TrainTracks" }, { 3, "MagicPainting" }, { 4, "TwoMatch" }, { 5, "Cards" },
     { 6, "CornerBlock" }, { 8, "BoxStacking" }, { 10, "SpaceSaver" }, { 11, "MysteryCastle" }, { 12, "Virodaraz" },
     { 13, "Lock" }, { 15, "FourElements" }, { 16, "Power" }, { 17, "RuneMatching" }, { 18, "HexConnect" },
+    { 19, "VizezuzevEdavir" },
 };
 const Minigame kEnds[] = {
     { 0, "Sudoku" }, { 2, "TrainTracks" }, { 3, "MagicPainting" }, { 4, "TwoMatch" }, { 5, "Cards" },

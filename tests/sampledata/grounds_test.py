@@ -114,6 +114,20 @@ class GroundBrightness(unittest.TestCase):
         self.assertGreater(grounds.luma(shape), grounds.luma(fill), "the shape still shows")
         self.assertGreater(fill[1], fill[2], "the hue is kept")
 
+    def test_the_pop_up_picture_has_a_ground_for_each_of_its_bands(self):
+        # no one ground serves the red hints with the yellow and gold captions: the middle rows, where the
+        # hints stand, stand out from red and white, the rows above and below from yellow, gold and white
+        path = "Images/ui/PopUpWindow.png"
+        texts, _ = grounds.text_brightness()[path]
+        self.assertIn(54, texts)
+        top, bottom, within, without = grounds.band_colours(path, (73, 105, 150), (106, 152, 217))
+        self.assertLess(top, bottom)
+        for colours, band in ((within, grounds.BANDS[path][2]), (without, grounds.BANDS[path][3])):
+            for colour in colours:
+                for text in band:
+                    self.assertGreaterEqual(abs(grounds.luma(colour) - text), grounds.STANDS_OUT, (colour, text))
+        self.assertIsNone(grounds.band_colours("Images/ui/Empty.png", (73, 105, 150), (106, 152, 217)))
+
     def test_powers_background_is_no_ground_of_the_name_on_its_start_item(self):
         texts, _ = grounds.text_brightness()["Images/Minigames/Power/powerpuzzleBack.png"]
         self.assertEqual(texts, {255})

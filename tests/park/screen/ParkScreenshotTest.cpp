@@ -1147,9 +1147,9 @@ TEST_F(ParkScreenshot, TheDecorationPanelsOpenRowStandsAboveItsGroupsAndADimmedG
     const THolder<Core::CLabel> words = panel->GetGroupHint()->GetChildren().front().Cast<Core::CLabel>();
     ASSERT_TRUE(words);
     EXPECT_EQ(words->GetText().find(L"ocked"), std::wstring::npos) << Core::WideToUtf8(words->GetText());
-    // Shown, not measured against its ground: its red text lies on the pop-up picture that the white
-    // tool tips and the yellow captions share, and no brightness of that picture stands out from all three.
-    VisibleTexts::ExpectShown(
+    // Its red text stands in the middle of the pop-up picture, which the white tool tips share and whose
+    // top and bottom carry the yellow captions: it reads on the picture's middle.
+    VisibleTexts::ExpectReadable(
         THolder<Core::CContainer>(panel->GetGroupHint()), [] { return Step(0.0f); }, "the group's hint");
 
     park->Remove(false);

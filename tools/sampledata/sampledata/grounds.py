@@ -35,6 +35,14 @@ NOT_GROUNDS = {"images/black_hole.png"}
 # ground: (picture, the label's text key). Power's legend names its start item in blue on the item's
 # back, over the board's background.
 HIDDEN_FROM = {("Images/Minigames/Power/powerpuzzleBack.png", "Minigames.power")}
+# Pictures that texts far apart in brightness share, each kind in rows of the picture of its own, where
+# no one ground stands out from them all: the pop-up picture carries the red hints of the park's panels
+# (not enough gold, a spot that takes no decoration of the group, no puzzle tokens) centred in its middle,
+# the yellow and gold captions of the other pop-ups (a locked decoration's or crest's caption and the
+# sprint tool tip's title at the top, "Click to view the quest" at the bottom) above and below that, and
+# white texts anywhere. (path: the band's top and bottom as shares of the picture's height, the brightness
+# of the texts written within the band, of those written outside it)
+BANDS = {"Images/ui/PopUpWindow.png": (0.3, 0.72, frozenset({54, 255}), frozenset({190, 209, 255}))}
 # Pictures under small print (the minigame screen's instruction line and Power's hints, thin letters a
 # dozen pixels high in the smallest window): STANDS_OUT is not enough for their letters' thin strokes,
 # so they take the ground farthest from their texts, the darkest under light texts, the lightest under
@@ -219,6 +227,21 @@ def _shape_away(fill, shape, texts):
     if not texts or not all(t > ground for t in texts) or inner <= ground or min(texts) - inner >= FAR_ENOUGH:
         return shape
     return at_brightness(fill, max(DARKEST, ground - (inner - ground)))
+
+
+def band_colours(path, fill, shape):
+    """For a picture of BANDS: the band's top and bottom shares and the fill and shape within it and
+    outside it, as ground_colours() chooses them for the texts of each; None for another picture. A text
+    the tables write on the picture that the band's entry does not name is refused."""
+    if path not in BANDS:
+        return None
+    top, bottom, within, without = BANDS[path]
+    texts, layers = text_brightness().get(path, (frozenset(), 1))
+    if not texts <= within | without:
+        raise SystemExit("grounds: texts of brightness %s on %s lie in no band"
+                         % (sorted(texts - within - without), path))
+    return (top, bottom, ground_colours(None, fill, shape, within, layers),
+            ground_colours(None, fill, shape, without, layers))
 
 
 def ground_colours(path, fill, shape, texts=None, layers=1):

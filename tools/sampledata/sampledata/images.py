@@ -13,7 +13,7 @@ import os
 import re
 import zlib
 
-from . import font, grounds, png
+from . import font, frame_room, grounds, png
 
 TRANSPARENT = bytes(4)
 # Pictures that the game draws mirrored (Corner Block turns each jellyfish left or right at random; a
@@ -76,17 +76,29 @@ def picture_rows(path, width, height, mode, alpha):
         return bytes(rgb) + (bytes((a,)) if alpha else b"")
 
     base = _colour(path)
-    fill_rgb, shape_rgb = grounds.ground_colours(path, base, _shade(base, 1.45))
-    fill, border, shape = pixel(fill_rgb), pixel(_shade(fill_rgb, 0.55)), pixel(shape_rgb)
-    ink = pixel((20, 20, 20) if grounds.luma(fill_rgb) >= 80 else (200, 200, 200))
+    bands = grounds.band_colours(path, base, _shade(base, 1.45))
+    if bands:
+        top, bottom, within, without = bands
+        within_rows = range(int(round(top * height)), int(round(bottom * height)))
+    else:
+        without, within_rows = grounds.ground_colours(path, base, _shade(base, 1.45)), range(0)
+
+    def colours(rgbs):
+        fill_rgb, shape_rgb = rgbs
+        ink_rgb = (20, 20, 20) if grounds.luma(fill_rgb) >= 80 else (200, 200, 200)
+        return pixel(fill_rgb), pixel(_shade(fill_rgb, 0.55)), pixel(shape_rgb), pixel(ink_rgb)
+
+    outside = colours(without)
+    inside = colours(within) if bands else outside
     cut_out = alpha and mode == 2
-    background = TRANSPARENT if cut_out else fill
     label = _label(path, width, height, cut_out)
     glyph_rows = font.spans(label[0], label[1]) if label else []
     edge = 2 if width >= 16 and height >= 16 and not cut_out else 0
     # the inner shape: the whole inscribed ellipse for cut-out pictures, a smaller one otherwise
     inset = 0 if cut_out else min(width, height) // 5
     for y in range(height):
+        fill, border, shape, ink = inside if y in within_rows else outside
+        background = TRANSPARENT if cut_out else fill
         if edge and (y < edge or y >= height - edge):
             yield border * width
             continue
@@ -136,8 +148,9 @@ def write_all(entries, out_dir, only=None, log=print):
         target = os.path.join(out_dir, *path.split("/"))
         os.makedirs(os.path.dirname(target), exist_ok=True)
         alpha = not path.lower().endswith(".jpg")
-        png.write(target, width, height, picture_rows(path, width, height, mode, alpha), alpha=alpha,
-                  level=1)
+        rows = frame_room.with_room(path, width, height, picture_rows(path, width, height, mode, alpha), alpha,
+                                    _colour(path))
+        png.write(target, width, height, rows, alpha=alpha, level=1)
         written += 1
     log("images: %d pictures written to %s" % (written, out_dir))
     if only is not None and written != len(only):

@@ -5,7 +5,7 @@ pictures, written over their placeholders so that what lies under them shows thr
 
 import os
 
-from . import grounds, images, park, pictures, png, xmlfile
+from . import frame_room, grounds, images, park, pictures, png, xmlfile
 from .xmlfile import element
 
 TEXTS = [
@@ -305,6 +305,7 @@ GRIDS = [("Images/Minigames/MagicPainting/MPgrid.png", 434, 434, 43)]
 # Space Saver's board: its 10 x 7 cells of 100 pixels (cell (0, 0) centred at (362, 111)), the four
 # columns on the right, where every piece must end, in green.
 SPACE_SAVER_BACK = ("Images/Minigames/SpaceSaver/SpaceSaverBack.png", 1680, 1050)
+SPACE_SAVER_BOARD = (312, 61, 312 + 10 * 100 + 2, 61 + 7 * 100 + 2)  # the cells with their lines
 
 
 # Four Elements' board: an ellipse (the window's corners stay clear), dark under the goal line and the
@@ -325,6 +326,13 @@ def four_elements_back_colours():
     dark, _ = grounds.ground_colours(path, base, base)
     light, _ = grounds.ground_colours(None, base, base, texts={round(grounds.luma(grounds.FOUR_ELEMENTS_NAME))})
     return dark, light
+
+
+def four_elements_bands(width, height):
+    """The light bands' rectangles (left, top, right, bottom) in the picture."""
+    cx, cy = width // 2, height // 2
+    return [(0, cy + place + FOUR_ELEMENTS_BAND[0], cx + right if right is not None else width,
+             cy + place + FOUR_ELEMENTS_BAND[1]) for place, right in FOUR_ELEMENTS_BANDS]
 
 
 def four_elements_back_rows(width, height):
@@ -407,9 +415,11 @@ def effect(name, settings):
     return element("effect", children=[emitter])
 
 
-def _write(out_dir, path, width, height, rows):
+def _write(out_dir, path, width, height, rows, board=()):
+    """Writes the picture; a minigame background with the frame's room in it, but for its board."""
     target = os.path.join(out_dir, *path.split("/"))
     os.makedirs(os.path.dirname(target), exist_ok=True)
+    rows = frame_room.with_room(path, width, height, rows, True, images._colour(path), board)
     png.write(target, width, height, rows, alpha=True, level=1)
 
 
@@ -423,7 +433,8 @@ def write_all(out_dir, log=print):
         _write(out_dir, path, width, height, park.frame_rows(width, height))
     for path, width, height, pitch in GRIDS:
         _write(out_dir, path, width, height, grid_rows(width, height, pitch))
-    _write(out_dir, SPACE_SAVER_BACK[0], SPACE_SAVER_BACK[1], SPACE_SAVER_BACK[2], space_saver_rows(*SPACE_SAVER_BACK[1:]))
+    _write(out_dir, SPACE_SAVER_BACK[0], SPACE_SAVER_BACK[1], SPACE_SAVER_BACK[2], space_saver_rows(*SPACE_SAVER_BACK[1:]),
+           [SPACE_SAVER_BOARD])
     _write(out_dir, FOUR_ELEMENTS_BACK[0], FOUR_ELEMENTS_BACK[1], FOUR_ELEMENTS_BACK[2],
-           four_elements_back_rows(*FOUR_ELEMENTS_BACK[1:]))
+           four_elements_back_rows(*FOUR_ELEMENTS_BACK[1:]), four_elements_bands(*FOUR_ELEMENTS_BACK[1:]))
     log("minigames: %d particle effects written to %s" % (len(EFFECTS), out_dir))
