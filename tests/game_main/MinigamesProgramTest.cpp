@@ -141,7 +141,7 @@ void PlayPower(Player& player, const RewardShown&)
 
 // Sudoku: cells 58 apart from (820, 315), blocks 2 further apart. A click on an empty cell opens the
 // digit panel over it: 1 to 9 in three rows 50 apart, 5 in the middle. Level 1 lacks the first row's
-// 1, 5 and 9.
+// 5, 7 and 9.
 void PlaySudoku(Player& player, const RewardShown&)
 {
     const auto choose = [&](int row, int column, int digit) {
@@ -152,8 +152,8 @@ void PlaySudoku(Player& player, const RewardShown&)
         ClickShows(player, { x, y }, panel);
         ClickShows(player, { x + 50.0f * float((digit - 1) % 3 - 1), y + 50.0f * float((digit - 1) / 3 - 1) }, panel);
     };
-    choose(0, 0, 1);
     choose(0, 4, 5);
+    choose(0, 6, 7);
     choose(0, 8, 9);
 }
 

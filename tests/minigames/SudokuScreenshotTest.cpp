@@ -1,11 +1,15 @@
 // Sudoku opened from the puzzle selection and drawn (needs an X display): the page, the picture and the
-// grid's given digits show.
+// grid's given digits show, and the page's texts read while the digit panel is open on the first row.
 
+#include "anims/park/MoneyCounterPanel.h"
+#include "anims/story/QuestList.h"
 #include "minigames/sudoku/SudokuCore.h"
 
 #include "tests/minigames/MinigameShot.h"
+#include "tests/support/VisibleTexts.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -21,13 +25,15 @@ TEST_F(SudokuScreenshot, SudokuOpensFromThePuzzleSelection)
     Save(shot, "minigames-sudoku.png");
     DeviceShot::ExpectDrawn(shot, 0.9);
     // A cell with a given digit looks different from the empty cell beside it.
-    EXPECT_GT(DifferentPixels(shot, board->GetSlot(0, 1)->GetPosition(), board->GetSlot(0, 0)->GetPosition(), 40), 40)
+    EXPECT_GT(
+        DifferentPixels(shot, board->GetSlot(0, 3)->GetPosition(), board->GetSlot(0, 4)->GetPosition(), 40),
+        40)
         << "the given digits are not drawn";
 
-    // A click on the empty first cell opens the digit panel over it: each square shows the digit it
-    // picks, so that the squares of 1 and 5 (and 5 and the erase square) look different.
-    ASSERT_TRUE(board->GetSlot(0, 0)->IsEmpty());
-    const Core::Vector2 cell = board->GetSlot(0, 0)->GetPosition();
+    // A click on an empty cell opens the digit panel over it: each square shows the digit it picks, so
+    // that the squares of 1 and 5 (and 5 and the erase square) look different.
+    ASSERT_TRUE(board->GetSlot(0, 4)->IsEmpty());
+    const Core::Vector2 cell = board->GetSlot(0, 4)->GetPosition();
     const float scale = float(shot.width) / 1680.0f;
     ClickDesign(cell, scale);
     DeviceShot::Frame open;
@@ -38,5 +44,37 @@ TEST_F(SudokuScreenshot, SudokuOpensFromThePuzzleSelection)
     EXPECT_GT(DifferentPixels(open, square(-50, -50), square(0, 0), 40), 40) << "the panel's digits are not drawn";
     EXPECT_GT(DifferentPixels(open, square(0, 0), square(0, 98), 40), 40) << "the erase square looks like a digit's";
 }
+
+// The panel reaches above the first row, over the page's title: with the panel open on the leftmost
+// empty cell of the first row of each sample level, every text of the page still reads.
+class SudokuPanelTexts : public SudokuScreenshot, public ::testing::WithParamInterface<int> { };
+
+TEST_P(SudokuPanelTexts, ThePagesTextsReadWithThePanelOpenOnTheFirstRow)
+{
+    const int level = GetParam();
+    DeviceShot::Frame shot;
+    const Core::THolder<CMiniGameScreen> game = Open(CSudokuCore::kType, level, shot);
+    ASSERT_TRUE(game);
+    const Core::THolder<CSudokuCore> board = game->GetCore().Cast<CSudokuCore>();
+    ASSERT_TRUE(board);
+    int column = 0;
+    while (column < 9 && !board->GetSlot(0, column)->IsEmpty())
+        ++column;
+    if (column == 9)
+        GTEST_SKIP() << "the first row is given whole";
+    ClickDesign(board->GetSlot(0, column)->GetPosition(), float(shot.width) / 1680.0f);
+    for (int i = 0; i < 20; ++i)
+        shot = Pass();
+    ASSERT_GT(board->GetNumberPanel()->GetGlobalOpacity(), 0.95f);
+    const std::string level1 = std::to_string(level + 1);
+    Save(shot, "minigames-sudoku-panel-level" + level1 + ".png");
+    // The quest list and the money counter, which every minigame shares, are set aside.
+    game->GetQuestList()->SetVisible(false);
+    game->GetMoneyCounter()->SetVisible(false);
+    VisibleTexts::ExpectReadable(
+        game, [] { return Step(0.0f); }, "Sudoku level " + level1 + " with its panel open");
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleLevels, SudokuPanelTexts, ::testing::Values(0, 1, 2));
 
 } // namespace

@@ -79,24 +79,24 @@ TEST_F(SudokuPlayTest, LevelOneIsWonRewardedAndRecordedAcrossARestart)
     const THolder<CSudokuCore> board = Open();
     ASSERT_TRUE(board) << log.str();
     // Three cells of the first row are left; the blocks lie 2 pixels apart.
-    EXPECT_TRUE(board->GetSlot(0, 0)->IsEmpty());
+    EXPECT_TRUE(board->GetSlot(0, 4)->IsEmpty());
     EXPECT_TRUE(board->GetSlot(0, 1)->IsFixed());
     EXPECT_EQ(board->GetSlot(0, 1)->GetValue(), 2);
     EXPECT_FLOAT_EQ(board->GetSlot(0, 2)->GetPosition().x - board->GetSlot(0, 1)->GetPosition().x, 58.0f);
     EXPECT_FLOAT_EQ(board->GetSlot(0, 3)->GetPosition().x - board->GetSlot(0, 2)->GetPosition().x, 60.0f);
     EXPECT_FLOAT_EQ(board->GetSlot(3, 0)->GetPosition().y - board->GetSlot(2, 0)->GetPosition().y, 60.0f);
 
-    // A full board with repeats (9 and 1 each twice in a column) does not win.
-    Choose(board, 0, 0, 9);
-    Choose(board, 0, 4, 5);
-    Choose(board, 0, 8, 1);
+    // A full board with repeats (9 and 5 each twice in a column) does not win.
+    Choose(board, 0, 4, 9);
+    Choose(board, 0, 6, 7);
+    Choose(board, 0, 8, 5);
     EXPECT_EQ(board->GetState(), 0);
-    EXPECT_TRUE(board->GetSlot(0, 0)->IsRed());
-    EXPECT_FALSE(board->GetSlot(0, 4)->IsRed());
+    EXPECT_TRUE(board->GetSlot(0, 4)->IsRed());
+    EXPECT_FALSE(board->GetSlot(0, 6)->IsRed());
     EXPECT_FALSE(game->GetRewardScreen());
 
     // Putting them right wins at once.
-    Choose(board, 0, 0, 1);
+    Choose(board, 0, 4, 5);
     EXPECT_EQ(board->GetState(), 0);
     Choose(board, 0, 8, 9);
     EXPECT_EQ(board->GetState(), 1);
@@ -229,7 +229,7 @@ TEST_F(SudokuPlayTest, ResetStartsAgainAndBackLeavesWithoutARecord)
     Run(0.5f);
     EXPECT_FALSE(board->IsPanelOpen());
     EXPECT_FLOAT_EQ(board->GetNumberPanel()->GetOpacity(), 0.0f);
-    EXPECT_TRUE(board->GetSlot(0, 0)->IsEmpty());
+    EXPECT_TRUE(board->GetSlot(0, 4)->IsEmpty());
     EXPECT_TRUE(board->GetSlot(0, 1)->IsFixed());
     EXPECT_EQ(board->GetSlots().size(), 81u);
     ClickAt(CellAt(board, 0, 4));

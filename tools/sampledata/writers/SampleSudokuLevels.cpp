@@ -22,15 +22,21 @@ AD::SudokuLevelData Level(const std::vector<std::pair<int, int>>& empty)
     return level;
 }
 
+// The digit panel opens over the cell clicked and reaches 78 above its centre; the page's title lies 64
+// above the first row, centred over its first cell, where the panel of each first-row cell left of this
+// column would cover it. Those cells are given in every level, so that the title reads while the panel
+// is open.
+constexpr int kFirstOpenColumnOfTheFirstRow = 4;
+
 } // namespace
 
 void AddSampleSudokuLevels(AD::MinigameLevelTables& tables)
 {
     // Level 1: three cells of the first row.
-    tables.sudoku.push_back(Level({ { 0, 0 }, { 0, 4 }, { 0, 8 } }));
-    // Level 2: a diagonal and two more.
+    tables.sudoku.push_back(Level({ { 0, 4 }, { 0, 6 }, { 0, 8 } }));
+    // Level 2: a diagonal from the second row on, and two more.
     std::vector<std::pair<int, int>> diagonal;
-    for (int i = 0; i < 9; ++i)
+    for (int i = 1; i < 9; ++i)
         diagonal.emplace_back(i, i);
     diagonal.emplace_back(0, 8);
     diagonal.emplace_back(8, 0);
@@ -39,7 +45,8 @@ void AddSampleSudokuLevels(AD::MinigameLevelTables& tables)
     std::vector<std::pair<int, int>> puzzle;
     for (int r = 0; r < 9; ++r)
         for (int k = 0; k < 5; ++k)
-            puzzle.emplace_back(r, (r * 2 + k * 2) % 9);
+            if (const int c = (r * 2 + k * 2) % 9; r > 0 || c >= kFirstOpenColumnOfTheFirstRow)
+                puzzle.emplace_back(r, c);
     tables.sudoku.push_back(Level(puzzle));
 }
 
