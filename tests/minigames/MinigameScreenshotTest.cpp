@@ -38,7 +38,7 @@ TEST_F(MinigameScreenshot, KeyBoardOpensFromThePuzzleSelection)
     const std::uint8_t* empty = pixel(2, 0);
     EXPECT_GT(std::abs(sign[0] - empty[0]) + std::abs(sign[1] - empty[1]) + std::abs(sign[2] - empty[2]), 12)
         << "the board's signs are not drawn";
-    VisibleTexts::ExpectShown(game, [] { return Step(0.0f); }, "Key Board");
+    VisibleTexts::ExpectReadable(game, [] { return Step(0.0f); }, "Key Board");
 
     // Two signs of different kinds picked one after the other: the refusal shows whole over the board.
     const THolder<CKeyBoardCore> core = game->GetCore().Cast<CKeyBoardCore>();
@@ -65,6 +65,9 @@ TEST_F(MinigameScreenshot, KeyBoardOpensFromThePuzzleSelection)
         Pass();
     ASSERT_TRUE(refusal()) << "the refusal of two different keys";
     Save(Step(0.0f), "minigames-keyboard-refused.png");
+    // Only shown: the token paid for the puzzle is still fading out in red over the money counter's
+    // panel, whose ground lies between the counter's red costs and white gains (the refusal itself is
+    // read in KeyBoardScreenshotTest.cpp).
     VisibleTexts::ExpectShown(
         game, [] { return Step(0.0f); }, "Key Board, two different keys");
 }

@@ -27,10 +27,11 @@ TEST_F(VizezuzevEdavirScreenshot, LevelOneOpensFromThePuzzleSelection)
     Save(shot, "minigames-vizezuzev-edavir.png");
     DeviceShot::ExpectDrawn(shot, 0.9);
 
-    // A card of the island and the background below the island look different.
+    // A card of the island's last row and the background below the island look different.
     const THolder<CForbiddenIslandCore> board = game->GetCore().Cast<CForbiddenIslandCore>();
     ASSERT_TRUE(board);
-    const Core::Vector2 card = board->GetCard(1, 3)->GetPosition();
+    ASSERT_TRUE(board->GetCard(1, 2));
+    const Core::Vector2 card = board->GetCard(1, 2)->GetPosition();
     const std::array<long, 3> cell = MeanColour(shot, DeviceShot::Area::Centred(card.x, card.y, 40, 40));
     const std::array<long, 3> beside = MeanColour(shot, DeviceShot::Area::Centred(card.x, card.y + 200.0f, 40, 40));
     EXPECT_GT(std::abs(cell[0] - beside[0]) + std::abs(cell[1] - beside[1]) + std::abs(cell[2] - beside[2]), 12)

@@ -164,8 +164,10 @@ TEST_F(VizezuzevEdavirTest, LevelOneIsWonInFiveActionsRewardedAndRecordedAcrossA
     EXPECT_EQ(board->GetFloodDeck().size(), 9u);
     EXPECT_EQ(board->GetFloodDiscard().size(), 3u);
     int cracked = 0;
+    // The sample island's bottom row holds no card.
     for (int column = 0; column < 4; ++column)
-        for (int row = 0; row < 4; ++row) {
+        for (int row = 0; row < 3; ++row) {
+            ASSERT_TRUE(board->GetCard(column, row)) << column << ", " << row;
             EXPECT_FALSE(board->GetCard(column, row)->IsBroken()) << "a dry card only cracks";
             cracked += board->GetCard(column, row)->IsCracked() ? 1 : 0;
         }

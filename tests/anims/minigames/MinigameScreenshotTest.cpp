@@ -242,6 +242,10 @@ TEST_F(MinigameScreenshotTest, TheWireMachineHandsOutItsPrizeCardOverALevel)
     EXPECT_GT(ChangedPixels(before, out, card), card.Size() / 4) << "the prize card did not come out";
     EXPECT_EQ(ChangedPixels(before, out, Area::Centred(-300, -200, 300, 200)), 0)
         << "the hand-out changed the board";
+    // Out of the slot, where it holds, the card's caption, amount and item name read (in the slot the
+    // cup hides them).
+    Run(1.0f);
+    VisibleTexts::ExpectReadable(machine, [] { return Step(0.0f); }, "the Wire prize card");
 }
 
 TEST_F(MinigameScreenshotTest, TheCardPuzzleBoardsFinishButtonLightsUnderThePointer)

@@ -252,10 +252,11 @@ std::vector<Core::CKeyFrameAnimation> SampleMinigameAnimations()
     }
     {
         // The Wire machine hands out its prize card: the card drops out of the slot to its full height,
-        // holds, and stays out at the end.
+        // below the cup over the slot (so that its caption at the top reads), holds, and stays out at
+        // the end.
         Core::CKeyFrameAnimation machine = Named(L"WireCardMachine");
         const Pose card { 680, -366, 1, 0.5f };
-        const Pose out { 680, -200, 1, 1 };
+        const Pose out { 680, -150, 1, 1 };
         AddTrack(machine, L"Card",
             { At(0.0f, card, 1.0f, 1.0f), At(1.0f, out, 1.0f, 1.0f), At(2.0f, out, 1.0f, 1.0f) });
         animations.push_back(std::move(machine));

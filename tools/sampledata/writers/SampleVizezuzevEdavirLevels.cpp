@@ -9,7 +9,13 @@ namespace {
 
 using Cell = std::pair<int, int>;
 
-// A full 4 x 4 island listed row by row, the chip on start; chests maps cells to treasure numbers.
+// The board's bottom row lies under the minigame screen's frame (its left panel and money counter,
+// the gears over the help panel), which would hide the names of its cards: the sample islands hold
+// cards in the top three rows only, twelve cards for the twelve kinds.
+constexpr int kIslandRows = 3;
+
+// A 4 x 4 board listed row by row with cards in its top kIslandRows rows, the chip on start; chests maps
+// cells to treasure numbers.
 AD::ForbiddenIslandLevelData IslandLevel(Cell start, std::vector<std::pair<Cell, int>> chests, std::set<Cell> flooded,
     std::set<Cell> empty)
 {
@@ -21,7 +27,7 @@ AD::ForbiddenIslandLevelData IslandLevel(Cell start, std::vector<std::pair<Cell,
             for (const auto& [at, treasure] : chests)
                 if (at == Cell(column, row))
                     cell.value1 = treasure;
-            cell.flag1 = empty.contains(Cell(column, row));
+            cell.flag1 = row >= kIslandRows || empty.contains(Cell(column, row));
             cell.flag2 = flooded.contains(Cell(column, row));
             cell.value2 = column;
             cell.value3 = row;
@@ -44,14 +50,14 @@ AD::ForbiddenIslandLevelData IslandLevel(Cell start, std::vector<std::pair<Cell,
 // four turns a card that starts dry can crack but not sink. Level 1: take the chest under the chip,
 // walk right and take the next two (five actions). Level 2: two cracked cards by the start, three
 // chests two steps apart (nine actions). Level 3: the chip and the first chest start cracked, so the
-// first action repairs them; two cells hold no card (eight actions).
+// first action repairs them, and one more card; one cell of the island holds no card (eight actions).
 void AddVizezuzevEdavirLevels(AD::MinigameLevelTables& tables)
 {
     tables.forbiddenIsland.push_back(IslandLevel({ 1, 1 }, { { { 1, 1 }, 1 }, { { 2, 1 }, 2 }, { { 3, 1 }, 3 } }, {}, {}));
     tables.forbiddenIsland.push_back(
         IslandLevel({ 0, 0 }, { { { 0, 2 }, 1 }, { { 2, 0 }, 2 }, { { 2, 2 }, 3 } }, { { 0, 1 }, { 1, 1 } }, {}));
     tables.forbiddenIsland.push_back(IslandLevel({ 1, 1 }, { { { 1, 0 }, 1 }, { { 2, 1 }, 2 }, { { 2, 2 }, 3 } },
-        { { 1, 1 }, { 1, 0 }, { 0, 3 } }, { { 3, 0 }, { 3, 3 } }));
+        { { 1, 1 }, { 1, 0 }, { 0, 2 } }, { { 3, 0 } }));
 }
 
 } // namespace SampleData
