@@ -232,10 +232,25 @@ TEST_F(ScenePanelScreenshot, TheKudosOfAChainReadOverTheScene)
     ASSERT_EQ(found, 2u) << "two of the items asked for found";
     PointAtDesign(2.0f, 2.0f);
 
-    // The floating texts as they come; each is read once, when it and its text stand whole.
+    // The floating texts as they come; each is read once, when it and its text stand whole. The found
+    // item's name and the kudos it earns rise from the same place, the kudos a moment later: while both
+    // show, neither is written over the other.
     std::set<const Core::CContainer*> read;
+    std::string crossed;
     for (float t = 0.0f; t < 5.0f; t += 0.05f) {
         Frame1();
+        const THolder<Core::CContainer> overlay(game->GetBoard()->GetOverlay());
+        std::vector<VisibleTexts::Shown> shown;
+        for (VisibleTexts::Shown& text : VisibleTexts::ShownLabels(overlay))
+            if (text.label->GetGlobalOpacity() >= 0.5f)
+                shown.push_back(std::move(text));
+        for (std::size_t i = 0; i < shown.size() && crossed.empty(); ++i)
+            for (std::size_t j = i + 1; j < shown.size() && crossed.empty(); ++j) {
+                const DeviceShot::Area &a = shown[i].area, &b = shown[j].area;
+                if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+                    crossed = Core::WideToUtf8(shown[i].label->GetText()) + " and "
+                        + Core::WideToUtf8(shown[j].label->GetText()) + ", from " + std::to_string(t) + " s on";
+            }
         for (const THolder<Anims::CItemNameAnim>& text : floating()) {
             if (read.contains(text.Get()) || !text->GetLabel() || text->GetLabel()->GetGlobalOpacity() < 1.0f)
                 continue;
@@ -247,6 +262,7 @@ TEST_F(ScenePanelScreenshot, TheKudosOfAChainReadOverTheScene)
                 THolder<Core::CContainer>(text), [] { return Step(0.0f); }, what);
         }
     }
+    EXPECT_EQ(crossed, "") << "two floating texts are written over each other";
     EXPECT_EQ(read.size(), 3u) << "the two captions and the chain's kudos";
 }
 

@@ -99,6 +99,19 @@ namespace {
         return animation;
     }
 
+    // A floating text: it comes in, rises at one pace from start to end and goes again. Texts started at
+    // one place a moment apart (a found item's name, then the kudos it earns 0.6 s later) keep the
+    // distance between them all the way up.
+    Core::CKeyFrameAnimation RiseAndFade(const wchar_t* name, const wchar_t* child, float rise)
+    {
+        Core::CKeyFrameAnimation animation;
+        animation.name = name;
+        AddTrack(animation, child,
+            { Key(0.0f, 0.0f, 0, 0, 1, 1), Key(0.3f, 1.0f, 0, -rise * 0.3f, 1, 1),
+                Key(0.8f, 1.0f, 0, -rise * 0.8f, 1, 1), Key(1.0f, 0.0f, 0, -rise, 1, 1) });
+        return animation;
+    }
+
 } // namespace
 
 const std::vector<PropMotion>& SampleHiddenObjectProps()
@@ -152,7 +165,7 @@ std::vector<Core::CKeyFrameAnimation> SampleHiddenObjectKeyFrames()
         animations.push_back(PropAnimation(prop));
     // Panel pieces: the floating text rises and fades, the bonus text grows from nothing, the countdown
     // digit grows and fades, the card's shine flashes, the row's padlock drops away.
-    animations.push_back(ComeAndGo(L"ItemNameAnim", L"Label", 0, 0, 1, 1, 0.0f, 40));
+    animations.push_back(RiseAndFade(L"ItemNameAnim", L"Label", 100));
     animations.push_back(ComeAndGo(L"EndLevelBonusAnim", L"Text", 0, 0, 0, 0, 1.0f, 20));
     animations.push_back(ComeAndGo(L"ReadySteadyGo", L"Text1", 0, 0, 0.25f, 0.25f, 1.0f, 0));
     for (const wchar_t* card :
