@@ -3,6 +3,7 @@
 // screenshot folder.
 
 #include "anims/minigames/key_board/KeyBoardMessage.h"
+#include "anims/minigames/power/PowerItem9.h"
 #include "core3/Label.h"
 #include "minigames/power/PowerCore.h"
 #include "minigames/rune_matching/RuneMatchingCore.h"
@@ -37,6 +38,15 @@ TEST_F(PowerRuneScreenshot, PowerOpensFromThePuzzleSelection)
     const THolder<CPowerItem> start = core->GetStartItem();
     EXPECT_GT(Difference(pixel(core->BoardCellCentre(start->m_x, start->m_y), -8.0f), pixel(core->BoardCellCentre(6, 1), 0.0f)), 12)
         << "the board's items are not drawn";
+    // The board's small print (the goal and the right button's hint in thin italics) stands on its dark
+    // ground, twice as far from it as a caption need be: nothing of the frame's room for the money
+    // counter lies under the hint beside it. The legend's names, on their items' pictures, are set aside.
+    const THolder<Anims::CpowerpuzzleBack> back = core->GetBack();
+    ASSERT_TRUE(back && back->GetPowerItem9() && back->FindChild(L"tempComponent19"));
+    back->GetPowerItem9()->SetVisible(false);
+    back->FindChild(L"tempComponent19")->SetVisible(false);
+    VisibleTexts::ExpectShown(THolder<Core::CContainer>(back), [] { return Step(0.0f); }, "Power's small print",
+        2 * VisibleTexts::kReadableContrast);
 }
 
 TEST_F(PowerRuneScreenshot, TouchingAnItemWhileThePowerRunsShowsTheWarningReadably)

@@ -44,6 +44,10 @@ QUEST_BRIGHTNESS = 40
 RISE_ROOM = (232, 712, 478, 850)
 RISE_TEXTS = {round(grounds.luma((255, 255, 255))), round(grounds.luma((255, 0, 0)))}
 EDGE = 3
+# What a board draws over its background where the panels would lie, which keeps the background's own
+# ground (left, top, right, bottom in picture pixels): Power's hint of the right button, its icon and its
+# small white italic line, which stands on the board's dark ground (grounds.FINE_PRINT).
+KEEP = {"Images/Minigames/Power/powerpuzzleBack.png": [(358, 734, 712, 798)]}
 
 
 def _panel_colours(base):
@@ -55,10 +59,12 @@ def _panel_colours(base):
 def with_room(path, width, height, rows, alpha, base, keep=()):
     """The rows of a background with the frame's panels painted in (in base's hue, a darker edge
     round each), but not over keep, the rectangles (left, top, right, bottom, in picture pixels) of a
-    board the background draws itself; other pictures' rows as they are."""
+    board the background draws itself, nor over what KEEP names for it; other pictures' rows as they
+    are."""
     if path not in BACKGROUNDS:
         yield from rows
         return
+    keep = list(keep) + KEEP.get(path, [])
     size = 4 if alpha else 3
     sx, sy = width / SCREEN[0], height / SCREEN[1]
     panels = []
