@@ -111,7 +111,8 @@ namespace {
         db.parkMap.obstacles[2] = next;
         // The tour train's obstacle. The park opens on the map's middle once the map tutorial has nothing
         // left to point at; that view shows this obstacle at its left edge, over the interface's left panel:
-        // its pop-up stands up and right of it, clear of both (the pop-up reaches 263 to the left of its middle, 202 to the right).
+        // its pop-up stands up and right of it, clear of both (the pop-up reaches 263 to the left of its
+        // middle, 202 to the right).
         db.parkMap.obstacles[10] = Obstacle("O11", { 2, 6 }, 2, 250, -100);
     }
 
