@@ -9,6 +9,7 @@
 #include "app/Profile.h"
 #include "app/ProfileCollection.h"
 #include "app/gamedata/GameDataLoader.h"
+#include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
 #include "app/profiles/ProfileRewards.h"
 #include "app/profiles/SettingsFile.h"
