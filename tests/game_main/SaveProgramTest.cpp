@@ -103,7 +103,8 @@ TEST_F(SaveProgram, ASaveThatCannotBeReadIsToldOnceAndPlayGoesOn)
 }
 
 // A save damaged after its first player: the message names the player read from it, and the kept copy's
-// path (in a folder "Marrowdeep 3") stays whole on its line.
+// path (in a folder "Marrowdeep 3") stays whole on its line. The current player was in the lost tail: the
+// player kept plays on at once, Play going straight to the park, and no new player is asked for.
 TEST_F(SaveProgram, ASavePartlyReadNamesThePlayersKept)
 {
     GameTest::XDisplay display(xServer.PrivateName());
@@ -115,13 +116,16 @@ TEST_F(SaveProgram, ASavePartlyReadNamesThePlayersKept)
     const fs::path folder = root / "xdg" / "Marrowdeep 3";
     const fs::path settings = folder / "Setting";
     fs::create_directories(folder);
-    // The file of Ann alone ends a few bytes into Bea's record in the file of both: cut there.
-    ProfileCollection before;
-    before.currentPlayerName = L"Ann";
-    before.profiles[L"Ann"].name = L"Ann";
+    // The file of Ann alone ends a few bytes into Bea's record in the file of both: cut there. Bea, the
+    // current player, is lost with the tail.
+    ProfileCollection before = ProgramPlay::NewPlayerSave(game, L"Ann");
+    ASSERT_TRUE(before.profiles.contains(L"Ann"));
+    before.profiles.at(L"Ann").introShown = true;
+    before.currentPlayerName = L"Bea";
     ASSERT_TRUE(WriteSettingsFile(settings.wstring(), before));
     const auto annAlone = fs::file_size(settings);
-    before.profiles[L"Bea"].name = L"Bea";
+    before.profiles[L"Bea"] = before.profiles.at(L"Ann");
+    before.profiles.at(L"Bea").name = L"Bea";
     ASSERT_TRUE(WriteSettingsFile(settings.wstring(), before));
     ASSERT_GT(fs::file_size(settings), annAlone + 20);
     fs::resize_file(settings, annAlone + 8);
@@ -149,6 +153,27 @@ TEST_F(SaveProgram, ASavePartlyReadNamesThePlayersKept)
 
     player.Click(840, 630);
     ASSERT_TRUE(GameTest::WaitFor([&] { return !messageShown(); }, kToShow)) << player.Failure("save-ok.png");
+
+    // Ann plays: Play (again while the menu's buttons fade in) goes to the park she had reached.
+    const std::string parkStarts = "ScrollMap:\tscene selection set up";
+    for (int attempt = 0; attempt < 4 && !player.Logged(parkStarts); ++attempt) {
+        player.WaitForStillness(10);
+        player.Click(462, 402);
+        player.WaitForLog(parkStarts, std::chrono::seconds(40));
+    }
+    ASSERT_TRUE(player.Logged(parkStarts)) << "no park " << player.Failure("save-kept-player.png");
+    Player::Settle(3);
+    player.WaitForSteady(0.03, std::chrono::seconds(20));
+    if (player.Capture())
+        EXPECT_TRUE(ProgramPlay::SavePng(
+            player.Shot(), fs::path(ProgramPlay::ScreenshotFolder()) / "save-kept-player-park.png"));
+
+    // The save written since holds Ann, current, and nobody else.
+    ProfileCollection saved;
+    ASSERT_EQ(ReadSettingsFile(settings.wstring(), saved).result, SettingsReadResult::Read);
+    EXPECT_EQ(saved.currentPlayerName, L"Ann");
+    ASSERT_EQ(saved.profiles.size(), 1u);
+    EXPECT_TRUE(saved.profiles.contains(L"Ann"));
 }
 
 } // namespace
