@@ -269,10 +269,33 @@ namespace {
         EXPECT_TRUE(std::filesystem::is_empty(home / "Pictures"));
         EXPECT_TRUE(std::filesystem::is_empty(game / "Wallpaper"));
         EXPECT_TRUE(std::filesystem::is_empty(home / "Music" / "Marrowdeep 3 OST"));
-        // A folder is no file to copy either.
+        // A folder is no file to copy either, nor is a pipe (which is not waited on).
         std::filesystem::create_directories(game / "Images" / "Wallpapers" / "Folder.jpg");
         EXPECT_EQ(manager.CopyWallpaperToPictures(L"Folder.jpg", L"Images/Wallpapers/"), std::wstring());
         EXPECT_EQ(LogLinesWith(": \"Images/Wallpapers/Folder.jpg\" is not a file"), 2) << log.str();
+        ASSERT_EQ(::mkfifo((game / "Images" / "Wallpapers" / "Pipe.jpg").c_str(), 0600), 0);
+        EXPECT_EQ(manager.CopyWallpaperToPictures(L"Pipe.jpg", L"Images/Wallpapers/"), std::wstring());
+        EXPECT_EQ(LogLinesWith(": \"Images/Wallpapers/Pipe.jpg\" is not a file"), 2) << log.str();
+    }
+
+    // A folder of the player's where the copy would go is left as it is: the copy goes to the game's own
+    // folder instead, and when that cannot take it either, nothing is copied.
+    TEST_F(DesktopFixture, AFolderInTheCopysPlaceIsLeftAndTheCopyFallsBack)
+    {
+        std::filesystem::create_directories(home / "Pictures" / "Sky.jpg" / "mine");
+        EXPECT_EQ(manager.CopyWallpaperToPictures(L"Sky.jpg", L"Images/Wallpapers/"), std::wstring());
+        std::filesystem::create_directories(game / "Wallpaper");
+        EXPECT_EQ(manager.CopyWallpaperToPictures(L"Sky.jpg", L"Images/Wallpapers/"), L"Wallpaper/Sky.jpg");
+        EXPECT_EQ(ReadBytes(game / "Wallpaper" / "Sky.jpg"), wallpaper);
+        EXPECT_TRUE(std::filesystem::is_directory(home / "Pictures" / "Sky.jpg" / "mine"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home / "Pictures"),
+                      std::filesystem::directory_iterator()),
+            1)
+            << "no temporary file is left";
+
+        std::filesystem::create_directories(home / "Music" / "Marrowdeep 3 OST" / "Theme.ogg");
+        EXPECT_EQ(manager.CopySoundtrackToMusic(L"Theme.ogg", L"audio/soundtracks/"), L"audio/Theme.ogg");
+        EXPECT_TRUE(std::filesystem::is_directory(home / "Music" / "Marrowdeep 3 OST" / "Theme.ogg"));
     }
 
     TEST_F(DesktopFixture, NamesThatWouldLeaveTheirFolderAreRefused)
