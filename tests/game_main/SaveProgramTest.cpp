@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -174,6 +175,43 @@ TEST_F(SaveProgram, ASavePartlyReadNamesThePlayersKept)
     EXPECT_EQ(saved.currentPlayerName, L"Ann");
     ASSERT_EQ(saved.profiles.size(), 1u);
     EXPECT_TRUE(saved.profiles.contains(L"Ann"));
+}
+
+// Something in the save's place that is no file to read, a folder or a pipe: the game starts all the same
+// (the pipe is never waited on, not even by the early read before the window), tells the player once
+// that it cannot save there and why, and leaves it as it stands.
+TEST_F(SaveProgram, WhatIsNoFileInTheSavesPlaceIsToldAndLeftAsItStands)
+{
+    GameTest::XDisplay display(xServer.PrivateName());
+    ASSERT_TRUE(display.IsOpen());
+    const fs::path folder = root / "xdg" / "Marrowdeep 3";
+    const fs::path settings = folder / "Setting";
+    fs::create_directories(folder);
+    const struct {
+        const char* what;
+        fs::file_type type;
+    } cases[] = { { "folder", fs::file_type::directory }, { "pipe", fs::file_type::fifo } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(settings);
+        if (c.type == fs::file_type::directory)
+            fs::create_directory(settings);
+        else
+            ASSERT_EQ(::mkfifo(settings.c_str(), 0600), 0);
+
+        Child program(game / "marrowdeep3", game, environment, root / (std::string("output-") + c.what + ".txt"));
+        ASSERT_GT(program.Pid(), 0);
+        Player player(display, program, *this);
+        const std::string told = "told the player: The game cannot be saved in " + folder.string()
+            + "/ (the file is a " + c.what + "). What you play now is lost at the end.";
+        ASSERT_TRUE(player.WaitForLog(told, kToStart)) << player.Failure(std::string("save-") + c.what + ".png");
+        EXPECT_TRUE(player.Logged("Settings:\tthe settings file " + settings.string() + " cannot be read (the file is a "
+            + c.what + "); nothing was read, and it is left as it is"));
+        EXPECT_EQ(player.CountLogged("told the player"), 1u);
+        EXPECT_EQ(fs::symlink_status(settings).type(), c.type);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+            << "nothing is left beside it";
+    }
 }
 
 } // namespace
