@@ -55,6 +55,7 @@
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/VisibleTexts.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -67,6 +68,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include <sys/stat.h>
 // Last: Xlib's macros (None, True, Bool) would reach into the headers above.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -189,6 +191,24 @@ protected:
         }
         XCloseDisplay(display);
         ASSERT_TRUE(turned) << "the window never heard of the wheel";
+        Play(0.1f);
+    }
+
+    // The player moves the pointer to a place of the screen (relative to its centre) as a hand does, a
+    // few pixels a frame, and clicks there.
+    void GlideAndClick(float x, float y)
+    {
+        const sf::Vector2i from = pointerWindow.pointer;
+        const sf::Vector2i to(int((840.0f + x) / UiTest::CFakeWindow::kWorldPerPixel),
+            int((525.0f + y) / UiTest::CFakeWindow::kWorldPerPixel));
+        const int steps = std::max(1, int(std::ceil(std::hypot(float(to.x - from.x), float(to.y - from.y)) / 6.0f)));
+        for (int i = 1; i <= steps; ++i) {
+            pointerWindow.pointer = from + (to - from) * i / steps;
+            Play(0.02f);
+        }
+        Play(0.1f);
+        Send(sf::Event::MouseButtonPressed);
+        Send(sf::Event::MouseButtonReleased);
         Play(0.1f);
     }
 
@@ -747,9 +767,12 @@ TEST_F(BonusScreenWindow, InstallingTheScreensaverTellsWhatItFoundAndKeepsThePla
         { "switched off", off, rw, false, L"UI.ScreenSaverSwitchedOff", false },
         { "read-only", list, r, false, L"UI.ScreenSaverReadOnly", false },
         { "linked from a dotfiles folder", list, rw | fs::perms::group_read, true, L"", true },
+        // Nothing to read there: told, and left as it stands.
+        { "a folder", "", fs::perms::owner_all, false, L"UI.ScreenSaverNotInstalled", false },
+        { "a pipe", "", rw, false, L"UI.ScreenSaverNotInstalled", false },
     };
     const THolder<CBonusScreen> bonus = Open(false);
-    ClickAt(kScreensaverTab, kTabY);
+    GlideAndClick(kScreensaverTab, kTabY);
     Play(0.3f);
     const auto confirmations = [&] {
         std::vector<THolder<Anims::CScreenSaverSet>> found;
@@ -768,15 +791,22 @@ TEST_F(BonusScreenWindow, InstallingTheScreensaverTellsWhatItFoundAndKeepsThePla
     int installed = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::remove(settings);
+        fs::remove_all(settings);
         fs::remove(dotfile);
         const fs::path file = c.linked ? dotfile : settings;
-        std::ofstream(file) << c.text;
+        const bool folder = std::string(c.what) == "a folder";
+        const bool pipe = std::string(c.what) == "a pipe";
+        if (folder)
+            fs::create_directory(file);
+        else if (pipe)
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        else
+            std::ofstream(file) << c.text;
         if (c.linked)
             fs::create_symlink(dotfile, settings);
         fs::permissions(file, c.mode);
 
-        ClickAt(0.0f, 430.0f);
+        GlideAndClick(0.0f, 430.0f);
         const auto shown = confirmations();
         ASSERT_EQ(shown.size(), 1u);
         std::wstring text;
@@ -787,9 +817,13 @@ TEST_F(BonusScreenWindow, InstallingTheScreensaverTellsWhatItFoundAndKeepsThePla
         installed += c.changed ? 1 : 0;
         EXPECT_EQ(Profile().statisticCounters[48], installed) << "only an installed screensaver counts";
 
-        std::ifstream in(file);
-        const std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(now != c.text, c.changed) << now;
+        if (folder || pipe) {
+            EXPECT_EQ(fs::status(file).type(), folder ? fs::file_type::directory : fs::file_type::fifo);
+        } else {
+            std::ifstream in(file);
+            const std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(now != c.text, c.changed) << now;
+        }
         EXPECT_EQ(fs::status(file).permissions(), c.mode);
         EXPECT_EQ(fs::is_symlink(settings), c.linked);
 
