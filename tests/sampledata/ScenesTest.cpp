@@ -8,6 +8,7 @@
 #include "app/gamedata/DefinitionFiles.h"
 #include "core3/FrameAnimationFiles.h"
 #include "core3/PictureFile.h"
+#include "core3/StringUtils.h"
 #include "core3/TextTable.h"
 #include "core3/Xml/SceneCache.h"
 #include "platform/magic/MP_Manager.h"
@@ -337,7 +338,9 @@ bool SilhouetteCandidate(const std::string& name)
 // whichever variant of each of the nine placement slots the visit shows, with the scene's riddle chosen
 // or its riddle list used up, and with each broken item of its visit cycle. The visit's objects are kept
 // as the placement groups keep them (a riddle item takes the place of the items of its slot it covers);
-// a scene short of a role logs "Error, no role" and shows fewer cards than the deal.
+// a scene short of a role logs "Error, no role" and shows fewer cards than the deal. While a quest asks
+// for an item of the scene, that item's card is the quest's and no riddle names it: the scene still
+// deals every role.
 TEST_F(SampleScenesTest, EveryVisitOfAHiddenObjectSceneDealsEveryRoleOfAFullSetOfCards)
 {
     g_gameDatabase = GameDatabase();
@@ -370,9 +373,22 @@ TEST_F(SampleScenesTest, EveryVisitOfAHiddenObjectSceneDealsEveryRoleOfAFullSetO
         }
         // More would leave some out at random.
         EXPECT_LE(silhouettes.size(), 15u);
+        std::set<std::string> quests { "" }; // "": no quest asks for an item of the scene
+        for (const AD::QuestData& quest : g_gameDatabase.quests)
+            for (const Core::Xml::CSceneCard& card : description.cards)
+                if (NameParts(card.items[0]).at(1) == Core::WideToUtf8(quest.ItemID))
+                    quests.insert(Core::WideToUtf8(quest.ItemID));
+
+        std::vector<std::pair<std::string, std::string>> questAndRiddle;
+        for (const std::string& quest : quests)
+            for (const std::string& riddle : riddles)
+                if (quest.empty() || riddle != quest)
+                    questAndRiddle.emplace_back(quest, riddle);
 
         int failures = 0;
-        for (const std::string& riddle : riddles) {
+        for (const auto& [questItem, riddleId] : questAndRiddle) {
+            const std::string& quest = questItem;
+            const std::string& riddle = riddleId;
             for (const std::string& brokenId : broken) {
                 for (int variants = 0; variants < 512 && failures == 0; ++variants) {
                     std::set<std::string> kept;
@@ -416,7 +432,7 @@ TEST_F(SampleScenesTest, EveryVisitOfAHiddenObjectSceneDealsEveryRoleOfAFullSetO
                     }
                     std::vector<std::pair<std::string, std::set<int>>> pool;
                     for (const Core::Xml::CSceneCard& card : description.cards)
-                        if (kept.contains(card.items[0]))
+                        if (kept.contains(card.items[0]) && NameParts(card.items[0]).at(1) != quest)
                             pool.emplace_back(card.items[0], CardRoles(card.items[0], riddle));
                     const auto take = [&](int role, const std::set<std::string>* table) {
                         const auto found = std::find_if(pool.begin(), pool.end(), [&](const auto& entry) {
@@ -434,12 +450,14 @@ TEST_F(SampleScenesTest, EveryVisitOfAHiddenObjectSceneDealsEveryRoleOfAFullSetO
                         ++silhouetteCards;
                     while (wordCards < kCards - kSilhouettes - 2 && take(0, &words))
                         ++wordCards;
-                    // Five silhouettes for seek and sprint, three in a visit of 16 cards: the silhouettes'
-                    // items are none of the words'.
-                    if (size < kCards || !riddleCard || !piecesCard || silhouetteCards < kSprintSilhouettes
+                    // Five silhouettes for seek and sprint (which has no quests), three in a visit of 16
+                    // cards: the silhouettes' items are none of the words'.
+                    if (size < kCards || !riddleCard || !piecesCard
+                        || silhouetteCards < (quest.empty() ? kSprintSilhouettes : kSilhouettes)
                         || wordCards < kCards - kSilhouettes - 2) {
                         ++failures;
-                        ADD_FAILURE() << "riddle \"" << riddle << "\", broken \"" << brokenId << "\", variants " << variants
+                        ADD_FAILURE() << "quest item \"" << quest << "\", riddle \"" << riddle << "\", broken \"" << brokenId
+                                      << "\", variants " << variants
                                       << ": pool " << size << ", riddle " << riddleCard << ", pieces " << piecesCard
                                       << ", silhouettes " << silhouetteCards << ", words " << wordCards;
                     }
