@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <map>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <list>
 #include <set>
 #include <string>
@@ -102,6 +103,47 @@ TEST_F(SampleScenesTest, HiddenObjectPicturesCarryTheirBorder)
         ASSERT_TRUE(Core::ReadPicture(layer.folder + layer.pieces.front().name, picture));
         EXPECT_EQ(picture.getSize().x, unsigned(layer.layerwidth) + 8) << layer.name;
         EXPECT_EQ(picture.getSize().y, unsigned(layer.layerheight) + 8) << layer.name;
+    }
+}
+
+// A silhouette card shows its item's picture in black: the outlines of the silhouette items of a scene
+// (their pictures' opaque points, on a grid laid over each picture) differ from kind to kind, so that a
+// player tells by the outline which item the card asks for.
+TEST_F(SampleScenesTest, EachSilhouetteItemOfASceneHasAnOutlineOfItsOwn)
+{
+    constexpr unsigned kGrid = 24;
+    for (const char* scene : { "PuppetTheatre", "FerrisWheel", "ConcessionStand", "SuvenirShop", "Carousel", "TicketBooth" }) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(CSceneCache::Instance().LoadSceneByName(scene));
+        std::map<std::string, std::vector<bool>> outlines; // by kind
+        for (const Core::Xml::CLayerData& layer : CSceneCache::Instance().FindScene(scene).layers) {
+            std::vector<std::string> parts(1);
+            for (const char c : layer.name) {
+                if (c == '_')
+                    parts.emplace_back();
+                else
+                    parts.back() += c;
+            }
+            if (parts.size() < 4 || parts[0] != "i" || parts[3].find('s') == std::string::npos)
+                continue;
+            sf::Image picture;
+            ASSERT_TRUE(Core::ReadPicture(layer.folder + layer.pieces.front().name, picture)) << layer.name;
+            std::vector<bool> outline;
+            for (unsigned gy = 0; gy < kGrid; ++gy)
+                for (unsigned gx = 0; gx < kGrid; ++gx)
+                    outline.push_back(picture.getPixel((2 * gx + 1) * picture.getSize().x / (2 * kGrid),
+                                          (2 * gy + 1) * picture.getSize().y / (2 * kGrid)).a > 0);
+            outlines.emplace(parts[1], outline);
+        }
+        EXPECT_GE(outlines.size(), 2u);
+        for (auto a = outlines.begin(); a != outlines.end(); ++a) {
+            for (auto b = std::next(a); b != outlines.end(); ++b) {
+                std::size_t differ = 0;
+                for (std::size_t i = 0; i < a->second.size(); ++i)
+                    differ += a->second[i] != b->second[i];
+                EXPECT_GT(differ, a->second.size() / 12) << a->first << " and " << b->first << " look alike";
+            }
+        }
     }
 }
 

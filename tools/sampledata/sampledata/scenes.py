@@ -250,11 +250,12 @@ def write_scene_file(out_dir, name, layers, additional_data):
     _check_clear_of_caption(name, layers)
     folder = "Scenes/%s/" % name
     elements = []
+    shapes = pictures.silhouette_shapes([layer for layer, *_ in layers])
     for layer, x, y, width, height, depth, *_ in layers:
         filename = layer.replace(" ", "_") + ".png"
         elements.append(_layer(layer, x, y, width, height, depth, 1, filename))
         pictures.write(out_dir, folder + filename, width + 2 * PICTURE_BORDER, height + 2 * PICTURE_BORDER,
-                       cut_out=layer != "background")
+                       cut_out=layer != "background", shape=shapes.get(layer))
     root = element("Scene", children=[element("Layers", children=elements), additional_data])
     return xmlfile.write(out_dir, scene_file_path(name), root)
 
@@ -299,11 +300,12 @@ def write_ho_scene(out_dir, name=HO_SCENE):
     deal = [(layer, x, y, width, height, depth, 1)
             for layer, x, y, width, height, depth, _ in DEAL_LAYERS + INTERACTIVE_LAYERS]
     _check_clear_of_caption(name, HO_LAYERS + extra + deal)
+    shapes = pictures.silhouette_shapes([layer for layer, *_ in HO_LAYERS + extra + deal])
     for layer, x, y, width, height, depth, opacity in HO_LAYERS + extra + deal:
         filename = layer + ".png"
         layers.append(_layer(layer, x, y, width, height, depth, opacity, filename))
         pictures.write(out_dir, folder + filename, width + 2 * PICTURE_BORDER, height + 2 * PICTURE_BORDER,
-                       cut_out=layer != "background")
+                       cut_out=layer != "background", shape=shapes.get(layer))
     root = element("Scene", children=[element("Layers", children=layers), _ho_items(extra)])
     return xmlfile.write(out_dir, scene_file_path(name), root)
 
