@@ -147,6 +147,36 @@ TEST_F(SampleScenesTest, EachSilhouetteItemOfASceneHasAnOutlineOfItsOwn)
     }
 }
 
+// The shopper cards' boards are the colours the help names them by (riddles green, silhouettes pink, broken
+// items blue), and the back of the cards' tool tip, which the tip turns to the side where it has room, is
+// alike in both directions (a name on it would read backwards).
+TEST_F(SampleScenesTest, TheCardBoardsShowTheirColoursAndTheirTipsBackReadsBothWays)
+{
+    struct Board {
+        const char* picture;
+        int channel; // 0 red, 1 green, 2 blue: the strongest
+    };
+    for (const Board& board : { Board { "Images/ISpyScreen/ItemBoardBigGreen.png", 1 },
+             Board { "Images/ISpyScreen/ItemBoardBigBlue.png", 2 }, Board { "Images/ISpyScreen/ItemBoardBigPink.png", 0 } }) {
+        sf::Image picture;
+        ASSERT_TRUE(Core::ReadPicture(board.picture, picture)) << board.picture;
+        const sf::Color c = picture.getPixel(picture.getSize().x / 2, picture.getSize().y - 12);
+        const int channels[3] = { c.r, c.g, c.b };
+        for (int other = 0; other < 3; ++other)
+            if (other != board.channel)
+                EXPECT_GT(channels[board.channel], channels[other] + 15) << board.picture;
+        if (board.channel == 0)
+            EXPECT_GT(c.b, c.g + 15) << board.picture << ": pink, not red";
+    }
+    sf::Image back;
+    ASSERT_TRUE(Core::ReadPicture("Images/ui/PopUpWindow.png", back));
+    std::size_t differ = 0;
+    for (unsigned y = 0; y < back.getSize().y; ++y)
+        for (unsigned x = 0; x < back.getSize().x / 2; ++x)
+            differ += back.getPixel(x, y) != back.getPixel(back.getSize().x - 1 - x, y);
+    EXPECT_EQ(differ, 0u) << "a name on the tool tip's back";
+}
+
 // Virodaraz's card faces as a player tells them apart where other cards cover all but their top strip:
 // the suit by the colour, the same for a suit's thirteen cards and far from the other suits'; the rank by
 // a dark bar, further right for each higher rank.
