@@ -177,6 +177,25 @@ TEST_F(SampleScenesTest, TheCardBoardsShowTheirColoursAndTheirTipsBackReadsBothW
     EXPECT_EQ(differ, 0u) << "a name on the tool tip's back";
 }
 
+// The quest list beside a scene stands over the shopper cards' entry place (the list's frame 242 x 224
+// centred at 1340, 938 on the design screen, a big card 190 x 150 entering centred at 1302, 965): the
+// frame, drawn under the list's rows, hides the card from its top edge (62 below the frame's) down; above
+// that its middle stays clear for the help page's text under it.
+TEST_F(SampleScenesTest, TheQuestListsFrameHidesACardEnteringBeneathIt)
+{
+    sf::Image frame;
+    ASSERT_TRUE(Core::ReadPicture("Images/ISpyScreen/QuestBoardTop.png", frame));
+    ASSERT_EQ(frame.getSize(), sf::Vector2u(242, 224));
+    // The card's place in the frame's picture; its left edge lies a little left of the frame.
+    const int cardTop = 965 - 75 - (938 - 112), cardLeft = 1302 - 95 - (1340 - 121);
+    int covered = 0;
+    for (int y = cardTop; y < int(frame.getSize().y); ++y)
+        for (int x = std::max(cardLeft, 0); x < std::min(cardLeft + 190, int(frame.getSize().x)); ++x, ++covered)
+            ASSERT_EQ(frame.getPixel(unsigned(x), unsigned(y)).a, 255) << x << ", " << y;
+    EXPECT_GT(covered, 150 * 150);
+    EXPECT_EQ(frame.getPixel(121, 50).a, 0) << "the help page's text under the frame";
+}
+
 // Virodaraz's card faces as a player tells them apart where other cards cover all but their top strip:
 // the suit by the colour, the same for a suit's thirteen cards and far from the other suits'; the rank by
 // a dark bar, further right for each higher rank.
