@@ -177,9 +177,9 @@ struct KindPlace {
     Rect place;
 };
 inline constexpr KindPlace kSeventeenKinds[] = { { "lamp", { 300, 260, 120, 160 } }, { "book", { 820, 600, 110, 80 } },
-    { "clock", { 1300, 180, 96, 96 } }, { "cup", { 60, 60, 90, 80 } }, { "vase", { 260, 60, 90, 80 } },
-    { "hat", { 480, 60, 90, 80 } }, { "key", { 700, 60, 90, 80 } }, { "shell", { 920, 60, 90, 80 } },
-    { "bell", { 1120, 60, 90, 80 } }, { "apple", { 1500, 60, 90, 80 } }, { "fan", { 60, 480, 90, 80 } },
+    { "clock", { 1300, 180, 96, 96 } }, { "cup", { 60, 60, 90, 80 } }, { "vase", { 160, 340, 90, 80 } },
+    { "hat", { 960, 250, 90, 80 } }, { "key", { 1150, 280, 90, 80 } }, { "shell", { 920, 100, 90, 80 } },
+    { "bell", { 1020, 100, 90, 80 } }, { "apple", { 1500, 100, 90, 80 } }, { "fan", { 60, 480, 90, 80 } },
     { "pear", { 520, 440, 90, 80 } }, { "horn", { 1000, 400, 90, 80 } }, { "boot", { 1500, 420, 90, 80 } },
     { "mask", { 200, 700, 90, 80 } }, { "kite", { 1150, 700, 90, 80 } }, { "umbrella", { 1450, 700, 90, 80 } } };
 
@@ -241,6 +241,33 @@ inline std::vector<Layer> DealLayers(const std::string& scene)
         }
     }
     return layers;
+}
+
+// The interactive item a scene's writer adds (tools/sampledata, scenes.interactive_layers) to the scenes
+// that were not made for one: the item, then its two movables (50 x 40), each carried onto it.
+inline std::vector<Layer> InteractiveLayers(const std::string& scene)
+{
+    struct Item {
+        const char* item;
+        Rect place;
+        const char* movables[2];
+        Rect movablePlaces[2];
+    };
+    static const Item kGramophone { "ii_gramophone_1", { 1280, 295, 150, 100 }, { "im_gramophone_1", "im_gramophone_2" },
+        { { 620, 620, 50, 40 }, { 1300, 560, 50, 40 } } };
+    static const std::map<std::string, Item> kScenes = {
+        { "PuppetTheatre", kGramophone },
+        { "FerrisWheel", kGramophone },
+        { "ConcessionStand",
+            { "ii_scale_1", { 1240, 100, 150, 100 }, { "im_scale_1", "im_scale_2" },
+                { { 40, 520, 50, 40 }, { 760, 720, 50, 40 } } } },
+        { "TicketBooth",
+            { "ii_turnstile_1", { 900, 300, 150, 100 }, { "im_turnstile_1", "im_turnstile_2" },
+                { { 420, 700, 50, 40 }, { 1300, 420, 50, 40 } } } },
+    };
+    const Item& item = kScenes.at(scene);
+    return { { item.item, item.place, Role::Item }, { item.movables[0], item.movablePlaces[0], Role::Carry },
+        { item.movables[1], item.movablePlaces[1], Role::Carry } };
 }
 
 // A sample scene as tools/sampledata writes it and where its entrance stands on the map (the scene

@@ -90,6 +90,8 @@ SampleScene TicketBoothScene()
     // The silhouettes, the riddle, the broken stool's pieces and the further words.
     for (const ProgramPlay::Layer& layer : ProgramPlay::DealLayers(scene.name))
         scene.layers.push_back(layer);
+    for (const ProgramPlay::Layer& layer : ProgramPlay::InteractiveLayers(scene.name))
+        scene.layers.push_back(layer);
     return scene;
 }
 
