@@ -6,7 +6,9 @@
 // waits for that at two scenes won), and once the player has started it from its pop-up Play opens the
 // scene selection.
 
+#include "anims/extras/tutorial/tutorialScrollAnim.h"
 #include "anims/images/ImageCatalogue.h"
+#include "anims/menus/TutorClickToClose.h"
 #include "anims/park/ObstaclePopup.h"
 #include "anims/park/ObstacleTutorialArrow.h"
 #include "anims/park/ParkScreenUI.h"
@@ -19,7 +21,9 @@
 #include "park/obstacles/ObstaclesStrategy.h"
 #include "park/obstacles/ParkObstaclePopupWindow.h"
 #include "park/screen/ParkScreen.h"
+#include "story/TutorShow.h"
 #include "story/map/DialogsStrategy.h"
+#include "story/map/TutorialsStrategy.h"
 #include "tests/park/screen/SampleParkFixture.h"
 
 #include <algorithm>
@@ -227,6 +231,56 @@ TEST_F(ObstacleTutorialPlayTest,
     ClickPlay();
     EXPECT_TRUE(WaitFor([&] { return scroll->IsSceneSelection(); }, 2.0f))
         << "Play does not open the scene selection";
+}
+
+// A map tutorial whose scroll lies over the first obstacle (tutorial 120, whose place the map's strategies
+// give: here just above the obstacle, the scroll below it): the hand glides onto the scroll and clicks its
+// "Click to close". While the scroll shows, it takes the pointer, so the obstacle beneath it is not hovered
+// and no pop-up opens under the scroll to show once it has gone; the click closes the tutorial only; and
+// once the scroll has gone the hand's next move on the obstacle hovers it again.
+TEST_F(ObstacleTutorialPlayTest, AClickOnTheClickToCloseOfAMapTutorialOverAnObstacleReachesOnlyTheTutorial)
+{
+    Open();
+    ASSERT_NO_FATAL_FAILURE(ClickThroughDialogues(1.0f));
+    LoadPictures(THolder<Core::CComponent>(Map()));
+    const THolder<CParkObject> obstacle = Object("Obstacle_01");
+    ASSERT_TRUE(obstacle);
+    CParkBoardValueData jump(obstacle->GetPosition());
+    park->GetBoard()->SendEvent(ParkEvents::JumpTo, &jump);
+    Wait(0.5f);
+    // Its place, and the map's place to show first (the obstacle, in view already).
+    for (const bool place : { true, false }) {
+        CParkBoardValueData data;
+        data.intValue = 119119;
+        data.boolValue = place;
+        data.position = Vector2(obstacle->GetPosition().x, obstacle->GetPosition().y - (place ? 236 : 0));
+        park->GetBoard()->SendEvent(ParkEvents::Trigger, &data);
+    }
+    CParkBoardValueData request(120);
+    park->GetBoard()->SendEvent(ParkEvents::Trigger, &request);
+    CTutorialsStrategy* tutorials = Strategy<CTutorialsStrategy>();
+    ASSERT_TRUE(tutorials);
+    const THolder<CTutorShow> overlay = tutorials->GetOverlay();
+    ASSERT_TRUE(WaitFor([&] { return overlay->IsCurrent(120); }, 3.0f)) << "no map tutorial";
+    Wait(0.6f); // shown: it takes clicks
+    const THolder<Anims::CtutorialScrollAnim> scroll = overlay->GetScroll();
+    LoadPictures(THolder<Core::CComponent>(scroll));
+    // The hint's text ends at its origin.
+    const Vector2 end = scroll->GetClickToClose()->GetPosition();
+    const Vector2 hint = OnScreen(THolder<Core::CComponent>(scroll), Vector2(end.x - 50, end.y));
+    const Vector2 view = park->GetBoard()->GetViewPosition();
+    ASSERT_TRUE(obstacle->HitTest(Vector2(hint.x + view.x - 840, hint.y + view.y - 525)))
+        << "the hint at " << hint.x << ", " << hint.y << " is not over the obstacle";
+    ASSERT_NO_FATAL_FAILURE(Glide(hint));
+    const auto popupShown = [&] { return Obstacles()->GetPopup() && Obstacles()->GetPopup()->IsVisible(); };
+    EXPECT_FALSE(popupShown()) << "the obstacle under the tutorial's scroll opened its pop-up";
+    ClickAt(hint);
+    EXPECT_FALSE(overlay->IsCurrent(120)) << "the click did not close the tutorial";
+    Wait(0.6f); // the scroll leaves
+    EXPECT_FALSE(popupShown()) << "a pop-up shows where the tutorial was";
+    EXPECT_EQ(Profile().obstacleBeingCleared, -1);
+    ASSERT_NO_FATAL_FAILURE(Glide(Vector2(hint.x, hint.y - 12)));
+    EXPECT_TRUE(popupShown()) << "once the tutorial has gone the obstacle is not hovered";
 }
 
 // A player whose save is at the map tutorial's second step: Play takes the map to the next obstacle.
