@@ -125,8 +125,8 @@ const std::vector<SampleScene> kMoreScenes {
 };
 
 // The tour train's obstacle on the map, from the map's centre (tools/sampledata, scenes.py: "Obstacle_011",
-// 160 x 120 at 1640, 1900).
-constexpr float kTrainObstacleX = 1640 + 80 - 2520, kTrainObstacleY = 1900 + 60 - 1575;
+// 160 x 120 at 1640, 1860).
+constexpr float kTrainObstacleX = 1640 + 80 - 2520, kTrainObstacleY = 1860 + 60 - 1575;
 // The main menu's Sprint, and the seek-and-sprint selection in the middle of the design screen: its back
 // and a strip of it below the last row of levels.
 constexpr float kSprintX = 460, kSprintY = 609;
@@ -177,8 +177,7 @@ protected:
     }
 
     // The tour train's obstacle started by the hand: the overview's click there centres it, the pointer
-    // rests on it and clicks its pop-up's button (the pop-up 250 right of it and 100 above; the button 58
-    // right of the pop-up's middle and 103 above).
+    // rests on it and clicks its pop-up's button (the pop-up up and right of it).
     void StartTheTrainsObstacle(Player& player)
     {
         ASSERT_TRUE(player.Capture());
@@ -191,12 +190,13 @@ protected:
         Player::Settle(5);
         player.WaitForSteady(0.05, std::chrono::seconds(20));
         const float x = ProgramPlay::kDesignWidth / 2, y = ProgramPlay::kDesignHeight / 2;
+        const float buttonX = x + ProgramPlay::kTrainObstacleButton.x, buttonY = y + ProgramPlay::kTrainObstacleButton.y;
         for (int attempt = 0; attempt < 2; ++attempt) {
             player.Point(x, y);
             Player::Settle(1);
-            player.Point(x + 308, y - 203);
+            player.Point(buttonX, buttonY);
             Player::Settle(1);
-            player.Click(x + 308, y - 203);
+            player.Click(buttonX, buttonY);
             Player::Settle(1);
         }
         Save(player, "train-obstacle-started.png");

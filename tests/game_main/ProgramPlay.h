@@ -111,11 +111,14 @@ public:
     const Screenshot& Shot() const { return m_shot; }
     // The game folder of the program's sandbox.
     const std::filesystem::path& Game() const { return m_sandbox.game; }
-    // A click at a point of the design area, on the window of the last capture.
+    // A hand on the window of the last capture: the pointer glides from where it is, as a hand moves it
+    // (GameTest::XDisplay), over whatever the screen shows on the way.
+    // A click at a point of the design area.
     void Click(float x, float y);
     // The pointer moved to a point of the design area.
     void Point(float x, float y);
-    // The left button pressed at one point of the design area, moved in steps to the other, released.
+    // The pointer moved to one point of the design area, the left button pressed there, moved on to the
+    // other, released.
     void Drag(float fromX, float fromY, float toX, float toY);
     // Whether the log holds the line (a part of a line) at least that many times.
     bool Logged(const std::string& line, std::size_t times = 1) const;
@@ -154,6 +157,16 @@ private:
 // over the design screen, a third of its size; map points are given from the map's centre.
 constexpr float OverviewX(float mapX) { return kDesignWidth / 2 + mapX / 3; }
 constexpr float OverviewY(float mapY) { return kDesignHeight / 2 + mapY / 3; }
+
+// Where a sample obstacle's pop-up button stands from the obstacle's middle: the pop-up stands at the
+// obstacle's offset (tools/sampledata, writers/SampleParkUpgrades.cpp), its button 58 right of the
+// pop-up's middle and 103 above.
+struct Offset {
+    float x, y;
+};
+constexpr Offset PopupButton(Offset popup) { return { popup.x + 58, popup.y - 103 }; }
+inline constexpr Offset kFirstObstacleButton = PopupButton({ -150, -70 });
+inline constexpr Offset kTrainObstacleButton = PopupButton({ 250, -40 });
 
 // What the player does with a layer of a hidden-object scene.
 enum class Role {

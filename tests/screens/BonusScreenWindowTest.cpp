@@ -171,7 +171,20 @@ protected:
         ::Display* display = XOpenDisplay(nullptr);
         ASSERT_TRUE(display) << "no X display";
         const auto window = static_cast<::Window>(Window()->getSystemHandle());
-        XWarpPointer(display, 0, window, 0, 0, 0, 0, 20, 20);
+        // The hand takes the pointer over the window first, gliding from where it is in steps of 12
+        // pixels at 1,500 a second.
+        ::Window root = 0, child = 0;
+        int fromX = 0, fromY = 0, inX = 0, inY = 0, toX = 0, toY = 0;
+        unsigned buttons = 0;
+        XQueryPointer(display, DefaultRootWindow(display), &root, &child, &fromX, &fromY, &inX, &inY, &buttons);
+        XTranslateCoordinates(display, window, DefaultRootWindow(display), 20, 20, &toX, &toY, &child);
+        const int steps = std::max(1, int(std::ceil(std::hypot(toX - fromX, toY - fromY) / 12.0)));
+        for (int step = 1; step <= steps; ++step) {
+            XTestFakeMotionEvent(display, -1, fromX + (toX - fromX) * step / steps,
+                fromY + (toY - fromY) * step / steps, CurrentTime);
+            XFlush(display);
+            std::this_thread::sleep_for(std::chrono::milliseconds(8));
+        }
         XTestFakeButtonEvent(display, down ? 5 : 4, True, CurrentTime);
         XTestFakeButtonEvent(display, down ? 5 : 4, False, CurrentTime);
         XFlush(display);

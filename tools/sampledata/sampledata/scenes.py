@@ -157,11 +157,11 @@ EXTRA_LAYERS = {"FerrisWheel": _coin_layers()}
 # (its view, the map's 3360 to 5040 across and 1933 to 2983 down), in the right half of the screen, left
 # of where the walker meets a new player (writers/SampleParkWalkers.cpp) so that his speech bubble stays
 # clear of it; its pop-up and its tutorial arrow stand up and left of it (writers/SampleParkUpgrades.cpp),
-# the arrow pointing down at it. Nothing else of the map lies between the obstacle and its pop-up's button, so the
-# pointer crosses no other object on its way up (the quest place below the pop-up, "Q5_blocker" at 4100,
-# 2500, stays left of that way). The next obstacle ("Obstacle_03", obstacle 2, which the map tutorial
-# points at once the first is cleared) lies left of it, between the carousel and that quest place,
-# again with nothing between it and its pop-up's button.
+# the arrow pointing down at it. The pop-up (drawn over every map object) overlaps the obstacle's top, so
+# the pointer goes from the obstacle into the pop-up and up to its button over nothing else of the map
+# (the quest places up and left of the obstacle lie under the pop-up or beside that way). The next
+# obstacle ("Obstacle_03", obstacle 2, which the map tutorial points at once the first is cleared) lies
+# left of it, between the carousel and the quest place "Q5_blocker", its pop-up above it in the same way.
 FIRST_OBSTACLES_LAYERS = [
     ("Obstacle_01_glow", 4430, 2530, 180, 140, 34, 1, 1),
     ("Obstacle_01", 4440, 2540, 160, 120, 35, 1, 1),
@@ -183,11 +183,13 @@ DEAL_LAYERS = deal_layers(
 # The tour train's area: its obstacle (obstacle 10, "Obstacle_011": the obstacles strategy reads the
 # number after a name's first ten characters), with its glow, lies on the track's first stretch beside
 # the depot (writers/SampleParkWalkers.cpp: the track runs from 1720, 1955 right to 3120 and back along
-# 2135, the depot at 1520, 2045), and the station's three looks below the depot are the tour train's
-# upgrade (a click there opens its panel once the area is open).
+# 2135, the depot at 1520, 2045), high enough that the view the park opens on (the map's middle) shows its
+# pop-up whole above the interface's panels while the pop-up still overlaps the obstacle's top; the
+# station's three looks below the depot are the tour train's upgrade (a click there opens its panel once
+# the area is open).
 TRAIN_AREA_LAYERS = [
-    ("Obstacle_011_glow", 1630, 1890, 180, 140, 34, 1, 1),
-    ("Obstacle_011", 1640, 1900, 160, 120, 35, 1, 1),
+    ("Obstacle_011_glow", 1630, 1850, 180, 140, 34, 1, 1),
+    ("Obstacle_011", 1640, 1860, 160, 120, 35, 1, 1),
 ] + [("TourTrain_%d" % level, 1400, 2160, 180, 110, 25, 1, 1) for level in range(1, 4)]
 
 # name, x, y, width, height, depth, columns, rows of its pieces
