@@ -5,8 +5,15 @@
 #include "minigames/box_stacking/BoxStackingCore.h"
 #include "minigames/cards/CardsCore.h"
 
-#include "tests/minigames/MinigameShot.h"
+#include "anims/minigames/cards/CardPuzzleMainAnim.h"
+#include "anims/minigames/two_match/TwoMatchButton.h"
 
+#include "screens/CardsPopupScreen.h"
+#include "tests/minigames/MinigameShot.h"
+#include "tests/support/VisibleTexts.h"
+
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,6 +24,36 @@ using namespace DeviceShot;
 class BoxStackingCardsScreenshot : public MinigameShot::Fixture {
 protected:
     static void SetUpTestSuite() { OpenSuite("Box Stacking and Cards"); }
+
+    // The pointer glides from where it is to a design point (origin at the design centre) in steps of
+    // about ten units, a pass for each, as a hand moves it.
+    void GlideTo(Core::Vector2 to)
+    {
+        const Core::Vector2 target(to.x + 840.0f, to.y + 525.0f);
+        const Core::Vector2 from = hand.value_or(Core::Vector2(840.0f, 525.0f));
+        const int steps = std::max(1, int(std::hypot(target.x - from.x, target.y - from.y) / 10.0f));
+        for (int i = 1; i <= steps; ++i) {
+            const float k = float(i) / float(steps);
+            PointAt(Core::Vector2(from.x + (target.x - from.x) * k, from.y + (target.y - from.y) * k), kPixelsPerUnit);
+            Pass(0.02f);
+        }
+        hand = target;
+    }
+    // Glides there and clicks; the frame after the release.
+    Frame ClickAfterGlide(Core::Vector2 at)
+    {
+        GlideTo(at);
+        return ClickDesign(at, kPixelsPerUnit);
+    }
+    template <class T> static THolder<T> Shown()
+    {
+        for (const THolder<Core::UI::CScreenBase>& screen : Core::UI::CScreenManager::Instance().GetScreens())
+            if (const THolder<T> found = screen.Cast<T>())
+                return found;
+        return {};
+    }
+
+    std::optional<Core::Vector2> hand;
 };
 
 TEST_F(BoxStackingCardsScreenshot, BoxStackingOpensFromThePuzzleSelection)
@@ -57,6 +94,47 @@ TEST_F(BoxStackingCardsScreenshot, CardsOpensFromThePuzzleSelection)
         const auto [covered, colours] = Coverage(shot, Area::Centred(card.x, card.y, 120, 180), 2);
         EXPECT_GE(colours, 3u) << "hand card " << slot << " is not drawn";
     }
+}
+
+// A fresh player's first reached target: the cards pop-up shows over the table with its title, its text
+// and the hint to click on, the table waits under it, and a click on it lets play go on to Finish.
+TEST_F(BoxStackingCardsScreenshot, TheFirstReachedTargetShowsThePopUpThatAClickCloses)
+{
+    Frame shot;
+    const THolder<CMiniGameScreen> game = Open(CCardsCore::kType, 0, shot, nullptr, 40);
+    ASSERT_TRUE(game);
+    const THolder<CCardsCore> core = game->GetCore().Cast<CCardsCore>();
+    ASSERT_TRUE(core);
+    // A pile of one card cashed in scores a point and gets the next card: ten reach the target.
+    THolder<CCardsPopupScreen> popup;
+    for (int cash = 0; cash < 16 && !popup; ++cash) {
+        ClickAfterGlide(core->GetPilePlace(cash % CCardsCore::kPiles));
+        for (int i = 0; i < 20 && !popup; ++i) {
+            shot = Pass();
+            popup = Shown<CCardsPopupScreen>();
+        }
+    }
+    ASSERT_TRUE(popup) << "the target reached opened no pop-up (score " << core->GetScore() << ")";
+    for (int i = 0; i < 30; ++i)
+        shot = Pass();
+    Save(shot, "minigames-cards-popup.png");
+    // The table waits under the dialog, whose texts all read over its back: the title, the text and
+    // the hint to click on.
+    EXPECT_TRUE(core->IsInputBlocked());
+    VisibleTexts::ExpectReadable(popup, [] { return Step(0.0f); }, "the cards pop-up");
+    EXPECT_TRUE(popup->FindChild(L"tempComponent3")) << "the click-to-continue hint";
+
+    // A click on the dialog, off its texts, closes it; play goes on and Finish ends the level.
+    ClickAfterGlide(Core::Vector2(200, 80));
+    for (int i = 0; i < 30 && Shown<CCardsPopupScreen>(); ++i)
+        Pass();
+    EXPECT_FALSE(Shown<CCardsPopupScreen>());
+    EXPECT_FALSE(core->IsInputBlocked());
+    const Core::Vector2 finish = core->GetMainScene()->GetFinish()->LocalToGlobal(Core::Vector2(0, 0));
+    ClickAfterGlide(Core::Vector2(finish.x - 840.0f, finish.y - 525.0f));
+    for (int i = 0; i < 20 && !game->IsWinStarted(); ++i)
+        Pass();
+    EXPECT_TRUE(game->IsWinStarted());
 }
 
 } // namespace
