@@ -12,8 +12,6 @@
 #include "tests/minigames/MinigameShot.h"
 #include "tests/support/VisibleTexts.h"
 
-#include <algorithm>
-#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,26 +23,6 @@ class BoxStackingCardsScreenshot : public MinigameShot::Fixture {
 protected:
     static void SetUpTestSuite() { OpenSuite("Box Stacking and Cards"); }
 
-    // The pointer glides from where it is to a design point (origin at the design centre) in steps of
-    // about ten units, a pass for each, as a hand moves it.
-    void GlideTo(Core::Vector2 to)
-    {
-        const Core::Vector2 target(to.x + 840.0f, to.y + 525.0f);
-        const Core::Vector2 from = hand.value_or(Core::Vector2(840.0f, 525.0f));
-        const int steps = std::max(1, int(std::hypot(target.x - from.x, target.y - from.y) / 10.0f));
-        for (int i = 1; i <= steps; ++i) {
-            const float k = float(i) / float(steps);
-            PointAt(Core::Vector2(from.x + (target.x - from.x) * k, from.y + (target.y - from.y) * k), kPixelsPerUnit);
-            Pass(0.02f);
-        }
-        hand = target;
-    }
-    // Glides there and clicks; the frame after the release.
-    Frame ClickAfterGlide(Core::Vector2 at)
-    {
-        GlideTo(at);
-        return ClickDesign(at, kPixelsPerUnit);
-    }
     template <class T> static THolder<T> Shown()
     {
         for (const THolder<Core::UI::CScreenBase>& screen : Core::UI::CScreenManager::Instance().GetScreens())
@@ -52,8 +30,6 @@ protected:
                 return found;
         return {};
     }
-
-    std::optional<Core::Vector2> hand;
 };
 
 TEST_F(BoxStackingCardsScreenshot, BoxStackingOpensFromThePuzzleSelection)
@@ -108,7 +84,7 @@ TEST_F(BoxStackingCardsScreenshot, TheFirstReachedTargetShowsThePopUpThatAClickC
     // A pile of one card cashed in scores a point and gets the next card: ten reach the target.
     THolder<CCardsPopupScreen> popup;
     for (int cash = 0; cash < 16 && !popup; ++cash) {
-        ClickAfterGlide(core->GetPilePlace(cash % CCardsCore::kPiles));
+        GlideAndClick(core->GetPilePlace(cash % CCardsCore::kPiles));
         for (int i = 0; i < 20 && !popup; ++i) {
             shot = Pass();
             popup = Shown<CCardsPopupScreen>();
@@ -125,13 +101,13 @@ TEST_F(BoxStackingCardsScreenshot, TheFirstReachedTargetShowsThePopUpThatAClickC
     EXPECT_TRUE(popup->FindChild(L"tempComponent3")) << "the click-to-continue hint";
 
     // A click on the dialog, off its texts, closes it; play goes on and Finish ends the level.
-    ClickAfterGlide(Core::Vector2(200, 80));
+    GlideAndClick(Core::Vector2(200, 80));
     for (int i = 0; i < 30 && Shown<CCardsPopupScreen>(); ++i)
         Pass();
     EXPECT_FALSE(Shown<CCardsPopupScreen>());
     EXPECT_FALSE(core->IsInputBlocked());
     const Core::Vector2 finish = core->GetMainScene()->GetFinish()->LocalToGlobal(Core::Vector2(0, 0));
-    ClickAfterGlide(Core::Vector2(finish.x - 840.0f, finish.y - 525.0f));
+    GlideAndClick(Core::Vector2(finish.x - 840.0f, finish.y - 525.0f));
     for (int i = 0; i < 20 && !game->IsWinStarted(); ++i)
         Pass();
     EXPECT_TRUE(game->IsWinStarted());
