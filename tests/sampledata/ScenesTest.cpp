@@ -233,6 +233,22 @@ TEST_F(SampleScenesTest, VirodarazCardsShowTheirSuitByColourAndTheirRankByABar)
                 << "suits " << a << " and " << b;
 }
 
+// Lock's pins tell their kind as its chips do, by colour: each pin's ground is its chip's.
+TEST_F(SampleScenesTest, LockPinsAreTheColourOfTheirChips)
+{
+    for (int kind = 0; kind < 4; ++kind) {
+        const std::string chipName = "Images/Minigames/Lock/Match3Chips/LockChip" + std::to_string(kind) + ".png";
+        const std::string pinName = "Images/Minigames/Lock/Match3ChipsBotoom/LockChip" + std::to_string(kind) + "Bottom.png";
+        sf::Image chip, pin;
+        ASSERT_TRUE(Core::ReadPicture(chipName, chip)) << chipName;
+        ASSERT_TRUE(Core::ReadPicture(pinName, pin)) << pinName;
+        // inside the border, beside the middle shape, below the name
+        const sf::Color chipGround = chip.getPixel(4, chip.getSize().y / 2);
+        const sf::Color pinGround = pin.getPixel(4, pin.getSize().y / 2);
+        EXPECT_EQ(pinGround.toInteger(), chipGround.toInteger()) << pinName;
+    }
+}
+
 // The clutter scenes' shared items file: every picture there, enough item types for a visit of sixteen
 // pairs, and coins, tokens and gems among them.
 TEST_F(SampleScenesTest, TheClutterItemsOfferSixteenPairsAndRewards)

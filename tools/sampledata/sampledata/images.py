@@ -31,10 +31,16 @@ NAMED_COLOURS = {"Images/ISpyScreen/ItemBoardBigBlue.png": (70, 100, 210),
                  "Images/ISpyScreen/ItemBoardBigPink.png": (235, 85, 155)}
 
 
+# Pictures drawn in the colour of another, where a piece stands for a kind that the player tells by its
+# colour: Lock's pins are the colour of their chips.
+SAME_COLOUR = {"Images/Minigames/Lock/Match3ChipsBotoom/LockChip%dBottom.png" % k:
+               "Images/Minigames/Lock/Match3Chips/LockChip%d.png" % k for k in range(4)}
+
+
 def _colour(path):
     if path in NAMED_COLOURS:
         return NAMED_COLOURS[path]
-    seed = zlib.crc32(path.encode("utf-8"))
+    seed = zlib.crc32(SAME_COLOUR.get(path, path).encode("utf-8"))
     # mid-bright colours, so that both the darker border and the lighter shapes stand out
     return (64 + (seed & 0x7F), 64 + ((seed >> 8) & 0x7F), 64 + ((seed >> 16) & 0x7F))
 
