@@ -43,6 +43,7 @@
 #include "core3/GameSound.h"
 #include "core3/Label.h"
 #include "core3/Registry/ContainerR.h"
+#include "core3/Sprite.h"
 #include "core3/TransitionQueue.h"
 #include "core3/UI/InputManager.h"
 #include "core3/UI/ScreenBase.h"
@@ -58,6 +59,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -67,6 +69,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 #include <sys/stat.h>
 // Last: Xlib's macros (None, True, Bool) would reach into the headers above.
@@ -1114,6 +1117,120 @@ TEST_F(BonusScreenWindow, TheTutorialAndEveryHelpPageShowTheirTexts)
         if (page < 4)
             click(journal->GetNextButton());
     }
+}
+
+// The wallpapers page driven by a hand on the pointer, which glides from where it is.
+class BonusWallpapersByHand : public BonusScreenWindow {
+protected:
+    // The pointer moves to the world point a few pixels a frame (frames of the game, its transitions too).
+    void GlideTo(const Core::Vector2& world)
+    {
+        const sf::Vector2i target(int(world.x / UiTest::CFakeWindow::kWorldPerPixel),
+            int(world.y / UiTest::CFakeWindow::kWorldPerPixel));
+        const sf::Vector2i from = pointerWindow.pointer;
+        const int steps = std::max(1, std::max(std::abs(target.x - from.x), std::abs(target.y - from.y)) / 8);
+        for (int i = 1; i <= steps; ++i) {
+            pointerWindow.pointer = sf::Vector2i(
+                from.x + (target.x - from.x) * i / steps, from.y + (target.y - from.y) * i / steps);
+            Play(0.02f);
+        }
+    }
+
+    // A click where the pointer is; a button answers a moment after it is let go, so frames follow
+    // until done() holds (at most a second).
+    void Press(const std::function<bool()>& done)
+    {
+        Send(sf::Event::MouseButtonPressed);
+        Send(sf::Event::MouseButtonReleased);
+        for (int frame = 0; frame < 20 && !done(); ++frame)
+            Play(0.02f);
+    }
+
+    static std::vector<std::wstring> EntryNames(const CBonusScreen& bonus)
+    {
+        std::vector<std::wstring> names;
+        for (const CBonusScreen::WallpaperEntry& entry : bonus.GetWallpaperEntries())
+            names.push_back(entry.name);
+        return names;
+    }
+};
+
+// Locked scene wallpapers follow the unlocked ones; each locked place takes the first unlocked entry after
+// it, so the locked ones end in the order those swaps leave them (not their own order), and the empty
+// place of TicketBooth shows nothing.
+TEST_F(BonusWallpapersByHand, TheUnlockedWallpapersComeFirstAndTheLockedOnesAsTheSwapsLeaveThem)
+{
+    Profile().sceneTable.clear();
+    for (const auto& [scene, unlocked] : std::vector<std::pair<std::wstring, bool>> { { L"Carousel", false },
+             { L"ClutterScene1", false }, { L"ConcessionStand", true }, { L"FerrisWheel", false },
+             { L"PuppetTheatre", true }, { L"SuvenirShop", false }, { L"TicketBooth", true } }) {
+        Profile().sceneTable[scene].SceneName = scene;
+        Profile().sceneTable[scene].firstFlag = unlocked;
+    }
+    const THolder<CBonusScreen> bonus = Open(true);
+    const std::vector<std::wstring> expected { L"MainMenuWallpaper", L"CharacterWallpaper", L"MapWallpaper1",
+        L"MapWallpaper2", L"MapWallpaper3", L"TicketBooth", L"ClutterScene5", L"ConcessionStand",
+        L"PuppetTheatre", L"Carousel", L"FerrisWheel", L"ClutterScene1", L"SuvenirShop" };
+    EXPECT_EQ(EntryNames(*bonus), expected);
+    for (const CBonusScreen::WallpaperEntry& entry : bonus->GetWallpaperEntries())
+        EXPECT_EQ(entry.unlocked, &entry - bonus->GetWallpaperEntries().data() < 9) << Core::WideToUtf8(entry.name);
+}
+
+// An arrow click takes every thumbnail's clicks away for a quarter of the scroll's time, 0.75 s; a second
+// click within that time starts the pause again, so every thumbnail, the first shown as the last, takes
+// clicks again 0.75 s after the last click, and then a click on one shows its picture.
+TEST_F(BonusWallpapersByHand, EveryThumbnailTakesClicksAgainThreeQuartersOfASecondAfterTheLastArrowClick)
+{
+    Profile().sceneTable.clear();
+    ASSERT_TRUE(LoadHOLocations("data/SceneData.xml", Profile()));
+    for (auto& [name, scene] : Profile().sceneTable)
+        scene.firstFlag = true;
+    const THolder<CBonusScreen> bonus = Open(true);
+    const THolder<Anims::CWallpapersFrame> page = bonus->GetWallpapersFrame();
+    ASSERT_GE(bonus->GetWallpaperEntries().size(), std::size_t(CBonusScreen::kWallpaperWindow + 2));
+    const auto enabled = [&] {
+        std::size_t n = 0;
+        for (const CBonusScreen::WallpaperEntry& entry : bonus->GetWallpaperEntries())
+            n += entry.thumbnail->IsEnabled();
+        return n;
+    };
+    const std::size_t all = bonus->GetWallpaperEntries().size();
+    ASSERT_EQ(enabled(), all);
+
+    PointAt(0.0f, 0.0f);
+    GlideTo(page->GetBonusWallpaperUp()->LocalToGlobal(Core::Vector2(0, 0)));
+    const auto scrolledTo = [&](int first) { return [&bonus, first] { return bonus->GetWallpaperLayout().firstIndex == first; }; };
+    Press(scrolledTo(1));
+    ASSERT_EQ(bonus->GetWallpaperLayout().firstIndex, 1);
+    EXPECT_EQ(enabled(), 0u);
+    Play(0.4f);
+    EXPECT_EQ(enabled(), 0u);
+    Press(scrolledTo(2));
+    ASSERT_EQ(bonus->GetWallpaperLayout().firstIndex, 2);
+
+    // Time since the second click, frame by frame, until every thumbnail is enabled.
+    float t = 0.0f;
+    std::size_t before = 0;
+    while (t < 5.0f && enabled() < all) {
+        before = enabled();
+        Step(0.05f);
+        t += 0.05f;
+        if (t < 0.7f)
+            ASSERT_EQ(enabled(), 0u) << "enabled " << t << " s after the last click";
+    }
+    EXPECT_EQ(before, 0u) << "the thumbnails came back one by one";
+    EXPECT_GE(t, 0.7f);
+    EXPECT_LE(t, 0.85f) << "every thumbnail takes clicks again 0.75 s after the last click";
+    ASSERT_EQ(enabled(), all);
+
+    // Once the list has come to rest, a click on the last thumbnail shown shows its picture.
+    Play(3.0f);
+    const CBonusScreen::WallpaperEntry& last
+        = bonus->GetWallpaperEntries()[std::size_t(CBonusScreen::kWallpaperWindow + 1)];
+    ASSERT_NE(page->GetImagePlace()->GetTexture(), last.fullSize);
+    GlideTo(last.thumbnail->LocalToGlobal(Core::Vector2(0, 0)));
+    Press([&] { return page->GetImagePlace()->GetTexture() == last.fullSize; });
+    EXPECT_EQ(page->GetImagePlace()->GetTexture(), last.fullSize) << Core::WideToUtf8(last.name);
 }
 
 } // namespace

@@ -57,7 +57,8 @@ TEXTS = [
     ("Riddles.slingshot", "Might just be a prince"),
     ("BonusGoals.CollectXitemsRightLeft_title", "Collect the items from right to left"),
     ("TUTORIAL.Help_itemSample", "Frog"),
-    ("TUTORIAL.Help_itemslist", "Quest items show here."),
+    # written on the quest board's square, in short lines that stay on it
+    ("TUTORIAL.Help_itemslist", "The items a quest asks\nfor are listed here."),
     ("TUTORIAL.Help_1_1", "Drag the map to look around the park."),
     ("TUTORIAL.Help_1_2", "Click an attraction to see its upgrades."),
     ("TUTORIAL.Help_1_3", "Each upgrade costs coins and makes the attraction grander."),
