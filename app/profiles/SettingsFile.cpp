@@ -135,7 +135,8 @@ bool ReplaceFile(
 // Reads a damaged body again from its start (after the format number) and keeps what lies before the
 // damage: the profiles read completely, in file order. The current player name counts only when it was
 // read whole and names one of those profiles, otherwise the first named profile kept is current (the
-// empty name when none is named); a screensaver volume cut short is 0 (not set). Nothing is kept when not a single profile was read completely.
+// empty name when none is named); a screensaver volume cut short is 0 (not set). Nothing is kept when not
+// a single profile was read completely.
 bool SalvageProfiles(const std::wstring& path, ProfileCollection& target, int& profilesRead)
 {
     Core::THolder<Core::CDataInputStream> stream = Core::CDataInputStream::Create();
@@ -236,7 +237,8 @@ bool WriteSettingsFile(
 
     mode_t mode = 0644;
     struct stat info { };
-    if (::stat(native->c_str(), &info) == 0) {
+    const int looked = ::stat(native->c_str(), &info) == 0 ? 0 : errno;
+    if (looked == 0) {
         if ((info.st_mode & 0222) == 0) {
             LogFailure("not replacing the read-only file", *native, 0, &result);
             result.problem = "the file is read-only";
@@ -257,9 +259,9 @@ bool WriteSettingsFile(
             result.problem = existing.problem;
             return false;
         }
-    } else if (errno != ENOENT && errno != ENOTDIR) {
+    } else if (looked != ENOENT && looked != ENOTDIR) {
         // Something stands there that cannot even be looked at (a link to itself): it stays.
-        LogFailure("not replacing what cannot be read at", *native, errno, &result);
+        LogFailure("not replacing what cannot be read at", *native, looked, &result);
         return false;
     }
     return ReplaceFile(*native, Encode(collection), mode, result);

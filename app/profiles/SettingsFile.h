@@ -15,7 +15,7 @@ inline constexpr const wchar_t* kSettingsFileName = L"Setting";
 enum class SettingsReadResult {
     Read, // the whole body was read into the target
     Missing, // no file
-    Unreadable, // something stands there that is not read: a folder, a pipe, a device, a file that does not open
+    Unreadable, // something there that is not read: a folder, a pipe, a device, a file that does not open
     Empty, // a file of no bytes
     ForeignFormat, // a format number other than kSettingsFormat
     Damaged, // a format-20 file whose body is short or broken

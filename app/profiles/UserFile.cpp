@@ -26,7 +26,8 @@ int OpenUserFile(const std::string& path, UserFileCheck& check)
     struct stat info { };
     if (::stat(path.c_str(), &info) != 0) {
         const int error = errno;
-        check.state = error == ENOENT || error == ENOTDIR ? UserFileState::Missing : UserFileState::Unreadable;
+        check.state
+            = error == ENOENT || error == ENOTDIR ? UserFileState::Missing : UserFileState::Unreadable;
         check.reason = check.state == UserFileState::Missing ? std::string() : std::strerror(error);
         return -1;
     }

@@ -15,7 +15,8 @@ enum class UserFileState {
 
 struct UserFileCheck {
     UserFileState state = UserFileState::Missing;
-    std::string reason; // NotAFile, Unreadable: why, for the log and the player ("Permission denied", "the file is a folder")
+    // NotAFile, Unreadable: why, for the log and the player ("Permission denied", "the file is a folder").
+    std::string reason;
 };
 
 // Looks at path (a symbolic link followed) and, for a regular file, opens it once for reading.
