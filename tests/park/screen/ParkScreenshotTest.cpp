@@ -620,12 +620,26 @@ int ChangedInBoth(const Frame& a, const Frame& b, const Frame& c, const Frame& d
     return both;
 }
 
+// Of the pixels of an area, those where a figure covers the bubble: the bubble draws there (alone, the
+// frames c and d differ), and so does the figure (a and c differ), yet with the figure shown the bubble
+// changes nothing (a and b are the same). Where the figure lies under the bubble, the bubble's edge
+// blends with it and a and b differ.
+int CoveredBy(const Frame& a, const Frame& b, const Frame& c, const Frame& d, const DeviceShot::Area& r)
+{
+    int covered = 0;
+    for (int y = std::max(0, r.top); y < std::min(int(a.height), r.bottom); ++y)
+        for (int x = std::max(0, r.left); x < std::min(int(a.width), r.right); ++x)
+            if (Same(a.At(x, y), b.At(x, y)) && !Same(c.At(x, y), d.At(x, y)) && !Same(a.At(x, y), c.At(x, y)))
+                ++covered;
+    return covered;
+}
+
 } // namespace
 
 // Every story dialogue of the sample data, played over the park with its interface shown as a player
 // reaches them: on every page the bubble lies inside the screen and each of its texts shows, no figure's
-// body or face lies over the bubble's name, line or prompt, and the park's interface (money counter,
-// minigame buttons, trophy and play buttons) lies over no figure.
+// body or face lies over the bubble (its name, line and prompt, and the rest of it), and the park's
+// interface (money counter, minigame buttons, trophy and play buttons) lies over no figure.
 TEST_F(ParkScreenshot, EveryStoryDialogueShowsItsSpeakersAndEveryTextOfItsBubbles)
 {
     const DialogStore savedStore = DialogsStore();
@@ -712,7 +726,14 @@ TEST_F(ParkScreenshot, EveryStoryDialogueShowsItsSpeakersAndEveryTextOfItsBubble
             const Frame neither = draw();
             ShowAll(interface, true);
             const Frame noFigures = draw();
+            bubble->SetVisible(false);
+            const Frame noBubble = draw();
             ShowAll(pictures, true);
+            const Frame figuresNoBubble = draw();
+            bubble->SetVisible(true);
+            const DeviceShot::Area screen { 0, 0, int(all.width), int(all.height) };
+            EXPECT_EQ(CoveredBy(all, figuresNoBubble, noFigures, noBubble, screen), 0)
+                << "a figure lies over the bubble";
             for (const THolder<Core::CLabel>& label : { bubble->GetSpeaker(), bubble->GetText(), bubble->GetClickLabel() }) {
                 if (!label || label->GetText().empty() || label->GetGlobalOpacity() < 0.1f)
                     continue;
@@ -722,7 +743,6 @@ TEST_F(ParkScreenshot, EveryStoryDialogueShowsItsSpeakersAndEveryTextOfItsBubble
                     << "a figure lies over the label \"" << Core::WideToUtf8(label->GetName()) << "\" ("
                     << Core::WideToUtf8(label->GetText()) << ")";
             }
-            const DeviceShot::Area screen { 0, 0, int(all.width), int(all.height) };
             EXPECT_EQ(ChangedInBoth(all, noInterface, noInterface, neither, screen), 0)
                 << "the park's interface lies over a figure";
             Save(all, "park-dialogue-" + id.substr(13) + "-" + std::to_string(page) + ".png");
