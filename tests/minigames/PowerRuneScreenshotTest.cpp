@@ -5,6 +5,7 @@
 #include "anims/minigames/key_board/KeyBoardMessage.h"
 #include "anims/minigames/power/PowerItem9.h"
 #include "anims/minigames/rune_matching/RuneHalo.h"
+#include "core3/Container.h"
 #include "core3/Label.h"
 #include "core3/Sprite.h"
 #include "minigames/power/PowerCore.h"

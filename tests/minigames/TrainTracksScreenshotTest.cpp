@@ -3,11 +3,14 @@
 
 #include "minigames/train_tracks/TrainTracksCore.h"
 
+#include "core3/TransformParent.h"
+#include "minigames/pieces/TrainPipeAnim.h"
 #include "minigames/train_tracks/TrainTracksSlot.h"
 #include "tests/minigames/MinigameShot.h"
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <tuple>
@@ -16,6 +19,15 @@
 namespace {
 
 class TrainTracksScreenshot : public MinigameShot::Fixture { };
+
+// Whether a glow of the piece shows.
+bool Lit(const CTrainTracksPipe& pipe)
+{
+    for (const Core::THolder<Core::CComponent>& glow : { pipe.GetPicture()->GetFirstPart(), pipe.GetPicture()->GetSecondPart() })
+        if (const Core::THolder<Core::CTransformParent> part = glow.Cast<Core::CTransformParent>(); part && part->GetOpacity() > 0.0f)
+            return true;
+    return false;
+}
 
 TEST_F(TrainTracksScreenshot, TrainTracksOpensFromThePuzzleSelection)
 {
@@ -36,6 +48,7 @@ TEST_F(TrainTracksScreenshot, TrainTracksOpensFromThePuzzleSelection)
 TEST_F(TrainTracksScreenshot, EachPieceShowsItsRailsWhereItsTrackLeads)
 {
     DeviceShot::Frame shot;
+    std::srand(5); // one deal of the stones whatever ran before
     const Core::THolder<CMiniGameScreen> game = Open(CTrainTracksCore::kType, 0, shot);
     ASSERT_TRUE(game);
     const Core::THolder<CTrainTracksCore> board = game->GetCore().Cast<CTrainTracksCore>();
@@ -66,7 +79,10 @@ TEST_F(TrainTracksScreenshot, EachPieceShowsItsRailsWhereItsTrackLeads)
         }
     };
 
-    shot = Step(0.0f);
+    // The hand off the board, so that no piece shows the light under the pointer.
+    GlideTo(Core::Vector2(600, 250));
+    for (int i = 0; i < 5; ++i)
+        shot = Pass();
     int checked = 0;
     int depth = 0;
     for (int c = 0; c < board->GetColumns(); ++c)
@@ -77,7 +93,8 @@ TEST_F(TrainTracksScreenshot, EachPieceShowsItsRailsWhereItsTrackLeads)
             const Core::Vector2 at = board->CellPosition(cell);
             if (slot)
                 depth = slot->GetPicture()->GetDepth();
-            if (!pipe || !pipe->IsRotatable() || slot->GetStone() || cell == board->GetLocoCell()
+            // A piece lit on the train's way is seen in its lit look with the laid pieces below.
+            if (!pipe || !pipe->IsRotatable() || Lit(*pipe) || slot->GetStone() || cell == board->GetLocoCell()
                 || cell == board->GetCartCell() || std::hypot(at.x - start.x, at.y - start.y) < 110.0f)
                 continue;
             ++checked;
