@@ -1,8 +1,9 @@
 #pragma once
 // A row (or column) of containers laid out one after the other along one axis, animated: on every Add
 // and Remove the items glide from where they are to their new places over `duration`, added items fade
-// in (never past what their place in the window shows) and removed items fade out. `firstIndex` scrolls the row (that many items lie before the origin),
-// `clipLength` fades items out past the end of a window, `centred` centres the row on the origin.
+// in (never past what their place in the window shows) and removed items fade out. `firstIndex` scrolls
+// the row (that many items lie before the origin), `clipLength` fades items out past the end of a window,
+// `centred` centres the row on the origin.
 //
 // The layout is a plain object kept by its owner, which sets the fields directly, calls Add and Remove,
 // and calls Update once per frame with its frame time.

@@ -241,14 +241,13 @@ TEST(Layout1DTest, ItemsFadingInStayHiddenOutsideTheWindow)
             f.layout.Add(boxes.back(), false);
         }
         f.layout.Update(first);
-        const float t = first;
         EXPECT_FALSE(boxes[0]->IsVisible()) << "scrolled off, after " << first;
         EXPECT_FLOAT_EQ(boxes[0]->GetOpacity(), 0.0f);
         EXPECT_FALSE(boxes[4]->IsVisible()) << "past the window, after " << first;
         EXPECT_FLOAT_EQ(boxes[4]->GetOpacity(), 0.0f);
         for (int i = 1; i < 4; ++i) {
             EXPECT_TRUE(boxes[i]->IsVisible()) << i << " after " << first;
-            EXPECT_LE(boxes[i]->GetOpacity(), t) << "item " << i << " fades in with the progress";
+            EXPECT_LE(boxes[i]->GetOpacity(), first) << "item " << i << " fades in with the progress";
         }
         f.Finish();
         EXPECT_FALSE(boxes[0]->IsVisible());

@@ -33,7 +33,7 @@ constexpr int kOffered = 1;
 constexpr float kPlayX = 462, kPlayY = 402;
 constexpr float kBoardX = 838, kBoardY = 1032;
 constexpr float kEntryX = 624, kEntryY = 700;
-constexpr ProgramPlay::Rect kRewardLine { 640, 820, 260, 40 };
+constexpr ProgramPlay::Rect kRewardLine { 830, 977, 300, 30 };
 const std::string kParkStarts = "ScrollMap:\tscene selection set up";
 const std::string kShots = "quest-board-program/";
 
