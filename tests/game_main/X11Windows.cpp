@@ -191,10 +191,10 @@ std::pair<int, int> XDisplay::PointerAt()
     return { rootX, rootY };
 }
 
-std::vector<std::pair<int, int>> GlideSteps(int fromX, int fromY, int toX, int toY, int atLeast)
+std::vector<std::pair<int, int>> GlideSteps(int fromX, int fromY, int toX, int toY)
 {
     const double dx = toX - fromX, dy = toY - fromY;
-    const int steps = std::max({ atLeast, 1, int(std::ceil(std::hypot(dx, dy) / kGlideStep)) });
+    const int steps = std::max(1, int(std::ceil(std::hypot(dx, dy) / kGlideStep)));
     std::vector<std::pair<int, int>> points;
     points.reserve(std::size_t(steps));
     for (int step = 1; step <= steps; ++step)
@@ -260,14 +260,6 @@ void XDisplay::Drag(WindowId window, int fromX, int fromY, int toX, int toY, int
     GlideRoot(left + toX, top + toY, std::chrono::milliseconds(70) * std::max(steps, 1));
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
-    XFlush(display);
-}
-
-void XDisplay::TurnWheel(bool down)
-{
-    ::Display* display = D(m_display);
-    XTestFakeButtonEvent(display, down ? 5 : 4, True, CurrentTime);
-    XTestFakeButtonEvent(display, down ? 5 : 4, False, CurrentTime);
     XFlush(display);
 }
 

@@ -36,9 +36,9 @@ struct Screenshot {
 constexpr double kGlideStep = 12.0;
 constexpr double kGlidePace = 1500.0;
 
-// The points a hand's pointer passes on its way (the start left out, the end the last one): at least
-// that many, none further than a step from the one before.
-std::vector<std::pair<int, int>> GlideSteps(int fromX, int fromY, int toX, int toY, int atLeast = 1);
+// The points a hand's pointer passes on its way (the start left out, the end the last one), none further
+// than a step from the one before.
+std::vector<std::pair<int, int>> GlideSteps(int fromX, int fromY, int toX, int toY);
 
 class XDisplay {
 public:
@@ -69,8 +69,6 @@ public:
     // pointer moved on to the other at a slower pace (70 ms for each of that many parts of the way), a
     // pause, the button released there.
     void Drag(WindowId window, int fromX, int fromY, int toX, int toY, int steps = 12);
-    // The mouse wheel turned one notch (down: towards the player) where the pointer is.
-    void TurnWheel(bool down);
     // Where the pointer is on the screen.
     std::pair<int, int> PointerAt();
     // Letters and digits typed one key at a time.

@@ -102,6 +102,12 @@ protected:
                                                 << ", over " << under;
         }
     }
+    // A click where the hand has glided to.
+    void ClickAt(const Vector2& at)
+    {
+        ASSERT_NO_FATAL_FAILURE(Glide(at));
+        SampleParkFixture::ClickAt(at);
+    }
     // The hand goes to the obstacle and rests on it at each of those points (from its middle) in turn,
     // then glides up to its pop-up's button, over whatever the map shows there (the whole map's pictures
     // loaded, as drawing them loads them in play): the pop-up stays all the way, up and back down to the
