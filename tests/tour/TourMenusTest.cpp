@@ -1,0 +1,80 @@
+// The tour's menus: what a new player meets before the park, on the sample data: the splash and loading
+// screens, the new-player dialog, the main menu with its options and players; its bonus pages; its help
+// pages and credits. Every screen on the stack is held to the screen rules at each stop. Each suite is a
+// process of its own, with a new player of its own.
+
+#include "tests/tour/TourFixture.h"
+
+namespace {
+
+class TourMenus : public Tour::TourFixture { };
+class TourBonusPages : public Tour::TourFixture { };
+class TourHelpAndCredits : public Tour::TourFixture { };
+
+TEST_F(TourMenus, ANewPlayerMeetsTheMainMenuItsOptionsAndItsPlayers)
+{
+    // The first splash picture, looked at once its texts are in.
+    ASSERT_TRUE(UntilTop("CSplashScreen"));
+    Look("the splash");
+    ASSERT_NO_FATAL_FAILURE(ToTheMainMenu("Ann"));
+    Look("the main menu");
+
+    ClickOn(Named(L"ButtonOptions"));
+    ASSERT_TRUE(Until([] { return Top().find("COptionsScreen") != std::string::npos; })) << Controls();
+    Frames(2.0f);
+    Look("the options");
+    ClickOn(Named(L"OkButton"));
+    ASSERT_TRUE(UntilTop("CMainMenuScreen")) << Controls();
+    Look("the main menu, the options closed");
+
+    ClickOn(Named(L"ChangeUserButton"));
+    ASSERT_TRUE(UntilTop("CChangePlayerScreen")) << Controls();
+    Look("the players");
+    ClickOn(Named(L"OkButton"));
+    ASSERT_TRUE(UntilTop("CMainMenuScreen")) << Controls();
+    Look("the main menu, the players closed");
+}
+
+TEST_F(TourBonusPages, EachBonusPageInTurn)
+{
+    ASSERT_NO_FATAL_FAILURE(ToTheMainMenu("Ann"));
+    ClickOn(Named(L"ButtonBonus"));
+    ASSERT_TRUE(UntilTop("CBonusScreen")) << Controls();
+    Look("the bonus pages");
+    for (const wchar_t* page : { L"BonusTopMusic", L"BonusTopScreensaver", L"BonusTopStats", L"BonusTopBonusGoals",
+             L"BonusTopWallpapers" }) {
+        ClickOn(Named(page));
+        Frames(2.0f);
+        Look("the bonus page " + Core::WideToUtf8(page));
+    }
+    ClickOn(Named(L"btnClose"));
+    ASSERT_TRUE(UntilTop("CMainMenuScreen")) << Controls();
+    Look("the main menu, the bonus pages closed");
+}
+
+TEST_F(TourHelpAndCredits, EachHelpPageThenTheCredits)
+{
+    ASSERT_NO_FATAL_FAILURE(ToTheMainMenu("Ann"));
+    ClickOn(Named(L"ButtonHelp"));
+    ASSERT_TRUE(UntilTop("CTutorialScreen")) << Controls();
+    Look("the help, page 1");
+    for (int page = 2; page <= 8 && Named(L"NextButton") && VisibleTexts::detail::ShowsWithParents(*Named(L"NextButton"));
+         ++page) {
+        ClickOn(Named(L"NextButton"));
+        Frames(1.5f);
+        Look("the help, page " + std::to_string(page));
+    }
+    ClickOn(Named(L"CloseButton"));
+    ASSERT_TRUE(UntilTop("CMainMenuScreen")) << Controls();
+    Look("the main menu, the help closed");
+
+    ClickOn(Named(L"ButtonCredits"));
+    ASSERT_TRUE(UntilTop("CCreditsScreen", 30.0f)) << Controls();
+    Frames(3.0f);
+    Look("the credits");
+    ClickAt(840.0f, 525.0f);
+    ASSERT_TRUE(UntilTop("CMainMenuScreen", 30.0f)) << Controls();
+    Look("the main menu, the credits ended");
+}
+
+} // namespace
