@@ -19,6 +19,16 @@ TEST_F(TourMenus, ANewPlayerMeetsTheMainMenuItsOptionsAndItsPlayers)
     ASSERT_NO_FATAL_FAILURE(ToTheMainMenu("Ann"));
     Look("the main menu");
 
+    // Sprint is not open to a new player: pointed at, it tells so in its tool tip, which goes with the
+    // pointer.
+    const Core::Vector2 sprint = MiddleOf(Named(L"ButtonSprint"));
+    GlideTo(sprint.x, sprint.y);
+    Frames(2.0f);
+    Look("the main menu, the sprint tool tip");
+    GlideTo(1000.0f, 200.0f);
+    Frames(2.0f);
+    Look("the main menu, the sprint tool tip gone");
+
     ClickOn(Named(L"ButtonOptions"));
     ASSERT_TRUE(Until([] { return Top().find("COptionsScreen") != std::string::npos; })) << Controls();
     Frames(2.0f);
