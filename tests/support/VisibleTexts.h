@@ -31,6 +31,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -212,12 +213,12 @@ namespace detail {
         }
     }
 
-    inline void Collect(
-        const Core::THolder<Core::CContainer>& container, const ToScreen& toScreen, std::vector<Shown>& out)
+    inline void Collect(const Core::THolder<Core::CContainer>& container, const ToScreen& toScreen,
+        std::vector<Shown>& out, const std::set<const Core::CContainer*>& leftOut)
     {
         for (const Core::THolder<Core::CComponent>& child : container->GetChildren()) {
             const Core::THolder<Core::CContainer> inner = child.Cast<Core::CContainer>();
-            if (!inner)
+            if (!inner || leftOut.count(inner.Get()))
                 continue;
             if (const Core::THolder<Core::CLabel> label = inner.Cast<Core::CLabel>()) {
                 const Core::THolder<Core::CContainer> text = label->GetTextContainer();
@@ -260,7 +261,7 @@ namespace detail {
                 out.push_back(shown);
                 continue; // a label's only child is its laid-out text
             }
-            Collect(inner, toScreen, out);
+            Collect(inner, toScreen, out, leftOut);
         }
     }
 
@@ -311,13 +312,14 @@ namespace detail {
 
 } // namespace detail
 
-// The labels under root that show a text, in build order (seen through toScreen's camera, if any).
-inline std::vector<Shown> ShownLabels(
-    const Core::THolder<Core::CContainer>& root, const ToScreen& toScreen = {})
+// The labels under root that show a text, in build order (seen through toScreen's camera, if any), the
+// trees left out passed over (a part of the screen seen through a camera of its own, checked on its own).
+inline std::vector<Shown> ShownLabels(const Core::THolder<Core::CContainer>& root, const ToScreen& toScreen = {},
+    const std::set<const Core::CContainer*>& leftOut = {})
 {
     std::vector<Shown> shown;
     if (root)
-        detail::Collect(root, toScreen, shown);
+        detail::Collect(root, toScreen, shown, leftOut);
     detail::FoldCopies(shown);
     return shown;
 }
@@ -407,11 +409,12 @@ constexpr float kFaded = 0.5f;
 // dark shadow under a pale fill on a pale ground does not make it read (one faded below kFaded need
 // only show).
 inline std::vector<std::string> HiddenTexts(const Core::THolder<Core::CContainer>& root,
-    const std::function<DeviceShot::Frame()>& draw, int contrast = 0, const ToScreen& toScreen = {})
+    const std::function<DeviceShot::Frame()>& draw, int contrast = 0, const ToScreen& toScreen = {},
+    const std::set<const Core::CContainer*>& leftOut = {})
 {
     std::vector<std::string> hidden;
     const DeviceShot::Frame with = draw();
-    for (const Shown& shown : ShownLabels(root, toScreen)) {
+    for (const Shown& shown : ShownLabels(root, toScreen, leftOut)) {
         // A text on its way in or out (a row fading at the edge of a list) need only show.
         const int asked = shown.label->GetGlobalOpacity() < kFaded ? 0 : contrast;
         const auto showCopies = [&](bool visible) {

@@ -56,7 +56,8 @@ FINE_PRINT = {"Images/Minigames/MiniGameScreen/MinigameUiCenterPanel.png",
 # an item was found, its kudos rise in white and a found card item's caption in orange; the scene-complete
 # caption stands over the middle of the scene in light blue; on the money counter's board its counts stand
 # in white, and what is gained rises from them in white, what is spent in red; the Four Elements cards' names
-# (a made element's name, below its shrunk card, stands on a light band of the board: minigames.py).
+# (a made element's name, below its shrunk card, stands on a light band of the board: minigames.py); the
+# credits roll in white over the wallpapers (the desktop files, ".jpg"), whichever of them shows.
 FOUR_ELEMENTS_NAME = (72, 31, 12)
 FLOATING_TEXTS = [((255, 255, 255), re.compile(r"Scenes/[^/]+/background\.png")),
                   ((255, 128, 0), re.compile(r"Scenes/[^/]+/background\.png")),
@@ -64,6 +65,7 @@ FLOATING_TEXTS = [((255, 255, 255), re.compile(r"Scenes/[^/]+/background\.png"))
                   # Key Board's refusal rises in orange over the board (and the signs, below)
                   ((253, 187, 29), re.compile(r"Images/Minigames/KeyBoard/KeyBoardBack\.png")),
                   ((255, 255, 255), re.compile(r"Images/ISpyScreen/MoneyCounterBoard\.png")),
+                  ((255, 255, 255), re.compile(r"Images/Wallpapers/[^/]+\.jpg")),
                   ((255, 0, 0), re.compile(r"Images/ISpyScreen/MoneyCounterBoard\.png")),
                   # Four Elements: the four base elements carry their names in white over their pictures,
                   # every element made from them its name in dark brown over its own

@@ -1,0 +1,158 @@
+// The screen rules each find a fault of their kind on a small screen of their own in the device's window
+// (needs an X display): white on a light grey ground, a text and a control drawn above the panel they
+// belong to, and a panel's text left showing once its panel has closed; and each passes the same screen
+// once it is mended.
+
+#include "core3/BitmapFont.h"
+#include "core3/Container.h"
+#include "core3/Label.h"
+#include "core3/Sprite.h"
+#include "core3/TextureResource.h"
+#include "core3/UI/ControlBase.h"
+#include "tests/core3/DeviceScreenshot.h"
+#include "tests/support/ScreenRules.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Core::THolder;
+using namespace DeviceShot;
+
+class ScreenRulesOnFixtures : public PointerScreenFixture {
+protected:
+    static void SetUpTestSuite() { OpenSuite("Screen rules"); }
+
+    // A picture of one colour, w x h design units, centred at x, y on the container.
+    static THolder<Core::CSprite> Picture(
+        const THolder<Core::CContainer>& on, sf::Color colour, float x, float y, float w, float h, int depth = 0)
+    {
+        const THolder<Core::CSprite> picture = Core::CSprite::Create(
+            Core::CTextureResource::Create("images/black_hole.png", Core::Bounds(), 1), colour, 0);
+        picture->SetScale(w, h);
+        picture->SetPosition(x, y);
+        picture->SetDepth(depth);
+        on->AddChild(picture);
+        return picture;
+    }
+
+    static THolder<Core::CLabel> Caption(
+        const THolder<Core::CContainer>& on, const wchar_t* name, sf::Color colour, float x, float y)
+    {
+        const THolder<Core::CLabel> label = Core::CLabel::Create(Core::GetFont("Fonts/Tahoma_23.bin"),
+            L"A sample caption", 0, colour, Core::CLabel::AlignCenter, Core::CLabel::AlignMiddle, 400.0f, false,
+            false);
+        label->SetBoxSize(400.0f, 40.0f);
+        label->SetName(name);
+        label->SetDepth(2);
+        label->SetPosition(x, y);
+        on->AddChild(label);
+        return label;
+    }
+
+    // A panel on the screen: a container at x, y with its back, w x h, of that colour.
+    THolder<Core::CContainer> PanelAt(const wchar_t* name, sf::Color back, float x, float y, float w, float h)
+    {
+        const THolder<Core::CContainer> panel = Core::CContainer::Create();
+        panel->SetName(name);
+        Picture(panel, back, 0.0f, 0.0f, w, h)->SetName(std::wstring(name) + L"Back");
+        Place(panel, x, y);
+        return panel;
+    }
+
+    static bool Names(const std::vector<std::string>& lines, const std::string& label)
+    {
+        for (const std::string& line : lines)
+            if (line.find("label \"" + label + "\"") != std::string::npos
+                || line.find("control \"" + label + "\"") != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+// White on a light grey ground (the coin counts' fault) is found; on a dark ground it reads. A text on a
+// disabled control, or one named with its reason, must show but need not stand out.
+TEST_F(ScreenRulesOnFixtures, UnreadableTextsFindsWhiteOnLightGreyUnlessDimmedOnPurpose)
+{
+    const sf::Color lightGrey(200, 200, 200), olive(190, 190, 100);
+    const THolder<Core::CContainer> counts = PanelAt(L"Counts", lightGrey, 0.0f, -300.0f, 600.0f, 80.0f);
+    Caption(counts, L"Coins", sf::Color::White, 0.0f, 0.0f);
+    const THolder<Core::CContainer> dark = PanelAt(L"Dark", sf::Color(40, 40, 60), 0.0f, -150.0f, 600.0f, 80.0f);
+    Caption(dark, L"OnDark", sf::Color::White, 0.0f, 0.0f);
+    const THolder<Core::CContainer> help = PanelAt(L"Help", olive, 0.0f, 0.0f, 600.0f, 80.0f);
+    Caption(help, L"HelpText", sf::Color::White, 0.0f, 0.0f);
+    const THolder<Core::UI::CControlBase> button(new Core::UI::CControlBase());
+    Picture(THolder<Core::CContainer>(button), lightGrey, 0.0f, 0.0f, 600.0f, 80.0f);
+    Caption(THolder<Core::CContainer>(button), L"Disabled", sf::Color::White, 0.0f, 0.0f);
+    Place(button, 0.0f, 150.0f);
+    Step(0.0f);
+
+    const auto unreadable = [&](const std::vector<ScreenRules::Exempt>& exempt) {
+        return ScreenRules::UnreadableTexts(m_screen, [] { return Step(0.0f); }, exempt);
+    };
+    std::vector<std::string> found = unreadable({});
+    EXPECT_TRUE(Names(found, "Coins")) << "white on light grey";
+    EXPECT_TRUE(Names(found, "HelpText")) << "white on olive";
+    EXPECT_FALSE(Names(found, "OnDark"));
+    EXPECT_TRUE(Names(found, "Disabled")) << "an enabled control's text must read";
+
+    button->SetEnabled(false);
+    found = unreadable({ { L"HelpText", "a named exemption" } });
+    EXPECT_TRUE(Names(found, "Coins"));
+    EXPECT_FALSE(Names(found, "HelpText"));
+    EXPECT_FALSE(Names(found, "Disabled")) << "a disabled control's text is dimmed on purpose";
+
+    // Let off contrast is not let off showing: the disabled control's text under a picture is found.
+    Picture(THolder<Core::CContainer>(button), lightGrey, 0.0f, 0.0f, 600.0f, 80.0f, 5);
+    Step(0.0f);
+    EXPECT_TRUE(Names(unreadable({}), "Disabled"));
+}
+
+// A text or a control drawn above the panel it belongs to (the quest card's fault) is found; the same
+// standing on the panel, or over its edge with its middle on it, passes.
+TEST_F(ScreenRulesOnFixtures, OffTheirPanelsFindsTextsAndControlsDrawnAboveTheirPanel)
+{
+    const THolder<Core::CContainer> board = PanelAt(L"Board", sf::Color(40, 40, 60), 0.0f, 0.0f, 600.0f, 300.0f);
+    const THolder<Core::CLabel> title = Caption(board, L"Title", sf::Color::White, 0.0f, -127.0f - 150.0f);
+    Caption(board, L"Edge", sf::Color::White, 0.0f, 140.0f);
+    const THolder<Core::UI::CControlBase> group(new Core::UI::CControlBase());
+    group->SetName(L"Group");
+    Picture(THolder<Core::CContainer>(group), sf::Color(90, 90, 90), 0.0f, 0.0f, 80.0f, 80.0f);
+    group->SetPosition(380.0f, 0.0f);
+    board->AddChild(group);
+    Step(0.0f);
+
+    std::vector<std::string> off = ScreenRules::OffTheirPanels(m_screen);
+    EXPECT_TRUE(Names(off, "Title")) << "a text above its panel";
+    EXPECT_TRUE(Names(off, "Group")) << "a control past its panel's back";
+    EXPECT_FALSE(Names(off, "Edge")) << "a text over the back's edge, its middle on it";
+
+    title->SetPosition(0.0f, -100.0f);
+    group->SetPosition(250.0f, 0.0f);
+    Step(0.0f);
+    EXPECT_TRUE(ScreenRules::OffTheirPanels(m_screen).empty());
+}
+
+// What a panel showed is gone once it closes: the whole panel hidden passes, its back hidden with a
+// text left showing (the quest card left on the map) is found.
+TEST_F(ScreenRulesOnFixtures, ClosedPanelsFindsATextLeftOnceItsPanelClosed)
+{
+    const THolder<Core::CContainer> board = PanelAt(L"Board", sf::Color(40, 40, 60), 0.0f, -200.0f, 600.0f, 200.0f);
+    Caption(board, L"Kept", sf::Color::White, 0.0f, 0.0f);
+    const THolder<Core::CContainer> card = PanelAt(L"Card", sf::Color(40, 40, 60), 0.0f, 200.0f, 600.0f, 200.0f);
+    Caption(card, L"LeftBehind", sf::Color::White, 0.0f, 0.0f);
+    Step(0.0f);
+
+    ScreenRules::ClosedPanels watch;
+    EXPECT_TRUE(watch.Look({ m_screen }).empty());
+    board->SetVisible(false);
+    card->GetChildren().front()->SetVisible(false);
+    Step(0.0f);
+    const std::vector<std::string> left = watch.Look({ m_screen });
+    EXPECT_FALSE(Names(left, "Kept")) << "hidden with its panel";
+    EXPECT_TRUE(Names(left, "LeftBehind")) << "its panel's picture gone, the text still shows";
+}
+
+} // namespace
