@@ -66,7 +66,8 @@ std::vector<Layer> WithInteractiveItem(std::vector<Layer> layers, const std::str
 // only looked at.
 const std::vector<SampleScene> kMoreScenes {
     // The plain scene: the two variants of a slot overlap, so a click on the first meets whichever
-    // shows; the riddle items, the broken teapot's and coffee pot's two pieces each (a visit keeps both)
+    // shows, except where the two are silhouettes of outlines of their own (slots 3, 4 and 7): each is
+    // clicked at its own middle; the riddle items, the broken teapot's and coffee pot's two pieces each (a visit keeps both)
     // and the interactive item.
     { "ConcessionStand", -1046, 76,
         WithInteractiveItem({
@@ -75,15 +76,15 @@ const std::vector<SampleScene> kMoreScenes {
             { "i_book_a2", { 330, 560, 100, 70 }, Role::Find },
             { "i_book_b2", { 350, 570, 100, 70 }, Role::Twin },
             { "i_clock_a3_s", { 520, 160, 96, 96 }, Role::Find },
-            { "i_cup_b3_s", { 530, 170, 80, 70 }, Role::Twin },
+            { "i_cup_b3_s", { 530, 170, 80, 70 }, Role::Find },
             { "i_vase_a4_s", { 740, 360, 70, 130 }, Role::Find },
-            { "i_hat_b4_s", { 750, 370, 110, 70 }, Role::Twin },
+            { "i_hat_b4_s", { 750, 370, 110, 70 }, Role::Find },
             { "i_key_a5", { 930, 620, 90, 50 }, Role::Find },
             { "i_shell_b5", { 940, 630, 80, 60 }, Role::Twin },
             { "i_bell_a6", { 1080, 140, 80, 90 }, Role::Find },
             { "i_apple_b6", { 1090, 150, 70, 70 }, Role::Twin },
             { "i_fan_a7_s", { 1250, 480, 120, 80 }, Role::Find },
-            { "i_pear_b7_s", { 1260, 490, 70, 90 }, Role::Twin },
+            { "i_pear_b7_s", { 1260, 490, 70, 90 }, Role::Find },
             { "i_horn_a8", { 1420, 220, 110, 70 }, Role::Find },
             { "i_boot_b8", { 1430, 230, 80, 100 }, Role::Twin },
             { "i_mask_a9", { 1500, 640, 90, 90 }, Role::Find },

@@ -9,6 +9,7 @@
 #include "core3/Label.h"
 #include "core3/Sprite.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -82,5 +83,31 @@ TEST_F(GameTutorialPages, PageOnesTeaCupCaptionIsClearOfThePagesTexts)
         const Box b = box(*label);
         const bool apart = b.right <= c.left || c.right <= b.left || b.bottom <= c.top || c.bottom <= b.top;
         EXPECT_TRUE(apart) << std::string(label->GetName().begin(), label->GetName().end());
+    }
+}
+
+// Page 2's coin pictures stand by the texts they go with: the big coin just left of the reward text, the
+// small coin just left of the sum "55", and the quest-items text's coin just right of that text's box, each
+// beside its text's first line (the labels write from the left edge of their box).
+TEST_F(GameTutorialPages, PageTwosCoinsStandByTheirTexts)
+{
+    const Built<Core::CContainer> page(Anims::TutorialPages::Get("TutorialPage_2")->Create());
+    struct Pair {
+        std::size_t picture, text;
+        bool pictureLeft;
+    };
+    for (const Pair& pair : { Pair { 12, 13, true }, Pair { 21, 26, true }, Pair { 28, 14, false } }) {
+        const THolder<Core::CSprite> picture = ChildAt(*page, pair.picture).Cast<Core::CSprite>();
+        const THolder<Core::CLabel> text = ChildAt(*page, pair.text).Cast<Core::CLabel>();
+        ASSERT_TRUE(picture && text) << pair.picture;
+        const Core::Vector2 p = picture->GetPosition(), t = text->GetPosition();
+        const float halfWidth = std::abs(picture->GetScale().x) / 2, halfHeight = std::abs(picture->GetScale().y) / 2;
+        const float textLeft = t.x - text->GetBoxWidth() / 2, textRight = t.x + text->GetBoxWidth() / 2;
+        const float gap = pair.pictureLeft ? textLeft - (p.x + halfWidth) : (p.x - halfWidth) - textRight;
+        EXPECT_GE(gap, 0.0f) << pair.picture << ": over its text";
+        EXPECT_LE(gap, 30.0f) << pair.picture << ": away from its text";
+        // The text's first line: at the top of a top-aligned box, else in the middle of the box.
+        const float firstLine = text->GetVerticalAlignment() == 0 ? t.y - text->GetBoxHeight() / 2 + 10 : t.y;
+        EXPECT_LE(std::abs(firstLine - p.y), halfHeight + 10) << pair.picture << ": above or below its text";
     }
 }

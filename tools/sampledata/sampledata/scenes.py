@@ -60,7 +60,7 @@ def deal_layers(silhouettes=(), riddle=None, broken=None, words=()):
 
 
 # The interactive item's parts (interactive_scenes.py has the scenes that were made for it): the item, the
-# movables carried onto it and the targets that show on it, one for each movable placed.
+# movables carried onto it and the target its reaction plays on.
 INTERACTIVE_ITEM = ("Interactive", "InteractiveItem", "ClickableObject")
 INTERACTIVE_MOVABLE = ("Interactive", "InteractiveMovable", "ClickableObject")
 INTERACTIVE_TARGET = ("Interactive", "InteractiveTarget")
@@ -68,16 +68,14 @@ PUZZLE = ("ClickableObject", "PuzzleObject")
 
 
 def interactive_layers(kind, item, movables, puzzle_at):
-    """(name, x, y, width, height, depth, tags) of an interactive item whose definition shows a target
-    for each movable placed (tools/sampledata/writers/SampleStrategyData.cpp): the item at item (x, y,
-    width, height), its targets side by side across it (the n-th shows when the n-th movable is placed),
-    the movables (50 x 40) at movables [(x, y)], and the puzzle token (56 x 56) at puzzle_at, that pops
-    out when the last one is placed. The item has no card: it is an extra, as the help says."""
+    """(name, x, y, width, height, depth, tags) of an interactive item whose definition plays a video on
+    its target for each movable placed (tools/sampledata/writers/SampleStrategyData.cpp): the item at item
+    (x, y, width, height) with its target over it, the movables (50 x 40) at movables [(x, y)], and the
+    puzzle token (56 x 56) at puzzle_at, that pops out when the last one is placed. The item has no card:
+    it is an extra, as the help says."""
     x, y, width, height = item
-    count = len(movables)
-    layers = [("ii_%s_1" % kind, x, y, width, height, 15, INTERACTIVE_ITEM)]
-    layers += [("it_%s_%d" % (kind, n), x + width * (n - 1) // count, y, width // count, height, 16,
-                INTERACTIVE_TARGET) for n in range(1, count + 1)]
+    layers = [("ii_%s_1" % kind, x, y, width, height, 15, INTERACTIVE_ITEM),
+              ("it_%s_1" % kind, x, y, width, height, 16, INTERACTIVE_TARGET)]
     layers += [("im_%s_%d" % (kind, n), mx, my, 50, 40, 30, INTERACTIVE_MOVABLE)
                for n, (mx, my) in enumerate(movables, 1)]
     layers.append(("puzzle_%s_1" % kind, puzzle_at[0], puzzle_at[1], 56, 56, 40, PUZZLE))

@@ -100,10 +100,10 @@ void AddSampleStrategyData(GameDatabase& db)
     db.motionPaths["HintMove2"] = Path("HintMove2", { { 0.0f, 0.0f }, { 0.5f, 0.3f }, { 1.0f, 0.0f } });
     db.interactiveItems["revolver"] = Item("revolver", 2, "interactive_step", false);
     db.interactiveItems["old_camera"] = Item("old_camera", 1, "interactive_step", true);
-    // The items of the other hidden-object scenes (sampledata: scenes.interactive_layers) show a part of
-    // their picture for each movable placed.
-    for (const char* name : { "gramophone", "scale", "turnstile" })
-        db.interactiveItems[name] = Item(name, 0, "interactive_step", false);
+    // The items of the other hidden-object scenes (sampledata: scenes.interactive_layers) play the sample's
+    // item video on their target for each movable placed, as the camera does.
+    for (const char* name : kVideoItems)
+        db.interactiveItems[name] = Item(name, 1, "interactive_step", true);
 }
 
 bool WriteSampleInteractiveVideo(const std::filesystem::path& output)
@@ -120,12 +120,18 @@ bool WriteSampleInteractiveVideo(const std::filesystem::path& output)
     const std::vector<unsigned char> video = TheoraWriter::Encode(settings, frames);
     if (video.empty())
         return false;
-    const std::filesystem::path path = output / kInteractiveVideoPath;
-    std::error_code code;
-    std::filesystem::create_directories(path.parent_path(), code);
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(video.data()), static_cast<std::streamsize>(video.size()));
-    return bool(file);
+    std::vector<std::filesystem::path> paths { output / kInteractiveVideoPath };
+    for (const char* name : kVideoItems)
+        paths.push_back(output / "Images/Videos/IItems" / (std::string(name) + ".ogg"));
+    for (const std::filesystem::path& path : paths) {
+        std::error_code code;
+        std::filesystem::create_directories(path.parent_path(), code);
+        std::ofstream file(path, std::ios::binary);
+        file.write(reinterpret_cast<const char*>(video.data()), static_cast<std::streamsize>(video.size()));
+        if (!file)
+            return false;
+    }
+    return true;
 }
 
 } // namespace SampleData

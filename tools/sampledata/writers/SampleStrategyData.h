@@ -11,14 +11,17 @@ namespace SampleData {
 
 // "Images/Videos/IItems/old_camera.ogg": the camera item's reaction, colour left and alpha right.
 inline constexpr const char* kInteractiveVideoPath = "Images/Videos/IItems/old_camera.ogg";
+// The interactive items of the scenes not made for one (sampledata: scenes.interactive_layers): each plays
+// the same video as the camera, "Images/Videos/IItems/<name>.ogg".
+inline constexpr const char* kVideoItems[] = { "gramophone", "scale", "turnstile" };
 
 // Adds the bonus-goal table (twenty goals, one per rule), the paths "HintMove" and "HintMove2" and the
 // definitions of the interactive items "revolver" (scene animation), "old_camera" (video) and
-// "gramophone", "scale" and "turnstile" (a target shown for each movable placed).
+// "gramophone", "scale" and "turnstile" (the camera's video too).
 void AddSampleStrategyData(GameDatabase& db);
 
-// Writes output/kInteractiveVideoPath: a second of a picture that grows from the middle, its grey mask
-// beside it. False when the video cannot be encoded or written.
+// Writes output/kInteractiveVideoPath and the videos of kVideoItems: a second of a picture that grows
+// from the middle, its grey mask beside it. False when the video cannot be encoded or written.
 bool WriteSampleInteractiveVideo(const std::filesystem::path& output);
 
 } // namespace SampleData
