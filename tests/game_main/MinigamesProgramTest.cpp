@@ -795,8 +795,8 @@ void PlayBoxStackingDeal(Player& player, const RewardShown& rewardShown, bool lo
         if (next.column < 0 && chestColumn >= 0)
             next = BoxStackingPlayer::Choose(kinds, kChest); // no room yet for what lies on the chest
         if (next.column < 0) {
-            // A dead end: every move leaves a stack at the line. The least bad one is made; the level is
-            // lost once its row comes in, and tried again.
+            // A dead end: every move leaves a stack at the line. The least bad one is made; mostly the
+            // level is lost once its row comes in, and tried again.
             next = BoxStackingPlayer::LeastBad(kinds, kChest);
             std::cout << "BoxStacking: a dead end; the least bad move\n";
         }

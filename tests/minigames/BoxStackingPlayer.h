@@ -150,8 +150,9 @@ inline Move Choose(const Kinds& kinds, int chest, int onlyColumn = -1, int onlyR
     return best;
 }
 
-// At a dead end, where every move loses: the least bad one (it clears most, else it leaves the lowest
-// stacks), which ends the level as lost. No move (column -1) where no column takes a load.
+// At a dead end, where every move seems to lose: the least bad one (it clears most, else it leaves the
+// lowest stacks); mostly the level is lost by it, now and then what it clears makes room. No move
+// (column -1) where no column takes a load.
 inline Move LeastBad(const Kinds& kinds, int chest)
 {
     Move best;
