@@ -169,10 +169,7 @@ void PlayWire(Player& player, const RewardShown& rewardShown)
     for (int round = 0; round < 3; ++round) {
         if (round > 0) {
             std::cout << "Wire is not solved; Reset\n";
-            player.Click(350, 910); // Reset
-            player.WaitForSteady(0.02, std::chrono::seconds(10));
-            player.Click(725, 635); // yes
-            player.WaitForSteady(0.01, std::chrono::seconds(20));
+            ProgramPlay::ResetLevel(player);
         }
         for (int i = 0; i < 4; ++i) {
             const At node { 840.0f + to[i].x, 525.0f + to[i].y };
@@ -496,54 +493,137 @@ void PlayTrainTracks(Player& player, const RewardShown& rewardShown)
     }
 }
 
+// Reads a board off the screen once it stands still: until three looks half a second apart read alike
+// (the game may lag far behind the hand on a busy machine, and a board with lamps or glancing eyes never
+// holds its pixels still; what counts is what the eye reads). Up to the time given, after which the
+// last read is taken as it is; nothing when the window is gone or the level's end window shows.
+template <class Read>
+auto ReadStill(Player& player, const RewardShown& rewardShown, Read read,
+    std::chrono::seconds timeout = std::chrono::seconds(20)) -> std::optional<decltype(read(player.Shot()))>
+{
+    std::optional<decltype(read(player.Shot()))> last;
+    const auto end = Clock::now() + timeout;
+    for (int same = 0; same < 2 && Clock::now() < end;) {
+        if (last)
+            Wait(500);
+        // The end window is no board to read (its buttons stand over the board); it keeps its look.
+        if (rewardShown(std::chrono::seconds(0)) || !player.Capture())
+            return std::nullopt;
+        auto now = read(player.Shot());
+        same = last && now == *last ? same + 1 : 0;
+        last = std::move(now);
+    }
+    return last;
+}
+
 // Two Match: a board of 5 x 7 chips 100 apart from (638, 166), the two wanted chips on the right (the
 // board's frame hides their left halves) at (1206, 430) and (1206, 520). The three kinds of chip are
 // told apart by their pictures' colours. Level 1 wants three pairs of touching chips that show the
 // wanted two: clicked one after the other, the lowest pair first; the board falls and the wanted chips
-// change after each.
+// change after each. A board with no wanted pair left is lost (the game shows it).
+namespace Matching {
+
+struct Board {
+    int wanted[2] = { -1, -1 };
+    int chips[5][7] = {};
+
+    bool operator==(const Board& other) const
+    {
+        return std::equal(&chips[0][0], &chips[0][0] + 35, &other.chips[0][0]) && wanted[0] == other.wanted[0]
+            && wanted[1] == other.wanted[1];
+    }
+};
+
+At Cell(int column, int line) { return { 638.0f + 100.0f * float(column), 166.0f + 100.0f * float(line) }; }
+
+Board Read(const Screenshot& shot, const std::vector<std::vector<Colour>>& kinds)
+{
+    Board board;
+    board.wanted[0] = KindSeen(SeenAt(shot, { 1206, 430 }, 12), kinds);
+    board.wanted[1] = KindSeen(SeenAt(shot, { 1206, 520 }, 12), kinds);
+    for (int c = 0; c < 5; ++c)
+        for (int l = 0; l < 7; ++l)
+            board.chips[c][l] = KindSeen(SeenAt(shot, Cell(c, l), 25), kinds);
+    return board;
+}
+
+// The lowest pair of touching chips that shows the wanted two.
+std::optional<std::pair<At, At>> WantedPair(const Board& board)
+{
+    const auto fits = [&](int a, int b) {
+        return a >= 0 && b >= 0
+            && ((a == board.wanted[0] && b == board.wanted[1]) || (a == board.wanted[1] && b == board.wanted[0]));
+    };
+    for (int l = 6; l >= 0; --l)
+        for (int c = 0; c < 5; ++c) {
+            if (c + 1 < 5 && fits(board.chips[c][l], board.chips[c + 1][l]))
+                return std::pair(Cell(c, l), Cell(c + 1, l));
+            if (l + 1 < 7 && fits(board.chips[c][l], board.chips[c][l + 1]))
+                return std::pair(Cell(c, l), Cell(c, l + 1));
+        }
+    return std::nullopt;
+}
+
+// What a pair was read from, for the report of a game that is not won.
+void Report(const Board& board, const Screenshot& read, const std::string& what)
+{
+    std::cout << "TwoMatch " << what << ": wanted " << board.wanted[0] << " and " << board.wanted[1]
+              << "; the board as read, line by line:";
+    for (int l = 0; l < 7; ++l) {
+        std::cout << (l ? " /" : "");
+        for (int c = 0; c < 5; ++c)
+            std::cout << ' ' << board.chips[c][l];
+    }
+    std::cout << "\n" << ProgramPlay::SaveForReport(read, "mg-TwoMatch-" + what + ".png") << "\n";
+}
+
+} // namespace Matching
+
 void PlayTwoMatch(Player& player, const RewardShown& rewardShown)
 {
     const fs::path folder = fs::path(MD3_GAME_DIR) / "Images/Minigames/TwoMatch";
     const std::vector<std::vector<Colour>> kinds
         = { LookOf(folder / "chip_1.png"), LookOf(folder / "chip_2.png"), LookOf(folder / "chip_3.png") };
-    const auto cell = [](int column, int line) { return At { 638.0f + 100.0f * float(column), 166.0f + 100.0f * float(line) }; };
-    // Three pairs win; a click the game missed costs a turn.
-    for (int turn = 0; turn < 12; ++turn) {
-        // A reward dialog that came late is no board to read (its button stands over the board).
-        if (!CaptureStill(player, { 580, 110, 680, 720 }) || rewardShown(std::chrono::seconds(0)))
+    // Three pairs win; a click the game missed costs a turn, and so does a read that found no pair.
+    int unpaired = 0;
+    for (int turn = 0; turn < 30; ++turn) {
+        const std::optional<Matching::Board> board
+            = ReadStill(player, rewardShown, [&](const Screenshot& shot) { return Matching::Read(shot, kinds); });
+        if (!board)
             return;
-        const int wanted[] = { KindSeen(SeenAt(player.Shot(), { 1206, 430 }, 12), kinds),
-            KindSeen(SeenAt(player.Shot(), { 1206, 520 }, 12), kinds) };
-        int board[5][7];
-        for (int c = 0; c < 5; ++c)
-            for (int l = 0; l < 7; ++l)
-                board[c][l] = KindSeen(SeenAt(player.Shot(), cell(c, l), 25), kinds);
-        const auto fits = [&](int a, int b) { return a >= 0 && b >= 0 && ((a == wanted[0] && b == wanted[1]) || (a == wanted[1] && b == wanted[0])); };
-        std::optional<std::pair<At, At>> found;
-        for (int l = 6; l >= 0 && !found; --l)
-            for (int c = 0; c < 5 && !found; ++c) {
-                if (c + 1 < 5 && fits(board[c][l], board[c + 1][l]))
-                    found = std::pair(cell(c, l), cell(c + 1, l));
-                else if (l + 1 < 7 && fits(board[c][l], board[c][l + 1]))
-                    found = std::pair(cell(c, l), cell(c, l + 1));
+        const std::optional<std::pair<At, At>> found = Matching::WantedPair(*board);
+        if (!found) {
+            // A board without a wanted pair is lost: the end window comes, and the level is tried again.
+            // Else the eye misread it (a chip left chosen shows its selection over it): the chosen chip
+            // is let go (a click off the board) and the board read again; the third such read in a row
+            // resets the level.
+            const Screenshot read = player.Shot();
+            if (rewardShown(std::chrono::seconds(10)))
+                return;
+            Matching::Report(*board, read, "turn-" + std::to_string(turn) + "-no-pair");
+            if (++unpaired < 3) {
+                player.Click(60, 60);
+            } else {
+                std::cout << "TwoMatch: no wanted pair read three times; Reset\n";
+                ProgramPlay::ResetLevel(player);
+                unpaired = 0;
             }
-        if (!found)
-            return;
-        const Screenshot read = player.Shot();
-        if (!ClickShows(player, found->first, Around(found->first, 90, 90))) { // the chip chosen
-            // What the pair was read from, for the report of a game that is not won.
-            std::cout << "TwoMatch turn " << turn << ": wanted " << wanted[0] << " and " << wanted[1]
-                      << "; the board as read, line by line:";
-            for (int l = 0; l < 7; ++l) {
-                std::cout << (l ? " /" : "");
-                for (int c = 0; c < 5; ++c)
-                    std::cout << ' ' << board[c][l];
-            }
-            std::cout << "\n";
-            std::cout << ProgramPlay::SaveForReport(read, "mg-TwoMatch-turn-" + std::to_string(turn) + ".png") << "\n";
+            continue;
         }
+        unpaired = 0;
+        const Screenshot read = player.Shot();
+        if (!ClickShows(player, found->first, Around(found->first, 90, 90))) // the chip chosen
+            Matching::Report(*board, read, "turn-" + std::to_string(turn));
+        if (!player.Capture())
+            return;
+        const Screenshot before = player.Shot();
         player.Click(found->second.x, found->second.y);
-        player.Point(60, 60);
+        // The pair the game took pulses and goes; one it missed leaves its first chip chosen, which the
+        // hand lets go.
+        if (ProgramPlay::MoveShows(player, before, Around(found->second, 90, 90), std::chrono::seconds(10), false))
+            player.Point(60, 60);
+        else
+            player.Click(60, 60);
         if (rewardShown(std::chrono::seconds(1)))
             return;
     }
@@ -564,7 +644,6 @@ At Cell(int column, int row) { return { 520.0f + 80.0f * float(column), -420.0f 
 // The crane, and a load it holds, follows the hand along the top of the well: with the hand off the well
 // on its left it hangs over the first column, on its right over the last.
 constexpr At kHandLeft { 60, 60 }, kHandRight { 1620, 60 };
-const ProgramPlay::Rect kWell { 470, 40, 780, 790 };
 
 // The board as the screen shows it, each half read from the look in which the crane hangs over the other
 // half; and whether the crane holds a load: boxes that came with the hand over a column's end where the
@@ -574,21 +653,37 @@ struct Board {
     bool loadHeld = false;
 };
 
+// The looks the well shows: the six kinds, then the lit pictures of the five boxes (the box last under
+// the hand stays lit while the boxes move: it is of its unlit picture's kind), then the crane's open and
+// closed hand, which hangs down into the well's top rows and is no box.
+const char* const kLooks[] = { "Boxes/StackingBox0.png", "Boxes/StackingBox1.png", "Boxes/StackingBox2.png",
+    "Boxes/StackingBox3.png", "Boxes/StackingBox4.png", "Boxes/StackingChest.png", "Boxes/StackingBox0over.png",
+    "Boxes/StackingBox1over.png", "Boxes/StackingBox2over.png", "Boxes/StackingBox3over.png",
+    "Boxes/StackingBox4over.png", "Crane0.png", "Crane1.png" };
+constexpr int kKindOfLook[] = { 0, 1, 2, 3, 4, kChest, 0, 1, 2, 3, 4, -1, -1 };
+
+Kinds KindsSeen(const Screenshot& shot, const std::vector<std::vector<Colour>>& looks)
+{
+    Kinds kinds(kColumns, std::vector<int>(kRows, -1));
+    for (int c = 0; c < kColumns; ++c)
+        for (int r = kFirstSeen; r < kRows; ++r) {
+            const int look = KindSeen(SeenAt(shot, Cell(c, r), 22), looks);
+            kinds[c][r] = look < 0 ? -1 : kKindOfLook[look];
+        }
+    return kinds;
+}
+
 std::optional<Board> ReadBoard(
     Player& player, const std::vector<std::vector<Colour>>& looks, const RewardShown& rewardShown)
 {
-    const auto read = [&](At hand, Kinds& kinds) {
+    // Each half read once it reads alike look after look (the boxes' eyes glance around in a well at rest).
+    const auto read = [&](At hand) {
         player.Point(hand.x, hand.y);
-        if (!CaptureStill(player, kWell) || rewardShown(std::chrono::seconds(0)))
-            return false;
-        kinds.assign(kColumns, std::vector<int>(kRows, -1));
-        for (int c = 0; c < kColumns; ++c)
-            for (int r = kFirstSeen; r < kRows; ++r)
-                kinds[c][r] = KindSeen(SeenAt(player.Shot(), Cell(c, r), 22), looks);
-        return true;
+        return ReadStill(player, rewardShown, [&](const Screenshot& shot) { return KindsSeen(shot, looks); });
     };
-    Kinds left, right;
-    if (!read(kHandLeft, left) || !read(kHandRight, right))
+    const std::optional<Kinds> left = read(kHandLeft);
+    const std::optional<Kinds> right = left ? read(kHandRight) : std::nullopt;
+    if (!right)
         return std::nullopt;
     const auto cameWithTheHand = [](const std::vector<int>& near, const std::vector<int>& away) {
         for (int r = kFirstSeen; r < kRows; ++r)
@@ -598,35 +693,65 @@ std::optional<Board> ReadBoard(
     };
     Board board;
     for (int c = 0; c < kColumns; ++c)
-        board.kinds.push_back(c < kColumns / 2 ? right[c] : left[c]);
+        board.kinds.push_back(c < kColumns / 2 ? (*right)[c] : (*left)[c]);
     board.loadHeld
-        = cameWithTheHand(left[0], right[0]) && cameWithTheHand(right[kColumns - 1], left[kColumns - 1]);
+        = cameWithTheHand((*left)[0], (*right)[0]) && cameWithTheHand((*right)[kColumns - 1], (*left)[kColumns - 1]);
+    if (board.loadHeld) {
+        // What the load was read from, for the report of a game that is not won.
+        std::cout << "BoxStacking: the end columns, rows " << kFirstSeen << " down, with the hand near and away:";
+        for (const int c : { 0, kColumns - 1 }) {
+            const Kinds& near = c == 0 ? *left : *right;
+            const Kinds& away = c == 0 ? *right : *left;
+            std::cout << " /";
+            for (int r = kFirstSeen; r < kRows; ++r)
+                std::cout << ' ' << near[c][r] << ':' << away[c][r];
+        }
+        std::cout << "\n";
+    }
     return board;
 }
 
 // The hand over a column (it holds a load there) clicks; true once the column shows the load lowered
-// (or gone back where it came from).
+// (or gone back where it came from). The next read waits for the boxes to come to rest.
 bool LowerShows(Player& player, int column)
 {
     const At over = { Cell(column, 0).x, 400.0f };
     player.Point(over.x, over.y);
     const ProgramPlay::Rect part { over.x - 120, 40, 240, 790 };
-    PartHoldsStill(player, part);
+    // The load follows the hand over the column (the eyes of the boxes around it may glance meanwhile).
+    PartHoldsStill(player, part, std::chrono::seconds(5));
     const Screenshot before = player.Shot();
     player.Click(over.x, over.y);
-    return ProgramPlay::MoveShows(player, before, part);
+    return ProgramPlay::MoveShows(player, before, part, std::chrono::seconds(30), false);
+}
+
+// A move that piles the stacks up towards the line: the whole of the tallest column lifted onto the
+// tallest other one that still takes a load. No move (column -1) where none does.
+BoxStackingPlayer::Move PilingMove(const Kinds& kinds)
+{
+    using BoxStackingPlayer::Height;
+    BoxStackingPlayer::Move move;
+    for (int c = 0; c < kColumns; ++c)
+        if (Height(kinds, c) <= 7 && (move.to < 0 || Height(kinds, c) > Height(kinds, move.to)))
+            move.to = c;
+    for (int c = 0; c < kColumns && move.to >= 0; ++c)
+        if (c != move.to && Height(kinds, c) > 0 && (move.column < 0 || Height(kinds, c) > Height(kinds, move.column)))
+            move.column = c;
+    move.row = kRows - 1;
+    return move.column >= 0 ? move : BoxStackingPlayer::Move {};
 }
 
 } // namespace Stacking
 
-void PlayBoxStacking(Player& player, const RewardShown& rewardShown)
+// Plays a deal to a win or, with lose, piles its stacks up until the level is lost.
+void PlayBoxStackingDeal(Player& player, const RewardShown& rewardShown, bool lose)
 {
     using namespace Stacking;
-    const fs::path folder = fs::path(MD3_GAME_DIR) / "Images/Minigames/BoxStacking/Boxes";
+    const fs::path folder = fs::path(MD3_GAME_DIR) / "Images/Minigames/BoxStacking";
     std::vector<std::vector<Colour>> looks;
-    for (const char* file : { "StackingBox0.png", "StackingBox1.png", "StackingBox2.png", "StackingBox3.png", "StackingBox4.png", "StackingChest.png" })
+    for (const char* file : kLooks)
         looks.push_back(LookOf(folder / file));
-    for (int move = 0; move < 30; ++move) {
+    for (int move = 0; move < 40; ++move) {
         std::optional<Board> read = ReadBoard(player, looks, rewardShown);
         if (!read)
             return;
@@ -643,6 +768,18 @@ void PlayBoxStacking(Player& player, const RewardShown& rewardShown)
             LowerShows(player, lowest);
             continue;
         }
+        if (lose) {
+            const BoxStackingPlayer::Move next = PilingMove(kinds);
+            const At box = Cell(next.column, next.row);
+            if (next.column < 0)
+                ProgramPlay::ResetLevel(player); // a board no hand could pile up further: dealt anew
+            else if (ClickShows(player, box, Around(box, 80, 80)))
+                LowerShows(player, next.to);
+            player.Point(60, 60);
+            if (rewardShown(std::chrono::seconds(1)))
+                return;
+            continue;
+        }
         int chestColumn = -1, chestRow = -1;
         for (int c = 0; c < kColumns; ++c)
             for (int r = kFirstSeen; r < kRows; ++r)
@@ -651,17 +788,29 @@ void PlayBoxStacking(Player& player, const RewardShown& rewardShown)
                     chestRow = r;
                 }
         if (chestColumn >= 0 && (chestRow == kFirstSeen || kinds[chestColumn][chestRow - 1] < 0)) {
+            // The chest lifted alone wins; a lift the game missed leaves it where it stands, read again.
             const At chest = Cell(chestColumn, chestRow);
-            player.Click(chest.x, chest.y);
-            return;
+            ClickShows(player, chest, Around(chest, 80, 80));
+            player.Point(60, 60);
+            if (rewardShown(std::chrono::seconds(10)))
+                return;
+            continue;
         }
         BoxStackingPlayer::Move next = chestColumn >= 0 ? BoxStackingPlayer::Choose(kinds, kChest, chestColumn, chestRow - 1)
                                            : BoxStackingPlayer::Choose(kinds, kChest);
         if (next.column < 0 && chestColumn >= 0)
             next = BoxStackingPlayer::Choose(kinds, kChest); // no room yet for what lies on the chest
         if (next.column < 0) {
-            std::cout << "BoxStacking: no move on the board as read\n";
-            return;
+            // A dead end: every move leaves a stack at the line. The least bad one is made; mostly the
+            // level is lost once its row comes in, and tried again.
+            next = BoxStackingPlayer::LeastBad(kinds, kChest);
+            std::cout << "BoxStacking: a dead end; the least bad move\n";
+        }
+        if (next.column < 0) {
+            // No column takes a load: the level cannot end by itself.
+            std::cout << "BoxStacking: no column takes a load; Reset\n";
+            ProgramPlay::ResetLevel(player);
+            continue;
         }
         const At box = Cell(next.column, next.row);
         // The load lifted; where the lift does not show, the board is read again (a click over another
@@ -1173,11 +1322,6 @@ const std::vector<Game> kMoreGames = {
     { 2, "TrainTracks", PlayTrainTracks },
 };
 
-const std::vector<Game> kDealtGames = {
-    { 4, "TwoMatch", PlayTwoMatch },
-    { 8, "BoxStacking", PlayBoxStacking },
-};
-
 const std::vector<Game> kLockGames = {
     { 13, "Lock", PlayLock },
 };
@@ -1244,7 +1388,13 @@ class MinigamesProgramDealt : public MinigamesProgram { };
 
 TEST_F(MinigamesProgramDealt, MinigamesDealtAtRandomArePlayedToAWinByReadingTheScreen)
 {
-    PlayFromSelection(kDealtGames);
+    // Box Stacking's first deal is lost on purpose, its stacks piled up to the line, so that every run
+    // takes the lost window's Retry by hand as a deal the player cannot win would; the next deal is won.
+    bool lostOnce = false;
+    const Game boxStacking { 8, "BoxStacking", [&](Player& player, const RewardShown& rewardShown) {
+                                PlayBoxStackingDeal(player, rewardShown, !std::exchange(lostOnce, true));
+                            } };
+    PlayFromSelection({ { 4, "TwoMatch", PlayTwoMatch }, boxStacking });
 }
 
 // Lock, dealt at random too, in a run of its own: its fifteen moves take long on a busy machine.

@@ -110,6 +110,14 @@ bool DragShows(Player& player, At from, At to, Rect part)
     return MoveShows(player, before, part);
 }
 
+void ResetLevel(Player& player)
+{
+    player.Click(350, 910); // Reset
+    player.WaitForSteady(0.02, std::chrono::seconds(10));
+    player.Click(725, 635); // yes
+    player.WaitForSteady(0.01, std::chrono::seconds(20));
+}
+
 At ShellOf(int type)
 {
     struct Shell {

@@ -46,6 +46,10 @@ bool ClickShows(Player& player, At at, Rect part);
 // A drag that counts once the part shows it.
 bool DragShows(Player& player, At from, At to, Rect part);
 
+// The minigame screen's Reset, and yes to its question: the level starts again, dealt anew. For a
+// player at a dead end the level does not end by itself.
+void ResetLevel(Player& player);
+
 // Whether the screen shows the window a level ends with (won or lost), waiting for it up to the time
 // given: a game's play stops there.
 using RewardShown = std::function<bool(std::chrono::seconds)>;

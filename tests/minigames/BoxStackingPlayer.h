@@ -100,14 +100,14 @@ struct Move {
     int column = -1, row = -1, to = -1;
 };
 
-// The move that clears most; else the one that leaves the largest groups and the lowest stacks. With
-// onlyColumn and onlyRow, a move of a box of that column at that row or above it: what buries a box is
-// lifted off whole or, where no column has room for it all, a part at a time.
-inline Move Choose(const Kinds& kinds, int chest, int onlyColumn = -1, int onlyRow = -1)
+// The moves of a box of the well onto another column whose top lies below the crane's row (a column
+// filled up to it takes nothing), each with the well after it, the boxes it clears and its score: what
+// clears most first, then what leaves the largest groups and the lowest stacks. With onlyColumn and
+// onlyRow, only the moves of a box of that column at that row or above it.
+template <class Visit>
+void EachMove(const Kinds& kinds, int chest, int onlyColumn, int onlyRow, Visit visit)
 {
     const int columns = Columns(kinds), rows = Rows(kinds);
-    Move best;
-    double bestScore = -1e9;
     for (int c = 0; c < columns; ++c)
         for (int r = 0; r < rows; ++r) {
             if (kinds[std::size_t(c)][std::size_t(r)] < 0 || (onlyColumn >= 0 && (c != onlyColumn || r > onlyRow)))
@@ -116,24 +116,53 @@ inline Move Choose(const Kinds& kinds, int chest, int onlyColumn = -1, int onlyR
             for (int above = r; above >= 0; --above)
                 load += kinds[std::size_t(c)][std::size_t(above)] >= 0 ? 1 : 0;
             for (int to = 0; to < columns; ++to) {
-                if (to == c || Height(kinds, to) > 7 || Height(kinds, to) + load > 9)
+                if (to == c || Height(kinds, to) > 7)
                     continue;
                 Kinds after = kinds;
                 const int cleared = Play(after, c, r, to, chest);
                 int tallest = 0;
                 for (int column = 0; column < columns; ++column)
                     tallest = std::max(tallest, Height(after, column));
-                if (cleared == 0 && tallest > 7)
-                    continue;
                 double score = 1000.0 * cleared - 3.0 * tallest;
                 for (const Cells& group : Groups(after, chest))
                     score += static_cast<double>(group.size() * group.size());
-                if (score > bestScore) {
-                    bestScore = score;
-                    best = { c, r, to };
-                }
+                visit(Move { c, r, to }, load, cleared, tallest, score);
             }
         }
+}
+
+// The move that clears most; else the one that leaves the largest groups and the lowest stacks, of
+// those that leave every stack under the crane's row once the next row comes in (a move that clears
+// nothing brings one). With onlyColumn and onlyRow, a move of a box of that column at that row or
+// above it: what buries a box is lifted off whole or, where no column has room for it all, a part at
+// a time. No move (column -1) where every move would lose.
+inline Move Choose(const Kinds& kinds, int chest, int onlyColumn = -1, int onlyRow = -1)
+{
+    Move best;
+    double bestScore = -1e9;
+    EachMove(kinds, chest, onlyColumn, onlyRow, [&](Move move, int load, int cleared, int tallest, double score) {
+        const int onto = Height(kinds, move.to);
+        if (onto + load > 9 || (cleared == 0 && tallest > 7) || score <= bestScore)
+            return;
+        bestScore = score;
+        best = move;
+    });
+    return best;
+}
+
+// At a dead end, where every move seems to lose: the least bad one (it clears most, else it leaves the
+// lowest stacks); mostly the level is lost by it, now and then what it clears makes room. No move
+// (column -1) where no column takes a load.
+inline Move LeastBad(const Kinds& kinds, int chest)
+{
+    Move best;
+    double bestScore = -1e9;
+    EachMove(kinds, chest, -1, -1, [&](Move move, int, int, int, double score) {
+        if (score > bestScore) {
+            bestScore = score;
+            best = move;
+        }
+    });
     return best;
 }
 
