@@ -218,14 +218,13 @@ TEST_F(ScenePanelScreenshot, TheKudosOfAChainReadOverTheScene)
                 texts.push_back(text);
         return texts;
     };
-    // The middles of the scene's nine placement slots (either variant shows there), clicked in turn until
-    // two of the items asked for are found, well within the chain's time.
-    const Core::Vector2 slots[] = { { 165, 180 }, { 380, 595 }, { 568, 208 }, { 775, 425 }, { 975, 645 },
-        { 1120, 185 }, { 1310, 520 }, { 1475, 255 }, { 1545, 685 } };
+    // The items the cards ask for, each clicked at its middle in turn until two are found, well within the
+    // chain's time.
     std::size_t found = 0;
-    for (const Core::Vector2& slot : slots) {
+    for (const THolder<CISpyGameObject>& item : game->GetBoard()->GetActiveItems()) {
+        const Core::Bounds place = item->GetBounds();
         const std::size_t before = floating().size();
-        click(slot.x, slot.y);
+        click((place.left + place.right) / 2, (place.top + place.bottom) / 2);
         found += floating().size() > before ? 1 : 0;
         if (found == 2)
             break;
