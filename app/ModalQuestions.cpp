@@ -146,10 +146,17 @@ void Application::ShowSaveNotice()
     if (m_noticeScreen || stack.empty() || !GetTransitionWorker().GetActions().empty())
         return;
     // Over the newest screen once it has come to rest (nothing of its own still playing, such as the menu
-    // that is about to open the new-player dialog), so that no dialog opens beside the message.
-    const ScreenHolder parent = stack.front();
+    // that is about to open the new-player dialog), so that no dialog opens beside the message. The hidden
+    // cheat screen that a screen keeps over itself does not count: the message goes over that screen.
+    ScreenHolder parent;
+    for (const ScreenHolder& screen : stack) {
+        if (screen && screen->GetName() != kCheatScreenName) {
+            parent = screen;
+            break;
+        }
+    }
     if (!parent || Parts().IsStartScreen(*parent) || parent->GetName() == kExitScreenName
-        || parent->GetName() == kCheatScreenName || !parent->GetActions().empty())
+        || !parent->GetActions().empty())
         return;
     const std::wstring text = CProfileManager::Instance().TakeSaveNotice();
     if (text.empty())

@@ -51,6 +51,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -403,7 +405,16 @@ void CBonusScreen::BuildWallpapersPage()
         else
             list.emplace_back(name, scene.firstFlag);
     }
-    std::stable_partition(list.begin(), list.end(), [](const auto& entry) { return entry.second; });
+    // The unlocked entries to the front, in their order: each locked place takes the first unlocked
+    // entry after it, so the locked entries change places among themselves as the swaps leave them.
+    for (std::size_t k = 0; k + 1 < list.size(); ++k) {
+        if (list[k].second)
+            continue;
+        const auto unlocked = std::find_if(list.begin() + std::ptrdiff_t(k) + 1, list.end(),
+            [](const auto& entry) { return entry.second; });
+        if (unlocked != list.end())
+            std::swap(list[k], *unlocked);
+    }
 
     const Core::THolder<Anims::CWallpapersFrame> page = GetWallpapersFrame();
     m_wallpaperLayout.trait.direction = Core::Vector2(0.0f, 1.0f);
@@ -480,6 +491,8 @@ void CBonusScreen::OnWallpaperArrowClicked(ControlHolder arrow, const Core::Vect
     m_wallpaperLayout.firstIndex += forward ? 1 : -1;
     m_wallpaperLayout.elapsed = 0.0f;
     m_wallpaperLayout.animating = true;
+    // The waits of an earlier click end here without enabling anything; each thumbnail's own wait starts
+    // now, beside the others, so every thumbnail takes clicks again a quarter of the scroll after this click.
     ClearActions();
     for (const WallpaperEntry& entry : m_wallpapers) {
         const Core::THolder<Anims::CBonusWallpaperPlace> thumbnail = entry.thumbnail;
@@ -487,7 +500,7 @@ void CBonusScreen::OnWallpaperArrowClicked(ControlHolder arrow, const Core::Vect
         Core::THolder<Core::CActionBase> wait = Core::CWaitAction::Create(m_wallpaperLayout.duration / 4.0f);
         wait->Then(Core::CExecuteAction1<ControlHolder>::Create(
             ControlDelegate::Create(this, &CBonusScreen::EnableControl), ControlHolder(thumbnail)));
-        QueueAction(wait);
+        AddAction(wait);
     }
     UpdateWallpaperArrows();
 }

@@ -1,5 +1,6 @@
 #include "core3/Layout1D.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -93,8 +94,15 @@ void CLayout1D<LayoutAnimTrait>::Update(const float& dt)
         if (trait.removeWhenFaded && 1.0f - t == 0.0f)
             item->Remove(false);
     }
-    for (const THolder<CContainer>& item : fadeIn)
-        trait.SetOpacity(item, t);
+    // An item fading in fades towards what the window lets it show, not past it: one outside the window
+    // stays hidden.
+    for (const THolder<CContainer>& item : fadeIn) {
+        float shown = t;
+        for (const Entry& entry : items)
+            if (entry.item == item)
+                shown = std::min(t, entry.windowOpacity);
+        trait.SetOpacity(item, shown);
+    }
     if (!animating) {
         fadeIn.clear();
         fadeOut.clear();
@@ -131,6 +139,7 @@ void CLayout1D<LayoutAnimTrait>::Arrange(const float& t)
             if (f < 0.0f)
                 f = 0.0f;
         }
+        entry.windowOpacity = f;
         trait.SetOpacity(entry.item, f);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A row (or column) of containers laid out one after the other along one axis, animated: on every Add
 // and Remove the items glide from where they are to their new places over `duration`, added items fade
-// in and removed items fade out. `firstIndex` scrolls the row (that many items lie before the origin),
+// in (never past what their place in the window shows) and removed items fade out. `firstIndex` scrolls the row (that many items lie before the origin),
 // `clipLength` fades items out past the end of a window, `centred` centres the row on the origin.
 //
 // The layout is a plain object kept by its owner, which sets the fields directly, calls Add and Remove,
@@ -40,6 +40,7 @@ public:
     struct Entry {
         THolder<CContainer> item;
         float offset = 0.0f; // the item's centre along the axis, from the origin
+        float windowOpacity = 1.0f; // the opacity its place in the window gave it at the last Arrange
     };
 
     CLayout1D() = default;

@@ -324,8 +324,14 @@ void CTutorShow::DisplayTutorial(int id, float x, float y, bool arrow, int place
     m_centredMode = !m_mapMode && IsCentredNumber(id) && scene;
     m_overlayMode = !m_mapMode && !m_centredMode;
     if (m_mapMode) {
-        m_scroll->SetDepth(7501);
-        m_arrow->SetDepth(7502);
+        // Drawn at 7501 (the scroll) and 7502 (the arrow) above the map. The anchor stands at the
+        // scroll's depth itself, the two just on it: the map finds the object under the pointer by its
+        // depth, and so finds the tutorial over any map object it covers, as it is drawn. An obstacle
+        // beneath the scroll is then not hovered, and opens no pop-up there that would show once the
+        // scroll is clicked away.
+        m_scroll->SetDepth(0);
+        m_arrow->SetDepth(1);
+        m_fakeMapObject->SetDepth(7501);
         m_fakeMapObject->AddChild(THolder<Core::CComponent>(m_arrow));
         m_fakeMapObject->AddChild(THolder<Core::CComponent>(m_scroll));
         park->AddChild(THolder<Core::CComponent>(m_fakeMapObject));

@@ -3,6 +3,7 @@
 // switches and the XML definition files, then the player profiles and the quest definitions. Every
 // table is filled before the first screen is shown.
 
+#include "core3/DataStream.h"
 #include "core3/RefCount.h"
 
 #include <filesystem>
@@ -10,8 +11,6 @@
 #include <string>
 
 namespace Core {
-class IDataInputStream;
-
 // Opens path as a file input stream; when it opens, hands the stream to read and returns what read
 // returns, otherwise returns false without calling it. The stream is released at the end.
 bool LoadFromFile(const std::wstring& path, const std::function<bool(THolder<IDataInputStream>)>& read);

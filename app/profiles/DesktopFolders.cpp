@@ -1,6 +1,7 @@
 #include "app/profiles/DesktopFolders.h"
 
 #include "app/profiles/SaveFolder.h"
+#include "app/profiles/UserFile.h"
 #include "core3/StringUtils.h"
 
 #include <cerrno>
@@ -10,8 +11,6 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -72,12 +71,10 @@ namespace {
             return std::nullopt;
         std::optional<std::string> folder;
         if (const std::optional<std::string> config = ConfigFolder()) {
-            std::ifstream in(*config + "/user-dirs.dirs", std::ios::binary);
-            if (in) {
-                std::ostringstream text;
-                text << in.rdbuf();
-                folder = ParseUserDir(text.str(), key, *home);
-            }
+            // Only a plain file is read: a folder or a pipe in its place leaves the folders of the home.
+            std::string text;
+            if (ReadUserFile(*config + "/user-dirs.dirs", text).state == UserFileState::File)
+                folder = ParseUserDir(text, key, *home);
         }
         if (!folder)
             folder = *home + "/" + fallbackName;
@@ -260,7 +257,8 @@ bool CopyFileReplacing(const std::wstring& source, const std::wstring& destinati
             *reason = "the path is no valid file name";
         return false;
     }
-    const int in = ::open(from->c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a pipe in the source's place is refused below rather than waited on.
+    const int in = ::open(from->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (in < 0) {
         NoteFailure(reason, "cannot open \"" + *from + "\"");
         return false;

@@ -6,6 +6,7 @@
 #include "app/profiles/DesktopFolders.h"
 #include "app/profiles/ProfileManager.h"
 #include "app/profiles/SaveFolder.h"
+#include "app/profiles/UserFile.h"
 #include "core3/Log.h"
 #include "core3/StringUtils.h"
 
@@ -15,8 +16,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 namespace {
@@ -173,19 +172,21 @@ CProfileManager::ScreensaverInstall CProfileManager::RegisterScreensaver()
     const std::optional<std::string> native = ToNativePath(settingsPath);
     if (!native)
         return ScreensaverInstall::NoHost;
-    std::ifstream file(*native, std::ios::binary);
-    if (!file) {
-        const int error = errno;
-        if (error != ENOENT && std::filesystem::exists(*native)) {
-            Core::Log("ProfileManager:\tcannot read the screensaver settings " + *native + ": "
-                + std::strerror(error));
-            return ScreensaverInstall::Failed;
-        }
+    // The user's file, whatever stands there: a folder or a pipe is told of and left as it is.
+    std::string settings;
+    const UserFileCheck read = ReadUserFile(*native, settings);
+    switch (read.state) {
+    case UserFileState::Missing:
         Core::Log("ProfileManager:\tno screensaver settings " + *native + " to add the screensaver to");
         return ScreensaverInstall::NoHost;
+    case UserFileState::NotAFile:
+    case UserFileState::Unreadable:
+        Core::Log("ProfileManager:\tcannot read the screensaver settings " + *native + ": " + read.reason
+            + "; it is left as it is");
+        return ScreensaverInstall::Failed;
+    case UserFileState::File:
+        break;
     }
-    const std::string settings((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    file.close();
 
     const std::optional<std::string> program
         = ToNativePath(Desktop::RunningProgramFolder() + kScreensaverProgram);

@@ -128,6 +128,10 @@ SettingsReadResult CProfileManager::LoadSettings()
         break;
     case SettingsReadResult::Missing:
         break;
+    case SettingsReadResult::Unreadable:
+        Core::Log("Settings:\tthe settings file " + ShownName(path) + " cannot be read (" + status.problem
+            + "); nothing was read, and it is left as it is");
+        break;
     case SettingsReadResult::Empty:
         Core::Log("Settings:\tthe settings file is empty; nothing was read");
         break;

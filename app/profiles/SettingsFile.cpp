@@ -3,6 +3,7 @@
 #include "app/ProfileCollection.h"
 #include "app/RecordIO.h"
 #include "app/profiles/SaveFolder.h"
+#include "app/profiles/UserFile.h"
 #include "core3/DataStream.h"
 #include "core3/Log.h"
 
@@ -10,6 +11,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -131,8 +134,9 @@ bool ReplaceFile(
 
 // Reads a damaged body again from its start (after the format number) and keeps what lies before the
 // damage: the profiles read completely, in file order. The current player name counts only when it was
-// read whole and names one of those profiles, otherwise it is the empty name; a screensaver volume cut
-// short is 0 (not set). Nothing is kept when not a single profile was read completely.
+// read whole and names one of those profiles, otherwise the first named profile kept is current (the
+// empty name when none is named); a screensaver volume cut short is 0 (not set). Nothing is kept when not
+// a single profile was read completely.
 bool SalvageProfiles(const std::wstring& path, ProfileCollection& target, int& profilesRead)
 {
     Core::THolder<Core::CDataInputStream> stream = Core::CDataInputStream::Create();
@@ -153,6 +157,14 @@ bool SalvageProfiles(const std::wstring& path, ProfileCollection& target, int& p
     }
     if (salvaged.profiles.empty())
         return false;
+    // The current player lost with the tail: the first player kept takes the place, as when the current
+    // player is deleted.
+    for (const auto& [name, profile] : salvaged.profiles) {
+        if (!name.empty()) {
+            salvaged.currentPlayerName = name;
+            break;
+        }
+    }
     if (!stream->Failed()) {
         std::wstring current;
         reader(current);
@@ -172,9 +184,19 @@ bool SalvageProfiles(const std::wstring& path, ProfileCollection& target, int& p
 SettingsFileStatus ReadSettingsFile(const std::wstring& path, ProfileCollection& target)
 {
     SettingsFileStatus status;
-    Core::THolder<Core::CDataInputStream> stream = Core::CDataInputStream::Create();
-    if (!stream->Open(path))
+    const std::optional<std::string> native = ToNativePath(path);
+    if (!native)
         return status;
+    // A folder or a pipe in the file's place is never opened (a pipe would wait for a writer).
+    const UserFileCheck check = CheckUserFile(*native);
+    if (check.state == UserFileState::Missing)
+        return status;
+    Core::THolder<Core::CDataInputStream> stream = Core::CDataInputStream::Create();
+    if (check.state != UserFileState::File || !stream->Open(path)) {
+        status.result = SettingsReadResult::Unreadable;
+        status.problem = check.state != UserFileState::File ? check.reason : "the file does not open";
+        return status;
+    }
     if (stream->BytesLeft() == 0) {
         status.result = SettingsReadResult::Empty;
         return status;
@@ -215,7 +237,8 @@ bool WriteSettingsFile(
 
     mode_t mode = 0644;
     struct stat info { };
-    if (::stat(native->c_str(), &info) == 0) {
+    const int looked = ::stat(native->c_str(), &info) == 0 ? 0 : errno;
+    if (looked == 0) {
         if ((info.st_mode & 0222) == 0) {
             LogFailure("not replacing the read-only file", *native, 0, &result);
             result.problem = "the file is read-only";
@@ -230,6 +253,16 @@ bool WriteSettingsFile(
             return false;
         if (existing.result == SettingsReadResult::Damaged && !KeepAside(*native, ".damaged", result))
             return false;
+        // What cannot be read cannot be kept aside either: it is left as it is, and the player told.
+        if (existing.result == SettingsReadResult::Unreadable) {
+            LogFailure("not replacing what cannot be read at", *native, 0, &result);
+            result.problem = existing.problem;
+            return false;
+        }
+    } else if (looked != ENOENT && looked != ENOTDIR) {
+        // Something stands there that cannot even be looked at (a link to itself): it stays.
+        LogFailure("not replacing what cannot be read at", *native, looked, &result);
+        return false;
     }
     return ReplaceFile(*native, Encode(collection), mode, result);
 }

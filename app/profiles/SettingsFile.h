@@ -14,7 +14,8 @@ inline constexpr const wchar_t* kSettingsFileName = L"Setting";
 
 enum class SettingsReadResult {
     Read, // the whole body was read into the target
-    Missing, // no file, or it does not open
+    Missing, // no file
+    Unreadable, // something there that is not read: a folder, a pipe, a device, a file that does not open
     Empty, // a file of no bytes
     ForeignFormat, // a format number other than kSettingsFormat
     Damaged, // a format-20 file whose body is short or broken
@@ -25,13 +26,17 @@ struct SettingsFileStatus {
     uint32_t format = 0; // the file's format number, when it has one
     bool salvaged = false; // Damaged: the profiles before the damage were read into the target
     int profilesRead = 0; // how many, when salvaged
+    std::string problem; // Unreadable: why ("the file is a folder", "Permission denied")
 };
 
 // Reads the file at path into target. A complete, well-formed body of format 20 replaces target. A damaged
 // format-20 body (short, or broken somewhere) replaces target with every profile read completely before
-// the damage, when there is at least one: the current player name stays only when it was read whole and
-// its profile is among them (otherwise it is the empty name, the unnamed profile), and a screensaver
-// volume cut short reads as 0. Anything else leaves target exactly as it was.
+// the damage, when there is at least one: the current player name stays when it was read whole and its
+// profile is among them; otherwise the first named profile kept (in the collection's order, the one a
+// deletion of the current player would choose) is current, so that a player read from the file plays on
+// at once (the unnamed profile only when no named one was kept). A screensaver volume cut short reads as
+// 0. Anything else leaves target exactly as it was; only a plain file is opened, so a folder or a pipe
+// in the file's place is Unreadable and never waited on.
 SettingsFileStatus ReadSettingsFile(const std::wstring& path, ProfileCollection& target);
 
 // Writes format 20 and the collection to path: the bytes go to a temporary file in the same folder,
@@ -39,7 +44,8 @@ SettingsFileStatus ReadSettingsFile(const std::wstring& path, ProfileCollection&
 // the old file or the new one. A file at path that this version cannot read (another format number,
 // or a damaged body) is first copied aside as "<path>.v<N>.bak" or "<path>.damaged.bak" (a free name
 // is chosen when one exists already); when the copy cannot be made the file is left alone and nothing
-// is written. A file without any write permission bit is read-only and is not replaced. Returns true
+// is written. A file without any write permission bit is read-only and is not replaced, and neither is
+// anything at path that cannot be read (a folder, a pipe, a file that does not open). Returns true
 // when the new file is in place; every failure is written to the log and leaves the old file as it was.
 // When outcome is given it tells the player's side of it: why the file was not written, and where an
 // unreadable earlier file was kept.

@@ -36,7 +36,9 @@
 namespace {
 
 constexpr int kScreenDepth = 20000;
-constexpr int kTwoMatchPopupDepth = 25000;
+// The cards pop-up stands over the screen and its board in both its uses: at the pop-up's own depth
+// (10000) it would lie under the screen (20000), unseen, while it holds the input.
+constexpr int kCardsPopupDepth = 25000;
 constexpr int kQuestWindowDepthAbove = 499;
 constexpr float kRubberTime = 0.2f;
 // The tutorial overlay and the tutorial book stand that far above the screen.
@@ -398,10 +400,9 @@ void CMiniGameScreen::OnCoreMessage(std::string name, Core::Vector2 position)
                            .Cast<CCardsPopupScreen>();
         if (!m_cardsPopup)
             return;
-        if (name == "TwoMatch") {
-            m_cardsPopup->SetDepth(kTwoMatchPopupDepth);
+        m_cardsPopup->SetDepth(kCardsPopupDepth);
+        if (name == "TwoMatch")
             m_cardsPopup->GetText()->SetText(Core::GetTextByKey(L"beathighscorefirsttime", L"Minigames"));
-        }
         m_cardsPopup->GetClosedEvent().Add(ClosedDelegate::Create(this, &Core::UI::CScreenBase::OnChildScreenClosed));
         GetTransitionWorker().QueueTransition(GetSelfScreen(), m_cardsPopup, CAlphaEffect::Create(false, true), false, false);
         return;

@@ -9,6 +9,7 @@
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/Label.h"
+#include "ispy/GameProgress.h"
 #include "story/quests/QuestsData.h"
 
 #include <cstdlib>
@@ -89,8 +90,8 @@ bool CParkScreen::RunCheatCommand(const std::wstring& name)
             m_board->SendEvent(ParkEvents::RecheckUnlocking, &data);
         break;
     }
-    case 2:
-        profile.coins += 1000.0f;
+    case 2: // earned coins: the balance, the running total and the statistics
+        CGameProgress::Instance().AddGold(1000.0f, false);
         break;
     case 3:
         profile.puzzleTokens += 10;

@@ -78,7 +78,7 @@ void CQuestScreen::ShowQuest(const std::string& questKey)
     m_infoPanel = CQuestListInfo::Create();
     m_infoPanel->SetQuest(quest, true, AcceptDelegate::Create(this, &CQuestScreen::OnAcceptClicked),
         Core::THolder<Core::UI::CControlBase>(this), false);
-    // The card's centre on the place's origin (its scene is laid out around its own origin, so the
+    // The card's centre on the place's origin (its title stands a little above its origin, so the
     // middle of its bounds is taken, not half its size).
     const Core::Bounds bounds = m_infoPanel->GetBounds();
     m_infoPanel->SetPosition(-(bounds.left + bounds.right) / 2.0f, -(bounds.top + bounds.bottom) / 2.0f);

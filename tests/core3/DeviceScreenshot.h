@@ -22,6 +22,7 @@
 #include "tests/core3/RenderTestHelpers.h"
 #include "tests/platform/d3d9/GlDriverPin.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -262,6 +263,24 @@ protected:
     }
     // The same, relative to the design area's centre (where the test screens put their origin).
     static void PointAtCentred(float x, float y) { PointAtDesign(840.0f + x, 525.0f + y); }
+    // The pointer glides to a position of the design area as a hand moves it: from where it is, at most
+    // `stride` design units a pass of the game loop (a frame drawn after each), never in one jump.
+    static void GlideToDesign(float x, float y, float stride = 8.0f)
+    {
+        const Core::Vector2 from = Core::CInputManager::Instance().m_mousePosition;
+        const float dx = x - from.x, dy = y - from.y;
+        const int steps = std::max(1, int(std::ceil(std::hypot(dx, dy) / stride)));
+        for (int i = 1; i <= steps; ++i) {
+            PointAtDesign(from.x + dx * float(i) / float(steps), from.y + dy * float(i) / float(steps));
+            Step(0.02f);
+        }
+    }
+    // A left click where the pointer is: a press and a release, each in a pass of the game loop.
+    static void ClickHere()
+    {
+        SendLeftButton(sf::Event::MouseButtonPressed);
+        SendLeftButton(sf::Event::MouseButtonReleased);
+    }
     // A press or a release of the left button where the pointer is, as the window's events bring it in
     // one frame of the game loop: the input manager takes it and the screens hear of it.
     static void SendLeftButton(sf::Event::EventType type)

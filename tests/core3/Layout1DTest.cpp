@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -223,6 +224,38 @@ TEST(Layout1DTest, GameProgramCountsHalfPixelsAndTracesTheEnd)
     EXPECT_EQ(out, "End update =====================") << "written once, when the animation ends";
     EXPECT_FLOAT_EQ(f.layout.items.front().offset, 25.0f) << "trunc(50.5 / 2)";
     EXPECT_FLOAT_EQ(f.layout.items.back().offset, 100.0f) << "trunc(50.5 + 100.5 / 2)";
+}
+
+// Items added with fading fade in only as far as the window shows them: those scrolled off before the
+// origin or lying past the window's end stay hidden, also when one update of the whole duration places
+// everything at once.
+TEST(Layout1DTest, ItemsFadingInStayHiddenOutsideTheWindow)
+{
+    for (const float first : { 0.5f, 1.0f }) {
+        Fixture f;
+        f.layout.trait.clipLength = 300;
+        f.layout.firstIndex = 1;
+        std::vector<Core::THolder<CBox>> boxes;
+        for (int i = 0; i < 5; ++i) {
+            boxes.push_back(Box(100));
+            f.layout.Add(boxes.back(), false);
+        }
+        f.layout.Update(first);
+        const float t = first;
+        EXPECT_FALSE(boxes[0]->IsVisible()) << "scrolled off, after " << first;
+        EXPECT_FLOAT_EQ(boxes[0]->GetOpacity(), 0.0f);
+        EXPECT_FALSE(boxes[4]->IsVisible()) << "past the window, after " << first;
+        EXPECT_FLOAT_EQ(boxes[4]->GetOpacity(), 0.0f);
+        for (int i = 1; i < 4; ++i) {
+            EXPECT_TRUE(boxes[i]->IsVisible()) << i << " after " << first;
+            EXPECT_LE(boxes[i]->GetOpacity(), t) << "item " << i << " fades in with the progress";
+        }
+        f.Finish();
+        EXPECT_FALSE(boxes[0]->IsVisible());
+        EXPECT_FALSE(boxes[4]->IsVisible());
+        EXPECT_FLOAT_EQ(boxes[3]->GetPosition().x, 250.0f);
+        EXPECT_FLOAT_EQ(boxes[3]->GetOpacity(), 1.0f);
+    }
 }
 
 } // namespace

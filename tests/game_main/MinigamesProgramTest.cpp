@@ -386,19 +386,25 @@ int KindSeen(const std::vector<Colour>& pixels, const std::vector<std::vector<Co
 
 // Cards: the four piles' top cards stand 200 apart from (515, 245). Cashing in a pile of one card scores
 // a point and deals the next card onto it, so ten cash-ins reach level 1's target of ten without
-// reading a card; the first target reached shows the cards pop-up (a click closes it), then Finish ends
-// the game.
+// reading a card; the first target reached shows the cards pop-up over the table (a click on it closes
+// it), then Finish ends the game.
 void PlayCards(Player& player, const RewardShown&)
 {
     // The next card dealt may look like the one cashed in: each click is followed by the pile holding
-    // still (the card laid), the last ones by the pop-up standing still over the board.
+    // still (the card laid).
     for (int cash = 0; cash < 12; ++cash) {
         const At pile { 515.0f + 200.0f * float(cash % 4), 245.0f };
         player.Click(pile.x, pile.y);
         PartHoldsStill(player, Around(pile, 180, 260), std::chrono::seconds(10));
     }
-    player.WaitForSteady(0.01, std::chrono::seconds(20));
-    player.Click(840, 525);
+    // The pop-up's back (544 x 228, in the middle of the screen) seen at its lower left, clear of its
+    // texts: the hand waits for it, clicks it there and waits for it to go.
+    const std::vector<std::vector<Colour>> back { LookOf(fs::path(MD3_GAME_DIR) / "Images/MainMenu/ConfirmWindowBack.png") };
+    const At corner { 600, 612 };
+    const auto popupShown = [&] { return player.Capture() && KindSeen(SeenAt(player.Shot(), corner, 10), back) == 0; };
+    ASSERT_TRUE(GameTest::WaitFor(popupShown, std::chrono::seconds(30))) << "the cards pop-up does not show";
+    player.Click(corner.x, corner.y);
+    EXPECT_TRUE(GameTest::WaitFor([&] { return !popupShown(); }, std::chrono::seconds(30))) << "the pop-up stays";
     player.WaitForSteady(0.01, std::chrono::seconds(20));
     player.Click(1417, 289);
 }

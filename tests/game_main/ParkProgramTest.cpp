@@ -48,6 +48,16 @@ std::vector<Layer> TwinsOnOnePlace()
     }
     for (const Layer& layer : ProgramPlay::DealLayers("PuppetTheatre"))
         layers.push_back(layer);
+    for (const Layer& layer : ProgramPlay::InteractiveLayers("PuppetTheatre"))
+        layers.push_back(layer);
+    return layers;
+}
+
+// A scene's layers and then those of its interactive item.
+std::vector<Layer> WithInteractiveItem(std::vector<Layer> layers, const std::string& scene)
+{
+    for (const Layer& layer : ProgramPlay::InteractiveLayers(scene))
+        layers.push_back(layer);
     return layers;
 }
 
@@ -56,9 +66,10 @@ std::vector<Layer> TwinsOnOnePlace()
 // only looked at.
 const std::vector<SampleScene> kMoreScenes {
     // The plain scene: the two variants of a slot overlap, so a click on the first meets whichever
-    // shows; the riddle item and the broken teapot's two pieces.
+    // shows; the riddle items, the broken teapot's and coffee pot's two pieces each (a visit keeps both)
+    // and the interactive item.
     { "ConcessionStand", -1046, 76,
-        {
+        WithInteractiveItem({
             { "i_lamp_a1", { 120, 120, 90, 120 }, Role::Find },
             { "i_lamp_b1", { 140, 130, 90, 120 }, Role::Twin },
             { "i_book_a2", { 330, 560, 100, 70 }, Role::Find },
@@ -81,15 +92,19 @@ const std::vector<SampleScene> kMoreScenes {
             { "i_umbrella_b6_r", { 980, 300, 60, 130 }, Role::Twin },
             { "ib_teapot_1", { 860, 250, 80, 60 }, Role::Find },
             { "ib_teapot_2", { 1380, 380, 70, 60 }, Role::Find },
+            { "i_ladle_a4_r", { 1100, 290, 80, 70 }, Role::Find },
+            { "i_ladle_b4_r", { 1100, 290, 80, 70 }, Role::Twin },
+            { "ib_coffeepot_1", { 560, 580, 80, 60 }, Role::Find },
+            { "ib_coffeepot_2", { 1100, 560, 80, 60 }, Role::Find },
             // the further silhouettes and words, both variants of a slot at one place
             { "i_bottle_a1_s", { 400, 100, 80, 70 }, Role::Find },
             { "i_bottle_b1_s", { 400, 100, 80, 70 }, Role::Twin },
             { "i_pretzel_a2_s", { 980, 100, 80, 70 }, Role::Find },
             { "i_pretzel_b2_s", { 980, 100, 80, 70 }, Role::Twin },
-            { "i_straw_a1", { 300, 60, 80, 70 }, Role::Find },
-            { "i_straw_b1", { 300, 60, 80, 70 }, Role::Twin },
-            { "i_spoon_a2", { 700, 60, 80, 70 }, Role::Find },
-            { "i_spoon_b2", { 700, 60, 80, 70 }, Role::Twin },
+            { "i_straw_a1", { 300, 100, 80, 70 }, Role::Find },
+            { "i_straw_b1", { 300, 100, 80, 70 }, Role::Twin },
+            { "i_spoon_a2", { 700, 100, 80, 70 }, Role::Find },
+            { "i_spoon_b2", { 700, 100, 80, 70 }, Role::Twin },
             { "i_jar_a5", { 880, 100, 80, 70 }, Role::Find },
             { "i_jar_b5", { 880, 100, 80, 70 }, Role::Twin },
             { "i_mug_a8", { 60, 380, 80, 70 }, Role::Find },
@@ -103,14 +118,15 @@ const std::vector<SampleScene> kMoreScenes {
             { "i_popcorn_a5", { 200, 640, 80, 70 }, Role::Find },
             { "i_popcorn_b5", { 200, 640, 80, 70 }, Role::Twin },
         },
+            "ConcessionStand"),
         std::chrono::milliseconds(500) },
     // The scene of seventeen kinds: both variants of a slot lie on one place.
     { "PuppetTheatre", -336, 216, TwinsOnOnePlace(), std::chrono::milliseconds(500) },
 };
 
 // The tour train's obstacle on the map, from the map's centre (tools/sampledata, scenes.py: "Obstacle_011",
-// 160 x 120 at 1640, 1900).
-constexpr float kTrainObstacleX = 1640 + 80 - 2520, kTrainObstacleY = 1900 + 60 - 1575;
+// 160 x 120 at 1640, 1860).
+constexpr float kTrainObstacleX = 1640 + 80 - 2520, kTrainObstacleY = 1860 + 60 - 1575;
 // The main menu's Sprint, and the seek-and-sprint selection in the middle of the design screen: its back
 // and a strip of it below the last row of levels.
 constexpr float kSprintX = 460, kSprintY = 609;
@@ -161,8 +177,7 @@ protected:
     }
 
     // The tour train's obstacle started by the hand: the overview's click there centres it, the pointer
-    // rests on it and clicks its pop-up's button (the pop-up 250 right of it and 100 above; the button 58
-    // right of the pop-up's middle and 103 above).
+    // rests on it and clicks its pop-up's button (the pop-up up and right of it).
     void StartTheTrainsObstacle(Player& player)
     {
         ASSERT_TRUE(player.Capture());
@@ -175,12 +190,13 @@ protected:
         Player::Settle(5);
         player.WaitForSteady(0.05, std::chrono::seconds(20));
         const float x = ProgramPlay::kDesignWidth / 2, y = ProgramPlay::kDesignHeight / 2;
+        const float buttonX = x + ProgramPlay::kTrainObstacleButton.x, buttonY = y + ProgramPlay::kTrainObstacleButton.y;
         for (int attempt = 0; attempt < 2; ++attempt) {
             player.Point(x, y);
             Player::Settle(1);
-            player.Point(x + 308, y - 203);
+            player.Point(buttonX, buttonY);
             Player::Settle(1);
-            player.Click(x + 308, y - 203);
+            player.Click(buttonX, buttonY);
             Player::Settle(1);
         }
         Save(player, "train-obstacle-started.png");

@@ -87,6 +87,8 @@ SampleScene FerrisWheel()
     // The riddle, the broken mirror's pieces and the silhouettes the seventeen kinds leave out.
     for (const ProgramPlay::Layer& layer : ProgramPlay::DealLayers(scene.name))
         scene.layers.push_back(layer);
+    for (const ProgramPlay::Layer& layer : ProgramPlay::InteractiveLayers(scene.name))
+        scene.layers.push_back(layer);
     // Again at the end of a pass: a coin that came out while the hand was busy elsewhere.
     for (std::size_t i = 0; i < std::size(kItems); ++i)
         scene.layers.push_back({ names[2 * std::size(kItems) + 2 * i].c_str(), coin(i), Role::Collect });

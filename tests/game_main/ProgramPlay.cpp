@@ -449,14 +449,15 @@ namespace {
         ASSERT_TRUE(at) << "the first obstacle left the screen " << player.Failure(prefix + "-obstacle.png");
         ASSERT_GT(at->second, 300.0f) << player.Failure(prefix + "-obstacle.png");
         const std::size_t starts = player.CountLogged(kDialogueStarts);
-        // The pop-up stands 130 up and left of the obstacle; its button 58 right of the pop-up's middle,
-        // 103 above.
+        // The pop-up stands up and left of the obstacle: the hand rests on the obstacle, then goes up to
+        // the pop-up's button.
+        const float buttonX = at->first + kFirstObstacleButton.x, buttonY = at->second + kFirstObstacleButton.y;
         for (int attempt = 0; attempt < 3 && player.CountLogged(kDialogueStarts) == starts; ++attempt) {
             player.Point(at->first, at->second);
             Player::Settle(1);
-            player.Point(at->first - 72, at->second - 233);
+            player.Point(buttonX, buttonY);
             Player::Settle(1);
-            player.Click(at->first - 72, at->second - 233);
+            player.Click(buttonX, buttonY);
             player.WaitForLog(kDialogueStarts, std::chrono::seconds(20), starts + 1);
         }
     }

@@ -111,11 +111,14 @@ public:
     const Screenshot& Shot() const { return m_shot; }
     // The game folder of the program's sandbox.
     const std::filesystem::path& Game() const { return m_sandbox.game; }
-    // A click at a point of the design area, on the window of the last capture.
+    // A hand on the window of the last capture: the pointer glides from where it is, as a hand moves it
+    // (GameTest::XDisplay), over whatever the screen shows on the way.
+    // A click at a point of the design area.
     void Click(float x, float y);
     // The pointer moved to a point of the design area.
     void Point(float x, float y);
-    // The left button pressed at one point of the design area, moved in steps to the other, released.
+    // The pointer moved to one point of the design area, the left button pressed there, moved on to the
+    // other, released.
     void Drag(float fromX, float fromY, float toX, float toY);
     // Whether the log holds the line (a part of a line) at least that many times.
     bool Logged(const std::string& line, std::size_t times = 1) const;
@@ -155,6 +158,16 @@ private:
 constexpr float OverviewX(float mapX) { return kDesignWidth / 2 + mapX / 3; }
 constexpr float OverviewY(float mapY) { return kDesignHeight / 2 + mapY / 3; }
 
+// Where a sample obstacle's pop-up button stands from the obstacle's middle: the pop-up stands at the
+// obstacle's offset (tools/sampledata, writers/SampleParkUpgrades.cpp), its button 58 right of the
+// pop-up's middle and 103 above.
+struct Offset {
+    float x, y;
+};
+constexpr Offset PopupButton(Offset popup) { return { popup.x + 58, popup.y - 103 }; }
+inline constexpr Offset kFirstObstacleButton = PopupButton({ -150, -70 });
+inline constexpr Offset kTrainObstacleButton = PopupButton({ 250, -40 });
+
 // What the player does with a layer of a hidden-object scene.
 enum class Role {
     Find, // an item to find: a click on it
@@ -177,9 +190,9 @@ struct KindPlace {
     Rect place;
 };
 inline constexpr KindPlace kSeventeenKinds[] = { { "lamp", { 300, 260, 120, 160 } }, { "book", { 820, 600, 110, 80 } },
-    { "clock", { 1300, 180, 96, 96 } }, { "cup", { 60, 60, 90, 80 } }, { "vase", { 260, 60, 90, 80 } },
-    { "hat", { 480, 60, 90, 80 } }, { "key", { 700, 60, 90, 80 } }, { "shell", { 920, 60, 90, 80 } },
-    { "bell", { 1120, 60, 90, 80 } }, { "apple", { 1500, 60, 90, 80 } }, { "fan", { 60, 480, 90, 80 } },
+    { "clock", { 1300, 180, 96, 96 } }, { "cup", { 60, 60, 90, 80 } }, { "vase", { 160, 340, 90, 80 } },
+    { "hat", { 960, 250, 90, 80 } }, { "key", { 1150, 280, 90, 80 } }, { "shell", { 920, 100, 90, 80 } },
+    { "bell", { 1020, 100, 90, 80 } }, { "apple", { 1500, 100, 90, 80 } }, { "fan", { 60, 480, 90, 80 } },
     { "pear", { 520, 440, 90, 80 } }, { "horn", { 1000, 400, 90, 80 } }, { "boot", { 1500, 420, 90, 80 } },
     { "mask", { 200, 700, 90, 80 } }, { "kite", { 1150, 700, 90, 80 } }, { "umbrella", { 1450, 700, 90, 80 } } };
 
@@ -241,6 +254,33 @@ inline std::vector<Layer> DealLayers(const std::string& scene)
         }
     }
     return layers;
+}
+
+// The interactive item a scene's writer adds (tools/sampledata, scenes.interactive_layers) to the scenes
+// that were not made for one: the item, then its two movables (50 x 40), each carried onto it.
+inline std::vector<Layer> InteractiveLayers(const std::string& scene)
+{
+    struct Item {
+        const char* item;
+        Rect place;
+        const char* movables[2];
+        Rect movablePlaces[2];
+    };
+    static const Item kGramophone { "ii_gramophone_1", { 1280, 295, 150, 100 }, { "im_gramophone_1", "im_gramophone_2" },
+        { { 620, 620, 50, 40 }, { 1300, 560, 50, 40 } } };
+    static const std::map<std::string, Item> kScenes = {
+        { "PuppetTheatre", kGramophone },
+        { "FerrisWheel", kGramophone },
+        { "ConcessionStand",
+            { "ii_scale_1", { 1240, 100, 150, 100 }, { "im_scale_1", "im_scale_2" },
+                { { 40, 520, 50, 40 }, { 760, 720, 50, 40 } } } },
+        { "TicketBooth",
+            { "ii_turnstile_1", { 900, 300, 150, 100 }, { "im_turnstile_1", "im_turnstile_2" },
+                { { 420, 700, 50, 40 }, { 1300, 420, 50, 40 } } } },
+    };
+    const Item& item = kScenes.at(scene);
+    return { { item.item, item.place, Role::Item }, { item.movables[0], item.movablePlaces[0], Role::Carry },
+        { item.movables[1], item.movablePlaces[1], Role::Carry } };
 }
 
 // A sample scene as tools/sampledata writes it and where its entrance stands on the map (the scene

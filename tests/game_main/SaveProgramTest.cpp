@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -103,7 +104,8 @@ TEST_F(SaveProgram, ASaveThatCannotBeReadIsToldOnceAndPlayGoesOn)
 }
 
 // A save damaged after its first player: the message names the player read from it, and the kept copy's
-// path (in a folder "Marrowdeep 3") stays whole on its line.
+// path (in a folder "Marrowdeep 3") stays whole on its line. The current player was in the lost tail: the
+// player kept plays on at once, Play going straight to the park, and no new player is asked for.
 TEST_F(SaveProgram, ASavePartlyReadNamesThePlayersKept)
 {
     GameTest::XDisplay display(xServer.PrivateName());
@@ -115,13 +117,16 @@ TEST_F(SaveProgram, ASavePartlyReadNamesThePlayersKept)
     const fs::path folder = root / "xdg" / "Marrowdeep 3";
     const fs::path settings = folder / "Setting";
     fs::create_directories(folder);
-    // The file of Ann alone ends a few bytes into Bea's record in the file of both: cut there.
-    ProfileCollection before;
-    before.currentPlayerName = L"Ann";
-    before.profiles[L"Ann"].name = L"Ann";
+    // The file of Ann alone ends a few bytes into Bea's record in the file of both: cut there. Bea, the
+    // current player, is lost with the tail.
+    ProfileCollection before = ProgramPlay::NewPlayerSave(game, L"Ann");
+    ASSERT_TRUE(before.profiles.contains(L"Ann"));
+    before.profiles.at(L"Ann").introShown = true;
+    before.currentPlayerName = L"Bea";
     ASSERT_TRUE(WriteSettingsFile(settings.wstring(), before));
     const auto annAlone = fs::file_size(settings);
-    before.profiles[L"Bea"].name = L"Bea";
+    before.profiles[L"Bea"] = before.profiles.at(L"Ann");
+    before.profiles.at(L"Bea").name = L"Bea";
     ASSERT_TRUE(WriteSettingsFile(settings.wstring(), before));
     ASSERT_GT(fs::file_size(settings), annAlone + 20);
     fs::resize_file(settings, annAlone + 8);
@@ -149,6 +154,64 @@ TEST_F(SaveProgram, ASavePartlyReadNamesThePlayersKept)
 
     player.Click(840, 630);
     ASSERT_TRUE(GameTest::WaitFor([&] { return !messageShown(); }, kToShow)) << player.Failure("save-ok.png");
+
+    // Ann plays: Play (again while the menu's buttons fade in) goes to the park she had reached.
+    const std::string parkStarts = "ScrollMap:\tscene selection set up";
+    for (int attempt = 0; attempt < 4 && !player.Logged(parkStarts); ++attempt) {
+        player.WaitForStillness(10);
+        player.Click(462, 402);
+        player.WaitForLog(parkStarts, std::chrono::seconds(40));
+    }
+    ASSERT_TRUE(player.Logged(parkStarts)) << "no park " << player.Failure("save-kept-player.png");
+    Player::Settle(3);
+    player.WaitForSteady(0.03, std::chrono::seconds(20));
+    if (player.Capture())
+        EXPECT_TRUE(ProgramPlay::SavePng(
+            player.Shot(), fs::path(ProgramPlay::ScreenshotFolder()) / "save-kept-player-park.png"));
+
+    // The save written since holds Ann, current, and nobody else.
+    ProfileCollection saved;
+    ASSERT_EQ(ReadSettingsFile(settings.wstring(), saved).result, SettingsReadResult::Read);
+    EXPECT_EQ(saved.currentPlayerName, L"Ann");
+    ASSERT_EQ(saved.profiles.size(), 1u);
+    EXPECT_TRUE(saved.profiles.contains(L"Ann"));
+}
+
+// Something in the save's place that is no file to read, a folder or a pipe: the game starts all the same
+// (the pipe is never waited on, not even by the early read before the window), tells the player once
+// that it cannot save there and why, and leaves it as it stands.
+TEST_F(SaveProgram, WhatIsNoFileInTheSavesPlaceIsToldAndLeftAsItStands)
+{
+    GameTest::XDisplay display(xServer.PrivateName());
+    ASSERT_TRUE(display.IsOpen());
+    const fs::path folder = root / "xdg" / "Marrowdeep 3";
+    const fs::path settings = folder / "Setting";
+    fs::create_directories(folder);
+    const struct {
+        const char* what;
+        fs::file_type type;
+    } cases[] = { { "folder", fs::file_type::directory }, { "pipe", fs::file_type::fifo } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(settings);
+        if (c.type == fs::file_type::directory)
+            fs::create_directory(settings);
+        else
+            ASSERT_EQ(::mkfifo(settings.c_str(), 0600), 0);
+
+        Child program(game / "marrowdeep3", game, environment, root / (std::string("output-") + c.what + ".txt"));
+        ASSERT_GT(program.Pid(), 0);
+        Player player(display, program, *this);
+        const std::string told = "told the player: The game cannot be saved in " + folder.string()
+            + "/ (the file is a " + c.what + "). What you play now is lost at the end.";
+        ASSERT_TRUE(player.WaitForLog(told, kToStart)) << player.Failure(std::string("save-") + c.what + ".png");
+        EXPECT_TRUE(player.Logged("Settings:\tthe settings file " + settings.string() + " cannot be read (the file is a "
+            + c.what + "); nothing was read, and it is left as it is"));
+        EXPECT_EQ(player.CountLogged("told the player"), 1u);
+        EXPECT_EQ(fs::symlink_status(settings).type(), c.type);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+            << "nothing is left beside it";
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "app/Profile.h"
 #include "app/ProfileCollection.h"
 #include "app/gamedata/GameDataLoader.h"
+#include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
 #include "app/profiles/ProfileRewards.h"
 #include "app/profiles/SettingsFile.h"
@@ -88,6 +89,8 @@ SampleScene TicketBoothScene()
         scene.layers.push_back({ names[i].c_str(), kinds[i / 2].place, Role::Find });
     // The silhouettes, the riddle, the broken stool's pieces and the further words.
     for (const ProgramPlay::Layer& layer : ProgramPlay::DealLayers(scene.name))
+        scene.layers.push_back(layer);
+    for (const ProgramPlay::Layer& layer : ProgramPlay::InteractiveLayers(scene.name))
         scene.layers.push_back(layer);
     return scene;
 }

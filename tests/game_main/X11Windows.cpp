@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -24,14 +25,16 @@ namespace {
 
 XDisplay::XDisplay(const std::string& name)
     : m_display(XOpenDisplay(name.empty() ? nullptr : name.c_str()))
+    , m_previousHandler(reinterpret_cast<void (*)()>(XSetErrorHandler(&IgnoreError)))
 {
-    XSetErrorHandler(&IgnoreError);
 }
 
 XDisplay::~XDisplay()
 {
     if (m_display)
         XCloseDisplay(D(m_display));
+    // A test that plays its own window in the process gets its handler back.
+    XSetErrorHandler(reinterpret_cast<int (*)(::Display*, XErrorEvent*)>(m_previousHandler));
 }
 
 std::vector<WindowId> XDisplay::GameWindows(pid_t pid)
@@ -169,15 +172,61 @@ void XDisplay::SendClose(WindowId window)
     XFlush(D(m_display));
 }
 
+bool XDisplay::ToRoot(WindowId window, int x, int y, int& rootX, int& rootY)
+{
+    ::Display* display = D(m_display);
+    Window child = 0;
+    return XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
+}
+
+std::pair<int, int> XDisplay::PointerAt()
+{
+    ::Display* display = D(m_display);
+    Window root = 0, child = 0;
+    int rootX = 0, rootY = 0, windowX = 0, windowY = 0;
+    unsigned buttons = 0;
+    if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &windowX, &windowY,
+            &buttons))
+        return { 0, 0 };
+    return { rootX, rootY };
+}
+
+std::vector<std::pair<int, int>> GlideSteps(int fromX, int fromY, int toX, int toY, int atLeast)
+{
+    const double dx = toX - fromX, dy = toY - fromY;
+    const int steps = std::max({ atLeast, 1, int(std::ceil(std::hypot(dx, dy) / kGlideStep)) });
+    std::vector<std::pair<int, int>> points;
+    points.reserve(std::size_t(steps));
+    for (int step = 1; step <= steps; ++step)
+        points.emplace_back(int(std::lround(fromX + dx * step / steps)), int(std::lround(fromY + dy * step / steps)));
+    return points;
+}
+
+void XDisplay::GlideRoot(int toX, int toY, std::chrono::milliseconds atLeast)
+{
+    ::Display* display = D(m_display);
+    const auto [fromX, fromY] = PointerAt();
+    const std::vector<std::pair<int, int>> points = GlideSteps(fromX, fromY, toX, toY);
+    // At a quick hand's pace, unless the move is to take longer; each step at its own time from the
+    // start, so that slow calls do not slow the hand down further.
+    const auto perStep = std::max(std::chrono::duration<double, std::milli>(1000.0 * kGlideStep / kGlidePace),
+        std::chrono::duration<double, std::milli>(atLeast) / double(points.size()));
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t step = 0; step < points.size(); ++step) {
+        XTestFakeMotionEvent(display, -1, points[step].first, points[step].second, CurrentTime);
+        XFlush(display);
+        std::this_thread::sleep_until(
+            start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(perStep * double(step + 1)));
+    }
+}
+
 void XDisplay::Click(WindowId window, int x, int y)
 {
     ::Display* display = D(m_display);
     int left = 0, top = 0;
-    Window child = 0;
-    if (!XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &left, &top, &child))
+    if (!ToRoot(window, x, y, left, top))
         return;
-    XTestFakeMotionEvent(display, -1, left, top, CurrentTime);
-    XFlush(display);
+    GlideRoot(left, top);
     // The game sees the pointer arrive in one frame and the press in a later one, as a hand does it.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
@@ -189,39 +238,36 @@ void XDisplay::Click(WindowId window, int x, int y)
 
 void XDisplay::Point(WindowId window, int x, int y)
 {
-    ::Display* display = D(m_display);
     int left = 0, top = 0;
-    Window child = 0;
-    if (!XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &left, &top, &child))
-        return;
-    XTestFakeMotionEvent(display, -1, left, top, CurrentTime);
-    XFlush(display);
+    if (ToRoot(window, x, y, left, top))
+        GlideRoot(left, top);
 }
 
 void XDisplay::Drag(WindowId window, int fromX, int fromY, int toX, int toY, int steps)
 {
     ::Display* display = D(m_display);
     int left = 0, top = 0;
-    Window child = 0;
-    if (!XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &left, &top, &child))
+    if (!ToRoot(window, 0, 0, left, top))
         return;
-    steps = std::max(steps, 1);
     // Slow enough that a game which reads the button's state once a frame, at a few frames a second
-    // under the sanitizers, sees the press where it began, the way on, and the release where it ended.
-    XTestFakeMotionEvent(display, -1, left + fromX, top + fromY, CurrentTime);
-    XFlush(display);
+    // under the sanitizers, sees the press where it began, the way on, and the release where it ended:
+    // the way held down takes 70 ms for each of that many parts, in steps of at most a glide's.
+    GlideRoot(left + fromX, top + fromY);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XFlush(display);
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    for (int step = 1; step <= steps; ++step) {
-        XTestFakeMotionEvent(display, -1, left + fromX + (toX - fromX) * step / steps,
-            top + fromY + (toY - fromY) * step / steps, CurrentTime);
-        XFlush(display);
-        std::this_thread::sleep_for(std::chrono::milliseconds(70));
-    }
+    GlideRoot(left + toX, top + toY, std::chrono::milliseconds(70) * std::max(steps, 1));
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+}
+
+void XDisplay::TurnWheel(bool down)
+{
+    ::Display* display = D(m_display);
+    XTestFakeButtonEvent(display, down ? 5 : 4, True, CurrentTime);
+    XTestFakeButtonEvent(display, down ? 5 : 4, False, CurrentTime);
     XFlush(display);
 }
 

@@ -2,9 +2,11 @@
 // The X display as the game program's test sees it: the game's windows, their pixels, the close box.
 // Kept apart so that X11's macros stay out of the tests.
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace GameTest {
@@ -29,6 +31,15 @@ struct Screenshot {
     }
 };
 
+// A hand moves the pointer in steps of about this many pixels, at about this many pixels a second: the
+// game's frames see it along the way, over whatever lies between where it was and where it goes.
+constexpr double kGlideStep = 12.0;
+constexpr double kGlidePace = 1500.0;
+
+// The points a hand's pointer passes on its way (the start left out, the end the last one): at least
+// that many, none further than a step from the one before.
+std::vector<std::pair<int, int>> GlideSteps(int fromX, int fromY, int toX, int toY, int atLeast = 1);
+
 class XDisplay {
 public:
     // A connection to that display (":12"); the one of $DISPLAY when empty.
@@ -48,22 +59,32 @@ public:
     void MoveTo(WindowId window, int x, int y);
     // What the close box sends: WM_PROTOCOLS with WM_DELETE_WINDOW.
     void SendClose(WindowId window);
-    // A player's hand, through the server's input: the pointer moved to a point of the window, a short
-    // pause, then the left button pressed and released there.
+    // A player's hand, through the server's input. Every move glides from where the pointer is.
+    // The pointer moved to a point of the window, a short pause, then the left button pressed and
+    // released there.
     void Click(WindowId window, int x, int y);
     // The pointer moved to a point of the window, no button pressed.
     void Point(WindowId window, int x, int y);
-    // A drag by hand: the left button pressed at one point of the window, the pointer moved to the other
-    // in that many steps, a pause, the button released there.
+    // A drag by hand: the pointer moved to one point of the window, the left button pressed there, the
+    // pointer moved on to the other at a slower pace (70 ms for each of that many parts of the way), a
+    // pause, the button released there.
     void Drag(WindowId window, int fromX, int fromY, int toX, int toY, int steps = 12);
+    // The mouse wheel turned one notch (down: towards the player) where the pointer is.
+    void TurnWheel(bool down);
+    // Where the pointer is on the screen.
+    std::pair<int, int> PointerAt();
     // Letters and digits typed one key at a time.
     void Type(const std::string& text);
 
 private:
+    bool ToRoot(WindowId window, int x, int y, int& rootX, int& rootY);
+    // The pointer glided from where it is to a point of the screen, taking at least that long.
+    void GlideRoot(int toX, int toY, std::chrono::milliseconds atLeast = std::chrono::milliseconds(0));
     void Collect(WindowId window, std::vector<WindowId>& found);
     long WindowPid(WindowId window); // -1 when the window names no process
 
     void* m_display;
+    void (*m_previousHandler)(); // the X error handler before this connection's, put back at the end
 };
 
 } // namespace GameTest

@@ -5,7 +5,12 @@
 #include "minigames/box_stacking/BoxStackingCore.h"
 #include "minigames/cards/CardsCore.h"
 
+#include "anims/minigames/cards/CardPuzzleMainAnim.h"
+#include "anims/minigames/two_match/TwoMatchButton.h"
+
+#include "screens/CardsPopupScreen.h"
 #include "tests/minigames/MinigameShot.h"
+#include "tests/support/VisibleTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +22,14 @@ using namespace DeviceShot;
 class BoxStackingCardsScreenshot : public MinigameShot::Fixture {
 protected:
     static void SetUpTestSuite() { OpenSuite("Box Stacking and Cards"); }
+
+    template <class T> static THolder<T> Shown()
+    {
+        for (const THolder<Core::UI::CScreenBase>& screen : Core::UI::CScreenManager::Instance().GetScreens())
+            if (const THolder<T> found = screen.Cast<T>())
+                return found;
+        return {};
+    }
 };
 
 TEST_F(BoxStackingCardsScreenshot, BoxStackingOpensFromThePuzzleSelection)
@@ -57,6 +70,47 @@ TEST_F(BoxStackingCardsScreenshot, CardsOpensFromThePuzzleSelection)
         const auto [covered, colours] = Coverage(shot, Area::Centred(card.x, card.y, 120, 180), 2);
         EXPECT_GE(colours, 3u) << "hand card " << slot << " is not drawn";
     }
+}
+
+// A fresh player's first reached target: the cards pop-up shows over the table with its title, its text
+// and the hint to click on, the table waits under it, and a click on it lets play go on to Finish.
+TEST_F(BoxStackingCardsScreenshot, TheFirstReachedTargetShowsThePopUpThatAClickCloses)
+{
+    Frame shot;
+    const THolder<CMiniGameScreen> game = Open(CCardsCore::kType, 0, shot, nullptr, 40);
+    ASSERT_TRUE(game);
+    const THolder<CCardsCore> core = game->GetCore().Cast<CCardsCore>();
+    ASSERT_TRUE(core);
+    // A pile of one card cashed in scores a point and gets the next card: ten reach the target.
+    THolder<CCardsPopupScreen> popup;
+    for (int cash = 0; cash < 16 && !popup; ++cash) {
+        GlideAndClick(core->GetPilePlace(cash % CCardsCore::kPiles));
+        for (int i = 0; i < 20 && !popup; ++i) {
+            shot = Pass();
+            popup = Shown<CCardsPopupScreen>();
+        }
+    }
+    ASSERT_TRUE(popup) << "the target reached opened no pop-up (score " << core->GetScore() << ")";
+    for (int i = 0; i < 30; ++i)
+        shot = Pass();
+    Save(shot, "minigames-cards-popup.png");
+    // The table waits under the dialog, whose texts all read over its back: the title, the text and
+    // the hint to click on.
+    EXPECT_TRUE(core->IsInputBlocked());
+    VisibleTexts::ExpectReadable(popup, [] { return Step(0.0f); }, "the cards pop-up");
+    EXPECT_TRUE(popup->FindChild(L"tempComponent3")) << "the click-to-continue hint";
+
+    // A click on the dialog, off its texts, closes it; play goes on and Finish ends the level.
+    GlideAndClick(Core::Vector2(200, 80));
+    for (int i = 0; i < 30 && Shown<CCardsPopupScreen>(); ++i)
+        Pass();
+    EXPECT_FALSE(Shown<CCardsPopupScreen>());
+    EXPECT_FALSE(core->IsInputBlocked());
+    const Core::Vector2 finish = core->GetMainScene()->GetFinish()->LocalToGlobal(Core::Vector2(0, 0));
+    GlideAndClick(Core::Vector2(finish.x - 840.0f, finish.y - 525.0f));
+    for (int i = 0; i < 20 && !game->IsWinStarted(); ++i)
+        Pass();
+    EXPECT_TRUE(game->IsWinStarted());
 }
 
 } // namespace

@@ -3,11 +3,12 @@
 // the input manager: every text of the board, each refusal risen over it among them, stands out from its
 // ground.
 
+#include "anims/minigames/key_board/KeyBoardMessage.h"
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
+#include "app/gamedata/GameDataLoader.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
-#include "anims/minigames/key_board/KeyBoardMessage.h"
 #include "core3/DataStream.h"
 #include "core3/Label.h"
 #include "core3/TextTable.h"

@@ -18,6 +18,7 @@
 #include "tests/core3/DeviceScreenshot.h"
 #include "tests/support/TestPaths.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -116,6 +117,30 @@ protected:
         }
         return frame;
     }
+    // The pointer glides from where it is to a design point (origin at the design centre) in steps of
+    // about ten units, a pass for each, as a hand moves it.
+    void GlideTo(Core::Vector2 to, float pixelsPerUnit = DeviceShot::kPixelsPerUnit)
+    {
+        const Core::Vector2 target(to.x + 840.0f, to.y + 525.0f);
+        if (!hand) {
+            const sf::Vector2i now = sf::Mouse::getPosition(*Window());
+            hand = Core::Vector2(float(now.x) / pixelsPerUnit, float(now.y) / pixelsPerUnit);
+        }
+        const Core::Vector2 from = *hand;
+        const int steps = std::max(1, int(std::hypot(target.x - from.x, target.y - from.y) / 10.0f));
+        for (int i = 1; i <= steps; ++i) {
+            const float k = float(i) / float(steps);
+            PointAt(Core::Vector2(from.x + (target.x - from.x) * k, from.y + (target.y - from.y) * k), pixelsPerUnit);
+            Pass(0.02f);
+        }
+        hand = target;
+    }
+    // Glides there and clicks (ClickDesign); the frame after the release.
+    DeviceShot::Frame GlideAndClick(Core::Vector2 at, float pixelsPerUnit = DeviceShot::kPixelsPerUnit)
+    {
+        GlideTo(at, pixelsPerUnit);
+        return ClickDesign(at, pixelsPerUnit);
+    }
     static void Save(const DeviceShot::Frame& shot, const std::string& name)
     {
         DeviceShot::SavePng(shot, MD3_SCREENSHOT_DIR, name);
@@ -154,6 +179,8 @@ protected:
 
     Core::THolder<CPuzzlesScreen> selection;
     std::optional<sf::Vector2i> pointerBefore;
+    // Where GlideTo left the pointer (design units, origin at the top left corner).
+    std::optional<Core::Vector2> hand;
 };
 
 } // namespace MinigameShot

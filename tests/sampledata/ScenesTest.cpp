@@ -4,10 +4,12 @@
 #include "SampleFolder.h"
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
-#include "app/gamedata/GameDataLoader.h"
 #include "app/gamedata/DefinitionFiles.h"
+#include "app/gamedata/GameDataLoader.h"
+#include "app/gamedata/StaticDefaults.h"
 #include "core3/FrameAnimationFiles.h"
 #include "core3/PictureFile.h"
+#include "core3/StringUtils.h"
 #include "core3/TextTable.h"
 #include "core3/Xml/SceneCache.h"
 #include "platform/magic/MP_Manager.h"
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <map>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <list>
 #include <set>
 #include <string>
@@ -104,6 +107,96 @@ TEST_F(SampleScenesTest, HiddenObjectPicturesCarryTheirBorder)
     }
 }
 
+// A silhouette card shows its item's picture in black: the outlines of the silhouette items of a scene
+// (their pictures' opaque points, on a grid laid over each picture) differ from kind to kind, so that a
+// player tells by the outline which item the card asks for.
+TEST_F(SampleScenesTest, EachSilhouetteItemOfASceneHasAnOutlineOfItsOwn)
+{
+    constexpr unsigned kGrid = 24;
+    for (const char* scene : { "PuppetTheatre", "FerrisWheel", "ConcessionStand", "SuvenirShop", "Carousel", "TicketBooth" }) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(CSceneCache::Instance().LoadSceneByName(scene));
+        std::map<std::string, std::vector<bool>> outlines; // by kind
+        for (const Core::Xml::CLayerData& layer : CSceneCache::Instance().FindScene(scene).layers) {
+            std::vector<std::string> parts(1);
+            for (const char c : layer.name) {
+                if (c == '_')
+                    parts.emplace_back();
+                else
+                    parts.back() += c;
+            }
+            if (parts.size() < 4 || parts[0] != "i" || parts[3].find('s') == std::string::npos)
+                continue;
+            sf::Image picture;
+            ASSERT_TRUE(Core::ReadPicture(layer.folder + layer.pieces.front().name, picture)) << layer.name;
+            std::vector<bool> outline;
+            for (unsigned gy = 0; gy < kGrid; ++gy)
+                for (unsigned gx = 0; gx < kGrid; ++gx)
+                    outline.push_back(picture.getPixel((2 * gx + 1) * picture.getSize().x / (2 * kGrid),
+                                          (2 * gy + 1) * picture.getSize().y / (2 * kGrid)).a > 0);
+            outlines.emplace(parts[1], outline);
+        }
+        EXPECT_GE(outlines.size(), 2u);
+        for (auto a = outlines.begin(); a != outlines.end(); ++a) {
+            for (auto b = std::next(a); b != outlines.end(); ++b) {
+                std::size_t differ = 0;
+                for (std::size_t i = 0; i < a->second.size(); ++i)
+                    differ += a->second[i] != b->second[i];
+                EXPECT_GT(differ, a->second.size() / 12) << a->first << " and " << b->first << " look alike";
+            }
+        }
+    }
+}
+
+// The shopper cards' boards are the colours the help names them by (riddles green, silhouettes pink, broken
+// items blue), and the back of the cards' tool tip, which the tip turns to the side where it has room, is
+// alike in both directions (a name on it would read backwards).
+TEST_F(SampleScenesTest, TheCardBoardsShowTheirColoursAndTheirTipsBackReadsBothWays)
+{
+    struct Board {
+        const char* picture;
+        int channel; // 0 red, 1 green, 2 blue: the strongest
+    };
+    for (const Board& board : { Board { "Images/ISpyScreen/ItemBoardBigGreen.png", 1 },
+             Board { "Images/ISpyScreen/ItemBoardBigBlue.png", 2 }, Board { "Images/ISpyScreen/ItemBoardBigPink.png", 0 } }) {
+        sf::Image picture;
+        ASSERT_TRUE(Core::ReadPicture(board.picture, picture)) << board.picture;
+        const sf::Color c = picture.getPixel(picture.getSize().x / 2, picture.getSize().y - 12);
+        const int channels[3] = { c.r, c.g, c.b };
+        for (int other = 0; other < 3; ++other)
+            if (other != board.channel)
+                EXPECT_GT(channels[board.channel], channels[other] + 15) << board.picture;
+        if (board.channel == 0)
+            EXPECT_GT(c.b, c.g + 15) << board.picture << ": pink, not red";
+    }
+    sf::Image back;
+    ASSERT_TRUE(Core::ReadPicture("Images/ui/PopUpWindow.png", back));
+    std::size_t differ = 0;
+    for (unsigned y = 0; y < back.getSize().y; ++y)
+        for (unsigned x = 0; x < back.getSize().x / 2; ++x)
+            differ += back.getPixel(x, y) != back.getPixel(back.getSize().x - 1 - x, y);
+    EXPECT_EQ(differ, 0u) << "a name on the tool tip's back";
+}
+
+// The quest list beside a scene stands over the shopper cards' entry place (the list's frame 242 x 224
+// centred at 1340, 938 on the design screen, a big card 190 x 150 entering centred at 1302, 965): the
+// frame, drawn under the list's rows, hides the card from its top edge (62 below the frame's) down; above
+// that its middle stays clear for the help page's text under it.
+TEST_F(SampleScenesTest, TheQuestListsFrameHidesACardEnteringBeneathIt)
+{
+    sf::Image frame;
+    ASSERT_TRUE(Core::ReadPicture("Images/ISpyScreen/QuestBoardTop.png", frame));
+    ASSERT_EQ(frame.getSize(), sf::Vector2u(242, 224));
+    // The card's place in the frame's picture; its left edge lies a little left of the frame.
+    const int cardTop = 965 - 75 - (938 - 112), cardLeft = 1302 - 95 - (1340 - 121);
+    int covered = 0;
+    for (int y = cardTop; y < int(frame.getSize().y); ++y)
+        for (int x = std::max(cardLeft, 0); x < std::min(cardLeft + 190, int(frame.getSize().x)); ++x, ++covered)
+            ASSERT_EQ(frame.getPixel(unsigned(x), unsigned(y)).a, 255) << x << ", " << y;
+    EXPECT_GT(covered, 150 * 150);
+    EXPECT_EQ(frame.getPixel(121, 50).a, 0) << "the help page's text under the frame";
+}
+
 // Virodaraz's card faces as a player tells them apart where other cards cover all but their top strip:
 // the suit by the colour, the same for a suit's thirteen cards and far from the other suits'; the rank by
 // a dark bar, further right for each higher rank.
@@ -138,6 +231,22 @@ TEST_F(SampleScenesTest, VirodarazCardsShowTheirSuitByColourAndTheirRankByABar)
         for (std::size_t b = a + 1; b < suits.size(); ++b)
             EXPECT_GT(std::abs(suits[a].r - suits[b].r) + std::abs(suits[a].g - suits[b].g) + std::abs(suits[a].b - suits[b].b), 150)
                 << "suits " << a << " and " << b;
+}
+
+// Lock's pins tell their kind as its chips do, by colour: each pin's ground is its chip's.
+TEST_F(SampleScenesTest, LockPinsAreTheColourOfTheirChips)
+{
+    for (int kind = 0; kind < 4; ++kind) {
+        const std::string chipName = "Images/Minigames/Lock/Match3Chips/LockChip" + std::to_string(kind) + ".png";
+        const std::string pinName = "Images/Minigames/Lock/Match3ChipsBotoom/LockChip" + std::to_string(kind) + "Bottom.png";
+        sf::Image chip, pin;
+        ASSERT_TRUE(Core::ReadPicture(chipName, chip)) << chipName;
+        ASSERT_TRUE(Core::ReadPicture(pinName, pin)) << pinName;
+        // inside the border, beside the middle shape, below the name
+        const sf::Color chipGround = chip.getPixel(4, chip.getSize().y / 2);
+        const sf::Color pinGround = pin.getPixel(4, pin.getSize().y / 2);
+        EXPECT_EQ(pinGround.toInteger(), chipGround.toInteger()) << pinName;
+    }
 }
 
 // The clutter scenes' shared items file: every picture there, enough item types for a visit of sixteen
@@ -337,7 +446,9 @@ bool SilhouetteCandidate(const std::string& name)
 // whichever variant of each of the nine placement slots the visit shows, with the scene's riddle chosen
 // or its riddle list used up, and with each broken item of its visit cycle. The visit's objects are kept
 // as the placement groups keep them (a riddle item takes the place of the items of its slot it covers);
-// a scene short of a role logs "Error, no role" and shows fewer cards than the deal.
+// a scene short of a role logs "Error, no role" and shows fewer cards than the deal. While a quest asks
+// for an item of the scene, that item's card is the quest's and no riddle names it: the scene still
+// deals every role.
 TEST_F(SampleScenesTest, EveryVisitOfAHiddenObjectSceneDealsEveryRoleOfAFullSetOfCards)
 {
     g_gameDatabase = GameDatabase();
@@ -370,9 +481,22 @@ TEST_F(SampleScenesTest, EveryVisitOfAHiddenObjectSceneDealsEveryRoleOfAFullSetO
         }
         // More would leave some out at random.
         EXPECT_LE(silhouettes.size(), 15u);
+        std::set<std::string> quests { "" }; // "": no quest asks for an item of the scene
+        for (const AD::QuestData& quest : g_gameDatabase.quests)
+            for (const Core::Xml::CSceneCard& card : description.cards)
+                if (NameParts(card.items[0]).at(1) == Core::WideToUtf8(quest.ItemID))
+                    quests.insert(Core::WideToUtf8(quest.ItemID));
+
+        std::vector<std::pair<std::string, std::string>> questAndRiddle;
+        for (const std::string& quest : quests)
+            for (const std::string& riddle : riddles)
+                if (quest.empty() || riddle != quest)
+                    questAndRiddle.emplace_back(quest, riddle);
 
         int failures = 0;
-        for (const std::string& riddle : riddles) {
+        for (const auto& [questItem, riddleId] : questAndRiddle) {
+            const std::string& quest = questItem;
+            const std::string& riddle = riddleId;
             for (const std::string& brokenId : broken) {
                 for (int variants = 0; variants < 512 && failures == 0; ++variants) {
                     std::set<std::string> kept;
@@ -416,7 +540,7 @@ TEST_F(SampleScenesTest, EveryVisitOfAHiddenObjectSceneDealsEveryRoleOfAFullSetO
                     }
                     std::vector<std::pair<std::string, std::set<int>>> pool;
                     for (const Core::Xml::CSceneCard& card : description.cards)
-                        if (kept.contains(card.items[0]))
+                        if (kept.contains(card.items[0]) && NameParts(card.items[0]).at(1) != quest)
                             pool.emplace_back(card.items[0], CardRoles(card.items[0], riddle));
                     const auto take = [&](int role, const std::set<std::string>* table) {
                         const auto found = std::find_if(pool.begin(), pool.end(), [&](const auto& entry) {
@@ -434,12 +558,14 @@ TEST_F(SampleScenesTest, EveryVisitOfAHiddenObjectSceneDealsEveryRoleOfAFullSetO
                         ++silhouetteCards;
                     while (wordCards < kCards - kSilhouettes - 2 && take(0, &words))
                         ++wordCards;
-                    // Five silhouettes for seek and sprint, three in a visit of 16 cards: the silhouettes'
-                    // items are none of the words'.
-                    if (size < kCards || !riddleCard || !piecesCard || silhouetteCards < kSprintSilhouettes
+                    // Five silhouettes for seek and sprint (which has no quests), three in a visit of 16
+                    // cards: the silhouettes' items are none of the words'.
+                    if (size < kCards || !riddleCard || !piecesCard
+                        || silhouetteCards < (quest.empty() ? kSprintSilhouettes : kSilhouettes)
                         || wordCards < kCards - kSilhouettes - 2) {
                         ++failures;
-                        ADD_FAILURE() << "riddle \"" << riddle << "\", broken \"" << brokenId << "\", variants " << variants
+                        ADD_FAILURE() << "quest item \"" << quest << "\", riddle \"" << riddle << "\", broken \"" << brokenId
+                                      << "\", variants " << variants
                                       << ": pool " << size << ", riddle " << riddleCard << ", pieces " << piecesCard
                                       << ", silhouettes " << silhouetteCards << ", words " << wordCards;
                     }

@@ -43,6 +43,7 @@
 #include "core3/GameSound.h"
 #include "core3/Label.h"
 #include "core3/Registry/ContainerR.h"
+#include "core3/Sprite.h"
 #include "core3/TransitionQueue.h"
 #include "core3/UI/InputManager.h"
 #include "core3/UI/ScreenBase.h"
@@ -55,8 +56,10 @@
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/VisibleTexts.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -66,7 +69,9 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
+#include <sys/stat.h>
 // Last: Xlib's macros (None, True, Bool) would reach into the headers above.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -169,7 +174,20 @@ protected:
         ::Display* display = XOpenDisplay(nullptr);
         ASSERT_TRUE(display) << "no X display";
         const auto window = static_cast<::Window>(Window()->getSystemHandle());
-        XWarpPointer(display, 0, window, 0, 0, 0, 0, 20, 20);
+        // The hand takes the pointer over the window first, gliding from where it is in steps of 12
+        // pixels at 1,500 a second.
+        ::Window root = 0, child = 0;
+        int fromX = 0, fromY = 0, inX = 0, inY = 0, toX = 0, toY = 0;
+        unsigned buttons = 0;
+        XQueryPointer(display, DefaultRootWindow(display), &root, &child, &fromX, &fromY, &inX, &inY, &buttons);
+        XTranslateCoordinates(display, window, DefaultRootWindow(display), 20, 20, &toX, &toY, &child);
+        const int steps = std::max(1, int(std::ceil(std::hypot(toX - fromX, toY - fromY) / 12.0)));
+        for (int step = 1; step <= steps; ++step) {
+            XTestFakeMotionEvent(display, -1, fromX + (toX - fromX) * step / steps,
+                fromY + (toY - fromY) * step / steps, CurrentTime);
+            XFlush(display);
+            std::this_thread::sleep_for(std::chrono::milliseconds(8));
+        }
         XTestFakeButtonEvent(display, down ? 5 : 4, True, CurrentTime);
         XTestFakeButtonEvent(display, down ? 5 : 4, False, CurrentTime);
         XFlush(display);
@@ -189,6 +207,24 @@ protected:
         }
         XCloseDisplay(display);
         ASSERT_TRUE(turned) << "the window never heard of the wheel";
+        Play(0.1f);
+    }
+
+    // The player moves the pointer to a place of the screen (relative to its centre) as a hand does, a
+    // few pixels a frame, and clicks there.
+    void GlideAndClick(float x, float y)
+    {
+        const sf::Vector2i from = pointerWindow.pointer;
+        const sf::Vector2i to(int((840.0f + x) / UiTest::CFakeWindow::kWorldPerPixel),
+            int((525.0f + y) / UiTest::CFakeWindow::kWorldPerPixel));
+        const int steps = std::max(1, int(std::ceil(std::hypot(float(to.x - from.x), float(to.y - from.y)) / 6.0f)));
+        for (int i = 1; i <= steps; ++i) {
+            pointerWindow.pointer = from + (to - from) * i / steps;
+            Play(0.02f);
+        }
+        Play(0.1f);
+        Send(sf::Event::MouseButtonPressed);
+        Send(sf::Event::MouseButtonReleased);
         Play(0.1f);
     }
 
@@ -747,9 +783,12 @@ TEST_F(BonusScreenWindow, InstallingTheScreensaverTellsWhatItFoundAndKeepsThePla
         { "switched off", off, rw, false, L"UI.ScreenSaverSwitchedOff", false },
         { "read-only", list, r, false, L"UI.ScreenSaverReadOnly", false },
         { "linked from a dotfiles folder", list, rw | fs::perms::group_read, true, L"", true },
+        // Nothing to read there: told, and left as it stands.
+        { "a folder", "", fs::perms::owner_all, false, L"UI.ScreenSaverNotInstalled", false },
+        { "a pipe", "", rw, false, L"UI.ScreenSaverNotInstalled", false },
     };
     const THolder<CBonusScreen> bonus = Open(false);
-    ClickAt(kScreensaverTab, kTabY);
+    GlideAndClick(kScreensaverTab, kTabY);
     Play(0.3f);
     const auto confirmations = [&] {
         std::vector<THolder<Anims::CScreenSaverSet>> found;
@@ -768,15 +807,22 @@ TEST_F(BonusScreenWindow, InstallingTheScreensaverTellsWhatItFoundAndKeepsThePla
     int installed = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::remove(settings);
+        fs::remove_all(settings);
         fs::remove(dotfile);
         const fs::path file = c.linked ? dotfile : settings;
-        std::ofstream(file) << c.text;
+        const bool folder = std::string(c.what) == "a folder";
+        const bool pipe = std::string(c.what) == "a pipe";
+        if (folder)
+            fs::create_directory(file);
+        else if (pipe)
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        else
+            std::ofstream(file) << c.text;
         if (c.linked)
             fs::create_symlink(dotfile, settings);
         fs::permissions(file, c.mode);
 
-        ClickAt(0.0f, 430.0f);
+        GlideAndClick(0.0f, 430.0f);
         const auto shown = confirmations();
         ASSERT_EQ(shown.size(), 1u);
         std::wstring text;
@@ -787,9 +833,13 @@ TEST_F(BonusScreenWindow, InstallingTheScreensaverTellsWhatItFoundAndKeepsThePla
         installed += c.changed ? 1 : 0;
         EXPECT_EQ(Profile().statisticCounters[48], installed) << "only an installed screensaver counts";
 
-        std::ifstream in(file);
-        const std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(now != c.text, c.changed) << now;
+        if (folder || pipe) {
+            EXPECT_EQ(fs::status(file).type(), folder ? fs::file_type::directory : fs::file_type::fifo);
+        } else {
+            std::ifstream in(file);
+            const std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(now != c.text, c.changed) << now;
+        }
         EXPECT_EQ(fs::status(file).permissions(), c.mode);
         EXPECT_EQ(fs::is_symlink(settings), c.linked);
 
@@ -1067,6 +1117,120 @@ TEST_F(BonusScreenWindow, TheTutorialAndEveryHelpPageShowTheirTexts)
         if (page < 4)
             click(journal->GetNextButton());
     }
+}
+
+// The wallpapers page driven by a hand on the pointer, which glides from where it is.
+class BonusWallpapersByHand : public BonusScreenWindow {
+protected:
+    // The pointer moves to the world point a few pixels a frame (frames of the game, its transitions too).
+    void GlideTo(const Core::Vector2& world)
+    {
+        const sf::Vector2i target(int(world.x / UiTest::CFakeWindow::kWorldPerPixel),
+            int(world.y / UiTest::CFakeWindow::kWorldPerPixel));
+        const sf::Vector2i from = pointerWindow.pointer;
+        const int steps = std::max(1, std::max(std::abs(target.x - from.x), std::abs(target.y - from.y)) / 8);
+        for (int i = 1; i <= steps; ++i) {
+            pointerWindow.pointer = sf::Vector2i(
+                from.x + (target.x - from.x) * i / steps, from.y + (target.y - from.y) * i / steps);
+            Play(0.02f);
+        }
+    }
+
+    // A click where the pointer is; a button answers a moment after it is let go, so frames follow
+    // until done() holds (at most a second).
+    void Press(const std::function<bool()>& done)
+    {
+        Send(sf::Event::MouseButtonPressed);
+        Send(sf::Event::MouseButtonReleased);
+        for (int frame = 0; frame < 20 && !done(); ++frame)
+            Play(0.02f);
+    }
+
+    static std::vector<std::wstring> EntryNames(const CBonusScreen& bonus)
+    {
+        std::vector<std::wstring> names;
+        for (const CBonusScreen::WallpaperEntry& entry : bonus.GetWallpaperEntries())
+            names.push_back(entry.name);
+        return names;
+    }
+};
+
+// Locked scene wallpapers follow the unlocked ones; each locked place takes the first unlocked entry after
+// it, so the locked ones end in the order those swaps leave them (not their own order), and the empty
+// place of TicketBooth shows nothing.
+TEST_F(BonusWallpapersByHand, TheUnlockedWallpapersComeFirstAndTheLockedOnesAsTheSwapsLeaveThem)
+{
+    Profile().sceneTable.clear();
+    for (const auto& [scene, unlocked] : std::vector<std::pair<std::wstring, bool>> { { L"Carousel", false },
+             { L"ClutterScene1", false }, { L"ConcessionStand", true }, { L"FerrisWheel", false },
+             { L"PuppetTheatre", true }, { L"SuvenirShop", false }, { L"TicketBooth", true } }) {
+        Profile().sceneTable[scene].SceneName = scene;
+        Profile().sceneTable[scene].firstFlag = unlocked;
+    }
+    const THolder<CBonusScreen> bonus = Open(true);
+    const std::vector<std::wstring> expected { L"MainMenuWallpaper", L"CharacterWallpaper", L"MapWallpaper1",
+        L"MapWallpaper2", L"MapWallpaper3", L"TicketBooth", L"ClutterScene5", L"ConcessionStand",
+        L"PuppetTheatre", L"Carousel", L"FerrisWheel", L"ClutterScene1", L"SuvenirShop" };
+    EXPECT_EQ(EntryNames(*bonus), expected);
+    for (const CBonusScreen::WallpaperEntry& entry : bonus->GetWallpaperEntries())
+        EXPECT_EQ(entry.unlocked, &entry - bonus->GetWallpaperEntries().data() < 9) << Core::WideToUtf8(entry.name);
+}
+
+// An arrow click takes every thumbnail's clicks away for a quarter of the scroll's time, 0.75 s; a second
+// click within that time starts the pause again, so every thumbnail, the first shown as the last, takes
+// clicks again 0.75 s after the last click, and then a click on one shows its picture.
+TEST_F(BonusWallpapersByHand, EveryThumbnailTakesClicksAgainThreeQuartersOfASecondAfterTheLastArrowClick)
+{
+    Profile().sceneTable.clear();
+    ASSERT_TRUE(LoadHOLocations("data/SceneData.xml", Profile()));
+    for (auto& [name, scene] : Profile().sceneTable)
+        scene.firstFlag = true;
+    const THolder<CBonusScreen> bonus = Open(true);
+    const THolder<Anims::CWallpapersFrame> page = bonus->GetWallpapersFrame();
+    ASSERT_GE(bonus->GetWallpaperEntries().size(), std::size_t(CBonusScreen::kWallpaperWindow + 2));
+    const auto enabled = [&] {
+        std::size_t n = 0;
+        for (const CBonusScreen::WallpaperEntry& entry : bonus->GetWallpaperEntries())
+            n += entry.thumbnail->IsEnabled();
+        return n;
+    };
+    const std::size_t all = bonus->GetWallpaperEntries().size();
+    ASSERT_EQ(enabled(), all);
+
+    PointAt(0.0f, 0.0f);
+    GlideTo(page->GetBonusWallpaperUp()->LocalToGlobal(Core::Vector2(0, 0)));
+    const auto scrolledTo = [&](int first) { return [&bonus, first] { return bonus->GetWallpaperLayout().firstIndex == first; }; };
+    Press(scrolledTo(1));
+    ASSERT_EQ(bonus->GetWallpaperLayout().firstIndex, 1);
+    EXPECT_EQ(enabled(), 0u);
+    Play(0.4f);
+    EXPECT_EQ(enabled(), 0u);
+    Press(scrolledTo(2));
+    ASSERT_EQ(bonus->GetWallpaperLayout().firstIndex, 2);
+
+    // Time since the second click, frame by frame, until every thumbnail is enabled.
+    float t = 0.0f;
+    std::size_t before = 0;
+    while (t < 5.0f && enabled() < all) {
+        before = enabled();
+        Step(0.05f);
+        t += 0.05f;
+        if (t < 0.7f)
+            ASSERT_EQ(enabled(), 0u) << "enabled " << t << " s after the last click";
+    }
+    EXPECT_EQ(before, 0u) << "the thumbnails came back one by one";
+    EXPECT_GE(t, 0.7f);
+    EXPECT_LE(t, 0.85f) << "every thumbnail takes clicks again 0.75 s after the last click";
+    ASSERT_EQ(enabled(), all);
+
+    // Once the list has come to rest, a click on the last thumbnail shown shows its picture.
+    Play(3.0f);
+    const CBonusScreen::WallpaperEntry& last
+        = bonus->GetWallpaperEntries()[std::size_t(CBonusScreen::kWallpaperWindow + 1)];
+    ASSERT_NE(page->GetImagePlace()->GetTexture(), last.fullSize);
+    GlideTo(last.thumbnail->LocalToGlobal(Core::Vector2(0, 0)));
+    Press([&] { return page->GetImagePlace()->GetTexture() == last.fullSize; });
+    EXPECT_EQ(page->GetImagePlace()->GetTexture(), last.fullSize) << Core::WideToUtf8(last.name);
 }
 
 } // namespace

@@ -6,9 +6,12 @@
 // Each dialog is kept as a PNG file in the build's screenshot folder. Also checks the check of visible
 // texts on a screen of its own.
 
+#include "anims/menus/ButtonBase1.h"
 #include "anims/menus/DeleteButton.h"
-#include "anims/menus/OkButton.h"
 #include "anims/menus/ListBox.h"
+#include "anims/menus/OkButton.h"
+#include "anims/menus/RedButton.h"
+#include "app/ProfileCollection.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/BitmapFont.h"
 #include "core3/Label.h"

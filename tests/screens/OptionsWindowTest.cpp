@@ -3,7 +3,10 @@
 // the keep-aspect box is ticked and unusable; full screen ticked, it shows the player's own setting and
 // changes it; back in a window it is ticked again while the player's setting stays as it was.
 
+#include "anims/menus/checkBox.h"
 #include "app/ApplicationParts.h"
+#include "app/Profile.h"
+#include "app/ProfileCollection.h"
 #include "app/ProfileWiring.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/Device.h"

@@ -9,13 +9,16 @@
 #include "anims/menus/ButtonBase1.h"
 #include "anims/park/ParkScreenUI.h"
 #include "anims/park/ParkTrophyButton.h"
+#include "anims/story/BonusTopStats.h"
 #include "anims/story/StatsFrame.h"
 #include "app/ProfileCollection.h"
+#include "app/gamedata/StaticDefaults.h"
 #include "bonus/BonusScreen.h"
 #include "core3/Label.h"
-#include "core3/TextTable.h"
-#include "core3/Xml/SceneCache.h"
 #include "core3/StringUtils.h"
+#include "core3/TextTable.h"
+#include "core3/UI/ScreenBase.h"
+#include "core3/Xml/SceneCache.h"
 #include "ispy/board/ISpyBoard.h"
 #include "ispy/board/ISpyServices.h"
 #include "ispy/screens/GameScreen.h"
@@ -139,7 +142,8 @@ TEST_F(StatisticsPlay, ThePageCountsTheElementsMadeAndNothingOfAVisitLeftUnwon)
     // Into the bazaar, as the park's entrance leads there.
     SetRequestedScene(L"ConcessionStand");
     const THolder<CSceneLoadingScreen> loading
-        = CScreenBase::Create(Core::MakeFactory<IspyVisit::CQuickSceneLoading>()).Cast<CSceneLoadingScreen>();
+        = Core::UI::CScreenBase::Create(Core::MakeFactory<IspyVisit::CQuickSceneLoading>())
+              .Cast<CSceneLoadingScreen>();
     ASSERT_TRUE(loading);
     const THolder<ISpy::CGameScreen> scene = loading->GetGameScreen();
     ASSERT_TRUE(RunUntil<ISpy::CGameScreen>(4.0f));

@@ -265,7 +265,7 @@ std::vector<ChildCase> ChildCases()
     culpa.colour = sf::Color(255, 128, 0, 255);
     t.Sprite("slider thumb", Make<CQuestsSliderCursor>(), 0, L"tempComponent0", 0, 1, 18, 19,
         &Img_ui_Controller_png);
-    t.Nested("quest info's accept button", Make<CQuestListInfoAnim>(), 6, L"AcceptBtn", 138, 160,
+    t.Nested("quest info's accept button", Make<CQuestListInfoAnim>(), 6, L"AcceptBtn", 333, 305,
          L"AcceptQuestButton")
         .depth
         = 2;

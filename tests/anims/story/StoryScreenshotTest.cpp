@@ -68,10 +68,11 @@ TEST_F(StoryScreenshotTest, AFigureChangesItsPortraitWithTheMoodAndABubbleShowsI
     leona->SetPosition(-500.0f, 100.0f);
     screen->AddChild(THolder<Core::CComponent>(leona));
     auto& figure = dynamic_cast<CCharacter&>(*leona);
-    // Her emotion place lies at (0, -192.5) in the figure: the 206 x 190 portrait, a face on a clear
-    // ground, is centred there. Her body picture (358 x 570 at -76, 187) is a bust down to 250.
-    const Area portrait = Area::Centred(-500, 100 - 192.5f, 100, 110);
-    const Area body = Area::Centred(-500 - 76, 100 + 140, 280, 180);
+    // Her emotion place lies at (0, -192.5) in the figure: the 206 x 190 portrait is a face on a clear
+    // ground, beside her bubble (about 124 x 138 around (-41, -193.5)). Her body picture (358 x 570 at
+    // -76, 187) is a bust down to 250, in the part of it clear of her bubble (about -244 to 11 across).
+    const Area portrait = Area::Centred(-500 - 41, 100 - 193.5f, 70, 80);
+    const Area body = Area::Centred(-500 - 116, 100 + 140, 220, 180);
 
     ShowEmotion(figure, "LEONA_0");
     const Frame normal = Run(0.2f);

@@ -147,6 +147,15 @@ namespace {
         EXPECT_EQ(Desktop::QueryMusicFolder(), (home / "Sounds").wstring());
         EXPECT_EQ(Desktop::QueryConfigFolder(), (home / ".config").wstring());
 
+        // A folder or a pipe in the file's place is not read (nor waited on): the home's own folders.
+        const std::filesystem::path dirs = home / ".config" / "user-dirs.dirs";
+        std::filesystem::remove(dirs);
+        std::filesystem::create_directory(dirs);
+        EXPECT_EQ(Desktop::QueryMusicFolder(), (home / "Music").wstring());
+        std::filesystem::remove(dirs);
+        ASSERT_EQ(::mkfifo(dirs.c_str(), 0600), 0);
+        EXPECT_EQ(Desktop::QueryPicturesFolder(), (home / "Pictures").wstring());
+
         // No usable home: no folder at all.
         env.Set("HOME", std::nullopt);
         EXPECT_EQ(Desktop::QueryMusicFolder(), std::nullopt);
@@ -260,10 +269,33 @@ namespace {
         EXPECT_TRUE(std::filesystem::is_empty(home / "Pictures"));
         EXPECT_TRUE(std::filesystem::is_empty(game / "Wallpaper"));
         EXPECT_TRUE(std::filesystem::is_empty(home / "Music" / "Marrowdeep 3 OST"));
-        // A folder is no file to copy either.
+        // A folder is no file to copy either, nor is a pipe (which is not waited on).
         std::filesystem::create_directories(game / "Images" / "Wallpapers" / "Folder.jpg");
         EXPECT_EQ(manager.CopyWallpaperToPictures(L"Folder.jpg", L"Images/Wallpapers/"), std::wstring());
         EXPECT_EQ(LogLinesWith(": \"Images/Wallpapers/Folder.jpg\" is not a file"), 2) << log.str();
+        ASSERT_EQ(::mkfifo((game / "Images" / "Wallpapers" / "Pipe.jpg").c_str(), 0600), 0);
+        EXPECT_EQ(manager.CopyWallpaperToPictures(L"Pipe.jpg", L"Images/Wallpapers/"), std::wstring());
+        EXPECT_EQ(LogLinesWith(": \"Images/Wallpapers/Pipe.jpg\" is not a file"), 2) << log.str();
+    }
+
+    // A folder of the player's where the copy would go is left as it is: the copy goes to the game's own
+    // folder instead, and when that cannot take it either, nothing is copied.
+    TEST_F(DesktopFixture, AFolderInTheCopysPlaceIsLeftAndTheCopyFallsBack)
+    {
+        std::filesystem::create_directories(home / "Pictures" / "Sky.jpg" / "mine");
+        EXPECT_EQ(manager.CopyWallpaperToPictures(L"Sky.jpg", L"Images/Wallpapers/"), std::wstring());
+        std::filesystem::create_directories(game / "Wallpaper");
+        EXPECT_EQ(manager.CopyWallpaperToPictures(L"Sky.jpg", L"Images/Wallpapers/"), L"Wallpaper/Sky.jpg");
+        EXPECT_EQ(ReadBytes(game / "Wallpaper" / "Sky.jpg"), wallpaper);
+        EXPECT_TRUE(std::filesystem::is_directory(home / "Pictures" / "Sky.jpg" / "mine"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home / "Pictures"),
+                      std::filesystem::directory_iterator()),
+            1)
+            << "no temporary file is left";
+
+        std::filesystem::create_directories(home / "Music" / "Marrowdeep 3 OST" / "Theme.ogg");
+        EXPECT_EQ(manager.CopySoundtrackToMusic(L"Theme.ogg", L"audio/soundtracks/"), L"audio/Theme.ogg");
+        EXPECT_TRUE(std::filesystem::is_directory(home / "Music" / "Marrowdeep 3 OST" / "Theme.ogg"));
     }
 
     TEST_F(DesktopFixture, NamesThatWouldLeaveTheirFolderAreRefused)
@@ -360,7 +392,8 @@ namespace {
     }
 
     // The user's own settings file: its permissions and its place stay its own, and a file that is not to
-    // be changed is not changed. Each case in a home of its own.
+    // be changed is not changed; what is no file to read (a folder, a pipe, a link to itself) is told of
+    // and left as it stands, never waited on. Each case in a home of its own.
     TEST_F(DesktopFixture, TheUsersScreensaverSettingsKeepTheirModeTheirLinkAndTheirChoices)
     {
         namespace fs = std::filesystem;
@@ -370,6 +403,7 @@ namespace {
         const std::string list = "programs:\t\\\n  maze -root \\n\\\n\n";
         const std::string switchedOff
             = "programs:\t\\\n-\t\"Marrowdeep 3\"  " + Desktop::ShellWord(program) + " \\n\\\n  maze \\n\\\n\n";
+        enum class Stands { File, Folder, Pipe, LinkToItself };
         struct Case {
             const char* what;
             std::string text;
@@ -377,9 +411,12 @@ namespace {
             bool linked; // ~/.xscreensaver a link to dotfiles/xscreensaver
             Install result;
             bool changed;
+            Stands stands = Stands::File;
+            const char* logged = nullptr; // the reason the log gives
         };
         const fs::perms rw = fs::perms::owner_read | fs::perms::owner_write;
         const fs::perms r = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+        const std::string loop = std::strerror(ELOOP);
         const Case cases[] = {
             { "a private file", list, rw, false, Install::Added, true },
             { "a shared file", list, rw | fs::perms::group_read | fs::perms::group_write, false, Install::Added,
@@ -389,6 +426,12 @@ namespace {
             { "a read-only linked file", list, r, true, Install::ReadOnly, false },
             { "switched off", switchedOff, rw, false, Install::SwitchedOff, false },
             { "no programs list", "mode: off\nlock: False\n", rw, false, Install::NoList, false },
+            { "a folder", "", fs::perms::owner_all, false, Install::Failed, false, Stands::Folder,
+                "the file is a folder" },
+            { "a linked folder", "", fs::perms::owner_all, true, Install::Failed, false, Stands::Folder,
+                "the file is a folder" },
+            { "a pipe", "", rw, false, Install::Failed, false, Stands::Pipe, "the file is a pipe" },
+            { "a link to itself", "", rw, false, Install::Failed, false, Stands::LinkToItself, loop.c_str() },
         };
         int number = 0;
         for (const Case& c : cases) {
@@ -398,26 +441,50 @@ namespace {
             env.Set("HOME", ownHome.string());
             const fs::path settings = ownHome / ".xscreensaver";
             const fs::path file = c.linked ? ownHome / "dotfiles" / "xscreensaver" : settings;
-            std::ofstream(file) << c.text;
+            switch (c.stands) {
+            case Stands::File:
+                std::ofstream(file) << c.text;
+                break;
+            case Stands::Folder:
+                fs::create_directory(file);
+                break;
+            case Stands::Pipe:
+                ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+                break;
+            case Stands::LinkToItself:
+                fs::create_symlink(".xscreensaver", settings);
+                break;
+            }
             if (c.linked)
                 fs::create_symlink("dotfiles/xscreensaver", settings);
-            fs::permissions(file, c.mode);
             const auto inode = [](const fs::path& path) {
                 struct stat info { };
-                return ::stat(path.c_str(), &info) == 0 ? info.st_ino : ino_t(0);
+                return ::lstat(path.c_str(), &info) == 0 ? info.st_ino : ino_t(0);
             };
             const ino_t before = inode(file);
-
-            EXPECT_EQ(manager.RegisterScreensaver(), c.result);
-            EXPECT_EQ(fs::status(file).permissions(), c.mode);
-            EXPECT_EQ(fs::is_symlink(settings), c.linked);
-            const std::string now = ReadText(file);
-            if (c.changed) {
+            if (c.stands == Stands::LinkToItself) {
+                EXPECT_EQ(manager.RegisterScreensaver(), c.result);
+                EXPECT_TRUE(fs::is_symlink(settings));
+                EXPECT_EQ(inode(settings), before) << "the link was replaced";
+            } else {
+                fs::permissions(file, c.mode);
+                EXPECT_EQ(manager.RegisterScreensaver(), c.result);
+                EXPECT_EQ(fs::status(file).permissions(), c.mode);
+                EXPECT_EQ(fs::is_symlink(settings), c.linked);
+            }
+            if (c.stands != Stands::File) {
+                EXPECT_EQ(inode(file), before) << "what stood there was replaced";
+                EXPECT_EQ(LogLinesWith("cannot read the screensaver settings " + settings.string() + ": "
+                              + c.logged + "; it is left as it is"),
+                    1)
+                    << log.str();
+            } else if (c.changed) {
+                const std::string now = ReadText(file);
                 EXPECT_NE(now.find("\"Marrowdeep 3\"  " + Desktop::ShellWord(program) + " \\n\\\n  maze"),
                     std::string::npos)
                     << now;
             } else {
-                EXPECT_EQ(now, c.text);
+                EXPECT_EQ(ReadText(file), c.text);
                 EXPECT_EQ(inode(file), before) << "the file was replaced";
             }
             // Nothing is left beside the file.

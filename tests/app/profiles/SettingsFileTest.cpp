@@ -3,12 +3,18 @@
 #include "ProfileTestSupport.h"
 #include "core3/TextTable.h"
 
+#include "core3/StringUtils.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <limits>
 #include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ProfileTest;
 namespace fs = std::filesystem;
@@ -104,13 +110,14 @@ TEST_F(SettingsFile, ATruncatedFileLoadsTheProfilesReadWholeAndIsKeptAside)
     EXPECT_EQ(shortByOne.screensaverVolume, 0) << "cut short, so not set";
     EXPECT_EQ(LogLinesWith("the 3 profiles before the damage were read"), 1);
 
-    // Cut inside the name that follows the profiles: the profiles stay, the current name falls back to
-    // the unnamed profile.
+    // Cut inside the name that follows the profiles: the profiles stay, and the first of them is current
+    // (the player a deletion of the current one would leave current), never the unnamed profile.
     // The last bytes are the volume (4) and "Ann" (a count byte and three UTF-16 units): cut off the
     // volume and the last unit.
     WriteBytes(SettingPath(), Bytes(whole.begin(), whole.end() - (4 + 2)));
     const ProfileCollection nameCut = LoadedAgain(SettingsReadResult::Damaged);
-    EXPECT_EQ(nameCut.currentPlayerName, L"");
+    EXPECT_EQ(nameCut.currentPlayerName, L"Ann");
+    EXPECT_FALSE(nameCut.profiles.contains(L""));
     EXPECT_TRUE(nameCut.profiles.contains(L"Ann"));
     EXPECT_TRUE(nameCut.profiles.contains(L"Cy"));
 
@@ -137,7 +144,7 @@ TEST_F(SettingsFile, ATruncatedFileLoadsTheProfilesReadWholeAndIsKeptAside)
         lastCount = loaded.profiles.size();
         for (const auto& [name, profile] : loaded.profiles)
             ASSERT_EQ(profile, collection.profiles.at(name)) << size;
-        ASSERT_TRUE(loaded.currentPlayerName.empty() || loaded.currentPlayerName == L"Ann") << size;
+        ASSERT_EQ(loaded.currentPlayerName, L"Ann") << size;
     }
     EXPECT_EQ(lastCount, 3u);
 
@@ -301,8 +308,10 @@ TEST_F(SettingsFile, APartlyReadSaveNamesThePlayersItKept)
     manager.SetSaveFolder(saves.wstring() + L"/");
 
     // The file with Ann alone ends where Boé's record begins in the file of both, give or take the
-    // current name and the volume after the last record: cut there, Boé's record is broken.
+    // current name and the volume after the last record: cut there, Boé's record is broken. Boé was the
+    // current player: Ann, kept, plays on at once.
     MakePlayers();
+    collection.currentPlayerName = L"Bo\u00e9 \U0001F600";
     ASSERT_TRUE(manager.SaveSettings());
     const Bytes whole = ReadBytes(saves / "Setting");
     collection.profiles.erase(L"Bo\u00e9 \U0001F600");
@@ -314,6 +323,8 @@ TEST_F(SettingsFile, APartlyReadSaveNamesThePlayersItKept)
     EXPECT_EQ(manager.LoadSettings(), SettingsReadResult::Damaged);
     EXPECT_TRUE(collection.profiles.contains(L"Ann"));
     EXPECT_FALSE(collection.profiles.contains(L"Bo\u00e9 \U0001F600"));
+    EXPECT_EQ(manager.GetCurrentProfile().name, L"Ann");
+    EXPECT_FALSE(collection.profiles.contains(L""));
     ASSERT_TRUE(manager.SaveSettings());
     std::wstring kept = (saves / "Setting.damaged.bak").wstring();
     std::replace(kept.begin(), kept.end(), L' ', L'\u00A0');
@@ -393,5 +404,88 @@ TEST_F(SettingsFile, APlayerIsToldOnceOfASaveThatCouldNotBeReadOrWritten)
     screensaver.SetSaveFolder(manager.GetSaveFolder());
     EXPECT_FALSE(screensaver.SaveSettings());
     EXPECT_EQ(screensaver.TakeSaveNotice(), L"");
+    Core::LoadTextTable(texts.string() + "/none/");
+}
+
+// What the user left in the file's place that is no file to read: nothing is read (and nothing waited
+// on), the game saves nothing over it, and the player is told why once; it stays as it stands.
+TEST_F(SettingsFile, WhatIsNoFileToReadIsToldAndLeftAsItStands)
+{
+    const fs::path texts = folder.Path() / "texts";
+    fs::create_directories(texts / "data");
+    std::ofstream(texts / "data/textlist.xml") << "<FilesToLoadList><TextList><File>data/ui.xml</File>"
+                                                  "</TextList></FilesToLoadList>";
+    std::ofstream(texts / "data/ui.xml")
+        << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextDocument>\n<texts>\n"
+           "<text ID=\"UI.SaveFailed\" Text=\"not saved in {0} ({1})\"/>\n"
+           "</texts>\n</TextDocument>\n";
+    Core::LoadTextTable(texts.string() + "/");
+    enum class Stands { Folder, Pipe, LinkToItself, NoReadPermission };
+    const struct {
+        const char* what;
+        Stands stands;
+        std::string reason;
+    } cases[] = {
+        { "a folder", Stands::Folder, "the file is a folder" },
+        { "a pipe", Stands::Pipe, "the file is a pipe" },
+        { "a link to itself", Stands::LinkToItself, std::strerror(ELOOP) },
+        { "a file its owner may only write", Stands::NoReadPermission, std::strerror(EACCES) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The superuser reads any file whatever its permissions.
+        if (c.stands == Stands::NoReadPermission && ::geteuid() == 0)
+            continue;
+        const fs::path saves = folder.Path() / ("saves" + std::to_string(&c - cases));
+        fs::create_directories(saves);
+        const fs::path setting = saves / "Setting";
+        switch (c.stands) {
+        case Stands::Folder:
+            fs::create_directories(setting / "inside");
+            break;
+        case Stands::Pipe:
+            ASSERT_EQ(::mkfifo(setting.c_str(), 0600), 0);
+            break;
+        case Stands::LinkToItself:
+            fs::create_symlink("Setting", setting);
+            break;
+        case Stands::NoReadPermission:
+            WriteBytes(setting, { 20, 0, 0, 0 });
+            fs::permissions(setting, fs::perms::owner_write);
+            break;
+        }
+        struct stat before { };
+        ASSERT_EQ(::lstat(setting.c_str(), &before), 0);
+
+        ProfileCollection early;
+        early.gameFolder = L"untouched";
+        const SettingsFileStatus status = ReadSettingsFile(setting.wstring(), early);
+        EXPECT_EQ(status.result, SettingsReadResult::Unreadable);
+        EXPECT_EQ(status.problem, c.reason);
+        EXPECT_EQ(early.gameFolder, L"untouched");
+
+        ProfileCollection loaded;
+        GameDatabase otherDatabase;
+        CProfileManager game(loaded, otherDatabase);
+        game.SetSaveFolder(saves.wstring() + L"/");
+        EXPECT_EQ(game.LoadSettings(), SettingsReadResult::Unreadable);
+        EXPECT_TRUE(HoldsOnlyTheUnnamedProfile(loaded));
+        EXPECT_EQ(LogLinesWith("the settings file " + setting.string() + " cannot be read (" + c.reason
+                      + "); nothing was read, and it is left as it is"),
+            1)
+            << log.str();
+        ASSERT_TRUE(game.CreateProfile(L"Ann", false));
+        EXPECT_FALSE(game.SaveSettings());
+        EXPECT_FALSE(game.SaveSettings());
+        EXPECT_EQ(game.TakeSaveNotice(), L"not saved in " + game.GetSaveFolder() + L" (" + Utf8ToWString(c.reason) + L")");
+        EXPECT_EQ(game.TakeSaveNotice(), L"") << "told once";
+
+        struct stat after { };
+        ASSERT_EQ(::lstat(setting.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(std::distance(fs::directory_iterator(saves), fs::directory_iterator()), 1)
+            << "nothing is left beside it";
+    }
     Core::LoadTextTable(texts.string() + "/none/");
 }

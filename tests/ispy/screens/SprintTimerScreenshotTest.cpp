@@ -13,6 +13,7 @@
 #include "app/Profile.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
+#include "core3/Animator.h"
 #include "core3/Label.h"
 #include "core3/TextureResource.h"
 #include "core3/TransitionQueue.h"

@@ -16,13 +16,16 @@
 #include "anims/park/bench3.h"
 #include "anims/park/flower0.h"
 #include "app/gamedata/StaticDefaults.h"
+#include "core3/DataStream.h"
 #include "core3/Device.h"
+#include "core3/KeyFrameStore.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/TransitionQueue.h"
 #include "core3/Xml/SceneCache.h"
 #include "park/decor/DecorationStrategy.h"
 #include "park/decor/ParkDecorObject.h"
 #include "park/decor/ParkDecorPanel.h"
+#include "tests/support/TestPaths.h"
 
 #include <cmath>
 #include <filesystem>
@@ -49,7 +52,21 @@ AD::DecorData Spot(const std::string& name, int type, const std::string& base, s
 
 class DecorationsPlayTest : public ParkTest::ParkPlayFixture {
 protected:
-    static void SetUpTestSuite() { InitImageCatalogue(); }
+    static void SetUpTestSuite()
+    {
+        InitImageCatalogue();
+        // The sample data's key frames: the panel's own animation lifts its row of decorations above
+        // the row of groups, where the player points at them.
+        const Core::THolder<Core::CDataInputStream> frames = Core::CDataInputStream::Create();
+        if (frames->Open((std::filesystem::path(MD3_GAME_DIR) / "AnimFramesData.bin").wstring()))
+            Core::CAnimFramesData::Instance().Load(frames);
+    }
+    static void TearDownTestSuite()
+    {
+        const Core::THolder<Core::CMemoryOutputStream> none = Core::CMemoryOutputStream::Create();
+        Core::SaveAnimFramesData(*none, {}, {}, {});
+        Core::CAnimFramesData::Instance().Load(Core::CMemoryInputStream::Create(none->Bytes()));
+    }
 
     void SetUp() override
     {

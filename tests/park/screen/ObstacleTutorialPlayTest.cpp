@@ -1,15 +1,19 @@
 // The map tutorial's obstacles on the sample data whole, played through the input manager: a new player's
 // first dialogue ends with the camera where the opening pan left it, the first obstacle and its arrow in
-// sight and the arrow pointing at it; the pointer goes up from the obstacle to its pop-up's button over
-// no other map object, so the pop-up stays; and with the first obstacle cleared (typed "L") before the
+// sight and the arrow pointing at it; the pointer glides from the obstacle up to its pop-up's button as a
+// hand moves it, over the map as drawn, and the pop-up stays; and with the first obstacle cleared (typed "L") before the
 // second scene is won, the park opens on the next obstacle, Play waits for one to be started (the story
 // waits for that at two scenes won), and once the player has started it from its pop-up Play opens the
 // scene selection.
 
+#include "anims/extras/tutorial/tutorialScrollAnim.h"
 #include "anims/images/ImageCatalogue.h"
+#include "anims/menus/TutorClickToClose.h"
 #include "anims/park/ObstaclePopup.h"
 #include "anims/park/ObstacleTutorialArrow.h"
+#include "anims/park/ParkPlayButton.h"
 #include "anims/park/ParkScreenUI.h"
+#include "app/gamedata/StaticDefaults.h"
 #include "park/ObstacleQueries.h"
 #include "park/board/ParkBoard.h"
 #include "park/board/ParkBoardEvents.h"
@@ -19,11 +23,16 @@
 #include "park/obstacles/ObstaclesStrategy.h"
 #include "park/obstacles/ParkObstaclePopupWindow.h"
 #include "park/screen/ParkScreen.h"
+#include "story/TutorShow.h"
 #include "story/map/DialogsStrategy.h"
+#include "story/map/TutorialsStrategy.h"
 #include "tests/park/screen/SampleParkFixture.h"
 
+#include <algorithm>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -47,6 +56,8 @@ protected:
 
     void TearDown() override { LeaveSamplePark(); }
 
+    Vector2 hand { 840, 525 }; // where the pointer is
+
     CObstaclesStrategy* Obstacles() { return Strategy<CObstaclesStrategy>(); }
     bool DialogueRunning()
     {
@@ -66,52 +77,59 @@ protected:
         }
     }
     static bool OnTheScreen(const Vector2& p) { return p.x > 0 && p.x < 1680 && p.y > 0 && p.y < 1050; }
-    // The map objects under a point of the design screen that the pop-up does not cover, other than the
-    // background and the named ones.
-    std::vector<std::string> OthersAt(const Vector2& screen, std::initializer_list<std::string> own)
+    // The name of the map object that a point of the design screen shows on top (the hover's object).
+    std::string TopAt(const Vector2& screen)
     {
-        std::vector<std::string> found;
         const Vector2 view = park->GetBoard()->GetViewPosition();
-        const Vector2 world(screen.x + view.x - 840, screen.y + view.y - 525);
-        if (Obstacles()->GetPopup() && Obstacles()->GetPopup()->HitTest(world))
-            return found;
-        for (const THolder<CParkObject>& object : Map()->GetObjects()) {
-            const std::string& name = object->GetObjectName();
-            if (name == "background" || std::find(own.begin(), own.end(), name) != own.end()
-                || !object->IsVisible())
-                continue;
-            if (object->GetType() == 11)
-                continue; // the pop-up itself
-            if (object->HitTest(world))
-                found.push_back(name);
-        }
-        return found;
+        const THolder<CParkObject> top
+            = Map()->FindObjectAt(Vector2(screen.x + view.x - 840, screen.y + view.y - 525));
+        return top ? top->GetObjectName() : std::string("nothing");
     }
-    // The pointer on the obstacle, then up to its pop-up's button in small steps: the pop-up stays all
-    // the way, and a click on the button starts the clearing.
-    void StartFromThePopup(const std::string& name, int obstacle)
+    // The hand moves the pointer from where it is to a point of the design screen in steps of 12, each
+    // seen by the game; with a pop-up given, that pop-up stays all the way.
+    void Glide(const Vector2& to, const THolder<CParkObstaclePopupWindow>& popup = {})
+    {
+        const Vector2 from = hand;
+        const int steps = std::max(1, int(std::ceil(std::hypot(to.x - from.x, to.y - from.y) / 12.0f)));
+        for (int step = 1; step <= steps; ++step) {
+            const float part = float(step) / float(steps);
+            hand = Vector2(from.x + (to.x - from.x) * part, from.y + (to.y - from.y) * part);
+            const std::string under = TopAt(hand);
+            Hover(hand);
+            if (popup)
+                ASSERT_TRUE(popup->IsVisible()) << "from " << from.x << ", " << from.y << " to " << to.x << ", "
+                                                << to.y << " the pop-up went at " << hand.x << ", " << hand.y
+                                                << ", over " << under;
+        }
+    }
+    // The hand goes to the obstacle and rests on it at each of those points (from its middle) in turn,
+    // then glides up to its pop-up's button, over whatever the map shows there (the whole map's pictures
+    // loaded, as drawing them loads them in play): the pop-up stays all the way, up and back down to the
+    // next point, and at last a click on the button starts the clearing.
+    void StartFromThePopup(const std::string& name, int obstacle, std::initializer_list<Vector2> restAt = { {} })
     {
         const THolder<CParkObject> object = Object(name);
         ASSERT_TRUE(object) << name;
-        LoadPictures(THolder<Core::CComponent>(object));
-        const Vector2 from = OnScreen(THolder<Core::CComponent>(object));
-        ASSERT_TRUE(OnTheScreen(from)) << name << " at " << from.x << ", " << from.y;
-        Hover(from);
-        const THolder<CParkObstaclePopupWindow> popup = Obstacles()->GetPopup();
-        ASSERT_TRUE(popup && popup->IsVisible()) << "no pop-up over " << name;
-        LoadPictures(THolder<Core::CComponent>(popup));
-        const Vector2 to = OnScreen(THolder<Core::CComponent>(popup->GetButtonMask()));
-        ASSERT_TRUE(OnTheScreen(to));
-        for (int step = 1; step <= 20; ++step) {
-            const Vector2 at(
-                from.x + (to.x - from.x) * float(step) / 20, from.y + (to.y - from.y) * float(step) / 20);
-            const std::vector<std::string> others = OthersAt(at, { name, name + "_glow" });
-            EXPECT_TRUE(others.empty())
-                << "on the way up to the button the pointer crosses " << others.front();
-            Hover(at);
-            ASSERT_TRUE(popup->IsVisible()) << "the pop-up went at " << at.x << ", " << at.y;
+        LoadPictures(THolder<Core::CComponent>(Map()));
+        const Vector2 centre = OnScreen(THolder<Core::CComponent>(object));
+        THolder<CParkObstaclePopupWindow> popup;
+        Vector2 button;
+        for (const Vector2& rest : restAt) {
+            const Vector2 on(centre.x + rest.x, centre.y + rest.y);
+            ASSERT_TRUE(OnTheScreen(on)) << name << " at " << on.x << ", " << on.y;
+            ASSERT_EQ(TopAt(on), name) << "the hand does not rest on " << name;
+            ASSERT_NO_FATAL_FAILURE(Glide(on, popup));
+            if (!popup) {
+                popup = Obstacles()->GetPopup();
+                ASSERT_TRUE(popup && popup->IsVisible()) << "no pop-up over " << name;
+                LoadPictures(THolder<Core::CComponent>(popup));
+                button = OnScreen(THolder<Core::CComponent>(popup->GetButtonMask()));
+                ASSERT_TRUE(OnTheScreen(button));
+            }
+            ASSERT_TRUE(popup->IsVisible()) << "no pop-up over " << name;
+            ASSERT_NO_FATAL_FAILURE(Glide(button, popup));
         }
-        ClickAt(to);
+        ClickAt(button);
         EXPECT_EQ(Profile().obstacleBeingCleared, obstacle) << "the pop-up's button did not start " << name;
     }
     void ClickPlay()
@@ -164,7 +182,8 @@ TEST_F(ObstacleTutorialPlayTest,
     EXPECT_FALSE(obstacle->HitTest(Vector2(tip.x + view.x - 840, tip.y + view.y - 525)))
         << "the obstacle's picture, drawn over the arrow, hides its tip";
 
-    ASSERT_NO_FATAL_FAILURE(StartFromThePopup("Obstacle_01", 0));
+    // The hand rests on the obstacle's left, its right and its middle in turn.
+    ASSERT_NO_FATAL_FAILURE(StartFromThePopup("Obstacle_01", 0, { { -50, 10 }, { 50, 10 }, { 0, 0 } }));
     EXPECT_FALSE(Obstacles()->GetTutorialArrow()) << "the arrow stays once the clearing has started";
 }
 
@@ -214,6 +233,56 @@ TEST_F(ObstacleTutorialPlayTest,
     ClickPlay();
     EXPECT_TRUE(WaitFor([&] { return scroll->IsSceneSelection(); }, 2.0f))
         << "Play does not open the scene selection";
+}
+
+// A map tutorial whose scroll lies over the first obstacle (tutorial 120, whose place the map's strategies
+// give: here just above the obstacle, the scroll below it): the hand glides onto the scroll and clicks its
+// "Click to close". While the scroll shows, it takes the pointer, so the obstacle beneath it is not hovered
+// and no pop-up opens under the scroll to show once it has gone; the click closes the tutorial only; and
+// once the scroll has gone the hand's next move on the obstacle hovers it again.
+TEST_F(ObstacleTutorialPlayTest, AClickOnTheClickToCloseOfAMapTutorialOverAnObstacleReachesOnlyTheTutorial)
+{
+    Open();
+    ASSERT_NO_FATAL_FAILURE(ClickThroughDialogues(1.0f));
+    LoadPictures(THolder<Core::CComponent>(Map()));
+    const THolder<CParkObject> obstacle = Object("Obstacle_01");
+    ASSERT_TRUE(obstacle);
+    CParkBoardValueData jump(obstacle->GetPosition());
+    park->GetBoard()->SendEvent(ParkEvents::JumpTo, &jump);
+    Wait(0.5f);
+    // Its place, and the map's place to show first (the obstacle, in view already).
+    for (const bool place : { true, false }) {
+        CParkBoardValueData data;
+        data.intValue = 119119;
+        data.boolValue = place;
+        data.position = Vector2(obstacle->GetPosition().x, obstacle->GetPosition().y - (place ? 236 : 0));
+        park->GetBoard()->SendEvent(ParkEvents::Trigger, &data);
+    }
+    CParkBoardValueData request(120);
+    park->GetBoard()->SendEvent(ParkEvents::Trigger, &request);
+    CTutorialsStrategy* tutorials = Strategy<CTutorialsStrategy>();
+    ASSERT_TRUE(tutorials);
+    const THolder<CTutorShow> overlay = tutorials->GetOverlay();
+    ASSERT_TRUE(WaitFor([&] { return overlay->IsCurrent(120); }, 3.0f)) << "no map tutorial";
+    Wait(0.6f); // shown: it takes clicks
+    const THolder<Anims::CtutorialScrollAnim> scroll = overlay->GetScroll();
+    LoadPictures(THolder<Core::CComponent>(scroll));
+    // The hint's text ends at its origin.
+    const Vector2 end = scroll->GetClickToClose()->GetPosition();
+    const Vector2 hint = OnScreen(THolder<Core::CComponent>(scroll), Vector2(end.x - 50, end.y));
+    const Vector2 view = park->GetBoard()->GetViewPosition();
+    ASSERT_TRUE(obstacle->HitTest(Vector2(hint.x + view.x - 840, hint.y + view.y - 525)))
+        << "the hint at " << hint.x << ", " << hint.y << " is not over the obstacle";
+    ASSERT_NO_FATAL_FAILURE(Glide(hint));
+    const auto popupShown = [&] { return Obstacles()->GetPopup() && Obstacles()->GetPopup()->IsVisible(); };
+    EXPECT_FALSE(popupShown()) << "the obstacle under the tutorial's scroll opened its pop-up";
+    ClickAt(hint);
+    EXPECT_FALSE(overlay->IsCurrent(120)) << "the click did not close the tutorial";
+    Wait(0.6f); // the scroll leaves
+    EXPECT_FALSE(popupShown()) << "a pop-up shows where the tutorial was";
+    EXPECT_EQ(Profile().obstacleBeingCleared, -1);
+    ASSERT_NO_FATAL_FAILURE(Glide(Vector2(hint.x, hint.y - 12)));
+    EXPECT_TRUE(popupShown()) << "once the tutorial has gone the obstacle is not hovered";
 }
 
 // A player whose save is at the map tutorial's second step: Play takes the map to the next obstacle.

@@ -9,7 +9,9 @@
 
 #include "anims/images/ImageCatalogue.h"
 #include "anims/park/ObstaclePopup.h"
+#include "anims/park/ParkPlayButton.h"
 #include "anims/park/ParkScreenUI.h"
+#include "app/gamedata/StaticDefaults.h"
 #include "core3/Animator.h"
 #include "core3/Label.h"
 #include "core3/TextTable.h"

@@ -1,20 +1,26 @@
 // The park's quest board on the sample data folder in the device's window (needs an X display): the
 // entries of its list, and the light behind an entry under the pointer, lie inside the board's picture;
-// its texts read, lit or not.
+// its texts read, lit or not; the card of a chosen quest lies on the board and leaves with it.
 
+#include "anims/park/ParkQuestButton.h"
 #include "anims/story/QuestListButton.h"
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/Label.h"
+#include "core3/StringUtils.h"
+#include "core3/UI/InputManager.h"
 #include "park/screen/ParkQuestPanelParent.h"
+#include "story/quests/QuestListInfo.h"
 #include "story/quests/QuestsData.h"
 #include "tests/core3/DeviceScreenshot.h"
 #include "tests/support/SampleQuests.h"
 #include "tests/support/VisibleTexts.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -82,6 +88,76 @@ TEST_F(ParkQuestBoardWindow, AnEntryAndItsLightLieInsideTheBoard)
         << "the entry is drawn left of the board";
     // The light is drawn, on the board.
     EXPECT_GT(ChangedPixels(unlit, lit, Area::Design(edge.left, row.top, edge.right, row.bottom)), 500);
+}
+
+// Where the park screen hangs the board (its interface's quest place), the pointer gliding from the
+// window's corner: the board opens on a click on its button, a click on the lamp quest shows the quest's
+// card, whose title, "From:", giver and description lie on the board's picture and read there; a click on
+// the button closes the board, and nothing of the card is left where it was.
+TEST_F(ParkQuestBoardWindow, TheCardOfAChosenQuestLiesOnTheBoardAndLeavesWithIt)
+{
+    const THolder<CParkQuestPanelParent> board = Place(CParkQuestPanelParent::Create(), 22, 474);
+    const Frame closed = Run(0.3f);
+    const auto centre = [](const THolder<Core::CComponent>& c) { return c->LocalToGlobal(Core::Vector2(0, 0)); };
+    // Frames until done, at most 3 s; while the board slides (disabled) its slide is advanced as the
+    // park's scroll strategy does.
+    const auto settle = [&](auto done) {
+        for (float t = 0; t < 3.0f && !done(); t += 0.05f) {
+            if (!board->IsEnabled())
+                board->UpdateActions(0.05f);
+            Step();
+        }
+        return done();
+    };
+    const Core::Vector2 corner = Core::CInputManager::Instance().m_mousePosition;
+
+    const Core::Vector2 button = centre(board->GetParkQuestButton());
+    ASSERT_LT(button.y, 1050.0f) << "the board's button is off the screen";
+    GlideToDesign(button.x, button.y);
+    ClickHere();
+    ASSERT_TRUE(settle([&] { return board->IsOpen() && board->IsEnabled(); })) << "the board did not open";
+    ASSERT_EQ(board->GetItems().size(), 1u);
+    const Core::Vector2 entry = centre(board->GetItems().front()->GetSelf());
+    GlideToDesign(entry.x, entry.y);
+    ClickHere();
+    ASSERT_TRUE(settle([&] { return bool(board->GetInfoPanel()); })) << "the click showed no card";
+    const THolder<CQuestListInfo> card = board->GetInfoPanel();
+    GlideToDesign(corner.x, corner.y, 24.0f);
+    const Frame open = Run(0.3f);
+    SavePng(open, MD3_SCREENSHOT_DIR, "park-quest-board-card.png");
+
+    const THolder<Core::CComponent> picture = board->FindChild(L"tempComponent1");
+    ASSERT_TRUE(picture);
+    const Core::Bounds edge = picture->GetBounds();
+    const THolder<Core::CLabel> from = card->FindChild(L"tempComponent8").Cast<Core::CLabel>();
+    ASSERT_TRUE(from);
+    EXPECT_EQ(from->GetText(), L"From:");
+    for (const THolder<Core::CLabel>& text :
+        { card->GetTitleLabel(), from, card->GetQuestFromLabel(), card->GetDescriptionLabel() }) {
+        ASSERT_TRUE(text);
+        ASSERT_FALSE(text->GetText().empty()) << Core::WideToUtf8(text->GetName());
+        const Core::Bounds b = text->GetBounds();
+        const std::string what = Core::WideToUtf8(text->GetName() + L" \"" + text->GetText() + L"\"");
+        EXPECT_GE(b.left, edge.left) << what;
+        EXPECT_LE(b.right, edge.right) << what;
+        EXPECT_GE(b.top, edge.top) << what << " stands above the board";
+        EXPECT_LE(b.bottom, edge.bottom) << what;
+    }
+    VisibleTexts::ExpectReadable(THolder<Core::CContainer>(card), [] { return Step(0.0f); }, "the quest's card");
+    const Core::Bounds shown = card->GetBounds();
+
+    // Closed by its button, the board takes the card down with it off the screen.
+    const Core::Vector2 raised = centre(board->GetParkQuestButton());
+    GlideToDesign(raised.x, raised.y);
+    ClickHere();
+    ASSERT_TRUE(settle([&] { return !board->IsOpen(); })) << "the board did not close";
+    GlideToDesign(corner.x, corner.y, 24.0f);
+    const Frame after = Run(0.3f);
+    SavePng(after, MD3_SCREENSHOT_DIR, "park-quest-board-closed.png");
+    const Area where = Area::Design(std::max(0.0f, shown.left), std::max(0.0f, shown.top),
+        std::min(1680.0f, shown.right), std::min(1049.0f, shown.bottom));
+    ASSERT_GT(where.Size(), 0);
+    EXPECT_EQ(ChangedPixels(closed, after, where), 0) << "something of the card stays on the screen";
 }
 
 } // namespace

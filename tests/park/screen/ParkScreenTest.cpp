@@ -55,6 +55,8 @@
 #include "tests/core3/UI/UiTestHelpers.h"
 
 #include <SFML/Graphics/View.hpp>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -992,6 +994,31 @@ TEST_F(ParkCheatTest, TheParkHandsItsCheatCommandsToTheStripShownOverIt)
         step(0.2f);
     }
     EXPECT_EQ(Profile().puzzleTokens, 12);
+
+    // The gold row, reached by a hand gliding over the strip: the coins come as earned coins do, into the
+    // balance, the running total of coins earned and the coins statistic (with any trophy they win).
+    Profile().coins = 500.0f;
+    Profile().statisticCounters.assign(53, 0);
+    const int earnedBefore = Profile().statistics.values[13];
+    for (const THolder<Core::UI::CControlBase>& row : strip->GetRows()) {
+        if (rowTexts(strip)[std::size_t(&row - strip->GetRows().data())] != L"+$1000 gold")
+            continue;
+        const sf::Vector2i from = window.pointer;
+        const Vector2 target = row->LocalToGlobal(Vector2(0, 0));
+        const sf::Vector2i to(int(target.x / UiTest::CFakeWindow::kWorldPerPixel),
+            int(target.y / UiTest::CFakeWindow::kWorldPerPixel));
+        const int steps = std::max(1, std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)) / 8);
+        for (int i = 1; i <= steps; ++i) {
+            window.pointer = from + (to - from) * i / steps;
+            step(0.02f);
+        }
+        Click();
+        step(0.2f);
+    }
+    const float paid = Profile().coins - 500.0f;
+    EXPECT_GE(paid, 1000.0f);
+    EXPECT_EQ(Profile().statistics.values[13] - earnedBefore, int(paid)) << "the running total of coins earned";
+    EXPECT_EQ(Profile().statisticCounters[49], int(paid)) << "the coins statistic";
 
     // F3 again slides it out.
     Frame({ UiTest::Key(sf::Keyboard::F3) });

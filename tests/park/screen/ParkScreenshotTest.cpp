@@ -10,8 +10,12 @@
 #include "anims/story/MapDialog.h"
 #include "anims/park/ParkPlayButton.h"
 #include "anims/minigames/key_board/KeyBoardMessage.h"
+#include "anims/park/DecorGroupScrollButton.h"
+#include "anims/park/DecorGroupSelectButton.h"
+#include "anims/park/DecorSelectButton.h"
 #include "anims/park/HOscenePopUpUI.h"
 #include "anims/park/ISpyScenes.h"
+#include "anims/park/NewDesignButtonButton.h"
 #include "anims/park/ParkScreenUI.h"
 #include "anims/park/ParkTrophyButton.h"
 #include "anims/park/UpgradeNameAnim.h"
@@ -212,6 +216,33 @@ protected:
     {
         Core::CInputManager::Instance().SetMousePosition(
             Core::Vector2(std::floor(at.x * pixelsPerUnit) + 0.5f, std::floor(at.y * pixelsPerUnit) + 0.5f));
+        Run(0.1f);
+        sf::Event press;
+        press.type = sf::Event::MouseButtonPressed;
+        press.mouseButton.button = sf::Mouse::Left;
+        StepWith(press, 0.02f);
+        sf::Event release = press;
+        release.type = sf::Event::MouseButtonReleased;
+        StepWith(release, 0.02f);
+        Run(0.2f);
+    }
+
+    // The pointer glides over the design screen to the point as a hand moves it, at most 16 units (12
+    // window pixels) a frame; with click, a press and a release follow there.
+    static void GlideTo(const Core::Vector2& at, bool click = false)
+    {
+        const Core::Vector2 from = Core::CInputManager::Instance().m_mousePosition;
+        const int steps = std::max(1, int(std::ceil(std::hypot(at.x - from.x, at.y - from.y) / 16.0f)));
+        for (int i = 1; i <= steps; ++i) {
+            const float k = float(i) / float(steps);
+            Core::CInputManager::Instance().SetMousePosition(
+                Core::Vector2(std::floor((from.x + (at.x - from.x) * k) * DeviceShot::kPixelsPerUnit) + 0.5f,
+                    std::floor((from.y + (at.y - from.y) * k) * DeviceShot::kPixelsPerUnit) + 0.5f));
+            Step(0.02f, false);
+            GetTransitionWorker().UpdateActions(0.02f);
+        }
+        if (!click)
+            return;
         Run(0.1f);
         sf::Event press;
         press.type = sf::Event::MouseButtonPressed;
@@ -589,12 +620,26 @@ int ChangedInBoth(const Frame& a, const Frame& b, const Frame& c, const Frame& d
     return both;
 }
 
+// Of the pixels of an area, those where a figure covers the bubble: the bubble draws there (alone, the
+// frames c and d differ), and so does the figure (a and c differ), yet with the figure shown the bubble
+// changes nothing (a and b are the same). Where the figure lies under the bubble, the bubble's edge
+// blends with it and a and b differ.
+int CoveredBy(const Frame& a, const Frame& b, const Frame& c, const Frame& d, const DeviceShot::Area& r)
+{
+    int covered = 0;
+    for (int y = std::max(0, r.top); y < std::min(int(a.height), r.bottom); ++y)
+        for (int x = std::max(0, r.left); x < std::min(int(a.width), r.right); ++x)
+            if (Same(a.At(x, y), b.At(x, y)) && !Same(c.At(x, y), d.At(x, y)) && !Same(a.At(x, y), c.At(x, y)))
+                ++covered;
+    return covered;
+}
+
 } // namespace
 
 // Every story dialogue of the sample data, played over the park with its interface shown as a player
 // reaches them: on every page the bubble lies inside the screen and each of its texts shows, no figure's
-// body or face lies over the bubble's name, line or prompt, and the park's interface (money counter,
-// minigame buttons, trophy and play buttons) lies over no figure.
+// body or face lies over the bubble (its name, line and prompt, and the rest of it), and the park's
+// interface (money counter, minigame buttons, trophy and play buttons) lies over no figure.
 TEST_F(ParkScreenshot, EveryStoryDialogueShowsItsSpeakersAndEveryTextOfItsBubbles)
 {
     const DialogStore savedStore = DialogsStore();
@@ -681,7 +726,14 @@ TEST_F(ParkScreenshot, EveryStoryDialogueShowsItsSpeakersAndEveryTextOfItsBubble
             const Frame neither = draw();
             ShowAll(interface, true);
             const Frame noFigures = draw();
+            bubble->SetVisible(false);
+            const Frame noBubble = draw();
             ShowAll(pictures, true);
+            const Frame figuresNoBubble = draw();
+            bubble->SetVisible(true);
+            const DeviceShot::Area screen { 0, 0, int(all.width), int(all.height) };
+            EXPECT_EQ(CoveredBy(all, figuresNoBubble, noFigures, noBubble, screen), 0)
+                << "a figure lies over the bubble";
             for (const THolder<Core::CLabel>& label : { bubble->GetSpeaker(), bubble->GetText(), bubble->GetClickLabel() }) {
                 if (!label || label->GetText().empty() || label->GetGlobalOpacity() < 0.1f)
                     continue;
@@ -691,7 +743,6 @@ TEST_F(ParkScreenshot, EveryStoryDialogueShowsItsSpeakersAndEveryTextOfItsBubble
                     << "a figure lies over the label \"" << Core::WideToUtf8(label->GetName()) << "\" ("
                     << Core::WideToUtf8(label->GetText()) << ")";
             }
-            const DeviceShot::Area screen { 0, 0, int(all.width), int(all.height) };
             EXPECT_EQ(ChangedInBoth(all, noInterface, noInterface, neither, screen), 0)
                 << "the park's interface lies over a figure";
             Save(all, "park-dialogue-" + id.substr(13) + "-" + std::to_string(page) + ".png");
@@ -1156,6 +1207,169 @@ TEST_F(ParkScreenshot, TheDecorationPanelsOpenRowStandsAboveItsGroupsAndADimmedG
     profile = saved;
     DeviceShot::EmptyStore();
     setstate(previousGenerator);
+}
+
+// A player with coins and every decoration spot of the sample empty, in design mode: on each spot's
+// panel the group row shows only the groups its back holds (three at once), the row's arrows bring each
+// group the spot takes into view, and clicks on its button and on its first decoration buy it there.
+// No group button shows past the panel's back, however the row is scrolled.
+TEST_F(ParkScreenshot, EveryDecorationGroupIsScrolledIntoViewAndBoughtByClicks)
+{
+    static char generator[128];
+    char* const previousGenerator = initstate(1, generator, sizeof generator);
+    ASSERT_TRUE(ReadDecorList("data/decor.xml"));
+    DeviceShot::LoadSampleStore();
+    const std::filesystem::path saveFolder = std::filesystem::temp_directory_path() / "md3_park_decor_groups";
+    std::filesystem::create_directories(saveFolder);
+    CProfileManager::Instance().SetSaveFolder(saveFolder.wstring() + L"/");
+    PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
+    const PlayerProfile saved = profile;
+    profile.coins = 1000;
+    profile.shortLists[5] = { 1 };
+    for (const auto& [name, spot] : g_gameDatabase.decorations) {
+        DecorationEntry& state = profile.decorations.owned[name];
+        state.kind = name;
+        state.decoration = spot.value;
+        state.type = spot.type;
+        state.hasDecoration = false;
+    }
+    const THolder<CParkScreen> park = OpenStillPark();
+    ASSERT_TRUE(park && Decorations(park));
+    Run(0.3f);
+    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
+    Run(0.1f);
+    GlideTo(park->GetParkScreenUI()->GetParkDesignBtn()->LocalToGlobal(Core::Vector2(0, 0)), true);
+    Run(0.5f);
+    ASSERT_TRUE(Decorations(park)->IsDesignMode());
+
+    const auto outsideBack = [](const THolder<CParkDecorPanel>& panel) {
+        const Core::Bounds back = panel->GetBackPanel()->GetBounds();
+        std::string outside;
+        for (const CParkDecorPanel::DecorGroup& group : panel->GetGroups()) {
+            if (!group.button->IsVisible() || group.button->GetGlobalOpacity() <= 0.01f)
+                continue;
+            const Core::Bounds b = group.button->GetFrame()->GetBounds();
+            if (b.left < back.left || b.right > back.right)
+                outside += " " + std::to_string(group.type);
+        }
+        return outside;
+    };
+    // Each group, with a spot that takes it.
+    const std::pair<int, const char*> kGroups[] = { { ParkDecor::Lampposts, "LamppostSpotNEW" },
+        { ParkDecor::Benches, "BenchSpot" }, { ParkDecor::Flowers, "FlowerSpotNEW" },
+        { ParkDecor::Tables, "TableSpot" }, { ParkDecor::Bushes, "BushSpotNEW" },
+        { ParkDecor::Figures, "FigureSpot" } };
+    float coins = profile.coins;
+    for (const auto& [type, name] : kGroups) {
+        SCOPED_TRACE(name);
+        const THolder<CParkDecorObject> spot = Decorations(park)->FindSpot(name);
+        ASSERT_TRUE(spot);
+        const Core::Vector2 at = spot->FindSprite()->LocalToGlobal(Core::Vector2(0, 0));
+        const Core::Vector2 view = park->GetBoard()->GetViewPosition();
+        GlideTo(Core::Vector2(at.x - view.x + 840, at.y - view.y + 525), true);
+        const THolder<CParkDecorPanel> panel = park->GetDecorationPanel();
+        ASSERT_TRUE(panel) << "the click did not open the decoration panel";
+        Run(0.3f);
+        EXPECT_EQ(outsideBack(panel), "") << "group buttons show past the panel's back";
+        const auto& groups = panel->GetGroups();
+        EXPECT_EQ(std::count_if(groups.begin(), groups.end(),
+                      [](const CParkDecorPanel::DecorGroup& g) { return g.button->GetGlobalOpacity() > 0.99f; }),
+            3);
+
+        const CParkDecorPanel::DecorGroup* group = panel->FindGroup(type);
+        ASSERT_TRUE(group);
+        for (int i = 0; i < 6 && group->button->GetGlobalOpacity() <= 0.99f; ++i) {
+            GlideTo(panel->GetDecorGroupScrollButtonRight()->LocalToGlobal(Core::Vector2(0, 0)), true);
+            Run(1.1f);
+            EXPECT_EQ(outsideBack(panel), "") << "group buttons show past the panel's back, scrolled " << i + 1;
+        }
+        ASSERT_GT(group->button->GetGlobalOpacity(), 0.99f) << "the row's arrows never bring the group in";
+        GlideTo(group->button->LocalToGlobal(Core::Vector2(0, 0)), true);
+        Run(0.6f);
+        ASSERT_EQ(panel->GetCurrentGroup(), type) << "the group did not open";
+        ASSERT_FALSE(group->items.empty());
+        const CParkDecorPanel::DecorItem& item = group->items.front();
+        ASSERT_GT(item.button->GetGlobalOpacity(), 0.99f);
+        GlideTo(item.button->LocalToGlobal(Core::Vector2(0, 0)), true);
+        Run(0.3f);
+        const DecorationEntry& state = profile.decorations.owned[name];
+        EXPECT_TRUE(state.hasDecoration) << "nothing was bought";
+        EXPECT_EQ(state.decoration, item.name);
+        EXPECT_EQ(profile.coins, coins - 50.0f);
+        coins = profile.coins;
+        if (type == ParkDecor::Figures)
+            Save(Step(0.0f), "park-decoration-panel-figures.png");
+
+        GlideTo(Core::Vector2(60, 1000), true);
+        Run(0.3f);
+        ASSERT_FALSE(park->GetDecorationPanel()) << "a click outside did not close the panel";
+    }
+
+    park->Remove(false);
+    profile = saved;
+    CProfileManager::Instance().SetSaveFolder(L"");
+    std::filesystem::remove_all(saveFolder);
+    DeviceShot::EmptyStore();
+    setstate(previousGenerator);
+}
+
+// A player short of coins clicks the carousel, its first look bought: the panel's three buttons each show
+// their look's icon under the button's picture (the bought one under its check mark as well), and the
+// price of a new look, red as the player cannot pay it, reads on its ground.
+TEST_F(ParkScreenshot, TheUpgradePanelShowsEveryLooksIconAndAPriceThePlayerCannotPayReads)
+{
+    PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
+    const PlayerProfile kept = profile;
+    profile.shortLists[1].assign(36, 0);
+    profile.shortLists[1][0] = 1;
+    profile.shortLists[5] = { 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 };
+    profile.coins = 10;
+    profile.netbookMode = false;
+    const THolder<CParkScreen> park = OpenStillPark();
+    ASSERT_TRUE(park && Camera(park));
+    const auto upgrades = park->GetBoard()->FindStrategy("UpgradeParkMap").Cast<CUpgradeParkMapStrategy>();
+    ASSERT_TRUE(upgrades);
+    const auto carousel = upgrades->GetControl("Carousel");
+    ASSERT_TRUE(carousel);
+    const THolder<CParkObject> shown = carousel->FindUpgradeObject(1)->GetParkObject();
+    CParkBoardValueData jump(shown->GetPosition());
+    park->GetBoard()->SendEvent(ParkEvents::JumpTo, &jump);
+    Run(0.3f);
+    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
+    Run(0.1f);
+    const Core::Vector2 world = shown->LocalToGlobal(Core::Vector2(0, 0));
+    const Core::Vector2 view = park->GetBoard()->GetViewPosition();
+    GlideTo(Core::Vector2(world.x - view.x + 840, world.y - view.y + 525), true);
+    Run(2.0f);
+    const THolder<CParkUpgradePanel> panel = park->GetUpgradePanel();
+    ASSERT_TRUE(panel) << "the click did not open the carousel's panel";
+    GlideTo(Core::Vector2(60, 1000));
+    const auto draw = [] { return Step(0.0f); };
+    const Frame open = Run(0.5f);
+    Save(open, "park-upgrade-panel-unaffordable.png");
+
+    const auto buttons = panel->GetLevelButtons();
+    ASSERT_EQ(buttons.size(), 3u);
+    for (std::size_t level = 1; level <= buttons.size(); ++level) {
+        THolder<Core::CContainer> icon;
+        for (const THolder<Core::CComponent>& child : buttons[level - 1]->GetChildren())
+            if (const THolder<Core::CContainer> scene = child.Cast<Core::CContainer>();
+                scene && scene->GetAnimationName() == L"Carousel_" + std::to_wstring(level))
+                icon = scene;
+        ASSERT_TRUE(icon) << "level " << level << " has no icon";
+        const Core::Bounds b = icon->GetBounds();
+        const DeviceShot::Area over = DeviceShot::Area::Design(b.left, b.top, b.right, b.bottom);
+        icon->SetVisible(false);
+        const Frame without = draw();
+        icon->SetVisible(true);
+        EXPECT_GT(DeviceShot::ChangedPixels(draw(), without, over), over.Size() / 5)
+            << "the icon of level " << level << " is hidden under its button";
+    }
+    EXPECT_EQ(profile.coins, 10.0f);
+    VisibleTexts::ExpectReadable(THolder<Core::CContainer>(panel), draw, "the carousel's panel, short of coins");
+
+    park->Remove(false);
+    profile = kept;
 }
 
 } // namespace

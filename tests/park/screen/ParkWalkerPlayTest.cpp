@@ -3,8 +3,10 @@
 // walking lines as he walks on, stops at the talk points to say their lines and walks on after them.
 
 #include "anims/images/ImageCatalogue.h"
+#include "anims/park/ParkPlayButton.h"
 #include "anims/park/ParkScreenUI.h"
 #include "app/gamedata/DefinitionFiles.h"
+#include "app/gamedata/StaticDefaults.h"
 #include "core3/Label.h"
 #include "core3/StringUtils.h"
 #include "core3/TextTable.h"

@@ -8,6 +8,7 @@
 #include "app/Profile.h"
 #include "app/ProfileCollection.h"
 #include "app/gamedata/GameDataLoader.h"
+#include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/DataStream.h"
 #include "core3/TransitionQueue.h"

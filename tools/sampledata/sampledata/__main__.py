@@ -22,6 +22,8 @@ from . import two_match
 from . import virodaraz
 from . import controls
 from . import speakers
+from . import train_tracks
+from . import rune_matching
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 DEFAULT_CATALOGUE = os.path.join(REPO, "anims", "images", "catalogue.tsv")
@@ -42,6 +44,8 @@ MODULES.append(two_match)
 MODULES.append(virodaraz)
 MODULES.append(controls)
 MODULES.append(speakers)
+MODULES.append(train_tracks)
+MODULES.append(rune_matching)
 
 
 def _catalogue_module():

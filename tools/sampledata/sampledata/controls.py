@@ -43,6 +43,14 @@ BUTTON_FRAMES = [
     ("Images/SeekAndSprint/SeekBigButtonTop.png", 288, 76),
 ]
 BUTTON_FRAME_WIDTH = 6
+# The quest board's frame is drawn over the quest list beside a scene, under the list's rows and caption,
+# and over the shopper cards' entry place, where a card entering the row rises before it slides left: the
+# frame's middle below this line is a dark opaque panel that hides such a card. Above it the middle stays
+# clear: the help page writes the items-list text under the frame there (one line below the caption
+# plate, from about 40 down to 58).
+QUEST_FRAME = "Images/ISpyScreen/QuestBoardTop.png"
+QUEST_FRAME_PANEL_TOP = 62
+QUEST_FRAME_PANEL = (36, 44, 60)
 # Frames whose buttons draw their fill off the frame's middle: the market's continue button frame lies 1
 # right of and 7 below its 186 x 42 fill (the dialogs' shared Yes, No and OK buttons among them), the OK
 # frame 5 right of and 6 below its 138 x 42 fill (the change-player dialog's OK and Delete). The border
@@ -143,6 +151,14 @@ def border_rows(width, height, border, rgb):
             yield edge * width
         else:
             yield edge * border + CLEAR * (width - 2 * border) + edge * border
+
+
+def panel_below_rows(width, height, border, rgb, top, panel):
+    """A border of that width round a middle that is clear above the row top and the panel's colour
+    from there down."""
+    edge, fill = _rgba(rgb), _rgba(panel)
+    for y, row in enumerate(border_rows(width, height, border, rgb)):
+        yield edge * border + fill * (width - 2 * border) + edge * border if top <= y < height - border else row
 
 
 def fill_frame_rows(width, height, fill, border, rgb):
@@ -319,6 +335,8 @@ def write_all(out_dir, log=print):
     for path, width, height in BUTTON_FRAMES:
         if path in FILL_FRAMES:
             rows = fill_frame_rows(width, height, FILL_FRAMES[path], BUTTON_FRAME_WIDTH, GOLD)
+        elif path == QUEST_FRAME:
+            rows = panel_below_rows(width, height, BUTTON_FRAME_WIDTH, GOLD, QUEST_FRAME_PANEL_TOP, QUEST_FRAME_PANEL)
         else:
             rows = border_rows(width, height, BUTTON_FRAME_WIDTH, GOLD)
         _write(out_dir, path, width, height, rows)

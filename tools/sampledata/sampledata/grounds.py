@@ -40,9 +40,12 @@ HIDDEN_FROM = {("Images/Minigames/Power/powerpuzzleBack.png", "Minigames.power")
 # (not enough gold, a spot that takes no decoration of the group, no puzzle tokens) centred in its middle,
 # the yellow and gold captions of the other pop-ups (a locked decoration's or crest's caption and the
 # sprint tool tip's title at the top, "Click to view the quest" at the bottom) above and below that, and
-# white texts anywhere. (path: the band's top and bottom as shares of the picture's height, the brightness
-# of the texts written within the band, of those written outside it)
-BANDS = {"Images/ui/PopUpWindow.png": (0.3, 0.72, frozenset({54, 255}), frozenset({190, 209, 255}))}
+# white texts anywhere; the upgrade panel's back carries the price of a new look near its top, in white, or
+# in red while the player cannot pay it, in a band of its own above the yellow captions of its middle and
+# its foot (the train's wait, the player dialog's buttons). (path: the band's top and bottom as shares of
+# the picture's height, the brightness of the texts written within the band, of those written outside it)
+BANDS = {"Images/ui/PopUpWindow.png": (0.3, 0.72, frozenset({54, 255}), frozenset({190, 209, 255})),
+         "Images/UpgradeScreen/UpgradeWindowBack.png": (0.12, 0.32, frozenset({54, 255}), frozenset({209, 255}))}
 # Pictures under small print (the minigame screen's instruction line and Power's hints, thin letters a
 # dozen pixels high in the smallest window): STANDS_OUT is not enough for their letters' thin strokes,
 # so they take the ground farthest from their texts, the darkest under light texts, the lightest under

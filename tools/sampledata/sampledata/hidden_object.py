@@ -18,6 +18,7 @@ TEXTS = [
     ("UI.hintRefil", "The hint is recharging"),
     # the riddle cards' riddles, by item (one riddle item in each scene)
     ("Riddles.umbrella", "It opens up when the rain comes down"),
+    ("Riddles.ladle", "It dips into the soup and pours it out"),
     ("Riddles.candle", "The longer it burns, the shorter it grows"),
     ("Riddles.hourglass", "Its sand runs down to tell the time"),
     ("Riddles.bugle", "Blow into it to sound the start"),

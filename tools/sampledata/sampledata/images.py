@@ -18,12 +18,29 @@ from . import font, frame_room, grounds, png
 TRANSPARENT = bytes(4)
 # Pictures that the game draws mirrored (Corner Block turns each jellyfish left or right at random; a
 # quest card that a figure on the right hands over stands mirrored with the figure, only its writing
-# turned back): a name on them would read backwards, so they carry none.
-MIRRORED = re.compile(r"Images/Minigames/CornerBlock/(meduza|eyes)[^/]*\.png|Images/ISpyScreen/QuestPopUp\.png")
+# turned back; a tool tip turns its back to the side where it has room, as the shopper cards' tip does):
+# a name on them would read backwards, so they carry none.
+MIRRORED = re.compile(r"Images/Minigames/CornerBlock/(meduza|eyes)[^/]*\.png|Images/ISpyScreen/QuestPopUp\.png"
+                      r"|Images/ui/PopUpWindow\.png")
+
+
+# Pictures whose colour the game names (the shopper cards by their kind, as the help tells them apart): that
+# hue, at the brightness their texts need.
+NAMED_COLOURS = {"Images/ISpyScreen/ItemBoardBigBlue.png": (70, 100, 210),
+                 "Images/ISpyScreen/ItemBoardBigGreen.png": (60, 170, 70),
+                 "Images/ISpyScreen/ItemBoardBigPink.png": (235, 85, 155)}
+
+
+# Pictures drawn in the colour of another, where a piece stands for a kind that the player tells by its
+# colour: Lock's pins are the colour of their chips.
+SAME_COLOUR = {"Images/Minigames/Lock/Match3ChipsBotoom/LockChip%dBottom.png" % k:
+               "Images/Minigames/Lock/Match3Chips/LockChip%d.png" % k for k in range(4)}
 
 
 def _colour(path):
-    seed = zlib.crc32(path.encode("utf-8"))
+    if path in NAMED_COLOURS:
+        return NAMED_COLOURS[path]
+    seed = zlib.crc32(SAME_COLOUR.get(path, path).encode("utf-8"))
     # mid-bright colours, so that both the darker border and the lighter shapes stand out
     return (64 + (seed & 0x7F), 64 + ((seed >> 8) & 0x7F), 64 + ((seed >> 16) & 0x7F))
 

@@ -14,6 +14,8 @@ FRAMES = [
     ("Images/UpgradeScreen/Levels/HO_Border.png", 180, 114),
     ("Images/UpgradeScreen/UBFrame.png", 114, 114),
     ("Images/UpgradeScreen/DecorFrame.png", 122, 110),
+    # an upgrade button's picture, over the icon of its look
+    ("Images/UpgradeScreen/UpgradeWindow.png", 136, 146),
     ("Images/Bonus/BackFrameTop.png", 1348, 852),
     ("Images/Bonus/WallpaperFrame.png", 1060, 674),
     ("Images/Bonus/PreviewFrame.png", 212, 136),

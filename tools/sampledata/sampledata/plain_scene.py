@@ -1,7 +1,7 @@
 """The plain hidden-object scene "ConcessionStand" ("Scenes/ConcessionStand/ConcessionStand_1.xml") with its layer pictures: items in
 nine placement slots, each in two variants a and b (the third "_" part of a name, such as i_lamp_a1),
-shadows of two items, gold, a gem, a puzzle token, the broken teapot in two pieces, a riddle item (in
-both variants of its slot), enough words and silhouettes for a full deal of cards in every visit and one
+shadows of two items, gold, a gem, a puzzle token, the broken teapot and coffee pot in two pieces each,
+two riddle items (each in both variants of its slot), an interactive item, enough words and silhouettes for a full deal of cards in every visit and one
 shopper card per findable item. The lamp is also the item of the sample quest "FindLamp".
 
 Names follow what the strategies read: findable items begin with "i_" (shopper-card candidates), a fourth
@@ -55,21 +55,35 @@ LAYERS = [
     ("i_umbrella_a6_r", 980, 300, 60, 130, 20, ("ClickableObject", "GameObject", "Riddle")),
     # the riddle item's other variant at its place, so that a visit past the riddle list still has one
     ("i_umbrella_b6_r", 980, 300, 60, 130, 20, ("ClickableObject", "GameObject", "Riddle")),
+    # a second riddle and a second broken item: a quest asks for the umbrella ("gloveatfirstsight") and
+    # another for the teapot ("TeaForTwo"), and an active quest's item is no card (the riddle list then
+    # passes on to the ladle). The visit cycle's broken id "pot" keeps both pots' pieces
+    # (writers/SampleGameData.cpp), so that the coffee pot gives the pieces card while the teapot is a
+    # quest's.
+    ("i_ladle_a4_r", 1100, 290, 80, 70, 20, ("ClickableObject", "GameObject", "Riddle")),
+    ("i_ladle_b4_r", 1100, 290, 80, 70, 20, ("ClickableObject", "GameObject", "Riddle")),
+    ("ib_coffeepot_1", 560, 580, 80, 60, 20, ("ClickableObject", "GameObject", "Broken")),
+    ("ib_coffeepot_2", 1100, 560, 80, 60, 20, ("ClickableObject", "GameObject", "Broken")),
+    ("ibo_coffeepot_1", 200, 760, 80, 60, 20, ()),
+    ("ibo_coffeepot_2", 280, 760, 70, 60, 20, ()),
 ] + [layer for entry in [
     # more words, each kind in both variants of its slot at one place: a visit shows enough of them for
     # a full deal of cards (16 once three scenes are done: a riddle, the pieces, three silhouettes and
     # eleven words)
-    ("straw", 1, 300, 60, 80, 70), ("spoon", 2, 700, 60, 80, 70), ("jar", 5, 880, 100, 80, 70),
+    ("straw", 1, 300, 100, 80, 70), ("spoon", 2, 700, 100, 80, 70), ("jar", 5, 880, 100, 80, 70),
     ("mug", 8, 60, 380, 80, 70), ("tray", 9, 480, 320, 80, 70), ("cone", 1, 1250, 300, 80, 70),
     ("napkin", 2, 1560, 480, 80, 70), ("popcorn", 5, 200, 640, 80, 70),
     # and two more silhouettes, for the five of a seek-and-sprint visit
     ("bottle", 1, 400, 100, 80, 70, "_s"), ("pretzel", 2, 980, 100, 80, 70, "_s"),
 ] for kind, slot, x, y, width, height, *suffix in [entry] for layer in (
     ("i_%s_a%d%s" % (kind, slot, "".join(suffix)), x, y, width, height, 10, FIND),
-    ("i_%s_b%d%s" % (kind, slot, "".join(suffix)), x, y, width, height, 10, FIND))]
+    ("i_%s_b%d%s" % (kind, slot, "".join(suffix)), x, y, width, height, 10, FIND))] + scenes.interactive_layers(
+    # the interactive item: a pair of scales that takes two weights
+    "scale", (1240, 100, 150, 100), [(40, 520), (760, 720)], (1300, 610))
 
-# The broken item of every visit of the scene (the scene's placement data in the game database).
-BROKEN_IDS = ["teapot"]
+# The broken items of every visit of the scene (the scene's placement data in the game database keeps
+# the pieces whose name holds "pot").
+BROKEN_IDS = ["teapot", "coffeepot"]
 
 
 def _card(items, caption):
@@ -84,7 +98,9 @@ def _additional_data():
             for name, *_, tags in LAYERS if tags]
     cards = [_card([name], name.split("_")[1].capitalize())
              for name, *_, tags in LAYERS if "FoodItem" in tags or "Riddle" in tags]
-    cards.append(_card(["ib_teapot_1", "ib_teapot_2", "ibo_teapot_1", "ibo_teapot_2"], "Teapot"))
+    for kind in BROKEN_IDS:
+        cards.append(_card(["ib_%s_1" % kind, "ib_%s_2" % kind, "ibo_%s_1" % kind, "ibo_%s_2" % kind],
+                           kind.capitalize()))
     return element("AdditionalData", children=[element("Items", children=data),
                                                element("Cards", children=cards)])
 

@@ -24,6 +24,10 @@ PICTURE_BORDER = 4
 # scene lies there, so that the objects a won scene leaves do not stand under it (a clutter scene's lie
 # anywhere: grounds.py keeps them dark enough for it).
 WIN_CAPTION_AREA = (646, 496, 388, 60)
+# The bonus goal strip along the top of a hidden-object scene ("TopPanelUI.png", 1233 x 85, centred
+# across the top of the screen; x, y, width, height): it covers what lies under it, so no picture of a
+# scene does (the name written at the top of an item's picture would be hidden).
+TOP_PANEL_AREA = (223, 0, 1234, 85)
 
 # The shopper cards of a visit (16 once three scenes are done, else 10) are a riddle, the pieces of the
 # broken item, three silhouettes (five in seek and sprint) and words for the rest: each scene offers
@@ -55,6 +59,31 @@ def deal_layers(silhouettes=(), riddle=None, broken=None, words=()):
     return layers
 
 
+# The interactive item's parts (interactive_scenes.py has the scenes that were made for it): the item, the
+# movables carried onto it and the targets that show on it, one for each movable placed.
+INTERACTIVE_ITEM = ("Interactive", "InteractiveItem", "ClickableObject")
+INTERACTIVE_MOVABLE = ("Interactive", "InteractiveMovable", "ClickableObject")
+INTERACTIVE_TARGET = ("Interactive", "InteractiveTarget")
+PUZZLE = ("ClickableObject", "PuzzleObject")
+
+
+def interactive_layers(kind, item, movables, puzzle_at):
+    """(name, x, y, width, height, depth, tags) of an interactive item whose definition shows a target
+    for each movable placed (tools/sampledata/writers/SampleStrategyData.cpp): the item at item (x, y,
+    width, height), its targets side by side across it (the n-th shows when the n-th movable is placed),
+    the movables (50 x 40) at movables [(x, y)], and the puzzle token (56 x 56) at puzzle_at, that pops
+    out when the last one is placed. The item has no card: it is an extra, as the help says."""
+    x, y, width, height = item
+    count = len(movables)
+    layers = [("ii_%s_1" % kind, x, y, width, height, 15, INTERACTIVE_ITEM)]
+    layers += [("it_%s_%d" % (kind, n), x + width * (n - 1) // count, y, width // count, height, 16,
+                INTERACTIVE_TARGET) for n in range(1, count + 1)]
+    layers += [("im_%s_%d" % (kind, n), mx, my, 50, 40, 30, INTERACTIVE_MOVABLE)
+               for n, (mx, my) in enumerate(movables, 1)]
+    layers.append(("puzzle_%s_1" % kind, puzzle_at[0], puzzle_at[1], 56, 56, 40, PUZZLE))
+    return layers
+
+
 def pieces_card_items(layers):
     """The item names of the broken item's card among layers: its pieces, then its pictures."""
     return ([name for name, *_, tags in layers if tags == BROKEN]
@@ -66,18 +95,19 @@ MAP_WIDTH = 5040
 MAP_HEIGHT = 3150
 
 # The items to find: kind, x, y, width, height, depth. Enough kinds for a full set of cards (16 once three
-# scenes are done), one of each kind on the screen at a time.
+# scenes are done), one of each kind on the screen at a time. Below the bonus goal strip along the top of
+# the screen (TOP_PANEL_AREA): the name at the top of a picture shows.
 HO_ITEMS = [
     ("lamp", 300, 260, 120, 160, 10),
     ("book", 820, 600, 110, 80, 20),
     ("clock", 1300, 180, 96, 96, 30),
     ("cup", 60, 60, 90, 80, 10),
-    ("vase", 260, 60, 90, 80, 10),
-    ("hat", 480, 60, 90, 80, 10),
-    ("key", 700, 60, 90, 80, 10),
-    ("shell", 920, 60, 90, 80, 10),
-    ("bell", 1120, 60, 90, 80, 10),
-    ("apple", 1500, 60, 90, 80, 10),
+    ("vase", 160, 340, 90, 80, 10),
+    ("hat", 960, 250, 90, 80, 10),
+    ("key", 1150, 280, 90, 80, 10),
+    ("shell", 920, 100, 90, 80, 10),
+    ("bell", 1020, 100, 90, 80, 10),
+    ("apple", 1500, 100, 90, 80, 10),
     ("fan", 60, 480, 90, 80, 10),
     ("pear", 520, 440, 90, 80, 10),
     ("horn", 1000, 400, 90, 80, 10),
@@ -127,17 +157,20 @@ EXTRA_LAYERS = {"FerrisWheel": _coin_layers()}
 # (its view, the map's 3360 to 5040 across and 1933 to 2983 down), in the right half of the screen, left
 # of where the walker meets a new player (writers/SampleParkWalkers.cpp) so that his speech bubble stays
 # clear of it; its pop-up and its tutorial arrow stand up and left of it (writers/SampleParkUpgrades.cpp),
-# the arrow pointing down at it. Nothing else of the map lies between the obstacle and its pop-up's button, so the
-# pointer crosses no other object on its way up (the quest place below the pop-up, "Q5_blocker" at 4100,
-# 2500, stays left of that way). The next obstacle ("Obstacle_03", obstacle 2, which the map tutorial
-# points at once the first is cleared) lies left of it, between the carousel and that quest place,
-# again with nothing between it and its pop-up's button.
+# the arrow pointing down at it. The pop-up (drawn over every map object) overlaps the obstacle's top, so
+# the pointer goes from the obstacle into the pop-up and up to its button over nothing else of the map
+# (the quest places up and left of the obstacle lie under the pop-up or beside that way). The next
+# obstacle ("Obstacle_03", obstacle 2, which the map tutorial points at once the first is cleared) lies
+# left of it, between the carousel and the quest place "Q5_blocker", its pop-up above it in the same way.
 FIRST_OBSTACLES_LAYERS = [
     ("Obstacle_01_glow", 4430, 2530, 180, 140, 34, 1, 1),
     ("Obstacle_01", 4440, 2540, 160, 120, 35, 1, 1),
     ("Obstacle_03_glow", 3770, 2380, 180, 140, 34, 1, 1),
     ("Obstacle_03", 3780, 2390, 160, 120, 35, 1, 1),
 ]
+
+# The interactive item of both scenes of the seventeen kinds: a gramophone that takes two records.
+INTERACTIVE_LAYERS = interactive_layers("gramophone", (1280, 295, 150, 100), [(620, 620), (1300, 560)], (1340, 420))
 
 # The roles the seventeen kinds (all words) leave out, in both scenes of them: five silhouettes, a riddle
 # and a broken mirror.
@@ -150,11 +183,13 @@ DEAL_LAYERS = deal_layers(
 # The tour train's area: its obstacle (obstacle 10, "Obstacle_011": the obstacles strategy reads the
 # number after a name's first ten characters), with its glow, lies on the track's first stretch beside
 # the depot (writers/SampleParkWalkers.cpp: the track runs from 1720, 1955 right to 3120 and back along
-# 2135, the depot at 1520, 2045), and the station's three looks below the depot are the tour train's
-# upgrade (a click there opens its panel once the area is open).
+# 2135, the depot at 1520, 2045), high enough that the view the park opens on (the map's middle) shows its
+# pop-up whole above the interface's panels while the pop-up still overlaps the obstacle's top; the
+# station's three looks below the depot are the tour train's upgrade (a click there opens its panel once
+# the area is open).
 TRAIN_AREA_LAYERS = [
-    ("Obstacle_011_glow", 1630, 1890, 180, 140, 34, 1, 1),
-    ("Obstacle_011", 1640, 1900, 160, 120, 35, 1, 1),
+    ("Obstacle_011_glow", 1630, 1850, 180, 140, 34, 1, 1),
+    ("Obstacle_011", 1640, 1860, 160, 120, 35, 1, 1),
 ] + [("TourTrain_%d" % level, 1400, 2160, 180, 110, 25, 1, 1) for level in range(1, 4)]
 
 # name, x, y, width, height, depth, columns, rows of its pieces
@@ -200,12 +235,14 @@ def _layer(name, x, y, width, height, depth, opacity, filename):
 
 
 def _check_clear_of_caption(name, layers):
-    """Refuses a scene table that puts a picture (as drawn, with its border) under WIN_CAPTION_AREA."""
-    ax, ay, aw, ah = WIN_CAPTION_AREA
-    for layer, x, y, width, height, *_ in layers:
-        if layer != "background" and (x - PICTURE_BORDER < ax + aw and x + width + PICTURE_BORDER > ax
-                                      and y - PICTURE_BORDER < ay + ah and y + height + PICTURE_BORDER > ay):
-            raise SystemExit("scene %s: layer %s lies under the scene-complete caption" % (name, layer))
+    """Refuses a scene table that puts a picture (as drawn, with its border) under WIN_CAPTION_AREA or
+    TOP_PANEL_AREA."""
+    for (ax, ay, aw, ah), what in ((WIN_CAPTION_AREA, "the scene-complete caption"),
+                                   (TOP_PANEL_AREA, "the bonus goal strip")):
+        for layer, x, y, width, height, *_ in layers:
+            if layer != "background" and (x - PICTURE_BORDER < ax + aw and x + width + PICTURE_BORDER > ax
+                                          and y - PICTURE_BORDER < ay + ah and y + height + PICTURE_BORDER > ay):
+                raise SystemExit("scene %s: layer %s lies under %s" % (name, layer, what))
 
 
 def write_scene_file(out_dir, name, layers, additional_data):
@@ -215,11 +252,12 @@ def write_scene_file(out_dir, name, layers, additional_data):
     _check_clear_of_caption(name, layers)
     folder = "Scenes/%s/" % name
     elements = []
+    shapes = pictures.silhouette_shapes([layer for layer, *_ in layers])
     for layer, x, y, width, height, depth, *_ in layers:
         filename = layer.replace(" ", "_") + ".png"
         elements.append(_layer(layer, x, y, width, height, depth, 1, filename))
         pictures.write(out_dir, folder + filename, width + 2 * PICTURE_BORDER, height + 2 * PICTURE_BORDER,
-                       cut_out=layer != "background")
+                       cut_out=layer != "background", shape=shapes.get(layer))
     root = element("Scene", children=[element("Layers", children=elements), additional_data])
     return xmlfile.write(out_dir, scene_file_path(name), root)
 
@@ -230,7 +268,7 @@ def _ho_items(extra=()):
                                                         for tag in ("ClickableObject", "GameObject")])
             for name, *_ in items]
     data += [element("Item", [("Name", name)], children=[element("Attribute", [("Name", tag)]) for tag in tags])
-             for name, *_, tags in DEAL_LAYERS if tags]
+             for name, *_, tags in DEAL_LAYERS + INTERACTIVE_LAYERS if tags]
     data += [element("Item", [("Name", name)], children=[element("Attribute", [("Name", tag)])
                                                          for tag in ("ClickableObject", "GoldObject")])
              for name, *_ in extra if name.startswith("gold_")]
@@ -261,13 +299,15 @@ def write_ho_scene(out_dir, name=HO_SCENE):
     folder = "Scenes/%s/" % name
     layers = []
     extra = EXTRA_LAYERS.get(name, [])
-    deal = [(layer, x, y, width, height, depth, 1) for layer, x, y, width, height, depth, _ in DEAL_LAYERS]
+    deal = [(layer, x, y, width, height, depth, 1)
+            for layer, x, y, width, height, depth, _ in DEAL_LAYERS + INTERACTIVE_LAYERS]
     _check_clear_of_caption(name, HO_LAYERS + extra + deal)
+    shapes = pictures.silhouette_shapes([layer for layer, *_ in HO_LAYERS + extra + deal])
     for layer, x, y, width, height, depth, opacity in HO_LAYERS + extra + deal:
         filename = layer + ".png"
         layers.append(_layer(layer, x, y, width, height, depth, opacity, filename))
         pictures.write(out_dir, folder + filename, width + 2 * PICTURE_BORDER, height + 2 * PICTURE_BORDER,
-                       cut_out=layer != "background")
+                       cut_out=layer != "background", shape=shapes.get(layer))
     root = element("Scene", children=[element("Layers", children=layers), _ho_items(extra)])
     return xmlfile.write(out_dir, scene_file_path(name), root)
 

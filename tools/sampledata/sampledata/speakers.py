@@ -1,8 +1,9 @@
 """The pictures of the dialogues' speakers and of the speech bubbles, written over their placeholders.
 
-A dialogue hangs its bubble on the speaking figure, and the figure's body and face are drawn over the
-bubble: so every figure is a bust and every emotion portrait a face, each on a clear ground, and both stay
-clear where the bubbles that hang on that figure write the speaker's name, the line and the click prompt.
+A dialogue hangs its bubble on the speaking figure, and the pictures of the figure that lie above the
+bubble's anchor are drawn over it: so every figure is a bust and every emotion portrait a face, each on a
+clear ground, drawn beside the whole of every bubble drawn under it (the bust in the widest column clear
+of those bubbles, the face as large as the room beside them allows), so that no bubble is covered.
 The busts end above the park interface's corner panels, which lie over the dialogue. The bubbles are plain
 inside, with a dark plate under the big bubble's light blue name; the walker's bubble on the park map is
 plain where its line goes. None carries its file name: most are drawn mirrored beside a figure on the right.
@@ -29,8 +30,10 @@ KEEP_OUT_MARGIN = 8
 # (money counter, minigame buttons, trophy and play buttons) lie over them.
 BUST_BOTTOM = 250
 
-# The figures: their bubble anchors (with the speaker whose lines hang there), body pictures (path, centre,
-# the part of the picture it draws, the picture's size) and emotion places (centre, the portraits' paths and size).
+# The figures: their bubble anchors (place, the speaker whose lines hang there, depth), body pictures (path,
+# centre, the part of the picture it draws, the picture's size, depth) and emotion places (centre, the
+# portraits' paths, size, depth). Depths are those of the figure's children: a picture is drawn over the
+# bubbles of the anchors below it.
 MOODS = ["body", "smile", "worried", "surprised", "confused", "annoyed", "angry", "sad"]
 
 
@@ -41,33 +44,33 @@ def _portraits(folder, start, moods=MOODS, surprised="surprised", normal="body")
 
 FIGURES = {
     "THEODORE": {
-        "anchors": [((113, -99), None)],
-        "bodies": [("Images/Dialogs/Characters/Theodore Oz_smile_all.png", (50, 126), (522, 494), (522, 494)),
-                   ("Images/Dialogs/Characters/Theodore Oz_hand.png", (197, -36), (228, 262), (228, 262))],
-        "faces": [((77, -212.5), _portraits("Theodore", "TheodoreOz_"), (368, 184))],
+        "anchors": [((113, -99), None, 1)],
+        "bodies": [("Images/Dialogs/Characters/Theodore Oz_smile_all.png", (50, 126), (522, 494), (522, 494), 3),
+                   ("Images/Dialogs/Characters/Theodore Oz_hand.png", (197, -36), (228, 262), (228, 262), 0)],
+        "faces": [((77, -212.5), _portraits("Theodore", "TheodoreOz_"), (368, 184), 2)],
     },
     "LEONA": {
-        "anchors": [((76, -66), None)],
+        "anchors": [((76, -66), None, 0)],
         # declared twice in the catalogue: written 358 x 764, the figure draws its top 358 x 570
-        "bodies": [("Images/Dialogs/Characters/leona.png", (-76, 187), (358, 570), (358, 764))],
-        "faces": [((0, -192.5), _portraits("Leona", "leona_"), (206, 190))],
+        "bodies": [("Images/Dialogs/Characters/leona.png", (-76, 187), (358, 570), (358, 764), 3)],
+        "faces": [((0, -192.5), _portraits("Leona", "leona_"), (206, 190), 1)],
     },
     "NANAPAPS": {
-        "anchors": [((-13, 56), None), ((187, 36), "PAPS")],
-        "bodies": [("Images/Dialogs/Characters/PapsNana.png", (116, 151), (262, 304), (262, 304)),
-                   ("Images/Dialogs/Characters/Nana.png", (-156, 135), (336, 368), (336, 368))],
-        "faces": [((-40, -167), _portraits("NanaPaps", "Nana_", surprised="surpised"), (224, 236)),
-                  ((178, -166), _portraits("NanaPaps", "PapsNana_", surprised="surpised"), (370, 330))],
+        "anchors": [((-13, 56), None, 2), ((187, 36), "PAPS", -1)],
+        "bodies": [("Images/Dialogs/Characters/PapsNana.png", (116, 151), (262, 304), (262, 304), 1),
+                   ("Images/Dialogs/Characters/Nana.png", (-156, 135), (336, 368), (336, 368), 5)],
+        "faces": [((-40, -167), _portraits("NanaPaps", "Nana_", surprised="surpised"), (224, 236), 4),
+                  ((178, -166), _portraits("NanaPaps", "PapsNana_", surprised="surpised"), (370, 330), 1)],
     },
     "ABRAHAM": {
-        "anchors": [((137, -82), None)],
-        "bodies": [("Images/Dialogs/Characters/AbrahamTobias.png", (3, 215), (382, 430), (382, 430))],
-        "faces": [((3, -126), _portraits("Abraham", "AbrahamTobias_", surprised="surpised"), (382, 254))],
+        "anchors": [((137, -82), None, 0)],
+        "bodies": [("Images/Dialogs/Characters/AbrahamTobias.png", (3, 215), (382, 430), (382, 430), 2)],
+        "faces": [((3, -126), _portraits("Abraham", "AbrahamTobias_", surprised="surpised"), (382, 254), 1)],
     },
     "DARBY": {
-        "anchors": [((120, -55), None)],
-        "bodies": [("Images/Dialogs/Characters/Darby.png", (-3, 225), (394, 344), (394, 344))],
-        "faces": [((-13, -90.5), _portraits("Darby", "darby_", normal="normal"), (286, 288))],
+        "anchors": [((120, -55), None, 0)],
+        "bodies": [("Images/Dialogs/Characters/Darby.png", (-3, 225), (394, 344), (394, 344), 2)],
+        "faces": [((-13, -90.5), _portraits("Darby", "darby_", normal="normal"), (286, 288), 1)],
     },
 }
 
@@ -77,6 +80,9 @@ SMALL_BUBBLE = ("Images/Dialogs/DialogueBubblesSmallCUT.png", 250, 96)
 MAP_BUBBLE = ("Images/UpgradeScreen/DialogueBubblesForMap.png", 382, 226)
 # The big bubble's name plate, in its picture's pixels (the name label's box with a margin).
 BIG_NAME_PLATE = (103, 38, 407, 78)
+# Where the bubbles' pictures lie, relative to the anchor they hang on: (x, y, width, height) of each.
+BIG_BUBBLE_PICTURE = (256, -6, 604, 380)
+SMALL_BUBBLE_PICTURE = (123, 45, 250, 96)
 
 
 def _rgba(rgb, alpha=255):
@@ -92,17 +98,53 @@ def _shade(rgb, factor):
     return tuple(max(0, min(255, int(c * factor))) for c in rgb)
 
 
-def keep_out_boxes(figure):
-    """The rectangles (left, top, right, bottom) in figure coordinates where the figure's bubbles write."""
+def keep_out_boxes(figure, depth):
+    """The rectangles (left, top, right, bottom) in figure coordinates of the bubbles that a picture of the
+    figure at depth is drawn over: the whole of each bubble's picture, its labels within it."""
     boxes = []
-    for (ax, ay), speaker in FIGURES[figure]["anchors"]:
-        for x, y, w, h in BIG_BUBBLE_LABELS:
-            boxes.append((ax + x - w / 2, ay + y - h / 2, ax + x + w / 2, ay + y + h / 2))
+    for (ax, ay), speaker, anchor_depth in FIGURES[figure]["anchors"]:
+        if anchor_depth >= depth:
+            continue
         sx, sy = PAPS_SMALL_BUBBLE_SHIFT if speaker == "PAPS" else (0, 0)
-        for x, y, w, h in SMALL_BUBBLE_LABELS:
-            boxes.append((ax + sx + x - w / 2, ay + sy + y - h / 2, ax + sx + x + w / 2, ay + sy + y + h / 2))
+        for (x, y, w, h), (dx, dy) in [(b, (0, 0)) for b in BIG_BUBBLE_LABELS + [BIG_BUBBLE_PICTURE]] + \
+                [(b, (sx, sy)) for b in SMALL_BUBBLE_LABELS + [SMALL_BUBBLE_PICTURE]]:
+            boxes.append((ax + dx + x - w / 2, ay + dy + y - h / 2, ax + dx + x + w / 2, ay + dy + y + h / 2))
     m = KEEP_OUT_MARGIN
     return [(l - m, t - m, r + m, b + m) for l, t, r, b in boxes]
+
+
+def free_column(width, top, bottom, keep_out, least=0.3):
+    """The widest span (left, right) of picture columns that no keep-out rectangle crosses between the rows
+    top and bottom; the whole width when that span is narrower than least of it (the bust is then cut)."""
+    blocked = sorted((max(0.0, l), min(float(width), r)) for l, t, r, b in keep_out
+                     if t < bottom and b > top and r > 0 and l < width)
+    best, x = (0.0, 0.0), 0.0
+    for l, r in blocked + [(float(width), float(width))]:
+        if l - x > best[1] - best[0]:
+            best = (x, l)
+        x = max(x, r)
+    return best if best[1] - best[0] >= least * width else (0.0, float(width))
+
+
+def face_place(width, height, keep_out, step=2):
+    """The centre and the vertical radius of the largest face (as wide as 0.9 of its height, at most as
+    large as the portrait's own) that fits in the picture clear of the keep-out rectangles; the nearest to
+    the middle of those as large."""
+    largest = 0.46 * height
+    if 0.9 * largest > 0.46 * width:
+        largest = 0.46 * width / 0.9
+    best = None
+    for cy in range(0, height + 1, step):
+        for cx in range(0, width + 1, step):
+            ry = min(largest, cy, height - cy, min(cx, width - cx) / 0.9)
+            for l, t, r, b in keep_out:
+                dx = max(l - cx, 0, cx - r)
+                dy = max(t - cy, 0, cy - b)
+                ry = min(ry, ((dx / 0.9) ** 2 + dy ** 2) ** 0.5)
+            key = (round(ry, 3), -((cx - width / 2) ** 2 + (cy - height / 2) ** 2))
+            if best is None or key > best[0]:
+                best = (key, (float(cx), float(cy), ry))
+    return best[1]
 
 
 def _to_picture(boxes, centre, drawn):
@@ -126,10 +168,13 @@ def _in_boxes(x, y, boxes):
 
 
 def bust_rows(path, width, height, keep_out, bottom):
-    """A bust on a clear ground: rounded shoulders below a neck, ending at row bottom; clear in keep_out."""
+    """A bust on a clear ground: rounded shoulders below a neck, ending at row bottom, in the widest column
+    clear of keep_out; clear in keep_out."""
     colour = _colour(path)
     fill, edge, light = _rgba(colour), _rgba(_shade(colour, 0.55)), _rgba(_shade(colour, 1.3))
     top = 0.04 * height
+    left, right = free_column(width, top, bottom, keep_out)
+    middle, span = (left + right) / 2.0, right - left
     for y in range(height):
         row = bytearray(CLEAR * width)
         py = y + 0.5
@@ -137,18 +182,18 @@ def bust_rows(path, width, height, keep_out, bottom):
             depth = (py - top) / max(1.0, (bottom - top))
             # a neck, shoulders rounding out below it, then the torso at its full width
             t = min(1.0, max(0.0, (depth - 0.12) / 0.2))
-            half = width * (0.12 + 0.34 * (1.0 - (1.0 - t) ** 2) ** 0.5) if depth >= 0.12 else width * 0.12
+            half = span * (0.12 + 0.34 * (1.0 - (1.0 - t) ** 2) ** 0.5) if depth >= 0.12 else span * 0.12
             # the lower corners rounded off
-            corner = width * 0.1
+            corner = span * 0.1
             if bottom - py < corner:
                 half -= corner - (corner ** 2 - (corner - (bottom - py)) ** 2) ** 0.5
-            start, end = int(width / 2 - half), int(width / 2 + half)
-            for x in range(max(0, start), min(width, end)):
+            start, end = int(middle - half), int(middle + half)
+            for x in range(max(0, start), min(int(right), end)):
                 if _in_boxes(x + 0.5, py, keep_out):
                     continue
                 border = x - start < 3 or end - x <= 3 or py - top < 3 or bottom - py <= 3
                 # a lighter front panel down the middle
-                front = abs(x + 0.5 - width / 2) < width * 0.08 and depth > 0.15
+                front = abs(x + 0.5 - middle) < span * 0.08 and depth > 0.15
                 row[x * 4:x * 4 + 4] = edge if border else light if front else fill
         yield bytes(row)
 
@@ -182,16 +227,15 @@ SKIN = (236, 196, 160)
 MOOD_COLOUR = {"angry": (236, 150, 130), "sad": (170, 180, 215), "annoyed": (225, 170, 140)}
 
 
-def face_rows(path, width, height, keep_out):
-    """A face on a clear ground: a head (hair on top in the speaker's colour), eyes, and the mood's mouth
-    and brows; clear in keep_out."""
+def face_rows(path, width, height, keep_out, place):
+    """A face on a clear ground at place (its centre and vertical radius): a head (hair on top in the
+    speaker's colour), eyes, and the mood's mouth and brows; clear in keep_out."""
     mood = os.path.splitext(os.path.basename(path))[0].rsplit("_", 1)[-1]
     hair = _colour(os.path.dirname(path))
     skin = _shade(MOOD_COLOUR.get(mood, SKIN), TINTS.get(mood, 1.0))
     fill, edge, hair_rgba, ink = _rgba(skin), _rgba(_shade(skin, 0.6)), _rgba(hair), _rgba((40, 30, 30))
-    ry = 0.46 * height
-    rx = min(0.46 * width, ry * 0.9)
-    cx, cy = width / 2.0, height / 2.0
+    cx, cy, ry = place
+    rx = ry * 0.9
     for y in range(height):
         row = bytearray(CLEAR * width)
         py = y + 0.5
@@ -271,16 +315,16 @@ def _shrunk(tail, by):
 def write_all(out_dir, log=print):
     written = 0
     for figure, layout in FIGURES.items():
-        boxes = keep_out_boxes(figure)
-        for path, centre, drawn, size in layout["bodies"]:
-            keep_out = _to_picture(boxes, centre, drawn)
+        for path, centre, drawn, size, depth in layout["bodies"]:
+            keep_out = _to_picture(keep_out_boxes(figure, depth), centre, drawn)
             bottom = BUST_BOTTOM - (centre[1] - drawn[1] / 2)
             _write(out_dir, path, size[0], size[1], bust_rows(path, size[0], size[1], keep_out, bottom))
             written += 1
-        for place, paths, size in layout["faces"]:
-            keep_out = _to_picture(boxes, place, size)
+        for place, paths, size, depth in layout["faces"]:
+            keep_out = _to_picture(keep_out_boxes(figure, depth), place, size)
+            face = face_place(size[0], size[1], keep_out)
             for path in paths:
-                _write(out_dir, path, size[0], size[1], face_rows(path, size[0], size[1], keep_out))
+                _write(out_dir, path, size[0], size[1], face_rows(path, size[0], size[1], keep_out, face))
                 written += 1
     path, width, height = BIG_BUBBLE
     _write(out_dir, path, width, height,

@@ -41,14 +41,19 @@ DEAL_LAYERS = scenes.deal_layers(
     words=[("coupon", 7, 1320, 100), ("token", 8, 30, 190), ("lanyard", 1, 490, 190), ("pencil", 2, 590, 190)])
 
 
+# The interactive item: a turnstile that takes two tokens.
+INTERACTIVE_LAYERS = scenes.interactive_layers("turnstile", (900, 300, 150, 100), [(420, 700), (1300, 420)],
+                                               (1120, 480))
+
+
 def layers():
     """(name, x, y, width, height, depth, tags) of every layer: the background, then each item in variants a
-    and b of its slot ("i_ticket_a1", "i_ticket_b1", slots 1 to 8), then DEAL_LAYERS."""
+    and b of its slot ("i_ticket_a1", "i_ticket_b1", slots 1 to 8), then DEAL_LAYERS and INTERACTIVE_LAYERS."""
     result = [("background", 0, 0, 1680, 855, 0, ())]
     for slot, (kind, x, y, width, height) in enumerate(ITEMS, 1):
         for variant in "ab":
             result.append(("i_%s_%s%d" % (kind, variant, slot), x, y, width, height, 10, FIND))
-    return result + DEAL_LAYERS
+    return result + DEAL_LAYERS + INTERACTIVE_LAYERS
 
 
 def _card(items, caption):

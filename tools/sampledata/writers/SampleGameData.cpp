@@ -127,11 +127,12 @@ GameDatabase MakeSampleGameDatabase()
     food.effect = 0;
     Add(db.foodList, food.name, food);
 
-    // The plain scene "ConcessionStand": no interactive puzzle (first list), its broken teapot on each of the five
-    // visits of the visit cycle (second list).
+    // The plain scene "ConcessionStand": no interactive puzzle (first list), its broken teapot and coffee pot
+    // on each of the five visits of the visit cycle (second list: the pieces whose name holds the id stay), so
+    // that a visit while a quest asks for the teapot still has a broken item for its pieces card.
     AD::PlacementGroupData concession;
     concession.name = "ConcessionStand";
-    concession.second = { "teapot", "teapot", "teapot", "teapot", "teapot" };
+    concession.second = { "pot", "pot", "pot", "pot", "pot" };
     Add(db.placementGroups, concession.name, concession);
     // The broken items of the other hidden-object scenes (sampledata: scenes.deal_layers), on every visit.
     for (const auto& [scene, broken] : { std::pair<const char*, const char*> { "PuppetTheatre", "mirror" },

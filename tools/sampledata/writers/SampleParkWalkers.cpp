@@ -57,7 +57,7 @@ AD::WaypointGraphData WalkerGraph()
         Point("Obstacle_1", 2300, 1110, { "J1", "StartTheoTutorialPoint" }, { { "Obstacle", "O1" } }),
         // Where he clears the next obstacle ("Obstacle_03", centred at 1340, 875), on its right.
         Point("Obstacle_3", 1520, 930, { "J1" }, { { "Obstacle", "O3" } }),
-        // Where he clears the tour train's obstacle ("Obstacle_011", centred at -800, 385), on its right.
+        // Where he clears the tour train's obstacle ("Obstacle_011", centred at -800, 345), on its right.
         Point("Obstacle_11", -620, 300, { "J1" }, { { "Obstacle", "O11" } }),
     };
     g.links = { Link("LockAngle", "J1", "StartTheoTutorialPoint") };

@@ -100,6 +100,10 @@ void AddSampleStrategyData(GameDatabase& db)
     db.motionPaths["HintMove2"] = Path("HintMove2", { { 0.0f, 0.0f }, { 0.5f, 0.3f }, { 1.0f, 0.0f } });
     db.interactiveItems["revolver"] = Item("revolver", 2, "interactive_step", false);
     db.interactiveItems["old_camera"] = Item("old_camera", 1, "interactive_step", true);
+    // The items of the other hidden-object scenes (sampledata: scenes.interactive_layers) show a part of
+    // their picture for each movable placed.
+    for (const char* name : { "gramophone", "scale", "turnstile" })
+        db.interactiveItems[name] = Item(name, 0, "interactive_step", false);
 }
 
 bool WriteSampleInteractiveVideo(const std::filesystem::path& output)

@@ -13,7 +13,8 @@ namespace SampleData {
 inline constexpr const char* kInteractiveVideoPath = "Images/Videos/IItems/old_camera.ogg";
 
 // Adds the bonus-goal table (twenty goals, one per rule), the paths "HintMove" and "HintMove2" and the
-// definitions of the interactive items "revolver" (scene animation) and "old_camera" (video).
+// definitions of the interactive items "revolver" (scene animation), "old_camera" (video) and
+// "gramophone", "scale" and "turnstile" (a target shown for each movable placed).
 void AddSampleStrategyData(GameDatabase& db);
 
 // Writes output/kInteractiveVideoPath: a second of a picture that grows from the middle, its grey mask
