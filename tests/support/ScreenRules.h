@@ -123,7 +123,11 @@ inline Held HeldBy(const THolder<Core::CContainer>& container)
                 continue;
             if (const THolder<Core::UI::CControlBase> control = inner.Cast<Core::UI::CControlBase>()) {
                 const THolder<Core::CComponent> self = control->GetSelf();
-                if (self && detail::Shows(*self) && detail::Shows(*control) && detail::Area(self->GetBounds()) > 0.0f) {
+                // A control that draws nothing (a place marker, its picture clear) is no control shown.
+                std::vector<THolder<Core::CSprite>> drawn;
+                detail::ShownSprites(control, drawn);
+                if (self && detail::Shows(*self) && detail::Shows(*control) && detail::Area(self->GetBounds()) > 0.0f
+                    && (!drawn.empty() || !VisibleTexts::ShownLabels(control).empty())) {
                     held.items.push_back({ THolder<Core::CComponent>(control), "control \"" + detail::Name(*control) + "\"" });
                     held.bounds.push_back(self->GetBounds());
                 }
@@ -194,7 +198,7 @@ inline std::vector<Panel> ShownPanels(const THolder<Core::CContainer>& root)
 
 // One line for each shown text or shown control under root that a panel holds and that lies mostly off
 // that panel's picture (less than a third of it on the picture: a title plate or a button may stand over
-// the picture's edge).
+// the picture's edge, and a text or mark on such a plate or button with it).
 inline std::vector<std::string> OffTheirPanels(const THolder<Core::CContainer>& root)
 {
     std::vector<std::string> off;
@@ -202,11 +206,25 @@ inline std::vector<std::string> OffTheirPanels(const THolder<Core::CContainer>& 
     for (const Panel& panel : ShownPanels(root)) {
         const Core::Bounds back = panel.back->GetBounds();
         const Held held = HeldBy(panel.container);
+        const auto mostlyOn = [](const Core::Bounds& b, const Core::Bounds& under) {
+            const Core::Bounds on(std::max(b.left, under.left), std::min(b.right, under.right),
+                std::max(b.top, under.top), std::min(b.bottom, under.bottom));
+            return detail::Area(on) * 3.0f >= detail::Area(b);
+        };
+        // The shown controls and pictures that lie on the back, over its edge or within it.
+        std::vector<Core::Bounds> onBack;
+        for (std::size_t i = 0; i < held.items.size(); ++i)
+            if (held.items[i].first.Cast<Core::UI::CControlBase>() && mostlyOn(held.bounds[i], back))
+                onBack.push_back(held.bounds[i]);
+        std::vector<THolder<Core::CSprite>> pictures;
+        detail::ShownSprites(panel.container, pictures);
+        for (const THolder<Core::CSprite>& picture : pictures)
+            if (picture != panel.back && mostlyOn(picture->GetBounds(), back))
+                onBack.push_back(picture->GetBounds());
         for (std::size_t i = 0; i < held.items.size(); ++i) {
             const Core::Bounds& b = held.bounds[i];
-            const Core::Bounds on(std::max(b.left, back.left), std::min(b.right, back.right), std::max(b.top, back.top),
-                std::min(b.bottom, back.bottom));
-            if (detail::Area(on) * 3.0f >= detail::Area(b) || !told.insert(held.items[i].first.Get()).second)
+            if (mostlyOn(b, back) || std::any_of(onBack.begin(), onBack.end(), [&](const Core::Bounds& c) { return mostlyOn(b, c); })
+                || !told.insert(held.items[i].first.Get()).second)
                 continue;
             off.push_back(held.items[i].second + " at " + detail::Rect(b) + " lies off the picture \""
                 + detail::Name(*panel.back) + "\" of its panel \"" + detail::Name(*panel.container) + "\" at "
