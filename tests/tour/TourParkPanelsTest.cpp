@@ -26,7 +26,6 @@
 #include "park/upgrades/UpgradeParkMapStrategy.h"
 #include "tests/tour/TourFixture.h"
 
-#include <iostream>
 #include <string>
 
 namespace {
@@ -145,7 +144,6 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
     ASSERT_NO_FATAL_FAILURE(ClickOnControl(entry));
     Frames(2.0f);
     Look("the quest board, a quest's card");
-    DeviceShot::SavePng(Shot(), "/tmp/tour3", "card.png");
     ClickOn(Named(L"ParkQuestButton"));
     Frames(2.0f);
     Look("the park, the quest board closed");
@@ -163,7 +161,6 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
     const THolder<CParkDecorPanel> panel = Park()->GetDecorationPanel();
     ASSERT_TRUE(panel) << Controls();
     Look("the decoration panel");
-    DeviceShot::SavePng(Shot(), "/tmp/tour3", "decor.png");
     for (const CParkDecorPanel::DecorGroup& group : panel->GetGroups()) {
         // The row's arrows, right as far as it goes, then left.
         for (int i = 0; i < 12 && group.button->GetGlobalOpacity() <= 0.99f; ++i) {
@@ -201,7 +198,6 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
     GlideTo(60.0f, 1000.0f);
     Frames(0.5f);
     Look("the carousel's upgrade panel");
-    DeviceShot::SavePng(Shot(), "/tmp/tour3", "upgrade.png");
     Click();
     Frames(1.5f);
     Look("the park, the upgrade panel closed");
@@ -211,9 +207,33 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
     ASSERT_TRUE(arcade && arcade->GetIconButton());
     ASSERT_NO_FATAL_FAILURE(ClickOnMap(THolder<Core::CComponent>(arcade->GetIconButton())));
     Frames(2.0f);
+    ASSERT_TRUE(Park()->GetArcadeZoneWindow()) << Controls();
     Look("the arcade window");
-    DeviceShot::SavePng(Shot(), "/tmp/tour3", "arcade.png");
-    std::cout << Controls();
+    ClickOn(Named(L"CloseButton"));
+    ASSERT_TRUE(UntilTop("CParkScreen")) << Controls();
+    Look("the park, the arcade window closed");
+
+    // The castle's crest, shown since its first look was bought, opens the crest chooser; a locked
+    // crest pointed at shows its hint.
+    const THolder<CCastleCrestsStrategy> crests = Strategy<CCastleCrestsStrategy>();
+    ASSERT_TRUE(crests && crests->GetCrestObject());
+    ASSERT_NO_FATAL_FAILURE(ClickOnMap(THolder<Core::CComponent>(crests->GetCrest())));
+    Frames(2.0f);
+    const THolder<CCastleCrestsPopupWindow> chooser = Park()->GetCastleCrestsPopup();
+    ASSERT_TRUE(chooser) << Controls();
+    Look("the crest chooser");
+    // (The last crest's: the hint of the second crest stands over the chooser's caption.)
+    const Core::Vector2 locked = MiddleOf(THolder<Core::CComponent>(chooser->GetCrestButtons().back()));
+    GlideTo(locked.x, locked.y);
+    Frames(1.0f);
+    ASSERT_TRUE(chooser->GetLockedPopup()) << "no hint over the locked crest";
+    Look("the crest chooser, a locked crest's hint");
+    GlideTo(60.0f, 1000.0f);
+    Frames(0.5f);
+    Click();
+    ASSERT_TRUE(Until([&] { return !Park()->GetCastleCrestsPopup(); }, 5.0f)) << Controls();
+    Frames(1.0f);
+    Look("the park, the crest chooser closed");
 }
 
 } // namespace
