@@ -201,6 +201,19 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
     Click();
     Frames(1.5f);
     Look("the park, the upgrade panel closed");
+    // Again for a player short of coins (as though spent elsewhere): the price of a new look shows red.
+    PlayerProfile& player = CProfileManager::Instance().GetCurrentProfile();
+    const float coins = player.coins;
+    player.coins = 10;
+    ASSERT_NO_FATAL_FAILURE(ClickOnMap(THolder<Core::CComponent>(carousel->FindUpgradeObject(1)->GetParkObject())));
+    Frames(2.0f);
+    ASSERT_TRUE(Park()->GetUpgradePanel()) << Controls();
+    GlideTo(60.0f, 1000.0f);
+    Frames(0.5f);
+    Look("the carousel's upgrade panel, short of coins");
+    Click();
+    Frames(1.5f);
+    player.coins = coins;
 
     // The arcade window, from its icon on the map.
     const THolder<CArcadeZoneStrategy> arcade = Strategy<CArcadeZoneStrategy>();
