@@ -26,6 +26,8 @@
 #include "park/upgrades/UpgradeParkMapStrategy.h"
 #include "tests/tour/TourFixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
