@@ -127,11 +127,12 @@ inline Held HeldBy(const THolder<Core::CContainer>& container)
                 continue;
             if (const THolder<Core::UI::CControlBase> control = inner.Cast<Core::UI::CControlBase>()) {
                 const THolder<Core::CComponent> self = control->GetSelf();
-                std::vector<THolder<Core::CSprite>> pictures;
-                detail::ShownSprites(THolder<Core::CContainer>(control), pictures);
-                // A place (an anchor or a hit area that draws nothing) is no control a player sees.
+                // A control that draws nothing (an anchor, a hit area, a place marker whose picture is clear) is no
+                // control a player sees.
+                std::vector<THolder<Core::CSprite>> drawn;
+                detail::ShownSprites(THolder<Core::CContainer>(control), drawn);
                 if (self && detail::Shows(*self) && detail::Shows(*control) && detail::Area(self->GetBounds()) > 0.0f
-                    && !pictures.empty()) {
+                    && (!drawn.empty() || !VisibleTexts::ShownLabels(control).empty())) {
                     held.items.push_back({ THolder<Core::CComponent>(control), "control \"" + detail::Name(*control) + "\"" });
                     held.bounds.push_back(self->GetBounds());
                 }
@@ -150,15 +151,28 @@ struct Panel {
 };
 
 // The panels under root that show now: each container whose own picture is drawn first of all that it
-// holds, is the largest of its pictures, is wider and taller than each text and control it holds and
+// holds (but for what panels held in it draw), is the largest of those pictures, is wider and taller than each text and control it holds and
 // covers at least a quarter of the rectangle round them (a small icon before a row of texts, or a
 // slider's track under its knob, is no panel).
 inline std::vector<Panel> ShownPanels(const THolder<Core::CContainer>& root)
 {
     std::vector<Panel> panels;
+    // Inner panels first: the pictures of a panel held in another are that panel's, and its back need be
+    // drawn first of the rest only.
     const std::function<void(const THolder<Core::CContainer>&)> visit = [&](const THolder<Core::CContainer>& c) {
         if (!c->IsVisible() || c.Cast<Core::CLabel>())
             return;
+        const std::size_t innerFrom = panels.size();
+        for (const THolder<Core::CComponent>& child : c->GetChildren())
+            if (const THolder<Core::CContainer> inner = child.Cast<Core::CContainer>())
+                visit(inner);
+        const auto ofInnerPanel = [&](const THolder<Core::CSprite>& sprite) {
+            for (std::size_t i = innerFrom; i < panels.size(); ++i)
+                for (THolder<Core::CContainer> up = sprite->GetParent(); up && up != c; up = up->GetParent())
+                    if (up == panels[i].container)
+                        return true;
+            return false;
+        };
         THolder<Core::CSprite> back;
         for (const THolder<Core::CComponent>& child : c->GetChildren())
             if (const THolder<Core::CSprite> sprite = child.Cast<Core::CSprite>())
@@ -178,7 +192,7 @@ inline std::vector<Panel> ShownPanels(const THolder<Core::CContainer>& root)
             const float backArea = detail::Area(back->GetBounds());
             bool first = backAt >= 0, largest = backArea > 0.0f;
             for (const THolder<Core::CSprite>& sprite : sprites)
-                if (sprite != back) {
+                if (sprite != back && !ofInnerPanel(sprite)) {
                     first = first && detail::DrawnAt(*sprite) > backAt;
                     largest = largest && detail::Area(sprite->GetBounds()) <= backArea;
                 }
@@ -195,9 +209,6 @@ inline std::vector<Panel> ShownPanels(const THolder<Core::CContainer>& root)
                     panels.push_back({ c, back });
             }
         }
-        for (const THolder<Core::CComponent>& child : c->GetChildren())
-            if (const THolder<Core::CContainer> inner = child.Cast<Core::CContainer>())
-                visit(inner);
     };
     if (root)
         visit(root);
@@ -206,19 +217,47 @@ inline std::vector<Panel> ShownPanels(const THolder<Core::CContainer>& root)
 
 // One line for each shown text or shown control under root that a panel holds and that lies mostly off
 // that panel's picture (less than a third of it on the picture: a title plate or a button may stand over
-// the picture's edge).
+// the picture's edge, and a text on such a plate of the panel's own with it); a text or control of a
+// panel held in another is judged on its own panel's picture.
 inline std::vector<std::string> OffTheirPanels(const THolder<Core::CContainer>& root)
 {
     std::vector<std::string> off;
     std::set<const Core::CComponent*> told;
-    for (const Panel& panel : ShownPanels(root)) {
+    const std::vector<Panel> panels = ShownPanels(root);
+    for (const Panel& panel : panels) {
         const Core::Bounds back = panel.back->GetBounds();
         const Held held = HeldBy(panel.container);
+        const auto mostlyOn = [](const Core::Bounds& b, const Core::Bounds& under) {
+            const Core::Bounds on(std::max(b.left, under.left), std::min(b.right, under.right),
+                std::max(b.top, under.top), std::min(b.bottom, under.bottom));
+            return detail::Area(on) * 3.0f >= detail::Area(b);
+        };
+        // The panel's own pictures (not those of a card or panel held in it) that lie on the back, a
+        // plate over its edge among them.
+        std::vector<Core::Bounds> onBack;
+        for (const THolder<Core::CComponent>& child : panel.container->GetChildren())
+            if (const THolder<Core::CSprite> plate = child.Cast<Core::CSprite>())
+                if (plate != panel.back && plate->IsVisible() && plate->GetGlobalOpacity() >= 0.1f && plate->GetTexture()
+                    && mostlyOn(plate->GetBounds(), back))
+                    onBack.push_back(plate->GetBounds());
         for (std::size_t i = 0; i < held.items.size(); ++i) {
             const Core::Bounds& b = held.bounds[i];
-            const Core::Bounds on(std::max(b.left, back.left), std::min(b.right, back.right), std::max(b.top, back.top),
-                std::min(b.bottom, back.bottom));
-            if (detail::Area(on) * 3.0f >= detail::Area(b) || !told.insert(held.items[i].first.Get()).second)
+            // A text or control of a panel held in this one is judged on that panel's picture.
+            const bool inner = std::any_of(panels.begin(), panels.end(), [&](const Panel& other) {
+                if (other.container == panel.container)
+                    return false;
+                bool below = false;
+                for (THolder<Core::CContainer> up = other.container->GetParent(); up && !below; up = up->GetParent())
+                    below = up == panel.container;
+                if (!below)
+                    return false;
+                for (THolder<Core::CContainer> up = held.items[i].first->GetParent(); up; up = up->GetParent())
+                    if (up == other.container)
+                        return true;
+                return false;
+            });
+            if (inner || mostlyOn(b, back) || std::any_of(onBack.begin(), onBack.end(), [&](const Core::Bounds& c) { return mostlyOn(b, c); })
+                || !told.insert(held.items[i].first.Get()).second)
                 continue;
             off.push_back(held.items[i].second + " at " + detail::Rect(b) + " lies off the picture \""
                 + detail::Name(*panel.back) + "\" of its panel \"" + detail::Name(*panel.container) + "\" at "

@@ -135,6 +135,48 @@ TEST_F(ScreenRulesOnFixtures, OffTheirPanelsFindsTextsAndControlsDrawnAboveTheir
     EXPECT_TRUE(ScreenRules::OffTheirPanels(m_screen).empty());
 }
 
+// A panel whose inner panel (its title bar, with a back of its own) is drawn before its own back is still
+// a panel: a row of group buttons past its back is found (the decoration panel's fault). A text on a
+// plate of the panel's own over its edge passes, and so does a place marker that draws nothing.
+TEST_F(ScreenRulesOnFixtures, OffTheirPanelsFindsARowPastABackDrawnAfterAnInnerPanel)
+{
+    const THolder<Core::CContainer> outer = Core::CContainer::Create();
+    outer->SetName(L"Decor");
+    const THolder<Core::CContainer> top = Core::CContainer::Create();
+    top->SetName(L"Top");
+    Picture(top, sf::Color(40, 40, 60), 0.0f, 0.0f, 500.0f, 150.0f, 0);
+    Caption(top, L"TopCaption", sf::Color::White, 0.0f, 40.0f)->SetBoxSize(200.0f, 24.0f);
+    outer->AddChild(top);
+    Picture(outer, sf::Color(60, 40, 40), 0.0f, 0.0f, 560.0f, 190.0f, 1)->SetName(L"DecorBack");
+    Picture(outer, sf::Color(30, 30, 30), 0.0f, -95.0f, 300.0f, 50.0f, 2);
+    Caption(outer, L"Plate", sf::Color::White, 0.0f, -105.0f)->SetBoxSize(200.0f, 24.0f);
+    const THolder<Core::UI::CControlBase> marker(new Core::UI::CControlBase());
+    marker->SetName(L"Marker");
+    Picture(THolder<Core::CContainer>(marker), sf::Color::White, 0.0f, 0.0f, 64.0f, 64.0f, 3)->SetOpacity(0.0f);
+    marker->SetPosition(0.0f, 300.0f);
+    outer->AddChild(marker);
+    std::vector<THolder<Core::UI::CControlBase>> groups;
+    for (int i = 0; i < 6; ++i) {
+        groups.emplace_back(new Core::UI::CControlBase());
+        groups.back()->SetName(L"Group" + std::to_wstring(i));
+        Picture(THolder<Core::CContainer>(groups.back()), sf::Color(90, 90, 90), 0.0f, 0.0f, 120.0f, 120.0f, 4);
+        groups.back()->SetPosition(-180.0f + 180.0f * float(i), 0.0f);
+        outer->AddChild(groups.back());
+    }
+    Place(outer, 0.0f, 0.0f);
+    Step(0.0f);
+
+    std::vector<std::string> off = ScreenRules::OffTheirPanels(m_screen);
+    EXPECT_TRUE(Names(off, "Group4") && Names(off, "Group5")) << "group buttons past the back";
+    EXPECT_FALSE(Names(off, "Group1"));
+    EXPECT_FALSE(Names(off, "Plate")) << "a text on the panel's own plate over its edge";
+    EXPECT_FALSE(Names(off, "Marker")) << "a place marker draws nothing";
+    for (int i = 3; i < 6; ++i)
+        groups[std::size_t(i)]->SetVisible(false);
+    Step(0.0f);
+    EXPECT_TRUE(ScreenRules::OffTheirPanels(m_screen).empty());
+}
+
 // What a panel showed is gone once it closes: the whole panel hidden passes, its back hidden with a
 // text left showing (the quest card left on the map) is found.
 TEST_F(ScreenRulesOnFixtures, ClosedPanelsFindsATextLeftOnceItsPanelClosed)

@@ -1,0 +1,254 @@
+// The tour's park panels: a player some way into the game (coins to spend, the park's areas open, the
+// carousel's and the castle's first looks bought, the baker's quest offered) comes into the park from the
+// main menu and opens each of its panels as a player does, by clicks on the map and the interface with a
+// gliding pointer: the quest board and a quest's card, design mode with each decoration group, an
+// attraction's upgrade panel, the arcade window and the crests. Every screen on the stack is held to the
+// screen rules at each stop.
+
+#include "app/Profile.h"
+#include "app/ProfileCollection.h"
+#include "anims/park/ArcadeZoneIconButton.h"
+#include "anims/park/DecorGroupScrollButton.h"
+#include "anims/story/QuestListButton.h"
+#include "app/profiles/ProfileManager.h"
+#include "core3/StringUtils.h"
+#include "park/ParkObject.h"
+#include "park/ParkUpgradePanel.h"
+#include "park/crests/CastleCrestsPopupWindow.h"
+#include "park/crests/CastleCrestsStrategy.h"
+#include "park/decor/DecorationStrategy.h"
+#include "park/decor/ParkDecorObject.h"
+#include "park/decor/ParkDecorPanel.h"
+#include "park/screen/ParkQuestPanelParent.h"
+#include "park/strategies/ArcadeZoneStrategy.h"
+#include "park/upgrades/ParkUpgradeObject.h"
+#include "park/upgrades/ParkUpgradeObjectControl.h"
+#include "park/upgrades/UpgradeParkMapStrategy.h"
+#include "tests/tour/TourFixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+using Core::THolder;
+
+class TourParkPanels : public Tour::TourFixture {
+protected:
+    // The player made as the game makes a new one, then brought on: past the intro and the park's first
+    // dialogues, the first obstacle being cleared, the baker's quest offered, coins to spend, every area
+    // open, the carousel's first look and the castle's first look bought.
+    static void MakePlayer(const std::wstring& name)
+    {
+        CProfileManager& profiles = CProfileManager::Instance();
+        ASSERT_TRUE(profiles.CreateProfile(name, false));
+        ASSERT_TRUE(profiles.SelectProfile(name, true));
+        PlayerProfile& player = profiles.GetCurrentProfile();
+        player.introShown = true;
+        player.wordLists[2] = { L"STORYDIALOGUE1", L"STORYDIALOGUE2" };
+        player.obstacleBeingCleared = 0;
+        QuestEntry tea;
+        tea.questNumber = 1;
+        tea.state = 1;
+        tea.target = 1;
+        player.questEntries.push_back(tea);
+        player.coins = 5000;
+        player.shortLists[5].assign(10, 1);
+        player.shortLists[1].resize(36, 0);
+        player.shortLists[1][0] = 1;
+        player.wordLists[5].push_back(L"CastleUpgradePack1_1");
+    }
+
+    // From the splash to the main menu, the player there from the start.
+    static void ToTheMenuAsMadePlayer()
+    {
+        ASSERT_TRUE(Until([] { return Top() == "CSplashScreen"; }, 30.0f)) << Controls();
+        for (int i = 0; i < 6 && Top() == "CSplashScreen"; ++i) {
+            ClickAt(840.0f, 525.0f);
+            Frames(1.5f);
+        }
+        ASSERT_TRUE(UntilTop("CMainMenuScreen", 60.0f)) << Controls();
+        Frames(2.0f);
+    }
+
+    static THolder<CParkScreen> Park() { return TopScreen<CParkScreen>(); }
+
+    template <class T> static THolder<T> Strategy()
+    {
+        for (const auto& strategy : Park()->GetBoard()->GetStrategies())
+            if (const THolder<T> found = strategy.template Cast<T>())
+                return found;
+        return {};
+    }
+
+    // Where a point of the map (world coordinates) shows on the design screen.
+    static Core::Vector2 OnScreen(const Core::Vector2& world)
+    {
+        const Core::Vector2 view = Park()->GetBoard()->GetViewPosition();
+        return Core::Vector2(world.x - view.x + 840.0f, world.y - view.y + 525.0f);
+    }
+    static Core::Vector2 OnScreen(const THolder<Core::CComponent>& onMap)
+    {
+        const Core::Bounds b = onMap->GetBounds();
+        return OnScreen(Core::Vector2((b.left + b.right) / 2.0f, (b.top + b.bottom) / 2.0f));
+    }
+
+    // The hand drags the map so that the point of it comes near the middle of the screen.
+    static void BringIntoView(const THolder<Core::CComponent>& onMap)
+    {
+        for (int i = 0; i < 4; ++i) {
+            const Core::Vector2 at = OnScreen(onMap);
+            const float dx = 840.0f - at.x, dy = 480.0f - at.y;
+            if (std::abs(dx) < 250.0f && std::abs(dy) < 200.0f)
+                return;
+            const float step = 500.0f / std::max(500.0f, std::max(std::abs(dx), std::abs(dy)));
+            const Core::Vector2 from(840.0f - dx * step / 2.0f, 480.0f - dy * step / 2.0f);
+            GlideTo(from.x, from.y);
+            Frame({ Button(sf::Event::MouseButtonPressed) });
+            GlideTo(from.x + dx * step, from.y + dy * step);
+            Frame({ Button(sf::Event::MouseButtonReleased) });
+            Frames(1.5f);
+        }
+    }
+
+    static void ClickOnMap(const THolder<Core::CComponent>& onMap)
+    {
+        ASSERT_TRUE(onMap);
+        BringIntoView(onMap);
+        const Core::Vector2 at = OnScreen(onMap);
+        ClickAt(at.x, at.y);
+    }
+
+    static void ClickOnControl(const THolder<Core::CComponent>& control)
+    {
+        ASSERT_TRUE(control) << Controls();
+        ClickOn(control);
+    }
+};
+
+TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
+{
+    ASSERT_NO_FATAL_FAILURE(MakePlayer(L"Dee"));
+    ASSERT_NO_FATAL_FAILURE(ToTheMenuAsMadePlayer());
+    ClickOn(Named(L"ButtonPlay"));
+    ASSERT_TRUE(UntilTop("CParkScreen", 40.0f)) << Controls();
+    Frames(4.0f);
+    Look("the park");
+
+    // The quest board slides up from its button; a quest chosen shows its card on the board.
+    ClickOn(Named(L"ParkQuestButton"));
+    Frames(2.0f);
+    Look("the quest board");
+    const THolder<Core::CComponent> entry = Find(THolder<Core::CContainer>(Park()), [](Core::CComponent& c) {
+        return dynamic_cast<Anims::CQuestListButton*>(&c) && VisibleTexts::detail::ShowsWithParents(c);
+    });
+    ASSERT_NO_FATAL_FAILURE(ClickOnControl(entry));
+    Frames(2.0f);
+    Look("the quest board, a quest's card");
+    ClickOn(Named(L"ParkQuestButton"));
+    Frames(2.0f);
+    Look("the park, the quest board closed");
+
+    // Design mode; a spot's decoration panel, each group of its row scrolled into view and opened.
+    ClickOn(Named(L"ParkDesignBtn"));
+    Frames(1.5f);
+    Look("design mode");
+    const THolder<CDecorationStrategy> decorations = Strategy<CDecorationStrategy>();
+    ASSERT_TRUE(decorations && decorations->IsDesignMode());
+    const THolder<CParkDecorObject> spot = decorations->FindSpot("FlowerSpotNEW");
+    ASSERT_TRUE(spot);
+    ASSERT_NO_FATAL_FAILURE(ClickOnMap(THolder<Core::CComponent>(spot->FindSprite())));
+    Frames(1.0f);
+    const THolder<CParkDecorPanel> panel = Park()->GetDecorationPanel();
+    ASSERT_TRUE(panel) << Controls();
+    Look("the decoration panel");
+    for (const CParkDecorPanel::DecorGroup& group : panel->GetGroups()) {
+        // The row's arrows, right as far as it goes, then left.
+        for (int i = 0; i < 12 && group.button->GetGlobalOpacity() <= 0.99f; ++i) {
+            const THolder<Core::UI::CControlBase> arrow = i < 6
+                ? THolder<Core::UI::CControlBase>(panel->GetDecorGroupScrollButtonRight())
+                : THolder<Core::UI::CControlBase>(panel->GetDecorGroupScrollButtonLeft());
+            if (!arrow->IsEnabled() || !VisibleTexts::detail::ShowsWithParents(*arrow))
+                continue;
+            ClickOn(THolder<Core::CComponent>(arrow));
+            Frames(1.2f);
+            Look("the decoration panel, its groups scrolled");
+        }
+        ASSERT_GT(group.button->GetGlobalOpacity(), 0.99f) << "the row's arrows never bring group " << group.type;
+        ClickOn(THolder<Core::CComponent>(group.button));
+        Frames(1.0f);
+        Look("the decoration panel, group " + std::to_string(group.type));
+    }
+    GlideTo(60.0f, 1000.0f);
+    Click();
+    Frames(1.0f);
+    ASSERT_FALSE(Park()->GetDecorationPanel());
+    Look("design mode, the decoration panel closed");
+    ClickOn(Named(L"ParkDesignBtn"));
+    Frames(1.5f);
+    Look("the park, design mode left");
+
+    // The carousel's upgrade panel.
+    const THolder<CUpgradeParkMapStrategy> upgrades = Strategy<CUpgradeParkMapStrategy>();
+    ASSERT_TRUE(upgrades);
+    const auto carousel = upgrades->GetControl("Carousel");
+    ASSERT_TRUE(carousel);
+    ASSERT_NO_FATAL_FAILURE(ClickOnMap(THolder<Core::CComponent>(carousel->FindUpgradeObject(1)->GetParkObject())));
+    Frames(2.0f);
+    ASSERT_TRUE(Park()->GetUpgradePanel()) << Controls();
+    GlideTo(60.0f, 1000.0f);
+    Frames(0.5f);
+    Look("the carousel's upgrade panel");
+    Click();
+    Frames(1.5f);
+    Look("the park, the upgrade panel closed");
+    // Again for a player short of coins (as though spent elsewhere): the price of a new look shows red.
+    PlayerProfile& player = CProfileManager::Instance().GetCurrentProfile();
+    const float coins = player.coins;
+    player.coins = 10;
+    ASSERT_NO_FATAL_FAILURE(ClickOnMap(THolder<Core::CComponent>(carousel->FindUpgradeObject(1)->GetParkObject())));
+    Frames(2.0f);
+    ASSERT_TRUE(Park()->GetUpgradePanel()) << Controls();
+    GlideTo(60.0f, 1000.0f);
+    Frames(0.5f);
+    Look("the carousel's upgrade panel, short of coins");
+    Click();
+    Frames(1.5f);
+    player.coins = coins;
+
+    // The arcade window, from its icon on the map.
+    const THolder<CArcadeZoneStrategy> arcade = Strategy<CArcadeZoneStrategy>();
+    ASSERT_TRUE(arcade && arcade->GetIconButton());
+    ASSERT_NO_FATAL_FAILURE(ClickOnMap(THolder<Core::CComponent>(arcade->GetIconButton())));
+    Frames(2.0f);
+    ASSERT_TRUE(Park()->GetArcadeZoneWindow()) << Controls();
+    Look("the arcade window");
+    ClickOn(Named(L"CloseButton"));
+    ASSERT_TRUE(UntilTop("CParkScreen")) << Controls();
+    Look("the park, the arcade window closed");
+
+    // The castle's crest, shown since its first look was bought, opens the crest chooser; a locked
+    // crest pointed at shows its hint.
+    const THolder<CCastleCrestsStrategy> crests = Strategy<CCastleCrestsStrategy>();
+    ASSERT_TRUE(crests && crests->GetCrestObject());
+    ASSERT_NO_FATAL_FAILURE(ClickOnMap(THolder<Core::CComponent>(crests->GetCrest())));
+    Frames(2.0f);
+    const THolder<CCastleCrestsPopupWindow> chooser = Park()->GetCastleCrestsPopup();
+    ASSERT_TRUE(chooser) << Controls();
+    Look("the crest chooser");
+    // (The last crest's: the hint of the second crest stands over the chooser's caption.)
+    const Core::Vector2 locked = MiddleOf(THolder<Core::CComponent>(chooser->GetCrestButtons().back()));
+    GlideTo(locked.x, locked.y);
+    Frames(1.0f);
+    ASSERT_TRUE(chooser->GetLockedPopup()) << "no hint over the locked crest";
+    Look("the crest chooser, a locked crest's hint");
+    GlideTo(60.0f, 1000.0f);
+    Frames(0.5f);
+    Click();
+    ASSERT_TRUE(Until([&] { return !Park()->GetCastleCrestsPopup(); }, 5.0f)) << Controls();
+    Frames(1.0f);
+    Look("the park, the crest chooser closed");
+}
+
+} // namespace
