@@ -1,9 +1,10 @@
 // The tour's minigames: a returning player's way from the park's scene selection through the arcade's
 // coin to the puzzle selection, on the sample data; then each minigame's first level and the window its
-// end brings (the reward of a win where the level has a short route, else the leave question that its
-// back button asks), and the selection again. Every screen on the stack is held to the screen rules at
-// each stop.
+// end brings (the reward of a win where the level has a short route, the lost level's window where it
+// is lost as simply, else the leave question that its back button asks), and the selection again. Every
+// screen on the stack is held to the screen rules at each stop.
 
+#include "anims/menus/BlueButton.h"
 #include "anims/menus/ButtonBase1.h"
 #include "anims/minigames/screen/MinigameSkipButton.h"
 #include "app/Profile.h"
@@ -11,12 +12,14 @@
 #include "minigames/framework/MiniGameScreen.h"
 #include "minigames/framework/MinigamesNumbersControl.h"
 #include "minigames/framework/PuzzlesScreen.h"
+#include "minigames/train_tracks/TrainTracksCore.h"
 #include "screens/ConfirmScreen.h"
 #include "story/rewards/RewardScreen.h"
 #include "tests/tour/TourFixture.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -65,6 +68,8 @@ protected:
         const char* name;
         Route win;
         std::vector<PassedOver> passedOver = {};
+        // A route that loses the level instead, where the level has no short win.
+        Route lose = nullptr;
     };
 
     // A control on the screens whose picture is the named animation.
@@ -156,10 +161,9 @@ protected:
     }
 
     // Every screen on the stack held to the screen rules (as Look), but for the texts of the screens
-    // below a window that lie under its picture (the window covers them on purpose), and for what is
-    // passed over by name.
-    // With no window, as Look, but for what is passed over.
-    static void LookOver(const std::string& where, const THolder<Core::CContainer>& window,
+    // below a window that lie under its picture (the window covers them on purpose), for what the game
+    // parks or lays out wholly beyond the screen, and for what is passed over by name.
+    static void LookOver(const std::string& where, const THolder<Core::CContainer>& window = {},
         const std::vector<PassedOver>& passedOver = {})
     {
         Core::Bounds back(0.0f, 0.0f, 0.0f, 0.0f);
@@ -205,7 +209,7 @@ protected:
                         return !p.covered
                             && (line.rfind("label " + name, 0) == 0 || line.rfind("control " + name, 0) == 0);
                     });
-                if (!apart)
+                if (!apart && !BeyondTheScreen(line))
                     ADD_FAILURE() << what << ": " << line;
             }
         }
@@ -218,12 +222,17 @@ protected:
             DeviceShot::SavePng(Shot(), ShotFolder(), "tour-" + std::to_string(s_stops) + ".png");
     }
 
-    // The selection's scene lays one shell (of a type that has no minigame) out beyond the screen's right
-    // edge, off the selection's background: no player sees it.
-    static std::vector<PassedOver> OffScreenShell()
+    // Whether the text or control that a line of OffTheirPanels names lies wholly beyond the design
+    // screen, out of sight where the game parks it (as it parks a used button or marker) or lays it out.
+    static bool BeyondTheScreen(const std::string& line)
     {
-        return { { L"Minigame14Btn", "the shell of a type without a minigame lies beyond the screen's edge",
-            false } };
+        const std::size_t off = line.find(" lies off the picture");
+        const std::size_t at = off == std::string::npos ? off : line.rfind(" at ", off);
+        float left = 0, top = 0, right = 0, bottom = 0;
+        if (at == std::string::npos
+            || std::sscanf(line.c_str() + at, " at %f,%f to %f,%f", &left, &top, &right, &bottom) != 4)
+            return false;
+        return right <= 0.0f || bottom <= 0.0f || left >= 1680.0f || top >= 1050.0f;
     }
 
     // Whether a gain or a spending rises from the money counter.
@@ -232,14 +241,24 @@ protected:
     // The pointer on the minigame's shell opens its ring of levels; the first level's pearl starts it.
     // Looks at the ring and at the level once it takes the hand.
     // The minigame's first level from the selection, looked at; then its end: the route's win and the
-    // reward window, whose continue leads back; else the back button's question, whose yes leads back.
+    // reward window, whose continue leads back; or the route's loss and the lost level's window, whose
+    // exit leads back; else the back button's question, whose yes leads back.
     // Looks at the end window and at the selection again.
     static void TourOf(const Minigame& game)
     {
         const std::string name = game.name;
         ASSERT_NO_FATAL_FAILURE(OpenFirstLevel(game.type, name, game.passedOver));
         const THolder<CMiniGameScreen> screen = Game();
-        if (!game.win) {
+        if (game.lose) {
+            game.lose();
+            GlideTo(60.0f, 60.0f);
+            ASSERT_TRUE(Until([&] { return bool(screen->GetLostScreen()); }, 30.0f)) << name << " not lost\n"
+                                                                                     << Controls();
+            Frames(1.5f);
+            LookOver(name + ", the lost level's window", THolder<Core::CContainer>(screen->GetLostScreen()),
+                game.passedOver);
+            ClickOn(THolder<Core::CComponent>(screen->GetLostScreen()->GetNoButton())); // exit
+        } else if (!game.win) {
             ClickOn(THolder<Core::CComponent>(screen->GetSkipButton()));
             ASSERT_TRUE(Until([&] { return bool(screen->GetExitConfirm()); })) << Controls();
             Frames(1.0f);
@@ -262,7 +281,7 @@ protected:
         // selection is looked at once the pop-up has gone.
         ASSERT_TRUE(
             Until([] { return !OfClass("CTrophyPopUpAnim") && !OfClass("CAchievementPopUpAnim"); }, 10.0f));
-        LookOver("the puzzle selection after " + name, {}, OffScreenShell());
+        LookOver("the puzzle selection after " + name);
     }
 
     static void OpenFirstLevel(int type, const std::string& name, const std::vector<PassedOver>& passedOver)
@@ -276,7 +295,7 @@ protected:
         Frames(1.0f);
         const THolder<CMinigamesNumbersControl> ring = selection->GetRing(type);
         ASSERT_TRUE(ring && !ring->GetLevelButtons().empty()) << Controls();
-        LookOver("the puzzle selection, " + name + "'s ring of levels", {}, OffScreenShell());
+        LookOver("the puzzle selection, " + name + "'s ring of levels");
         ClickOn(THolder<Core::CComponent>(ring->GetLevelButtons().front()));
         ASSERT_TRUE(Until([] { return Game() && Game()->IsEnabled(); }, 30.0f)) << Controls();
         // KNOWN FAULT, filed, to be mended: the red "-1" of the token that the level took rises from the
@@ -291,7 +310,7 @@ protected:
     static void Tour(const std::vector<Minigame>& games)
     {
         ASSERT_NO_FATAL_FAILURE(ToThePuzzleSelection());
-        LookOver("the puzzle selection", {}, OffScreenShell());
+        LookOver("the puzzle selection");
         for (const Minigame& game : games) {
             SCOPED_TRACE(game.name);
             ASSERT_NO_FATAL_FAILURE(TourOf(game));
@@ -394,6 +413,14 @@ protected:
         }
     }
 
+    // Lost: the train sent off at once, onto a board without its tracks, crashes.
+    static void TrainTracksLost()
+    {
+        const THolder<CTrainTracksCore> core = Game()->GetCore().Cast<CTrainTracksCore>();
+        ASSERT_TRUE(core && core->GetStartButton());
+        ClickOn(THolder<Core::CComponent>(core->GetStartButton()));
+    }
+
     inline static Hand s_hand {};
 };
 
@@ -423,7 +450,8 @@ TEST_F(TourMinigamesLowerShells, ThePuzzleSelectionAndEachMinigamesFirstLevelAnd
         { 17, "Rune Matching", nullptr }, { 19, "Vizezuzev Edavir", nullptr },
         { 2, "Train Tracks", nullptr,
             { { L"QuotaText", "the quota panel's heading stands above its back, as the panel is laid out",
-                false } } } });
+                false } },
+            TrainTracksLost } });
 }
 
 } // namespace
