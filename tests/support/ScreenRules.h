@@ -36,10 +36,13 @@ namespace ScreenRules {
 
 using Core::THolder;
 
-// A label the rules let off reading at full contrast (it must still show), with the reason.
+// A label the rules let off reading at full contrast (it must still show), with the reason: the label of
+// that name, or every label under a component of that name. With covered, the label may also lie under
+// what the game draws over it on purpose (a locked button's lock).
 struct Exempt {
-    std::wstring labelName;
+    std::wstring name;
     std::string reason;
+    bool covered = false;
 };
 
 namespace detail {
@@ -101,7 +104,8 @@ namespace detail {
 
 } // namespace detail
 
-// The shown texts (their laid-out lines) and shown controls (their own pictures) under a container.
+// The shown texts (their laid-out lines) and shown controls that draw a picture (their own hit pictures)
+// under a container.
 struct Held {
     std::vector<std::pair<THolder<Core::CComponent>, std::string>> items; // with how a failure names it
     std::vector<Core::Bounds> bounds;
@@ -123,7 +127,11 @@ inline Held HeldBy(const THolder<Core::CContainer>& container)
                 continue;
             if (const THolder<Core::UI::CControlBase> control = inner.Cast<Core::UI::CControlBase>()) {
                 const THolder<Core::CComponent> self = control->GetSelf();
-                if (self && detail::Shows(*self) && detail::Shows(*control) && detail::Area(self->GetBounds()) > 0.0f) {
+                std::vector<THolder<Core::CSprite>> pictures;
+                detail::ShownSprites(THolder<Core::CContainer>(control), pictures);
+                // A place (an anchor or a hit area that draws nothing) is no control a player sees.
+                if (self && detail::Shows(*self) && detail::Shows(*control) && detail::Area(self->GetBounds()) > 0.0f
+                    && !pictures.empty()) {
                     held.items.push_back({ THolder<Core::CComponent>(control), "control \"" + detail::Name(*control) + "\"" });
                     held.bounds.push_back(self->GetBounds());
                 }
@@ -158,7 +166,11 @@ inline std::vector<Panel> ShownPanels(const THolder<Core::CContainer>& root)
                     back = sprite;
                     break;
                 }
-        if (back && detail::Shows(*back) && c->GetScene()) {
+        // A panel slid out of the window (closed, waiting to come in) is not looked at.
+        const auto inWindow = [](const Core::Bounds& b) {
+            return b.right > 0.0f && b.left < 1680.0f && b.bottom > 0.0f && b.top < 1050.0f;
+        };
+        if (back && detail::Shows(*back) && c->GetScene() && inWindow(back->GetBounds())) {
             const Held held = HeldBy(c);
             std::vector<THolder<Core::CSprite>> sprites;
             detail::ShownSprites(c, sprites);
@@ -265,31 +277,59 @@ private:
     std::map<const Core::CContainer*, Seen> m_seen;
 };
 
+namespace detail {
+
+    inline std::string Prefix(const Core::CLabel& label)
+    {
+        return "label \"" + Name(label) + "\" (key \"" + Core::WideToUtf8(label.GetTextEntry().key) + "\", text \""
+            + Core::WideToUtf8(label.GetText()) + "\"): ";
+    }
+
+    inline bool StartsWithAny(const std::string& line, const std::vector<std::string>& prefixes)
+    {
+        return std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& p) { return line.rfind(p, 0) == 0; });
+    }
+
+} // namespace detail
+
 // The lines of VisibleTexts::HiddenTexts at the readable contrast, less those of texts let off contrast
 // (they must still show): a text on a disabled control, and the named exemptions.
 inline std::vector<std::string> UnreadableTexts(const THolder<Core::CContainer>& root,
     const std::function<DeviceShot::Frame()>& draw, const std::vector<Exempt>& exempt = {},
     const VisibleTexts::ToScreen& toScreen = {}, const std::set<const Core::CContainer*>& leftOut = {})
 {
-    std::vector<std::string> prefixes;
+    std::vector<std::string> dim, covered;
     for (const VisibleTexts::Shown& shown : VisibleTexts::ShownLabels(root, toScreen, leftOut)) {
-        bool dim = std::any_of(exempt.begin(), exempt.end(),
-            [&](const Exempt& e) { return e.labelName == shown.label->GetName(); });
-        for (THolder<Core::CContainer> parent = shown.label->GetParent(); parent && !dim; parent = parent->GetParent())
+        const auto named = [&](const Exempt& e) {
+            if (e.name == shown.label->GetName())
+                return true;
+            for (THolder<Core::CContainer> parent = shown.label->GetParent(); parent; parent = parent->GetParent())
+                if (parent->GetName() == e.name)
+                    return true;
+            return false;
+        };
+        bool letOff = false;
+        for (const Exempt& e : exempt)
+            if (named(e)) {
+                letOff = true;
+                if (e.covered)
+                    covered.push_back(detail::Prefix(*shown.label));
+            }
+        for (THolder<Core::CContainer> parent = shown.label->GetParent(); parent && !letOff; parent = parent->GetParent())
             if (const THolder<Core::UI::CControlBase> control = parent.Cast<Core::UI::CControlBase>())
-                dim = !control->IsEnabled();
-        if (dim)
-            prefixes.push_back("label \"" + detail::Name(*shown.label) + "\" (key \""
-                + Core::WideToUtf8(shown.label->GetTextEntry().key) + "\", text \""
-                + Core::WideToUtf8(shown.label->GetText()) + "\"): ");
+                letOff = !control->IsEnabled();
+        if (letOff)
+            dim.push_back(detail::Prefix(*shown.label));
     }
     std::vector<std::string> lines;
-    for (const std::string& line : VisibleTexts::HiddenTexts(root, draw, VisibleTexts::kReadableContrast, toScreen, leftOut)) {
-        const bool letOff = line.find("does not stand out") != std::string::npos
-            && std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& p) { return line.rfind(p, 0) == 0; });
-        if (!letOff)
+    const auto keep = [&](const std::string& line) {
+        const bool contrast = line.find("does not stand out") != std::string::npos;
+        if (!(contrast && detail::StartsWithAny(line, dim)) && !detail::StartsWithAny(line, covered)
+            && std::find(lines.begin(), lines.end(), line) == lines.end())
             lines.push_back(line);
-    }
+    };
+    for (const std::string& line : VisibleTexts::HiddenTexts(root, draw, VisibleTexts::kReadableContrast, toScreen, leftOut))
+        keep(line);
     return lines;
 }
 

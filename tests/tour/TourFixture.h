@@ -6,6 +6,7 @@
 // stops to look, the screen rules (tests/support/ScreenRules.h) are applied to every screen on the stack.
 
 #include "app/Application.h"
+#include "app/ProfileCollection.h"
 #include "app/ProfileWiring.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/Component.h"
@@ -235,7 +236,8 @@ protected:
     // ---- The way in ----
 
     // From the start: the splash pictures skipped by clicks, a new player of that name made in the
-    // new-player dialog, the main menu come in. Looks at the new-player dialog on the way.
+    // new-player dialog (unless the player is there already), the main menu come in. Looks at the
+    // new-player dialog on the way.
     static void ToTheMainMenu(const std::string& name)
     {
         ASSERT_TRUE(Until([] { return Top() == "CSplashScreen"; }, 30.0f)) << Controls();
@@ -243,8 +245,13 @@ protected:
             ClickAt(840.0f, 525.0f);
             Frames(1.5f);
         }
-        ASSERT_TRUE(Until([] { return Top() == "CNewPlayerScreen"; }, 60.0f)) << Controls();
-        Frames(2.0f);
+        ASSERT_TRUE(Until([] { return Top() == "CNewPlayerScreen" || Top() == "CMainMenuScreen"; }, 60.0f))
+            << Controls();
+        if (Top() == "CMainMenuScreen" && CProfileManager::Instance().GetCollection().currentPlayerName == Utf8ToWString(name)) {
+            Frames(3.0f);
+            return; // the player was there before
+        }
+        ASSERT_TRUE(UntilTop("CNewPlayerScreen")) << Controls();
         Look("the new-player dialog");
         for (const char c : name) {
             sf::Event typed;
@@ -270,12 +277,19 @@ protected:
         const bool cursorShown = cursor && cursor->IsVisible();
         if (cursor)
             cursor->SetVisible(false);
+        // Each screen on its own grounds: the screens above it (a dialog over the menu, a question over
+        // a dialogue) are put aside while it is looked at, as they may cover it on purpose.
         std::vector<THolder<Core::CContainer>> roots;
+        std::vector<std::pair<THolder<Core::UI::CScreenBase>, bool>> above;
         for (const THolder<Core::UI::CScreenBase>& screen : Screens()) {
             roots.push_back(THolder<Core::CContainer>(screen));
             const std::string what = where + ", " + ScreenName(*screen);
             ScreenRules::CheckScreen(roots.back(), [] { return Shot(); }, what, exempt, CamerasOf(*screen));
+            above.push_back({ screen, screen->IsVisible() });
+            screen->SetVisible(false);
         }
+        for (const auto& [screen, visible] : above)
+            screen->SetVisible(visible);
         for (const std::string& line : s_closed.Look(roots))
             ADD_FAILURE() << where << ": " << line;
         if (cursor)
@@ -338,6 +352,13 @@ protected:
                 = Find(THolder<Core::CContainer>(*it), [&](Core::CComponent& c) { return c.GetName() == name; }))
                 return found;
         return {};
+    }
+
+    // Whether a component of that name is on a screen and shows.
+    static bool Shown(const std::wstring& name)
+    {
+        const THolder<Core::CComponent> found = Named(name);
+        return found && VisibleTexts::detail::ShowsWithParents(*found) && found->GetGlobalOpacity() > 0.9f;
     }
 
     // The middle of a component where it shows on the design screen.

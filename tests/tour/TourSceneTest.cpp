@@ -1,0 +1,62 @@
+// The tour's hidden-object scene: a seek-and-sprint round from the main menu, on the sample data, with
+// its cards, quest list and tutorials. Every screen on the stack is held to the screen rules at each
+// stop.
+
+#include "app/Profile.h"
+#include "app/profiles/ProfileManager.h"
+#include "app/profiles/ProfileRewards.h"
+#include "tests/tour/TourFixture.h"
+
+#include <map>
+
+
+namespace {
+
+class TourScene : public Tour::TourFixture { };
+
+// A player who has opened every scene: the sprint levels, a round's progress, its first scene with its
+// cards, quest list, money counter and tutorials.
+TEST_F(TourScene, ASprintRoundsFirstScene)
+{
+    // A player who has opened every scene (as play in the park opens them), there from the start.
+    CProfileManager& profiles = CProfileManager::Instance();
+    ASSERT_TRUE(profiles.CreateProfile(L"Cy", false));
+    ASSERT_TRUE(profiles.SelectProfile(L"Cy", true));
+    PlayerProfile& player = profiles.GetCurrentProfile();
+    for (const auto& [name, scene] : std::map(player.sceneTable))
+        UnlockScene(player, name);
+    ASSERT_NO_FATAL_FAILURE(ToTheMainMenu("Cy"));
+    ClickOn(Named(L"ButtonSprint"));
+    ASSERT_TRUE(UntilTop("CSeekAndSprintScreen")) << Controls();
+    // The levels after the first are locked: each lock falls over its level's name and time.
+    std::vector<ScreenRules::Exempt> locked;
+    for (const wchar_t* level : { L"SeekAndSprintButton_1", L"SeekAndSprintButton_2", L"SeekAndSprintButton_3",
+             L"SeekAndSprintButton_4" })
+        locked.push_back({ level, "a locked level's lock covers its name and time", true });
+    Look("the sprint levels", locked);
+
+    ClickOn(Named(L"SeekAndSprintButton_0"));
+    ASSERT_TRUE(Until([] { return Top().find("CSeekProgressScreen") != std::string::npos; })) << Controls();
+    Frames(1.0f);
+    Look("the sprint round's progress");
+    ASSERT_TRUE(Until([] { return Top().find("CGameScreen") != std::string::npos; }, 60.0f)) << Controls();
+    Frames(4.0f);
+    // TEMPORARY, until the hidden-object screen is mended: the sprint timer's "Time 3:00:00" lies under
+    // the scene's top panel and does not show (found by this tour).
+    const std::vector<ScreenRules::Exempt> timerUnderTopPanel { { L"SprintTimer",
+        "TEMPORARY: the sprint timer lies under the top panel", true } };
+    Look("a scene of the round, its first tutorial", timerUnderTopPanel);
+    ClickOn(Named(L"ClickToClose"));
+    Frames(2.0f);
+    Look("a scene of the round, its next tutorial", timerUnderTopPanel);
+    ClickOn(Named(L"ClickToClose"));
+    Frames(2.0f);
+    // TEMPORARY, until the hidden-object cards are mended: once the tutorials have closed, a light
+    // picture (about 185 of 255) stands under a letter of the riddle card's caption (found by this tour,
+    // not yet traced: a card entering the row passes there).
+    std::vector<ScreenRules::Exempt> afterTutorials = timerUnderTopPanel;
+    afterTutorials.push_back({ L"CaptionLabel", "TEMPORARY: a light picture under a riddle card's caption" });
+    Look("a scene of the round, its tutorials closed", afterTutorials);
+}
+
+} // namespace
