@@ -53,7 +53,8 @@ FINE_PRINT = {"Images/Minigames/MiniGameScreen/MinigameUiCenterPanel.png",
               "Images/Tutorial/HelpFrameGrey.png",
               "Images/ISpyScreen/MoneyCounterBoard.png"}
 # Texts the code writes over pictures that no table puts a label on: over a hidden-object scene, wherever
-# an item was found, its kudos rise in white and a found card item's caption in orange; the scene-complete
+# an item was found, its kudos rise in white and a found card item's caption in orange (from an item near
+# the scene's top edge, the caption rises onto the scene's top panel, in orange too); the scene-complete
 # caption stands over the middle of the scene in light blue; on the money counter's board its counts stand
 # in white (what is gained or spent rises from them, white or red, and has left the board by the time it
 # has faded in); the help's pages, which the help lays over its frame, write in white on the frame; the
@@ -64,6 +65,7 @@ FOUR_ELEMENTS_NAME = (72, 31, 12)
 FLOATING_TEXTS = [((255, 255, 255), re.compile(r"Scenes/[^/]+/background\.png")),
                   ((255, 128, 0), re.compile(r"Scenes/[^/]+/background\.png")),
                   ((70, 210, 247), re.compile(r"Scenes/[^/]+/background\.png")),
+                  ((255, 128, 0), re.compile(r"Images/ISpyScreen/TopPanelUI\.png")),
                   # Key Board's refusal rises in orange over the board (and the signs, below)
                   ((253, 187, 29), re.compile(r"Images/Minigames/KeyBoard/KeyBoardBack\.png")),
                   ((255, 255, 255), re.compile(r"Images/ISpyScreen/MoneyCounterBoard\.png")),
