@@ -72,7 +72,8 @@ protected:
     }
 };
 
-// White on a light grey ground (the coin counts' fault) is found; on a dark ground it reads. A text on a
+// White on a light grey ground (the coin counts' fault) and orange on a mid purple (a found item's name
+// over the scene's top panel) are found; on dark grounds they read. A text on a
 // disabled control, or one named with its reason, must show but need not stand out.
 TEST_F(ScreenRulesOnFixtures, UnreadableTextsFindsWhiteOnLightGreyUnlessDimmedOnPurpose)
 {
@@ -87,6 +88,10 @@ TEST_F(ScreenRulesOnFixtures, UnreadableTextsFindsWhiteOnLightGreyUnlessDimmedOn
     Picture(THolder<Core::CContainer>(button), lightGrey, 0.0f, 0.0f, 600.0f, 80.0f);
     Caption(THolder<Core::CContainer>(button), L"Disabled", sf::Color::White, 0.0f, 0.0f);
     Place(button, 0.0f, 150.0f);
+    // A found item's name in orange over the scene's top panel, a mid purple, and over a dark one.
+    const sf::Color orange(255, 128, 0);
+    Caption(PanelAt(L"MidPurple", sf::Color(100, 70, 170), -450.0f, 300.0f, 420.0f, 80.0f), L"ItemName", orange, 0.0f, 0.0f);
+    Caption(PanelAt(L"DarkPurple", sf::Color(35, 22, 61), 450.0f, 300.0f, 420.0f, 80.0f), L"ItemNameOnDark", orange, 0.0f, 0.0f);
     Step(0.0f);
 
     const auto unreadable = [&](const std::vector<ScreenRules::Exempt>& exempt) {
@@ -97,6 +102,8 @@ TEST_F(ScreenRulesOnFixtures, UnreadableTextsFindsWhiteOnLightGreyUnlessDimmedOn
     EXPECT_TRUE(Names(found, "HelpText")) << "white on olive";
     EXPECT_FALSE(Names(found, "OnDark"));
     EXPECT_TRUE(Names(found, "Disabled")) << "an enabled control's text must read";
+    EXPECT_TRUE(Names(found, "ItemName")) << "orange on a mid purple";
+    EXPECT_FALSE(Names(found, "ItemNameOnDark"));
 
     button->SetEnabled(false);
     found = unreadable({ { L"HelpText", "a named exemption" } });

@@ -5,6 +5,11 @@
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"
 #include "app/profiles/ProfileRewards.h"
+#include "anims/hidden_object/ItemNameAnim.h"
+#include "core3/Label.h"
+#include "ispy/board/ISpyBoard.h"
+#include "ispy/board/ISpyGameObject.h"
+#include "ispy/screens/GameScreen.h"
 #include "tests/tour/TourFixture.h"
 
 #include <map>
@@ -57,6 +62,32 @@ TEST_F(TourScene, ASprintRoundsFirstScene)
     std::vector<ScreenRules::Exempt> afterTutorials = timerUnderTopPanel;
     afterTutorials.push_back({ L"CaptionLabel", "TEMPORARY: a light picture under a riddle card's caption" });
     Look("a scene of the round, its tutorials closed", afterTutorials);
+
+    // An item of a word card found by the hand: its name rises over the scene, looked at while it stands
+    // at full opacity.
+    const Core::THolder<ISpy::CGameScreen> game = TopScreen<ISpy::CGameScreen>();
+    ASSERT_TRUE(game && game->GetBoard()) << Controls();
+    Core::THolder<CISpyGameObject> item;
+    std::string ids;
+    for (const Core::THolder<CISpyGameObject>& findable : game->GetBoard()->GetFindableObjects())
+        ids += " " + findable->GetItemId() + (VisibleTexts::detail::ShowsWithParents(*findable) ? "" : " (hidden)");
+    for (const Core::THolder<CISpyGameObject>& findable : game->GetBoard()->GetFindableObjects())
+        for (const char* kind : { "hat", "pear" })
+            if (!item && findable->GetItemId() == kind && VisibleTexts::detail::ShowsWithParents(*findable))
+                item = findable;
+    ASSERT_TRUE(item) << "no word card's item among the scene's findable items:" << ids;
+    ClickOn(Core::THolder<Core::CComponent>(item->GetObjectChild()));
+    const auto risingName = [&]() -> Core::THolder<Core::CLabel> {
+        const Core::THolder<Core::CComponent> name = Find(Core::THolder<Core::CContainer>(game->GetBoard()->GetOverlay()),
+            [](Core::CComponent& c) { return dynamic_cast<Anims::CItemNameAnim*>(&c) != nullptr; });
+        const Core::THolder<Anims::CItemNameAnim> anim = name.Cast<Anims::CItemNameAnim>();
+        return anim ? anim->GetLabel() : Core::THolder<Core::CLabel>();
+    };
+    ASSERT_TRUE(Until([&] {
+        const Core::THolder<Core::CLabel> label = risingName();
+        return label && !label->GetText().empty() && label->GetGlobalOpacity() > 0.95f;
+    }, 5.0f)) << "no found item's name rose at full opacity";
+    Look("a scene of the round, an item found, its name rising", afterTutorials);
 }
 
 } // namespace

@@ -47,26 +47,31 @@ HIDDEN_FROM = {("Images/Minigames/Power/powerpuzzleBack.png", "Minigames.power")
 BANDS = {"Images/ui/PopUpWindow.png": (0.3, 0.72, frozenset({54, 255}), frozenset({190, 209, 255})),
          "Images/UpgradeScreen/UpgradeWindowBack.png": (0.12, 0.32, frozenset({54, 255}), frozenset({209, 255}))}
 # Pictures under small print (the minigame screen's instruction line and Power's hints, thin letters a
-# dozen pixels high in the smallest window): STANDS_OUT is not enough for their letters' thin strokes,
-# so they take the ground farthest from their texts, the darkest under light texts, the lightest under
-# dark ones.
+# dozen pixels high in the smallest window; the help's pages in white over the help's frame): STANDS_OUT
+# is not enough for their letters' thin strokes, mostly soft edges, so they take the ground farthest from
+# their texts, the darkest under light texts, the lightest under dark ones.
 FINE_PRINT = {"Images/Minigames/MiniGameScreen/MinigameUiCenterPanel.png",
-              "Images/Minigames/Power/powerpuzzleBack.png"}
+              "Images/Minigames/Power/powerpuzzleBack.png",
+              "Images/Tutorial/HelpFrameGrey.png"}
 # Texts the code writes over pictures that no table puts a label on: over a hidden-object scene, wherever
-# an item was found, its kudos rise in white and a found card item's caption in orange; the scene-complete
+# an item was found, its kudos rise in white and a found card item's caption in orange (from an item near
+# the scene's top edge, the caption rises onto the scene's top panel, in orange too); the scene-complete
 # caption stands over the middle of the scene in light blue; on the money counter's board its counts stand
-# in white, and what is gained rises from them in white, what is spent in red; the Four Elements cards' names
+# in white, and what is gained rises from them in white, what is spent in red; the help's pages, which
+# the help lays over its frame, write in white on the frame; the Four Elements cards' names
 # (a made element's name, below its shrunk card, stands on a light band of the board: minigames.py); the
 # credits roll in white over the wallpapers (the desktop files, ".jpg"), whichever of them shows.
 FOUR_ELEMENTS_NAME = (72, 31, 12)
 FLOATING_TEXTS = [((255, 255, 255), re.compile(r"Scenes/[^/]+/background\.png")),
                   ((255, 128, 0), re.compile(r"Scenes/[^/]+/background\.png")),
                   ((70, 210, 247), re.compile(r"Scenes/[^/]+/background\.png")),
+                  ((255, 128, 0), re.compile(r"Images/ISpyScreen/TopPanelUI\.png")),
                   # Key Board's refusal rises in orange over the board (and the signs, below)
                   ((253, 187, 29), re.compile(r"Images/Minigames/KeyBoard/KeyBoardBack\.png")),
                   ((255, 255, 255), re.compile(r"Images/ISpyScreen/MoneyCounterBoard\.png")),
                   ((255, 255, 255), re.compile(r"Images/Wallpapers/[^/]+\.jpg")),
                   ((255, 0, 0), re.compile(r"Images/ISpyScreen/MoneyCounterBoard\.png")),
+                  ((255, 255, 255), re.compile(r"Images/Tutorial/HelpFrameGrey\.png")),
                   # Four Elements: the four base elements carry their names in white over their pictures,
                   # every element made from them its name in dark brown over its own
                   ((255, 255, 255), re.compile(r"Images/Minigames/FourElements/(Fire|Water|Earth|Air)\.png")),
