@@ -47,11 +47,12 @@ TEST_F(TourScene, ASprintRoundsFirstScene)
     Look("a scene of the round, its next tutorial");
     ClickOn(Named(L"ClickToClose"));
     Frames(2.0f);
-    // TEMPORARY, until the hidden-object cards are mended: once the tutorials have closed, a light
-    // picture (about 185 of 255) stands under a letter of the riddle card's caption (found by this tour,
-    // not yet traced: a card entering the row passes there).
+    // TEMPORARY, until the tour's put-aside keeps what the game hides hidden: once the tutorials have
+    // closed, the scene's pair counter "Find {0} pairs" (white, hidden outside a clutter scene) stands
+    // under a letter of the riddle card's caption. The game hides it; the looks above showed it again
+    // when they put the screen aside and back (a container shown again shows all it holds).
     std::vector<ScreenRules::Exempt> afterTutorials;
-    afterTutorials.push_back({ L"CaptionLabel", "TEMPORARY: a light picture under a riddle card's caption" });
+    afterTutorials.push_back({ L"CaptionLabel", "TEMPORARY: the pair counter the looks showed again lies under a riddle card's caption" });
     Look("a scene of the round, its tutorials closed", afterTutorials);
 }
 
