@@ -77,9 +77,11 @@ namespace {
     constexpr float kDesignHeight = 1050.0f;
     constexpr int kSceneViewDepth = -10;
     constexpr int kInterfaceViewDepth = 3000;
-    // The seek-and-sprint clock: over the scene's top edge, above the interface view and under the Fader.
-    constexpr int kSprintTimerDepth = 3100;
-    constexpr float kSprintTimerY = -490.0f;
+    // The seek-and-sprint clock: on the lower middle of the bonus goal strip along the top edge (the
+    // interface panel's "BonusGoalZizPanel" at depth 4000, its title and reward at 4010, the title a line
+    // at the strip's upper half), drawn over the strip and under the Fader.
+    constexpr int kSprintTimerDepth = 4100;
+    constexpr float kSprintTimerY = -458.0f;
     constexpr float kSprintTimerWidth = 420.0f;
     const sf::Color kSprintTimerColour(253, 187, 29, 255);
     constexpr float kLevelStartDelay = 0.2f;

@@ -46,21 +46,18 @@ TEST_F(TourScene, ASprintRoundsFirstScene)
     Look("the sprint round's progress");
     ASSERT_TRUE(Until([] { return Top().find("CGameScreen") != std::string::npos; }, 60.0f)) << Controls();
     Frames(4.0f);
-    // TEMPORARY, until the hidden-object screen is mended: the sprint timer's "Time 3:00:00" lies under
-    // the scene's top panel and does not show (found by this tour).
-    const std::vector<ScreenRules::Exempt> timerUnderTopPanel { { L"SprintTimer",
-        "TEMPORARY: the sprint timer lies under the top panel", true } };
-    Look("a scene of the round, its first tutorial", timerUnderTopPanel);
+    Look("a scene of the round, its first tutorial");
     ClickOn(Named(L"ClickToClose"));
     Frames(2.0f);
-    Look("a scene of the round, its next tutorial", timerUnderTopPanel);
+    Look("a scene of the round, its next tutorial");
     ClickOn(Named(L"ClickToClose"));
     Frames(2.0f);
-    // TEMPORARY, until the hidden-object cards are mended: once the tutorials have closed, a light
-    // picture (about 185 of 255) stands under a letter of the riddle card's caption (found by this tour,
-    // not yet traced: a card entering the row passes there).
-    std::vector<ScreenRules::Exempt> afterTutorials = timerUnderTopPanel;
-    afterTutorials.push_back({ L"CaptionLabel", "TEMPORARY: a light picture under a riddle card's caption" });
+    // TEMPORARY, until the tour's put-aside keeps what the game hides hidden: once the tutorials have
+    // closed, the scene's pair counter "Find {0} pairs" (white, hidden outside a clutter scene) stands
+    // under a letter of the riddle card's caption. The game hides it; the looks above showed it again
+    // when they put the screen aside and back (a container shown again shows all it holds).
+    std::vector<ScreenRules::Exempt> afterTutorials;
+    afterTutorials.push_back({ L"CaptionLabel", "TEMPORARY: the pair counter the looks showed again lies under a riddle card's caption" });
     Look("a scene of the round, its tutorials closed", afterTutorials);
 
     // An item of a word card found by the hand: its name rises over the scene, looked at while it stands

@@ -42,8 +42,9 @@ using Core::THolder;
 using DeviceShot::Area;
 using DeviceShot::Frame;
 
-// Where the clock stands: over the top edge of the scene, centred (a design rectangle around it).
-const Area kClockArea = Area::Centred(0.0f, -490.0f, 420.0f, 50.0f);
+// Where the clock stands: on the lower middle of the bonus goal strip along the top edge, centred (a
+// design rectangle around it).
+const Area kClockArea = Area::Centred(0.0f, -458.0f, 420.0f, 30.0f);
 
 class SprintTimerScreenshot : public DeviceShot::Fixture {
 protected:
