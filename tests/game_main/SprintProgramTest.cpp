@@ -272,6 +272,9 @@ protected:
     {
         EXPECT_TRUE(GameTest::WaitFor([&] { return DialogShown(); }, kLong))
             << "no dialog " << player->Failure(shotName);
+        // The hand leaves the last item it clicked, so that the game's cursor lies on none of the dialog's
+        // lines that are compared.
+        player->Point(1660, 150);
         player->WaitForStillness(30, kDialogBack);
         std::cout << shotName << " shown at " << Seconds() << " s" << std::endl;
         EXPECT_TRUE(player->Capture());
