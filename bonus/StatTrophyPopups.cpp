@@ -1,6 +1,8 @@
 // The trophy, achievement and goal pop-ups of the statistics and trophy manager: each a generated
 // notification scene in a plain screen of its own at the top of the screen stack, playing its 5-second
-// animation once and then leaving with its screen. Pop-ups of a burst (less than 6 s apart) stack
+// animation once and then leaving with its screen. The screen takes the pop-up's clicks; the pop-up
+// itself draws in the device's own scene, above every screen's scene, so that a screen opened after it
+// (the puzzle selection after a win) cannot cover it. Pop-ups of a burst (less than 6 s apart) stack
 // downwards and start one second apart; a click fades one out early.
 
 #include "bonus/StatTrophyManager.h"
@@ -15,6 +17,7 @@
 #include "app/Profile.h"
 #include "core3/Animator.h"
 #include "core3/Delegate.h"
+#include "core3/Device.h"
 #include "core3/FlyActions.h"
 #include "core3/Format.h"
 #include "core3/Label.h"
@@ -125,6 +128,7 @@ void CStatTrophyManager::ShowPopup(PopupKind kind, ControlHolder popup)
     popup->SetPosition(x, y);
     screen->AddChild(popup);
     screen->AddChildControl(popup);
+    popup->SetScene(Core::CDevice::Instance().GetDeviceScene());
     popup->GetClickEvent().Add(ClickDelegate::Create(this, &CStatTrophyManager::OnPopupClicked));
     if (animator)
         animator->OnFinished.Add(AnimatorDelegate::Create(this, &CStatTrophyManager::OnPopupAnimationFinished));

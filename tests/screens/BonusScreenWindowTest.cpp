@@ -48,6 +48,7 @@
 #include "core3/UI/InputManager.h"
 #include "core3/UI/ScreenBase.h"
 #include "core3/UI/ScreenManager.h"
+#include "screens/MainMenuScreen.h"
 #include "story/TutorShow.h"
 #include "story/TutorialScreen.h"
 #include "tests/core3/DeviceScreenshot.h"
@@ -640,6 +641,28 @@ TEST_F(BonusScreenWindow, SetWallpaperAppliesTheCopyThroughTheDesktopToolAndRepo
     EXPECT_TRUE(told);
     EXPECT_EQ(Profile().statisticCounters[47], 1);
     EXPECT_EQ(TrophyPopups(), 0u) << "the first pop-up left; no new one";
+}
+
+// A notice stays on top of a screen that opens after it: the trophy of the first wallpaper is won, and the
+// main menu, whose picture fills the window, opens in a scene of its own while the notice shows; the
+// notice's texts still read over it.
+TEST_F(BonusScreenWindow, ATrophyNoticeReadsOverAScreenOpenedAfterIt)
+{
+    env.Set("XDG_CURRENT_DESKTOP", "KDE");
+    FakeTool("plasma-apply-wallpaperimage", 0);
+    Profile().introShown = true; // a returning player: the menu shows at once
+    Open(true);
+    GlideAndClick(10.0f, 434.0f);
+    ASSERT_EQ(TrophyPopups(), 1u) << "the sample's trophy of the first wallpaper";
+    const THolder<CMainMenuScreen> menu
+        = Core::UI::CScreenBase::Create(Core::MakeFactory<CMainMenuScreen>()).Cast<CMainMenuScreen>();
+    ASSERT_TRUE(menu);
+    Play(0.8f);
+    ASSERT_EQ(TrophyPopups(), 1u) << "the notice is still due";
+    SavePng(Play(0.1f), MD3_SCREENSHOT_DIR, "bonus-trophy-over-a-later-screen.png");
+    VisibleTexts::ExpectReadable(TrophyPopupList()[0], [] { return Step(0.0f); }, "the trophy's notice over a later screen");
+    Play(4.5f);
+    EXPECT_EQ(TrophyPopups(), 0u) << "the notice left on time";
 }
 
 // The wallpaper set by a player who has done the Tasker's other tasks reaches a goal of the group, and the

@@ -276,11 +276,6 @@ protected:
             ClickAt(725.0f, 635.0f); // continue
         }
         ASSERT_TRUE(UntilTop("CPuzzlesScreen", 30.0f)) << Controls();
-        // KNOWN FAULT, filed, to be mended: a trophy that a win brings ("Earn gold") shows its pop-up in
-        // a scene of its own, which the puzzle selection that comes after it covers. Until then the
-        // selection is looked at once the pop-up has gone.
-        ASSERT_TRUE(
-            Until([] { return !OfClass("CTrophyPopUpAnim") && !OfClass("CAchievementPopUpAnim"); }, 10.0f));
         LookOver("the puzzle selection after " + name);
     }
 
