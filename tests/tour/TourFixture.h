@@ -278,18 +278,21 @@ protected:
         if (cursor)
             cursor->SetVisible(false);
         // Each screen on its own grounds: the screens above it (a dialog over the menu, a question over
-        // a dialogue) are put aside while it is looked at, as they may cover it on purpose.
+        // a dialogue) are put aside while it is looked at, as they may cover it on purpose. Hiding a
+        // container hides all it holds, and showing it again would show what the game keeps hidden
+        // there (a clutter scene's counter in any other scene): each part gets its own state back.
         std::vector<THolder<Core::CContainer>> roots;
-        std::vector<std::pair<THolder<Core::UI::CScreenBase>, bool>> above;
+        std::vector<std::pair<THolder<Core::CComponent>, bool>> above;
         for (const THolder<Core::UI::CScreenBase>& screen : Screens()) {
             roots.push_back(THolder<Core::CContainer>(screen));
             const std::string what = where + ", " + ScreenName(*screen);
             ScreenRules::CheckScreen(roots.back(), [] { return Shot(); }, what, exempt, CamerasOf(*screen));
-            above.push_back({ screen, screen->IsVisible() });
+            RememberShown(THolder<Core::CComponent>(screen), above);
             screen->SetVisible(false);
         }
-        for (const auto& [screen, visible] : above)
-            screen->SetVisible(visible);
+        // Outer parts first, so that each part's own state stands over what its container gave it.
+        for (const auto& [part, visible] : above)
+            part->SetVisible(visible);
         for (const std::string& line : s_closed.Look(roots))
             ADD_FAILURE() << where << ": " << line;
         if (cursor)
@@ -297,6 +300,16 @@ protected:
         ++s_stops;
         if (HasFailureNow())
             DeviceShot::SavePng(Shot(), ShotFolder(), "tour-" + std::to_string(s_stops) + ".png");
+    }
+
+    // Each part of a tree with whether it shows of itself, outer parts before the parts they hold.
+    static void RememberShown(const THolder<Core::CComponent>& part,
+        std::vector<std::pair<THolder<Core::CComponent>, bool>>& states)
+    {
+        states.push_back({ part, part->IsVisible() });
+        if (const THolder<Core::CContainer> container = part.Cast<Core::CContainer>())
+            for (const THolder<Core::CComponent>& child : container->GetChildren())
+                RememberShown(child, states);
     }
 
     static bool HasFailureNow() { return ::testing::Test::HasFailure(); }

@@ -1,7 +1,6 @@
-// The tour's park: a new player's way from the main menu through the intro into the park, its first
-// dialogue skipped by its question, the park's interface and its quest panel, on the sample data. Every
-// screen on the stack is held to the screen rules at each stop. (The first obstacle's pop-up, and so the
-// story and the park's other panels behind it, cannot yet be reached by a gliding hand.)
+// The tour's park: a new player's way from the main menu through the intro into the park and its first
+// dialogue, skipped by its question, on the sample data. Every screen on the stack is held to the screen
+// rules at each stop. The park's panels are toured by a player further on (TourParkPanelsTest.cpp).
 
 #include "tests/tour/TourFixture.h"
 
@@ -32,14 +31,8 @@ TEST_F(TourPark, ANewPlayerComesIntoThePark)
     Frames(3.0f);
     Look("the park, its first dialogue skipped");
 
-    // The park's interface: the quest panel opened by its button and closed again.
-    ASSERT_TRUE(Shown(L"ParkQuestButton")) << Controls();
-    ClickOn(Named(L"ParkQuestButton"));
-    Frames(2.0f);
-    Look("the park, its quest panel");
-    ClickOn(Named(L"ParkQuestButton"));
-    Frames(2.0f);
-    Look("the park, its quest panel closed");
+    // The park's interface waits for the story's second dialogue, at the first obstacle.
+    EXPECT_FALSE(Shown(L"ParkQuestButton")) << Controls();
 }
 
 } // namespace

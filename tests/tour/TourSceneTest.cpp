@@ -52,13 +52,11 @@ TEST_F(TourScene, ASprintRoundsFirstScene)
     Look("a scene of the round, its next tutorial");
     ClickOn(Named(L"ClickToClose"));
     Frames(2.0f);
-    // TEMPORARY, until the tour's put-aside keeps what the game hides hidden: once the tutorials have
-    // closed, the scene's pair counter "Find {0} pairs" (white, hidden outside a clutter scene) stands
-    // under a letter of the riddle card's caption. The game hides it; the looks above showed it again
-    // when they put the screen aside and back (a container shown again shows all it holds).
-    std::vector<ScreenRules::Exempt> afterTutorials;
-    afterTutorials.push_back({ L"CaptionLabel", "TEMPORARY: the pair counter the looks showed again lies under a riddle card's caption" });
-    Look("a scene of the round, its tutorials closed", afterTutorials);
+    Look("a scene of the round, its tutorials closed");
+    // What the scene keeps hidden outside a clutter scene stays hidden through the looks, which put each
+    // screen aside and back.
+    EXPECT_FALSE(Shown(L"ItemsCounterLbl"));
+    EXPECT_FALSE(Shown(L"ClutterHintLbl"));
 
     // An item of a word card found by the hand: its name rises over the scene, looked at while it stands
     // at full opacity.
@@ -84,7 +82,7 @@ TEST_F(TourScene, ASprintRoundsFirstScene)
         const Core::THolder<Core::CLabel> label = risingName();
         return label && !label->GetText().empty() && label->GetGlobalOpacity() > 0.95f;
     }, 5.0f)) << "no found item's name rose at full opacity";
-    Look("a scene of the round, an item found, its name rising", afterTutorials);
+    Look("a scene of the round, an item found, its name rising");
 }
 
 } // namespace
