@@ -298,7 +298,8 @@ protected:
         if (cursor)
             cursor->SetVisible(cursorShown);
         ++s_stops;
-        if (HasFailureNow())
+        // MD3_TOUR_SHOTS=1 keeps every stop's picture, to look the tour over by eye.
+        if (HasFailureNow() || std::getenv("MD3_TOUR_SHOTS"))
             DeviceShot::SavePng(Shot(), ShotFolder(), "tour-" + std::to_string(s_stops) + ".png");
     }
 

@@ -22,6 +22,11 @@ TRANSPARENT = bytes(4)
 # a name on them would read backwards, so they carry none.
 MIRRORED = re.compile(r"Images/Minigames/CornerBlock/(meduza|eyes)[^/]*\.png|Images/ISpyScreen/QuestPopUp\.png"
                       r"|Images/ui/PopUpWindow\.png")
+# The scene cards' pictures on the park map: the game writes each card's title over its picture, and a locked
+# card, shown dimmed through "Show locked scenes", has no title; a name on the picture would read there as a
+# dim, dark title. They carry none either (the card's frame, highlight and icons keep theirs).
+SCENE_CARDS = re.compile(r"Images/UpgradeScreen/Levels/(?!HO_Border|LevelHighLighter|Magnifier|clutter|map_overview)"
+                         r"[^/]+\.png")
 
 
 # Pictures whose colour the game names (the shopper cards by their kind, as the help tells them apart): that
@@ -65,7 +70,7 @@ def _label(path, width, height, cut_out):
     """The text, its scale and its top-left corner, or None when the name does not fit. The name is small
     and off the middle, where the game writes its own texts over the picture: in the top-left corner
     inside the border, or, for a picture clear outside its ellipse, at the top of the ellipse."""
-    if MIRRORED.fullmatch(path):
+    if MIRRORED.fullmatch(path) or SCENE_CARDS.fullmatch(path):
         return None
     text = os.path.splitext(os.path.basename(path))[0].upper()
     margin = 4
