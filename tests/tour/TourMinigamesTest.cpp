@@ -7,6 +7,7 @@
 #include "anims/menus/BlueButton.h"
 #include "anims/menus/ButtonBase1.h"
 #include "anims/minigames/screen/MinigameSkipButton.h"
+#include "anims/park/MoneyCounterPanel.h"
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"
 #include "minigames/framework/MiniGameScreen.h"
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -293,10 +295,29 @@ protected:
         LookOver("the puzzle selection, " + name + "'s ring of levels");
         ClickOn(THolder<Core::CComponent>(ring->GetLevelButtons().front()));
         ASSERT_TRUE(Until([] { return Game() && Game()->IsEnabled(); }, 30.0f)) << Controls();
-        // KNOWN FAULT, filed, to be mended: the red "-1" of the token that the level took rises from the
-        // money counter over the board, whose grounds there are too dark for red. Until then the level is
-        // looked at once it has gone.
-        Until(TokenRising, 3.0f);
+        // The token the level took rises in red from the money counter over the board, through the room
+        // every background leaves it: read at full opacity, low and high on its way. (The first level after
+        // the selection opened costs nothing here: its token was taken on the way in.) Power's hint of the
+        // right button stands in its way on a ground of its own, the darkest, which its thin italic line
+        // needs; the red crosses it for a second, and must still show.
+        if (Until(TokenRising, 3.0f)) {
+            const auto shown = [] {
+                const THolder<Core::CComponent> cost = OfClass("CMoneyLabel");
+                return cost && cost->GetGlobalOpacity() > 0.99f;
+            };
+            ASSERT_TRUE(Until(shown, 5.0f)) << name << ": the token cost never showed at full opacity";
+            const THolder<CMiniGameScreen> screen = Game();
+            ASSERT_TRUE(screen && screen->GetMoneyCounter());
+            std::set<std::string> told;
+            for (int look = 0; look < 20 && shown(); ++look, Frames(0.2f))
+                for (const std::string& line : ScreenRules::UnreadableTexts(
+                         THolder<Core::CContainer>(screen->GetMoneyCounter()), [] { return Shot(); }))
+                    if ((name != "Power" || line.find("does not stand out") == std::string::npos)
+                        && told.insert(line).second)
+                        ADD_FAILURE() << name << ", the token cost rising: " << line;
+        }
+        // The level itself is looked at once the cost has gone, as the cost rises out of the counter's
+        // board on purpose.
         ASSERT_TRUE(Until([] { return !TokenRising(); }, 10.0f));
         Frames(0.5f);
         LookOver(name + ", its first level", {}, passedOver);
