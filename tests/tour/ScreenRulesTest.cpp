@@ -1,12 +1,13 @@
 // The screen rules each find a fault of their kind on a small screen of their own in the device's window
-// (needs an X display): white on a light grey ground, a text and a control drawn above the panel they
-// belong to, and a panel's text left showing once its panel has closed; and each passes the same screen
+// (needs an X display): white on a light grey ground and the other poor grounds met by eye, a text and a
+// control drawn above the panel they belong to, and a panel's text left showing once its panel has closed; and each passes the same screen
 // once it is mended.
 
 #include "core3/BitmapFont.h"
 #include "core3/Container.h"
 #include "core3/Label.h"
 #include "core3/Sprite.h"
+#include "core3/StringUtils.h"
 #include "core3/TextureResource.h"
 #include "core3/UI/ControlBase.h"
 #include "tests/core3/DeviceScreenshot.h"
@@ -115,6 +116,47 @@ TEST_F(ScreenRulesOnFixtures, UnreadableTextsFindsWhiteOnLightGreyUnlessDimmedOn
     Picture(THolder<Core::CContainer>(button), lightGrey, 0.0f, 0.0f, 600.0f, 80.0f, 5);
     Step(0.0f);
     EXPECT_TRUE(Names(unreadable({}), "Disabled"));
+}
+
+// The other grounds met by eye, each found, and each passing once mended: a locked card's dark name on
+// its dimmed dark picture, the credits' white on a light orange wallpaper, and a button's white label
+// under the translucent light fill drawn over it.
+TEST_F(ScreenRulesOnFixtures, UnreadableTextsFindsEachPoorGroundMetByEye)
+{
+    struct Case {
+        const wchar_t* name;
+        sf::Color text, ground, mendedGround;
+        sf::Color cover = sf::Color::Transparent; // a fill drawn over the text
+    };
+    const Case cases[] = {
+        { L"LockedCard", sf::Color(40, 40, 40), sf::Color(70, 60, 80), sf::Color(200, 200, 200) },
+        { L"Credits", sf::Color::White, sf::Color(250, 190, 120), sf::Color(60, 40, 20) },
+        { L"ActionButton", sf::Color::White, sf::Color(40, 60, 120), sf::Color(40, 60, 120),
+            sf::Color(230, 230, 200, 150) },
+    };
+    float y = -300.0f;
+    std::vector<std::pair<const Case*, THolder<Core::CSprite>>> grounds, covers;
+    for (const Case& c : cases) {
+        const THolder<Core::CContainer> panel = PanelAt(c.name, c.ground, 0.0f, y, 600.0f, 80.0f);
+        Caption(panel, c.name, c.text, 0.0f, 0.0f);
+        grounds.push_back({ &c, THolder<Core::CSprite>(panel->GetChildren().front()) });
+        if (c.cover.a > 0)
+            covers.push_back({ &c, Picture(panel, c.cover, 0.0f, 0.0f, 600.0f, 80.0f, 5) });
+        y += 150.0f;
+    }
+    Step(0.0f);
+    const std::vector<std::string> found = ScreenRules::UnreadableTexts(m_screen, [] { return Step(0.0f); });
+    for (const Case& c : cases)
+        EXPECT_TRUE(Names(found, Core::WideToUtf8(c.name))) << Core::WideToUtf8(c.name) << " was not found";
+
+    for (const auto& [c, ground] : grounds)
+        ground->SetColor(c->mendedGround);
+    for (const auto& [c, cover] : covers)
+        cover->SetVisible(false);
+    Step(0.0f);
+    const std::vector<std::string> mended = ScreenRules::UnreadableTexts(m_screen, [] { return Step(0.0f); });
+    for (const Case& c : cases)
+        EXPECT_FALSE(Names(mended, Core::WideToUtf8(c.name))) << Core::WideToUtf8(c.name) << " mended";
 }
 
 // A text or a control drawn above the panel it belongs to (the quest card's fault) is found; the same
