@@ -175,36 +175,46 @@ protected:
         ::Display* display = XOpenDisplay(nullptr);
         ASSERT_TRUE(display) << "no X display";
         const auto window = static_cast<::Window>(Window()->getSystemHandle());
-        // The hand takes the pointer over the window first, gliding from where it is in steps of 12
-        // pixels at 1,500 a second.
-        ::Window root = 0, child = 0;
-        int fromX = 0, fromY = 0, inX = 0, inY = 0, toX = 0, toY = 0;
-        unsigned buttons = 0;
-        XQueryPointer(display, DefaultRootWindow(display), &root, &child, &fromX, &fromY, &inX, &inY, &buttons);
-        XTranslateCoordinates(display, window, DefaultRootWindow(display), 20, 20, &toX, &toY, &child);
-        const int steps = std::max(1, int(std::ceil(std::hypot(toX - fromX, toY - fromY) / 12.0)));
-        for (int step = 1; step <= steps; ++step) {
-            XTestFakeMotionEvent(display, -1, fromX + (toX - fromX) * step / steps,
-                fromY + (toY - fromY) * step / steps, CurrentTime);
-            XFlush(display);
-            std::this_thread::sleep_for(std::chrono::milliseconds(8));
-        }
-        XTestFakeButtonEvent(display, down ? 5 : 4, True, CurrentTime);
-        XTestFakeButtonEvent(display, down ? 5 : 4, False, CurrentTime);
-        XFlush(display);
+        // The display is shared with tests that open windows of their own, and a window opened later lies
+        // over this one: the wheel goes to whatever window the pointer is over. So the window is raised,
+        // the hand takes the pointer over it, gliding from where it is in steps of 12 pixels at 1,500 a
+        // second, and turns the wheel only once the pointer is over this window; else it tries again.
         bool turned = false;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!turned && std::chrono::steady_clock::now() < deadline) {
-            Core::CInputManager::Instance().BeginFrame();
-            sf::Event event;
-            while (Window()->pollEvent(event))
-                if (event.type == sf::Event::MouseWheelScrolled) {
-                    Core::CInputManager::Instance().HandleEvent(event);
-                    turned = true;
-                }
-            Core::UI::CScreenManager::Instance().Update(0.02f);
-            if (!turned)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        for (int attempt = 0; attempt < 5 && !turned; ++attempt) {
+            XRaiseWindow(display, window);
+            XSync(display, False);
+            ::Window root = 0, child = 0;
+            int fromX = 0, fromY = 0, inX = 0, inY = 0, toX = 0, toY = 0;
+            unsigned buttons = 0;
+            XQueryPointer(display, DefaultRootWindow(display), &root, &child, &fromX, &fromY, &inX, &inY, &buttons);
+            XTranslateCoordinates(display, window, DefaultRootWindow(display), 20, 20, &toX, &toY, &child);
+            const int steps = std::max(1, int(std::ceil(std::hypot(toX - fromX, toY - fromY) / 12.0)));
+            for (int step = 1; step <= steps; ++step) {
+                XTestFakeMotionEvent(display, -1, fromX + (toX - fromX) * step / steps,
+                    fromY + (toY - fromY) * step / steps, CurrentTime);
+                XFlush(display);
+                std::this_thread::sleep_for(std::chrono::milliseconds(8));
+            }
+            XSync(display, False);
+            XQueryPointer(display, DefaultRootWindow(display), &root, &child, &fromX, &fromY, &inX, &inY, &buttons);
+            if (child != window)
+                continue;
+            XTestFakeButtonEvent(display, down ? 5 : 4, True, CurrentTime);
+            XTestFakeButtonEvent(display, down ? 5 : 4, False, CurrentTime);
+            XFlush(display);
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!turned && std::chrono::steady_clock::now() < deadline) {
+                Core::CInputManager::Instance().BeginFrame();
+                sf::Event event;
+                while (Window()->pollEvent(event))
+                    if (event.type == sf::Event::MouseWheelScrolled) {
+                        Core::CInputManager::Instance().HandleEvent(event);
+                        turned = true;
+                    }
+                Core::UI::CScreenManager::Instance().Update(0.02f);
+                if (!turned)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
         }
         XCloseDisplay(display);
         ASSERT_TRUE(turned) << "the window never heard of the wheel";
