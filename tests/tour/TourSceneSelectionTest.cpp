@@ -1,6 +1,7 @@
 // The tour's scene selection: a player past the story's first dialogues, with two scenes open and the
 // others still locked, comes into the park and opens the scene selection by the park's Play button. The locked
-// scenes show as locked cards with their names; every screen on the stack is held to the screen rules.
+// scenes show, once their check box is ticked, as dimmed cards with a lock and no title (the game gives them
+// none); every screen on the stack is held to the screen rules.
 
 #include "anims/menus/checkBox.h"
 #include "anims/park/ISpyScenes.h"
@@ -54,10 +55,20 @@ TEST_F(TourSceneSelection, APlayerWithScenesStillLocked)
     ASSERT_TRUE(panel);
     ASSERT_TRUE(Until([&] { return panel->IsEnabled(); }, 20.0f)) << "the Play button opened no scene selection";
     Frames(3.0f);
+    // The locked cards shown: the scene entrances with a lock that show.
+    const auto lockedShown = [&] {
+        int shown = 0;
+        for (const THolder<Core::CComponent>& entrance : panel->GetChildren())
+            if (const THolder<Core::CContainer> card = entrance.Cast<Core::CContainer>())
+                shown += card->FindChild(L"Lock") && VisibleTexts::detail::ShowsWithParents(*card)
+                    && card->GetGlobalOpacity() > 0.1f;
+        return shown;
+    };
+    EXPECT_EQ(lockedShown(), 0);
     Look("the park's scene selection, some scenes locked");
-    // The locked scenes show as locked cards once their check box is ticked.
     ClickOn(THolder<Core::CComponent>(park->GetCheckBox()));
     Frames(2.0f);
+    EXPECT_GT(lockedShown(), 20) << "ticked, the check box shows no locked scenes";
     Look("the park's scene selection, the locked scenes shown");
 }
 
