@@ -297,9 +297,9 @@ protected:
         ASSERT_TRUE(Until([] { return Game() && Game()->IsEnabled(); }, 30.0f)) << Controls();
         // The token the level took rises in red from the money counter over the board, through the room
         // every background leaves it: read at full opacity, low and high on its way. (The first level after
-        // the selection opened costs nothing here: its token was taken on the way in.) Power's hint of the
-        // right button stands in its way on a ground of its own, the darkest, which its thin italic line
-        // needs; the red crosses it for a second, and must still show.
+        // the selection opened costs nothing here: the arcade window's coin took its token.) Power's hint of
+        // the right button stands in its way on a ground of its own, the darkest, which its thin italic
+        // line needs; the red crosses it for a second, and must still show.
         if (Until(TokenRising, 3.0f)) {
             const auto shown = [] {
                 const THolder<Core::CComponent> cost = OfClass("CMoneyLabel");
