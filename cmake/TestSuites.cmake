@@ -2,7 +2,8 @@
 # program's tests and registers one ctest test per GoogleTest suite, which runs that suite's tests in
 # one process. Inputs: MD3_EXE (the program), MD3_DIR (its working folder), MD3_TARGET (its name) and
 # MD3_PROPERTIES (extra test properties as a list of name/value pairs), MD3_LONGEST (suites that start
-# before the other long ones and may take longer) and MD3_SHARDS (pairs of a suite and the number of
+# before the other long ones and may take longer), MD3_LONGER (suites that start after those, before the
+# other long ones) and MD3_SHARDS (pairs of a suite and the number of
 # processes its tests are dealt out to).
 if(NOT EXISTS "${MD3_EXE}")
   add_test("${MD3_TARGET}_NOT_BUILT" "${MD3_TARGET}_NOT_BUILT")
@@ -32,12 +33,15 @@ foreach(line IN LISTS lines)
       list(GET MD3_SHARDS ${at} count)
       math(EXPR last "${count} - 1")
       list(FIND MD3_LONGEST "${suite}" longest)
+      list(FIND MD3_LONGER "${suite}" longer)
       foreach(index RANGE ${last})
         add_test("${suite}/${index}" "${MD3_EXE}" "--gtest_filter=${suite}.*")
         set_tests_properties("${suite}/${index}" PROPERTIES WORKING_DIRECTORY "${MD3_DIR}" ${MD3_PROPERTIES}
           ENVIRONMENT "GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${index}")
         if(longest GREATER -1)
           set_tests_properties("${suite}/${index}" PROPERTIES COST 2000 TIMEOUT 2700)
+        elseif(longer GREATER -1)
+          set_tests_properties("${suite}/${index}" PROPERTIES COST 1500)
         endif()
       endforeach()
       continue()
@@ -45,8 +49,11 @@ foreach(line IN LISTS lines)
     add_test("${suite}" "${MD3_EXE}" "--gtest_filter=${suite}.*")
     set_tests_properties("${suite}" PROPERTIES WORKING_DIRECTORY "${MD3_DIR}" ${MD3_PROPERTIES})
     list(FIND MD3_LONGEST "${suite}" longest)
+    list(FIND MD3_LONGER "${suite}" longer)
     if(longest GREATER -1)
       set_tests_properties("${suite}" PROPERTIES COST 2000 TIMEOUT 2700)
+    elseif(longer GREATER -1)
+      set_tests_properties("${suite}" PROPERTIES COST 1500)
     endif()
   endif()
 endforeach()
