@@ -598,8 +598,12 @@ void EnterScene(Player& player, const SampleScene& scene, const std::string& pre
     // park's interface is back where the overview hid it).
     const auto dialogueOpen
         = [&] { return player.CountLogged(kDialogueStarts) > player.CountLogged(kDialogueCloses); };
+    // The hand clicks the card once its middle holds still (a new scene's card fades in as it is revealed);
+    // each try that does not start the scene leaves its picture, to see what the hand met.
+    const float x = OverviewX(scene.entranceX), y = OverviewY(scene.entranceY);
+    const Rect cardMiddle { x - 30, y - 18, 60, 36 };
     bool entered = false;
-    for (int attempt = 0; attempt < 4 && !entered; ++attempt) {
+    for (int attempt = 0; attempt < 6 && !entered; ++attempt) {
         SkipOpenStoryDialogues(player, prefix);
         if (::testing::Test::HasFatalFailure())
             return;
@@ -608,9 +612,12 @@ void EnterScene(Player& player, const SampleScene& scene, const std::string& pre
             const Screenshot back = player.Shot();
             openSelection(back);
         }
-        player.Click(OverviewX(scene.entranceX), OverviewY(scene.entranceY));
-        GameTest::WaitFor([&] { return player.Logged(started, visits + 1) || dialogueOpen(); }, kLong);
+        player.WaitForStillness(10, cardMiddle);
+        player.Click(x, y);
+        GameTest::WaitFor([&] { return player.Logged(started, visits + 1) || dialogueOpen(); }, kLong / 2);
         entered = player.Logged(started, visits + 1);
+        if (!entered && player.Capture())
+            SaveForReport(player.Shot(), prefix + "-entrance-try-" + std::to_string(attempt + 1) + ".png");
     }
     ASSERT_TRUE(entered) << scene.name << "'s entrance " << player.Failure(prefix + "-entrance.png");
     ASSERT_TRUE(player.WaitForLog("SetBoardState(1)", kLong, boards + 1))
