@@ -61,15 +61,6 @@ Application* g_logOwner = nullptr;
 
 const char* const kLogFileName = "game.log";
 
-// True when the file can be created (or emptied) there; it is left empty.
-bool CanCreateFile(const std::filesystem::path& path)
-{
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    std::fclose(file);
-    return true;
-}
 
 void LogStep(const std::string& step) { Core::Log("LOAD: " + step); }
 
@@ -102,9 +93,21 @@ void Application::OpenLog(const std::string& fileName)
 std::filesystem::path Application::OpenLogIn(
     const std::filesystem::path& folder, const std::string& fallbackFolder)
 {
+    // The log is made (or emptied) in the first place that takes a regular file; where neither does (a
+    // pipe or a folder in both places, nothing writable), the game goes on without one.
     std::filesystem::path path = folder / kLogFileName;
-    if (!CanCreateFile(path))
-        path = std::filesystem::path(fallbackFolder + kLogFileName);
+    std::string why;
+    if (!CLogFileBuffer(path.string()).Truncate(&why)) {
+        const std::filesystem::path fallback(fallbackFolder + kLogFileName);
+        std::string fallbackWhy;
+        if (!CLogFileBuffer(fallback.string()).Truncate(&fallbackWhy)) {
+            std::fprintf(stderr, "Marrowdeep 3: no log is written: \"%s\" (%s), \"%s\" (%s)\n", path.c_str(),
+                why.c_str(), fallback.c_str(), fallbackWhy.c_str());
+            OpenLog(std::string());
+            return {};
+        }
+        path = fallback;
+    }
     OpenLog(path.string());
     return path;
 }

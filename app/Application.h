@@ -85,7 +85,9 @@ public:
     // Makes fileName the log from now on (the engine log's too), emptied.
     void OpenLog(const std::string& fileName);
     // Opens "game.log" in folder, or where that folder cannot be written, in fallbackFolder (a folder
-    // path ending in "/", empty for the current directory). Returns the log's path.
+    // path ending in "/", empty for the current directory). Returns the log's path; where neither place
+    // takes a regular file (a pipe or a folder stands there, nothing can be made), the game goes on
+    // without a log, says so on standard error, and an empty path is returned.
     std::filesystem::path OpenLogIn(const std::filesystem::path& folder, const std::string& fallbackFolder);
     // Appends one formatted line to the engine log.
     void Log(const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -1,18 +1,28 @@
 #include "app/LogFile.h"
 
-#include <cstdio>
+#include "app/profiles/UserFile.h"
+
+#include <cerrno>
+#include <unistd.h>
 
 CLogFileBuffer::CLogFileBuffer(std::string fileName)
     : m_fileName(std::move(fileName))
 {
 }
 
-void CLogFileBuffer::Truncate() const
+bool CLogFileBuffer::Truncate(std::string* why) const
 {
     if (m_fileName.empty())
-        return;
-    if (std::FILE* file = std::fopen(m_fileName.c_str(), "wb"))
-        std::fclose(file);
+        return true;
+    UserFileCheck check;
+    const int fd = OpenUserFileForWriting(m_fileName, false, check);
+    if (fd < 0) {
+        if (why)
+            *why = check.reason;
+        return false;
+    }
+    ::close(fd);
+    return true;
 }
 
 CLogFileBuffer::int_type CLogFileBuffer::overflow(int_type c)
@@ -32,11 +42,19 @@ int CLogFileBuffer::sync()
 {
     if (m_pending.empty())
         return 0;
-    if (!m_fileName.empty()) {
-        if (std::FILE* file = std::fopen(m_fileName.c_str(), "ab")) {
-            std::fwrite(m_pending.data(), 1, m_pending.size(), file);
-            std::fclose(file);
+    UserFileCheck check;
+    const int fd = m_fileName.empty() ? -1 : OpenUserFileForWriting(m_fileName, true, check);
+    if (fd >= 0) {
+        std::size_t written = 0;
+        while (written < m_pending.size()) {
+            const ssize_t done = ::write(fd, m_pending.data() + written, m_pending.size() - written);
+            if (done < 0 && errno == EINTR)
+                continue;
+            if (done <= 0)
+                break;
+            written += std::size_t(done);
         }
+        ::close(fd);
     }
     m_pending.clear();
     return 0;

@@ -2,7 +2,8 @@
 // The application's log file "game.log" as an output stream: whatever is written collects in memory
 // and every flush appends it to the file, which is opened for that moment only and closed again, so
 // each line reaches the disk at once and the file is never held open between lines. An empty file name
-// drops everything; a file that cannot be opened loses the text silently.
+// drops everything; a file that cannot be opened loses the text silently. Only a regular file (or a new
+// one) is written, and opening it never waits: a FIFO or a device in its place is left alone.
 
 #include <ostream>
 #include <streambuf>
@@ -15,7 +16,8 @@ public:
     const std::string& GetFileName() const { return m_fileName; }
     void SetFileName(std::string fileName) { m_fileName = std::move(fileName); }
     // Opens the file for writing and closes it at once, leaving it empty (nothing with an empty name).
-    void Truncate() const;
+    // False, with the reason in why when asked, where it cannot be made or is no regular file.
+    bool Truncate(std::string* why = nullptr) const;
 
 protected:
     int_type overflow(int_type c) override;

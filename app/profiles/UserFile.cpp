@@ -84,3 +84,26 @@ UserFileCheck ReadUserFile(const std::string& path, std::string& text)
     ::close(fd);
     return check;
 }
+
+int OpenUserFileForWriting(const std::string& path, bool append, UserFileCheck& check)
+{
+    struct stat info { };
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        check = { UserFileState::NotAFile, KindOf(info.st_mode) };
+        return -1;
+    }
+    // Opening does not block: a FIFO put in place after the look would otherwise wait for a reader.
+    const int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
+    const int fd = ::open(path.c_str(), flags, 0666);
+    if (fd < 0) {
+        check = { UserFileState::Unreadable, std::strerror(errno) };
+        return -1;
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        check = { UserFileState::NotAFile, "the file is not a plain file" };
+        ::close(fd);
+        return -1;
+    }
+    check = { UserFileState::File, std::string() };
+    return fd;
+}

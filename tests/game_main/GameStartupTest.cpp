@@ -7,10 +7,15 @@
 #include "app/profiles/SettingsFile.h"
 #include "core3/Log.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -54,6 +59,63 @@ TEST_F(GameStartup, TheLogIsEmptiedBesideTheProgramOrElseBesideTheSave)
     Core::Log("second line");
     EXPECT_EQ(ReadText(root / "save" / "game.log"), "second line\n");
     EXPECT_EQ(ReadText(root / "data" / "game.log"), "first line\n");
+}
+
+// What the user left in the log's place that is no regular file, a pipe (here with a reader, which an
+// ordinary open would write into; without one it would wait for ever) or a folder, is passed by: the log
+// goes to the next place, and where neither place takes it the game goes on without one and says so.
+TEST_F(GameStartup, TheLogPassesByAPipeOrAFolderInItsPlace)
+{
+    enum class Stands { Nothing, Pipe, Folder };
+    const struct {
+        const char* what;
+        Stands data, save;
+        const char* expected; // under root, "" for no log
+    } cases[] = {
+        { "a pipe beside the program", Stands::Pipe, Stands::Nothing, "save/game.log" },
+        { "a folder beside the program", Stands::Folder, Stands::Nothing, "save/game.log" },
+        { "pipes in both places", Stands::Pipe, Stands::Pipe, "" },
+        { "a pipe and a folder", Stands::Folder, Stands::Pipe, "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root / "data");
+        fs::remove_all(root / "save");
+        fs::create_directories(root / "data");
+        fs::create_directories(root / "save");
+        std::vector<int> readers;
+        for (const auto& [folder, stands] : { std::pair { "data", c.data }, std::pair { "save", c.save } }) {
+            const fs::path place = root / folder / "game.log";
+            if (stands == Stands::Folder)
+                fs::create_directory(place);
+            if (stands == Stands::Pipe) {
+                ASSERT_EQ(::mkfifo(place.c_str(), 0600), 0);
+                readers.push_back(::open(place.c_str(), O_RDONLY | O_NONBLOCK));
+                ASSERT_GE(readers.back(), 0);
+            }
+        }
+        testing::internal::CaptureStderr();
+        const fs::path opened = OpenGameLog(root / "data", (root / "save").string() + "/");
+        Core::Log("a line");
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (*c.expected) {
+            EXPECT_EQ(opened, root / c.expected);
+            EXPECT_EQ(ReadText(root / c.expected), "a line\n");
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_EQ(opened, fs::path());
+            EXPECT_NE(said.find("no log is written"), std::string::npos) << said;
+            EXPECT_NE(said.find((root / "data" / "game.log").string()), std::string::npos) << said;
+        }
+        for (const int reader : readers) {
+            char byte = 0;
+            EXPECT_LE(::read(reader, &byte, 1), 0) << "nothing went into the pipe";
+            ::close(reader);
+        }
+        EXPECT_EQ(fs::status(root / "data" / "game.log").type(),
+            c.data == Stands::Pipe ? fs::file_type::fifo
+                                   : (c.data == Stands::Folder ? fs::file_type::directory : fs::file_type::regular));
+    }
 }
 
 TEST_F(GameStartup, EveryStartStoresTheProgramFolderAndVolumeFortyInSetting)
