@@ -102,7 +102,8 @@ bool CProfileManager::SaveSettings()
         if (!saved && !m_toldFailedSave) {
             m_toldFailedSave = true;
             m_saveNotices.push_back(Core::Format(Core::GetTextByKey(L"SaveFailed", L"UI"),
-                UnbrokenPath(GetSaveFolder()), Utf8ToWString(outcome.problem)));
+                UnbrokenPath(outcome.fileAtFault ? GetSettingsPath() : GetSaveFolder()),
+                Utf8ToWString(outcome.problem)));
         }
     }
     return saved;

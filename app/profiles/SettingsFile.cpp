@@ -242,6 +242,7 @@ bool WriteSettingsFile(
         if ((info.st_mode & 0222) == 0) {
             LogFailure("not replacing the read-only file", *native, 0, &result);
             result.problem = "the file is read-only";
+            result.fileAtFault = true;
             return false;
         }
         mode = info.st_mode & 0777;
@@ -257,11 +258,13 @@ bool WriteSettingsFile(
         if (existing.result == SettingsReadResult::Unreadable) {
             LogFailure("not replacing what cannot be read at", *native, 0, &result);
             result.problem = existing.problem;
+            result.fileAtFault = true;
             return false;
         }
     } else if (looked != ENOENT && looked != ENOTDIR) {
         // Something stands there that cannot even be looked at (a link to itself): it stays.
         LogFailure("not replacing what cannot be read at", *native, looked, &result);
+        result.fileAtFault = true;
         return false;
     }
     return ReplaceFile(*native, Encode(collection), mode, result);

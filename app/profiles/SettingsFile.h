@@ -53,6 +53,9 @@ struct SettingsWriteOutcome {
     std::string
         problem; // the reason of the failure, as the log gives it ("Permission denied"); empty on success
     std::string keptAs; // the copy of an unreadable earlier file made by this write, if any
+    // The failure lies with what stands at the path (a read-only file, one that cannot be read, no file at
+    // all), not with its folder: the player is shown the file's own name, to mend it.
+    bool fileAtFault = false;
 };
 bool WriteSettingsFile(
     const std::wstring& path, const ProfileCollection& collection, SettingsWriteOutcome* outcome = nullptr);

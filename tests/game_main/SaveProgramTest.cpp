@@ -202,8 +202,8 @@ TEST_F(SaveProgram, WhatIsNoFileInTheSavesPlaceIsToldAndLeftAsItStands)
         Child program(game / "marrowdeep3", game, environment, root / (std::string("output-") + c.what + ".txt"));
         ASSERT_GT(program.Pid(), 0);
         Player player(display, program, *this);
-        const std::string told = "told the player: The game cannot be saved in " + folder.string()
-            + "/ (the file is a " + c.what + "). What you play now is lost at the end.";
+        const std::string told = "told the player: The game cannot be saved in " + settings.string()
+            + " (the file is a " + c.what + "). What you play now is lost at the end.";
         ASSERT_TRUE(player.WaitForLog(told, kToStart)) << player.Failure(std::string("save-") + c.what + ".png");
         EXPECT_TRUE(player.Logged("Settings:\tthe settings file " + settings.string() + " cannot be read (the file is a "
             + c.what + "); nothing was read, and it is left as it is"));

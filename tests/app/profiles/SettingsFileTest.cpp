@@ -365,7 +365,7 @@ TEST_F(SettingsFile, ACoinBalanceThatIsNoCountIsMadeOneWhenTheSaveIsRead)
 }
 
 // What the player is told about the save: once that the saved game could not be read and where it was
-// kept, once that it cannot be written, with the folder and the reason.
+// kept, once that it cannot be written, with the file and the reason.
 TEST_F(SettingsFile, APlayerIsToldOnceOfASaveThatCouldNotBeReadOrWritten)
 {
     const fs::path texts = folder.Path() / "texts";
@@ -393,7 +393,7 @@ TEST_F(SettingsFile, APlayerIsToldOnceOfASaveThatCouldNotBeReadOrWritten)
     EXPECT_FALSE(manager.SaveSettings());
     EXPECT_FALSE(manager.SaveSettings());
     EXPECT_EQ(
-        manager.TakeSaveNotice(), L"not saved in " + manager.GetSaveFolder() + L" (the file is read-only)");
+        manager.TakeSaveNotice(), L"not saved in " + manager.GetSettingsPath() + L" (the file is read-only)");
     EXPECT_EQ(manager.TakeSaveNotice(), L"") << "told once";
 
     // The screensaver tells nobody.
@@ -477,7 +477,8 @@ TEST_F(SettingsFile, WhatIsNoFileToReadIsToldAndLeftAsItStands)
         ASSERT_TRUE(game.CreateProfile(L"Ann", false));
         EXPECT_FALSE(game.SaveSettings());
         EXPECT_FALSE(game.SaveSettings());
-        EXPECT_EQ(game.TakeSaveNotice(), L"not saved in " + game.GetSaveFolder() + L" (" + Utf8ToWString(c.reason) + L")");
+        EXPECT_EQ(game.TakeSaveNotice(), L"not saved in " + game.GetSettingsPath() + L" (" + Utf8ToWString(c.reason) + L")")
+            << "the file is named, for the player to mend it";
         EXPECT_EQ(game.TakeSaveNotice(), L"") << "told once";
 
         struct stat after { };
