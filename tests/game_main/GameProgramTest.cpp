@@ -15,6 +15,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -242,6 +243,40 @@ TEST_F(GameProgram, FiftyStartsInARowOnOneServerEachReachTheFirstScreen)
             << ReadText(log) << Output();
         kill(program.Pid(), SIGKILL);
         ASSERT_TRUE(program.WaitForExit(kExitTimeout));
+    }
+}
+
+// A pipe where the program writes its log (a user's log reader, say): the program starts without
+// waiting on it, passes it by for the log beside the save, and then a pipe there too leaves it to start
+// without a log, which it says on standard error.
+TEST_F(GameProgram, APipeInTheLogsPlaceIsPassedByAndTheProgramStarts)
+{
+    const fs::path bare = root / "bare";
+    fs::create_directories(bare);
+    GameTest::PlaceProgram(game / "marrowdeep3", bare / "marrowdeep3");
+    ASSERT_EQ(::mkfifo((bare / "game.log").c_str(), 0600), 0);
+    const fs::path saveLog = root / "xdg" / "Marrowdeep 3" / "game.log";
+    for (const bool pipeBesideTheSave : { false, true }) {
+        SCOPED_TRACE(pipeBesideTheSave ? "pipes in both places" : "a pipe beside the program");
+        fs::create_directories(saveLog.parent_path());
+        fs::remove(saveLog);
+        if (pipeBesideTheSave)
+            ASSERT_EQ(::mkfifo(saveLog.c_str(), 0600), 0);
+        fs::remove(root / "output.txt");
+        Child program(bare / "marrowdeep3", root / "started here", environment, root / "output.txt");
+        ASSERT_GT(program.Pid(), 0);
+        const std::string awaited = pipeBesideTheSave ? "no log is written" : "LOAD: Start-up finished";
+        const bool started = WaitFor(
+            [&] {
+                const std::string said = pipeBesideTheSave ? Output() : ReadText(saveLog);
+                return said.find(awaited) != std::string::npos || program.ExitStatus();
+            },
+            kStartTimeout, std::chrono::milliseconds(20));
+        ASSERT_TRUE(started && !program.ExitStatus())
+            << "status " << program.ExitStatus().value_or(-1) << ":\n" << Output();
+        kill(program.Pid(), SIGKILL);
+        ASSERT_TRUE(program.WaitForExit(kExitTimeout));
+        EXPECT_EQ(fs::status(bare / "game.log").type(), fs::file_type::fifo) << "left as it stands";
     }
 }
 
