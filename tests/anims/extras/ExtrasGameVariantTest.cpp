@@ -47,6 +47,11 @@ TEST_F(GameTutorialPages, EachPageIsTheGameProgramsVariant)
     // Page 2 names the scenes' text by key; page 3 the prince's line by its riddle.
     const Built<Core::CContainer> second(Anims::TutorialPages::Get("TutorialPage_2")->Create());
     EXPECT_EQ(ChildAt(*second, 10).Cast<Core::CLabel>()->GetText(), L"TUTORIAL.Help_2_6");
+    const THolder<Core::CLabel> itemsList = ChildAt(*second, 15).Cast<Core::CLabel>();
+    ASSERT_TRUE(itemsList);
+    EXPECT_EQ(itemsList->GetName(), L"tempComponent15");
+    EXPECT_FLOAT_EQ(itemsList->GetBoxWidth(), 200.0f) << "narrower than the screensaver's 266";
+    EXPECT_FLOAT_EQ(itemsList->GetBoxHeight(), 265.0f);
     const Built<Core::CContainer> third(Anims::TutorialPages::Get("TutorialPage_3")->Create());
     EXPECT_EQ(ChildAt(*third, 20).Cast<Core::CLabel>()->GetText(), L"Riddles.slingshot");
     EXPECT_FLOAT_EQ(ChildAt(*third, 20).Cast<Core::CLabel>()->GetBoxHeight(), 95.0f);

@@ -578,6 +578,13 @@ TEST_F(ExtrasScenes, TheTutorialScreenHandsOutItsPartsAndThePagesComeByName)
     const Built<Core::CContainer> page2(Anims::TutorialPages::Get("TutorialPage_2")->Create());
     ExpectLabel(*page2, 10, { L"tempComponent10", -230, -190, 1, 1, 1, 1 },
         { L"New hidden object scenes", "Fonts/DayRoman_16.bin", sf::Color::White, 0, 0, 182, 59, true });
+    // The quest board's items-list text: the screensaver's page gives it a wider box than the game's.
+    const THolder<Core::CLabel> itemsList = ChildAt(*page2, 15).Cast<Core::CLabel>();
+    ASSERT_TRUE(itemsList);
+    EXPECT_EQ(itemsList->GetName(), L"tempComponent15");
+    EXPECT_EQ(itemsList->GetText(), L"TUTORIAL.Help_itemslist");
+    EXPECT_FLOAT_EQ(itemsList->GetBoxWidth(), 266.0f);
+    EXPECT_FLOAT_EQ(itemsList->GetBoxHeight(), 265.0f);
     ExpectLabel(*page2, 19, { L"tempComponent19", -433, -267, 1, 1, 1, 6 },
         { L"UI.NewQuestsMark", "Fonts/Tahoma_16.bin", sf::Color(18, 171, 205), 2, 2, 133, 37, false });
     const Built<Core::CContainer> page3(Anims::TutorialPages::Get("TutorialPage_3")->Create());
