@@ -578,11 +578,31 @@ TEST_F(BonusScreenWindow, TheMusicPagePlaysATrackAndSavesTheSoundtracksIntoTheMu
     EXPECT_EQ(tracks[0].second->GetLabel()->GetText(), L"Waltz of the Sugar Plum Turtles");
     EXPECT_EQ(tracks[1].first, "Bubbles in the Belfry") << "the second title stands beside the first";
 
-    // The first row's play button (row 1 at -109, -300; its button 430 to the left).
+    // The first row's play button (row 1 at -109, -300; its button 430 to the left). The button's word
+    // stays; its icon (45 left of it) shows what a click does: the play triangle's green, then the stop
+    // square's red while the track plays.
+    const auto iconPixels = [](const Frame& frame, bool red) {
+        const float scale = float(frame.width) / 1680.0f;
+        const int cx = int((840.0f - 109.0f - 430.0f - 45.0f) * scale);
+        const int cy = int((525.0f - 300.0f - 1.0f) * scale);
+        int count = 0;
+        for (int y = cy - 8; y <= cy + 8; ++y)
+            for (int x = cx - 8; x <= cx + 8; ++x) {
+                const std::uint8_t* p = frame.At(x, y);
+                count += red ? p[0] > p[1] + 60 : p[1] > p[0] + 60;
+            }
+        return count;
+    };
+    const Frame stopped = Play(0.1f);
+    EXPECT_GT(iconPixels(stopped, false), 60) << "the play icon shows";
+    EXPECT_EQ(iconPixels(stopped, true), 0);
     ClickAt(-109.0f - 430.0f, -300.0f);
     EXPECT_TRUE(Core::CGameSound::Instance().IsPlaying("soundtracks/Waltz of the Sugar Plum Turtles", 1));
     EXPECT_TRUE(tracks[0].second->GetButton()->GetStop()->IsVisible());
     EXPECT_TRUE(tracks[0].second->GetPlaySprite()->IsVisible());
+    const Frame playing = Play(0.1f);
+    EXPECT_GT(iconPixels(playing, true), 60) << "the stop icon shows";
+    EXPECT_EQ(iconPixels(playing, false), 0);
     ClickAt(-109.0f - 430.0f, -300.0f);
     Play(0.6f);
     EXPECT_FALSE(Core::CGameSound::Instance().IsPlaying("soundtracks/Waltz of the Sugar Plum Turtles", 1));

@@ -266,6 +266,32 @@ def clear_below(rows, width, clear):
     return rows[:len(rows) - clear] + [CLEAR * width] * clear
 
 
+# The music page's play and stop icons (one of the two shows beside each title): a triangle pointing
+# right and a square, as a player's music controls draw them.
+MEDIA_ICONS = [("Images/Bonus/PlayIcon.png", 34, 38, "play", (120, 230, 120)),
+               ("Images/Bonus/StopIcon.png", 34, 34, "stop", (240, 120, 100))]
+
+
+def media_icon_rows(width, height, kind, rgb):
+    """A play triangle or a stop square with a dark rim, on a clear ground."""
+    fill, rim = _rgba(rgb), _rgba((20, 20, 20))
+    margin = 4
+    for y in range(height):
+        row = bytearray()
+        for x in range(width):
+            px, py = x + 0.5, y + 0.5
+            if kind == "play":
+                # the left edge upright, the point at the right, in the middle of the height
+                half = (height / 2.0 - margin) * (1.0 - (px - margin) / float(width - 2 * margin))
+                inside = margin <= px <= width - margin and abs(py - height / 2.0) <= half
+                inner = margin + 2 <= px <= width - margin - 3 and abs(py - height / 2.0) <= half - 2.5
+            else:
+                inside = margin <= px <= width - margin and margin <= py <= height - margin
+                inner = margin + 2 <= px <= width - margin - 2 and margin + 2 <= py <= height - margin - 2
+            row += fill if inner else rim if inside else CLEAR
+        yield bytes(row)
+
+
 def disc_rows(size, rgb):
     """A disc filling the square, clear outside it."""
     radius = size / 2.0
@@ -355,6 +381,8 @@ def write_all(out_dir, log=print):
         _write(out_dir, path, size, size, ring_rows(size, ring, GOLD))
     for path, size, rgb in DISCS:
         _write(out_dir, path, size, size, disc_rows(size, rgb))
+    for path, width, height, kind, rgb in MEDIA_ICONS:
+        _write(out_dir, path, width, height, media_icon_rows(width, height, kind, rgb))
     for path, width, height, coin, rgb in FLAT_COINS:
         _write(out_dir, path, width, height, flat_coin_rows(width, height, coin, rgb))
     for path, width, height, ring, rgb in GLASSES:

@@ -33,7 +33,7 @@ TEXTS = [
     ("Intro.GrandReopeningLabel", "Grand reopening!"),
     ("Outro.AfterOutroPopupText", "The park is yours again. Keep building it as you like!"),
     # bonus screen
-    ("UI.ClickPlayMusic", "Click Play beside a title to hear it"),
+    ("UI.ClickPlayMusic", "Click Listen beside a title to hear it, and again to stop it"),
     ("UI.FilesCopied", "The soundtrack files were copied to your music folder."),
     ("UI.preview", "Preview"),
     ("UI.readyWallpaper", "The wallpaper is set."),

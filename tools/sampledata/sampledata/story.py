@@ -168,7 +168,8 @@ TEXTS = [
     ("UI.goals", "Goals"),
     ("UI.setWallpaper", "Set as wallpaper"),
     ("UI.setScreensaver", "Set as screensaver"),
-    ("UI.playSound", "Play"),
+    # the button's word stays while its icon turns from play to stop: a word for both
+    ("UI.playSound", "Listen"),
     ("UI.downloadSound", "Download soundtrack"),
     # the reward window
     ("UI.clicktocontinue", "Click to continue"),
