@@ -44,9 +44,9 @@ protected:
     }
     void TearDown() override
     {
-        // Every text the program looked up was in its table: a missing one showed as its id.
-        const std::string missing = GameTest::MissingTexts(Log());
-        EXPECT_EQ(missing, "") << "the program showed these ids in place of their texts";
+        // Every text the program looked up was in its table (a missing one showed as its id) and every
+        // picture it asked for loaded.
+        GameTest::ExpectNothingMissing(Log());
         Destroy();
     }
 

@@ -450,7 +450,7 @@ TEST_F(Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTheNextStar
     // The second start: no new-player dialog, no intro; the statistics, the money and the carousel's
     // look as they were left.
     {
-        ExpectEveryTextFound(); // the first start's log, before the second start writes its own
+        ExpectNothingMissing(); // the first start's log, before the second start writes its own
         fs::remove(game / "game.log");
         Child program(game / "marrowdeep3", game, environment, root / "output.txt");
         ASSERT_GT(program.Pid(), 0);

@@ -351,18 +351,14 @@ protected:
     }
     void TearDown() override
     {
-        ExpectEveryTextFound();
+        ExpectNothingMissing();
         Destroy();
     }
 
     // Fails the test when the program's log names ids missing from its text table (each showed as the
-    // id itself), naming them. Called before a program is started again (each start writes its
-    // log afresh) and when the test ends.
-    void ExpectEveryTextFound()
-    {
-        EXPECT_EQ(GameTest::MissingTexts(Log()), "")
-            << "the program showed these ids in place of their texts";
-    }
+    // id itself) or pictures it could not load (each showed as nothing), naming them. Called before a
+    // program is started again (each start writes its log afresh) and when the test ends.
+    void ExpectNothingMissing() { GameTest::ExpectNothingMissing(Log()); }
 
     GameTest::PrivateDisplay xServer;
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,19 +21,34 @@ std::string ReadText(const fs::path& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-std::string MissingTexts(const std::string& log)
-{
-    static const std::string kLine = "Text table: no text for \"";
-    std::string ids;
-    for (std::size_t at = log.find(kLine); at != std::string::npos; at = log.find(kLine, at + 1)) {
-        const std::size_t begin = at + kLine.size();
-        const std::size_t end = log.find('\n', begin);
-        std::string id = log.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-        if (!id.empty() && id.back() == '"')
-            id.pop_back();
-        ids += (ids.empty() ? "" : ", ") + id;
+namespace {
+
+    // What follows `start` on each log line that holds it, to the line's end (a trailing '"' dropped),
+    // in the order logged and separated by ", ".
+    std::string LoggedAfter(const std::string& log, const std::string& start)
+    {
+        std::string found;
+        for (std::size_t at = log.find(start); at != std::string::npos; at = log.find(start, at + 1)) {
+            const std::size_t begin = at + start.size();
+            const std::size_t end = log.find('\n', begin);
+            std::string rest = log.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+            if (!rest.empty() && rest.back() == '"')
+                rest.pop_back();
+            found += (found.empty() ? "" : ", ") + rest;
+        }
+        return found;
     }
-    return ids;
+
+} // namespace
+
+std::string MissingTexts(const std::string& log) { return LoggedAfter(log, "Text table: no text for \""); }
+
+std::string MissingPictures(const std::string& log) { return LoggedAfter(log, "Can't load picture: "); }
+
+void ExpectNothingMissing(const std::string& log)
+{
+    EXPECT_EQ(MissingTexts(log), "") << "the program showed these ids in place of their texts";
+    EXPECT_EQ(MissingPictures(log), "") << "the program could not load these pictures";
 }
 
 std::string ProgramAsanOptions()

@@ -19,6 +19,14 @@ std::string ReadText(const std::filesystem::path& path);
 // itself where the player was to read a text.
 std::string MissingTexts(const std::string& log);
 
+// The pictures a program's log reports it could not load ("Can't load picture: NAME"), in the order
+// logged and separated by ", "; empty when there is none. Each showed as nothing where it belonged.
+std::string MissingPictures(const std::string& log);
+
+// Fails the test when a program's log names texts missing from its table or pictures it could not load,
+// naming them: a test that wants such a line provokes it on purpose and reads the log itself.
+void ExpectNothingMissing(const std::string& log);
+
 // ASAN_OPTIONS for a sanitized program a test starts: the test's own, if any, and the runtime settings
 // every test program runs with (see tests/support/TestEnvironment.cpp), which a started program has no
 // other way to get.

@@ -165,7 +165,7 @@ protected:
     // The program started on the save, at its main menu.
     void Start()
     {
-        ExpectEveryTextFound();
+        ExpectNothingMissing();
         fs::remove(game / "game.log"); // the last start's log, which a new start writes afresh
         program.emplace(game / "marrowdeep3", game, environment, root / "output.txt");
         ASSERT_GT(program->Pid(), 0);

@@ -40,6 +40,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -107,6 +108,11 @@ protected:
         Core::CInputManager::Instance().SetWindow(nullptr);
         Application::Instance().Shutdown();
         Application::Instance().SetParts(nullptr);
+        // Every picture the tour's screens asked for loaded: a missing one showed as nothing.
+        std::ifstream log(s_data / "game.log");
+        for (std::string line; std::getline(log, line);)
+            if (line.find("Can't load picture: ") != std::string::npos)
+                ADD_FAILURE() << "the game logged: " << line;
         std::filesystem::current_path(s_previous);
         std::error_code ignored;
         std::filesystem::remove_all(s_root, ignored);

@@ -51,14 +51,17 @@ BUTTON_FRAME_WIDTH = 6
 QUEST_FRAME = "Images/ISpyScreen/QuestBoardTop.png"
 QUEST_FRAME_PANEL_TOP = 62
 QUEST_FRAME_PANEL = (36, 44, 60)
-# Frames whose buttons draw their fill off the frame's middle: the market's continue button frame lies 1
-# right of and 7 below its 186 x 42 fill (the dialogs' shared Yes, No and OK buttons among them), the OK
-# frame 5 right of and 6 below its 138 x 42 fill (the change-player dialog's OK and Delete). The border
-# runs along the fill's edge, half over it, and the picture is clear round it, so that nothing of the
-# button hangs below its fill (past the lower edge of the dialog window it sits on). (path: the fill's
-# left, top, width and height in the picture)
+# Frames larger than their buttons' fill: the market's continue button frame lies 1 right of and 7 below
+# its 186 x 42 fill (the dialogs' shared Yes, No and OK buttons among them), the OK frame 5 right of and 6
+# below its 138 x 42 fill (the change-player dialog's OK and Delete), the bonus screen's wallpaper and
+# screensaver frame 13 and 15 beyond its 282 x 40 fill all round (the button hangs below the bonus window
+# over the main menu, whose greeting lies there). The border runs along the fill's edge, half over it, and
+# the picture is clear round it, so that nothing of the button hangs below its fill (past the lower edge of
+# the window it sits on) and nothing of the screen below shows inside the button. (path: the fill's left,
+# top, width and height in the picture)
 FILL_FRAMES = {"Images/ui/MarketContinueButtonTop.png": (14, 8, 186, 42),
-               "Images/ui/OkTop.png": (9, 9, 138, 42)}
+               "Images/ui/OkTop.png": (9, 9, 138, 42),
+               "Images/Bonus/SetWallpaperButtonTop.png": (13, 15, 282, 40)}
 
 # The dialog windows that the shared buttons sit on, across their lower edge: the placeholder with a light
 # frame round it, so that the window reads as a panel of its own over the screen under it and the

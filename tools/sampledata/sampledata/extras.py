@@ -106,6 +106,10 @@ FIXED_WALLPAPERS = ["MainMenuWallpaper", "CharacterWallpaper", "MapWallpaper1", 
                     "TicketBooth", "ClutterScene5"]
 WALLPAPERS = FIXED_WALLPAPERS + [name for name in definitions.scene_names() if name not in FIXED_WALLPAPERS]
 
+# The credits' slide show names four attractions by shorter names than the catalogue's wallpapers
+# ("CraneVendingMachineGame.jpg" and so on); it shows each full screen.
+CREDITS_WALLPAPERS = ["CraneVending", "FortuneTeller", "RingTheBell", "Rollercoaster"]
+
 
 def write_all(out_dir, log=print):
     pictures.write(out_dir, PREVIEW_PICTURE, 1316, 816)
@@ -113,4 +117,6 @@ def write_all(out_dir, log=print):
         pictures.write(out_dir, "Images/Wallpapers/%s.png" % name, 1032, 648)
         pictures.write(out_dir, "Images/Wallpapers/%s.jpg" % name, 1032, 648)
         pictures.write(out_dir, "Images/Wallpapers/pics/%s.png" % name, 176, 112)
+    for name in CREDITS_WALLPAPERS:
+        pictures.write(out_dir, "Images/Wallpapers/%s.jpg" % name, 1680, 1050)
     log("extras: %s written to %s" % (PREVIEW_PICTURE, out_dir))

@@ -1,0 +1,146 @@
+// Every picture the programs name is in the sample data folder: a picture that cannot be loaded shows as
+// nothing where it belongs, and the game only logs "Can't load picture".
+
+#include "SampleFolder.h"
+#include "SourceScan.h"
+#include "core3/Xml/SceneCache.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <list>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using SampleDataTest::FindInFolders;
+using SampleDataTest::Folder;
+using SampleDataTest::GameCodeFolders;
+
+// A picture name ending in an extension the game loads, in quotes.
+const char* const kPictureLiteral = R"#("([A-Za-z_][A-Za-z0-9_ ./-]*\.(?:png|jpg|dds))")#";
+
+// Whether the picture loads from the folder as a sheet loads it: the file itself, or its ".dds" block
+// file, or its ".jpg".
+bool PictureIn(const fs::path& folder, const std::string& name)
+{
+    const fs::path path = folder / name;
+    for (const char* extension : { "", ".dds", ".jpg" }) {
+        fs::path candidate = path;
+        if (*extension)
+            candidate.replace_extension(extension);
+        if (fs::is_regular_file(candidate))
+            return true;
+    }
+    return false;
+}
+
+// A source line without its comment (from the first "//" outside a string literal).
+std::string WithoutComment(const std::string& line)
+{
+    bool quoted = false;
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        if (line[i] == '\\' && quoted)
+            ++i;
+        else if (line[i] == '"')
+            quoted = !quoted;
+        else if (!quoted && line[i] == '/' && line[i + 1] == '/')
+            return line.substr(0, i);
+    }
+    return line;
+}
+
+// The picture paths the game's code writes whole (a folder and a file name in one literal, outside
+// comments): the literals that form a name from pieces ("_.png", "Glow_{0}.png") are left out.
+std::set<std::string> CodeLiterals()
+{
+    std::set<std::string> names;
+    const std::regex literal(kPictureLiteral);
+    for (const std::string& line :
+        FindInFolders(std::regex("^(.*)$"), { ".png\"", ".jpg\"", ".dds\"" }, GameCodeFolders())) {
+        const std::string code = WithoutComment(line);
+        for (std::sregex_iterator it(code.begin(), code.end(), literal), end; it != end; ++it) {
+            const std::string name = (*it)[1].str();
+            if (name.find('/') != std::string::npos)
+                names.insert(name);
+        }
+    }
+    return names;
+}
+
+// The paths of the image catalogue, which the generated scenes draw: each entry's and, where the game
+// program reads it from another file, that one too.
+std::set<std::string> CataloguePaths()
+{
+    std::set<std::string> paths;
+    std::ifstream file(fs::path(MD3_SOURCE_DIR) / "anims" / "images" / "catalogue.tsv");
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::vector<std::string> columns;
+        std::istringstream fields(line);
+        for (std::string column; std::getline(fields, column, '\t');)
+            columns.push_back(column);
+        if (columns.empty())
+            continue;
+        paths.insert(columns.front());
+        if (columns.size() > 6 && columns[6] != "-")
+            paths.insert(columns[6]);
+    }
+    return paths;
+}
+
+} // namespace
+
+TEST(SamplePicturesTest, EveryPictureTheCodeNamesIsInTheFolder)
+{
+    const std::set<std::string> literals = CodeLiterals();
+    // The scan finds names in the code (the credits' slide show) and in the scene tables.
+    EXPECT_TRUE(literals.contains("Images/Wallpapers/Bathysphere.jpg"));
+    EXPECT_TRUE(literals.contains("images/black_hole.png"));
+    for (const std::string& name : literals)
+        EXPECT_TRUE(PictureIn(Folder(), name)) << "the code names " << name;
+    const std::set<std::string> catalogue = CataloguePaths();
+    EXPECT_GT(catalogue.size(), 1000u);
+    for (const std::string& name : catalogue)
+        EXPECT_TRUE(PictureIn(Folder(), name)) << "the image catalogue names " << name;
+}
+
+// The definition files outside the scene files name their pictures beside themselves (the frame
+// animations' sheets, the splash list, the cross-promotion screen); the clutter scenes' file names them
+// below "Scenes/" (the scene project's scenes are loaded with their pictures in the scene tests).
+TEST(SamplePicturesTest, EveryPictureADataFileNamesIsBesideIt)
+{
+    const std::regex literal(kPictureLiteral);
+    int named = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(Folder())) {
+        const fs::path relative = entry.path().lexically_relative(Folder());
+        if (!entry.is_regular_file() || entry.path().extension() != ".xml"
+            || relative.begin()->string() == "Scenes" || relative == fs::path("data/clutterItems.xml"))
+            continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
+            ++named;
+            EXPECT_TRUE(PictureIn(entry.path().parent_path(), (*it)[1].str()))
+                << relative.string() << " names " << (*it)[1].str();
+        }
+    }
+    EXPECT_GT(named, 0) << "the splash list, at least, names its pictures";
+
+    // The clutter scenes' file, which no scene project lists, read as a clutter scene opens.
+    const SampleDataTest::InDataFolder inFolder;
+    Core::Xml::CSceneCache& cache = Core::Xml::CSceneCache::Instance();
+    ASSERT_TRUE(cache.LoadSceneByName("ClutterScene1"));
+    std::list<std::string> layers;
+    cache.CollectSceneImages("ClutterScene1", layers);
+    EXPECT_FALSE(layers.empty());
+    for (const std::string& name : layers)
+        EXPECT_TRUE(PictureIn(Folder(), name)) << "data/clutterItems.xml names " << name;
+}
