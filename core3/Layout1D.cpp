@@ -132,10 +132,23 @@ void CLayout1D<LayoutAnimTrait>::Arrange(const float& t)
         trait.SetPosition(entry.item, entry.offset);
         float f = 1.0f;
         if (!centred) {
-            if (entry.offset - half < 0.0f && c != 0.0f)
-                f = entry.offset / half;
-            if (trait.clipLength != 0.0f && c != 0.0f && trait.clipLength < entry.offset + half)
-                f = (trait.clipLength - entry.offset) / half;
+            // The item's edges along the axis. The game program counts them in whole pixels, as it does
+            // its targets: an item that the truncated targets leave less than a pixel over an edge of the
+            // window lies wholly in it and shows whole.
+            float start = entry.offset - half;
+            float end = entry.offset + half;
+            float before = entry.offset; // what of the item's first half lies past the window's start
+            float within = trait.clipLength - entry.offset; // what of its last half lies before the end
+            if (g_gameProgramRules) {
+                start = std::trunc(start);
+                end = std::trunc(end);
+                before = start + half;
+                within = trait.clipLength - (end - half);
+            }
+            if (start < 0.0f && c != 0.0f)
+                f = before / half;
+            if (trait.clipLength != 0.0f && c != 0.0f && trait.clipLength < end)
+                f = within / half;
             if (f < 0.0f)
                 f = 0.0f;
         }

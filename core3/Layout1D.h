@@ -66,7 +66,9 @@ public:
     const std::list<Entry>& GetItems() const { return items; }
 
     // The game program counts extents as their whole part plus 0.5, moves the items towards whole
-    // targets, and writes a trace line to standard output when an animation ends.
+    // targets, counts an item's edges in whole pixels when the window fades it (so that an item the
+    // window holds whole, however the half pixels add up, shows at full opacity), and writes a trace
+    // line to standard output when an animation ends.
     static void SetGameProgramRules(bool on);
 
     LayoutAnimTrait trait;

@@ -129,6 +129,7 @@ void CParkUpgradePanel::Fill(CParkUpgradeObjectControl::Holder control)
                 icon->SetScale(0.81f, 0.81f);
                 icon->SetPosition(-1.0f, -2.0f);
                 icon->SetDepth(0);
+                icon->SetName(L"icon");
                 button->AddChild(icon);
             }
         }

@@ -258,3 +258,61 @@ TEST(Layout1DTest, ItemsFadingInStayHiddenOutsideTheWindow)
 }
 
 } // namespace
+
+// Under the game program's rules the half pixels and the truncated targets leave the first item of the
+// window a fraction of a pixel before its start: it still shows whole (opacity exactly 1, which a click
+// on a decoration asks for), whether it faded in or was scrolled there, and so does every other item the
+// window holds; items the window cuts fade, and those outside it stay hidden.
+TEST(Layout1DTest, UnderTheGameProgramsRulesEveryItemTheWindowHoldsIsWhole)
+{
+    struct Case {
+        float width;
+        float window;
+    };
+    // (The rules also trace the end of every animation on standard output.)
+    Layout::SetGameProgramRules(true);
+    for (const Case c : { Case { 100, 400 }, Case { 129, 400 }, Case { 122, 400 }, Case { 133, 400 } }) {
+        for (const int first : { 0, 1, 2 }) {
+            Fixture f;
+            f.layout.trait.clipLength = c.window;
+            f.layout.spacing = 5;
+            std::vector<Core::THolder<CBox>> boxes;
+            for (int i = 0; i < 6; ++i) {
+                boxes.push_back(Box(c.width));
+                f.layout.Add(boxes.back(), false);
+            }
+            f.Finish();
+            // Scrolled by whole items, as the panels' arrows do.
+            f.layout.firstIndex = first;
+            f.layout.elapsed = 0.0f;
+            f.layout.animating = true;
+            f.layout.Update(0.5f);
+            f.Finish();
+            const int held = int((c.window + 5.0f) / (c.width + 5.5f));
+            for (int i = 0; i < 6; ++i) {
+                const std::string what = "width " + std::to_string(int(c.width)) + ", first " + std::to_string(first)
+                    + ", item " + std::to_string(i);
+                if (i >= first && i < first + held)
+                    EXPECT_EQ(boxes[std::size_t(i)]->GetOpacity(), 1.0f) << what;
+                else if (i < first)
+                    EXPECT_FALSE(boxes[std::size_t(i)]->IsVisible()) << what;
+                else
+                    EXPECT_LT(boxes[std::size_t(i)]->GetOpacity(), 1.0f) << what << " lies past the window's end";
+            }
+        }
+    }
+    // Fading in: the window's first items end whole, its first item too.
+    Fixture f;
+    f.layout.trait.clipLength = 500;
+    std::vector<Core::THolder<CBox>> boxes;
+    for (int i = 0; i < 4; ++i) {
+        boxes.push_back(Box(129));
+        f.layout.Add(boxes.back(), false);
+    }
+    f.Finish();
+    Layout::SetGameProgramRules(false);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(boxes[std::size_t(i)]->GetOpacity(), 1.0f) << i;
+    EXPECT_LT(boxes[3]->GetOpacity(), 1.0f);
+    EXPECT_GT(boxes[3]->GetOpacity(), 0.0f) << "the window cuts the fourth item, which fades";
+}

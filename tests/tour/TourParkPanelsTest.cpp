@@ -1,14 +1,16 @@
 // The tour's park panels: a player some way into the game (coins to spend, the park's areas open, the
 // carousel's and the castle's first looks bought, the baker's quest offered) comes into the park from the
 // main menu and opens each of its panels as a player does, by clicks on the map and the interface with a
-// gliding pointer: the quest board and a quest's card, design mode with each decoration group, an
-// attraction's upgrade panel, the arcade window and the crests. Every screen on the stack is held to the
-// screen rules at each stop.
+// gliding pointer: the quest board and a quest's card, design mode with each decoration group, each
+// group's row of decorations on a spot that takes it with a decoration of it bought, an attraction's
+// upgrade panel, the castle's upgrade panel (both also short of coins), the arcade window and the crests.
+// Every screen on the stack is held to the screen rules at each stop.
 
 #include "app/Profile.h"
 #include "app/ProfileCollection.h"
 #include "anims/park/ArcadeZoneIconButton.h"
 #include "anims/park/DecorGroupScrollButton.h"
+#include "anims/park/DecorSelectButton.h"
 #include "anims/story/QuestListButton.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/StringUtils.h"
@@ -22,8 +24,10 @@
 #include "park/screen/ParkQuestPanelParent.h"
 #include "park/strategies/ArcadeZoneStrategy.h"
 #include "park/upgrades/ParkUpgradeObject.h"
+#include "park/upgrades/ParkCastleUpgradePanel.h"
 #include "park/upgrades/ParkUpgradeObjectControl.h"
 #include "park/upgrades/UpgradeParkMapStrategy.h"
+#include "screens/MoneyLabel.h"
 #include "tests/tour/TourFixture.h"
 
 #include <algorithm>
@@ -125,6 +129,34 @@ protected:
         ASSERT_TRUE(control) << Controls();
         ClickOn(control);
     }
+
+    // Whether a price paid or a reward gained rises from the money counter.
+    static bool CostRising()
+    {
+        for (const THolder<Core::UI::CScreenBase>& screen : Screens())
+            if (Find(THolder<Core::CContainer>(screen), [](Core::CComponent& c) {
+                    return dynamic_cast<CMoneyLabel*>(&c) && VisibleTexts::detail::ShowsWithParents(c);
+                }))
+                return true;
+        return false;
+    }
+
+    // The decoration panel's row of groups scrolled by its arrows, right as far as it goes, then left,
+    // until the group's button shows whole; a stop at each scroll.
+    static void ScrollGroupIntoView(const THolder<CParkDecorPanel>& panel, const CParkDecorPanel::DecorGroup& group)
+    {
+        for (int i = 0; i < 12 && group.button->GetGlobalOpacity() <= 0.99f; ++i) {
+            const THolder<Core::UI::CControlBase> arrow = i < 6
+                ? THolder<Core::UI::CControlBase>(panel->GetDecorGroupScrollButtonRight())
+                : THolder<Core::UI::CControlBase>(panel->GetDecorGroupScrollButtonLeft());
+            if (!arrow->IsEnabled() || !VisibleTexts::detail::ShowsWithParents(*arrow))
+                continue;
+            ClickOn(THolder<Core::CComponent>(arrow));
+            Frames(1.2f);
+            Look("the decoration panel, its groups scrolled");
+        }
+        ASSERT_GT(group.button->GetGlobalOpacity(), 0.99f) << "the row's arrows never bring group " << group.type;
+    }
 };
 
 TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
@@ -164,18 +196,7 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
     ASSERT_TRUE(panel) << Controls();
     Look("the decoration panel");
     for (const CParkDecorPanel::DecorGroup& group : panel->GetGroups()) {
-        // The row's arrows, right as far as it goes, then left.
-        for (int i = 0; i < 12 && group.button->GetGlobalOpacity() <= 0.99f; ++i) {
-            const THolder<Core::UI::CControlBase> arrow = i < 6
-                ? THolder<Core::UI::CControlBase>(panel->GetDecorGroupScrollButtonRight())
-                : THolder<Core::UI::CControlBase>(panel->GetDecorGroupScrollButtonLeft());
-            if (!arrow->IsEnabled() || !VisibleTexts::detail::ShowsWithParents(*arrow))
-                continue;
-            ClickOn(THolder<Core::CComponent>(arrow));
-            Frames(1.2f);
-            Look("the decoration panel, its groups scrolled");
-        }
-        ASSERT_GT(group.button->GetGlobalOpacity(), 0.99f) << "the row's arrows never bring group " << group.type;
+        ASSERT_NO_FATAL_FAILURE(ScrollGroupIntoView(panel, group));
         ClickOn(THolder<Core::CComponent>(group.button));
         Frames(1.0f);
         Look("the decoration panel, group " + std::to_string(group.type));
@@ -185,6 +206,45 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
     Frames(1.0f);
     ASSERT_FALSE(Park()->GetDecorationPanel());
     Look("design mode, the decoration panel closed");
+
+    // Each group's row of decorations on a spot that takes it, and its first decoration bought by a
+    // click (the notices of what the purchases earn come with them).
+    const std::pair<int, const char*> kGroupSpots[] = { { 2, "LamppostSpotNEW" }, { 1, "BenchSpot" },
+        { 5, "FlowerSpotNEW" }, { 6, "TableSpot" }, { 3, "BushSpotNEW" }, { 4, "FigureSpot" } };
+    for (const auto& [type, name] : kGroupSpots) {
+        SCOPED_TRACE(name);
+        const THolder<CParkDecorObject> place = decorations->FindSpot(name);
+        ASSERT_TRUE(place);
+        ASSERT_NO_FATAL_FAILURE(ClickOnMap(THolder<Core::CComponent>(place->FindSprite())));
+        Frames(1.0f);
+        const THolder<CParkDecorPanel> shop = Park()->GetDecorationPanel();
+        ASSERT_TRUE(shop) << Controls();
+        const auto& groups = shop->GetGroups();
+        const auto group = std::find_if(groups.begin(), groups.end(),
+            [type = type](const CParkDecorPanel::DecorGroup& g) { return g.type == type; });
+        ASSERT_NE(group, groups.end());
+        if (shop->GetCurrentGroup() != type) {
+            ASSERT_NO_FATAL_FAILURE(ScrollGroupIntoView(shop, *group));
+            ClickOn(THolder<Core::CComponent>(group->button));
+            Frames(1.0f);
+        }
+        ASSERT_EQ(shop->GetCurrentGroup(), type) << Controls();
+        Look("the decoration panel, the row of group " + std::to_string(type));
+        const int first = std::max(0, shop->GetItemLayout().firstIndex);
+        const CParkDecorPanel::DecorItem& item = group->items[std::size_t(first)];
+        ClickOn(THolder<Core::CComponent>(item.button));
+        Frames(0.5f);
+        const DecorationEntry& state = CProfileManager::Instance().GetCurrentProfile().decorations.owned[name];
+        EXPECT_TRUE(state.hasDecoration && state.decoration == item.name) << item.name << " was not bought";
+        // Looked at once the price paid has risen out of the money counter, as it does on purpose.
+        ASSERT_TRUE(Until([] { return !CostRising(); }, 10.0f)) << Controls();
+        Look("the decoration panel, " + item.name + " bought");
+        GlideTo(60.0f, 1000.0f);
+        Click();
+        ASSERT_TRUE(Until([] { return !Park()->GetDecorationPanel(); }, 5.0f)) << Controls();
+        Frames(1.0f);
+    }
+    Look("design mode, decorations bought");
     ClickOn(Named(L"ParkDesignBtn"));
     Frames(1.5f);
     Look("the park, design mode left");
@@ -216,6 +276,25 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
     Click();
     Frames(1.5f);
     player.coins = coins;
+
+    // The castle's upgrade panel, from the castle's sign; again for a player short of coins, whose
+    // prices show red.
+    const auto castle = upgrades->GetControl("CastleUpgradePack1");
+    ASSERT_TRUE(castle && castle->GetSign()) << "the castle has no sign";
+    for (const float purse : { coins, 10.0f }) {
+        player.coins = purse;
+        ASSERT_NO_FATAL_FAILURE(ClickOnMap(THolder<Core::CComponent>(castle->GetSign())));
+        Frames(2.0f);
+        ASSERT_TRUE(Park()->GetCastleUpgradePanel()) << Controls();
+        GlideTo(60.0f, 1000.0f);
+        Frames(1.0f);
+        Look(purse < 50.0f ? "the castle's upgrade panel, short of coins" : "the castle's upgrade panel");
+        Click();
+        ASSERT_TRUE(Until([] { return !Park()->GetCastleUpgradePanel(); }, 5.0f)) << Controls();
+        Frames(1.0f);
+    }
+    player.coins = coins;
+    Look("the park, the castle's upgrade panel closed");
 
     // The arcade window, from its icon on the map.
     const THolder<CArcadeZoneStrategy> arcade = Strategy<CArcadeZoneStrategy>();

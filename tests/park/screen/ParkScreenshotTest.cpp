@@ -12,7 +12,9 @@
 #include "anims/minigames/key_board/KeyBoardMessage.h"
 #include "anims/park/DecorGroupScrollButton.h"
 #include "anims/park/DecorGroupSelectButton.h"
+#include "anims/park/DecorScrollButton.h"
 #include "anims/park/DecorSelectButton.h"
+#include "anims/park/DecorationMenuTop.h"
 #include "anims/park/HOscenePopUpUI.h"
 #include "anims/park/ISpyScenes.h"
 #include "anims/park/NewDesignButtonButton.h"
@@ -29,6 +31,7 @@
 #include "app/profiles/ProfileManager.h"
 #include "core3/Container.h"
 #include "core3/DataStream.h"
+#include "core3/Layout1D.h"
 #include "core3/Device.h"
 #include "core3/ParticleDevice.h"
 #include "core3/Registry/ContainerR.h"
@@ -1209,12 +1212,19 @@ TEST_F(ParkScreenshot, TheDecorationPanelsOpenRowStandsAboveItsGroupsAndADimmedG
     setstate(previousGenerator);
 }
 
-// A player with coins and every decoration spot of the sample empty, in design mode: on each spot's
-// panel the group row shows only the groups its back holds (three at once), the row's arrows bring each
-// group the spot takes into view, and clicks on its button and on its first decoration buy it there.
-// No group button shows past the panel's back, however the row is scrolled.
+// A player with coins and every decoration spot of the sample empty, in design mode, under the game
+// program's rules of the strip layout: on each spot's panel the group row shows only the groups its back
+// holds (three at once), the row's arrows bring each group the spot takes into view, and clicks on its
+// button and on its first decoration buy it there; the row of decorations scrolled by its arrows brings a
+// middle one and the last one, each bought by a click as well. No group button shows past the panel's
+// back, however the row is scrolled. A player short of coins who points at a decoration gets the hint,
+// and a click buys nothing.
 TEST_F(ParkScreenshot, EveryDecorationGroupIsScrolledIntoViewAndBoughtByClicks)
 {
+    struct GameRules {
+        GameRules() { Core::CLayout1D<Core::LayoutAnimTrait>::SetGameProgramRules(true); }
+        ~GameRules() { Core::CLayout1D<Core::LayoutAnimTrait>::SetGameProgramRules(false); }
+    } rules;
     static char generator[128];
     char* const previousGenerator = initstate(1, generator, sizeof generator);
     ASSERT_TRUE(ReadDecorList("data/decor.xml"));
@@ -1224,7 +1234,7 @@ TEST_F(ParkScreenshot, EveryDecorationGroupIsScrolledIntoViewAndBoughtByClicks)
     CProfileManager::Instance().SetSaveFolder(saveFolder.wstring() + L"/");
     PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
     const PlayerProfile saved = profile;
-    profile.coins = 1000;
+    profile.coins = 2000;
     profile.shortLists[5] = { 1 };
     for (const auto& [name, spot] : g_gameDatabase.decorations) {
         DecorationEntry& state = profile.decorations.owned[name];
@@ -1288,15 +1298,41 @@ TEST_F(ParkScreenshot, EveryDecorationGroupIsScrolledIntoViewAndBoughtByClicks)
         Run(0.6f);
         ASSERT_EQ(panel->GetCurrentGroup(), type) << "the group did not open";
         ASSERT_FALSE(group->items.empty());
-        const CParkDecorPanel::DecorItem& item = group->items.front();
-        ASSERT_GT(item.button->GetGlobalOpacity(), 0.99f);
-        GlideTo(item.button->LocalToGlobal(Core::Vector2(0, 0)), true);
-        Run(0.3f);
-        const DecorationEntry& state = profile.decorations.owned[name];
-        EXPECT_TRUE(state.hasDecoration) << "nothing was bought";
-        EXPECT_EQ(state.decoration, item.name);
-        EXPECT_EQ(profile.coins, coins - 50.0f);
-        coins = profile.coins;
+        // The first decoration, then one from the middle and the last, each scrolled into view by the
+        // row's right arrow and bought by a click. Decorations a trophy locks come last: a click on
+        // one buys nothing (its pop-up shows), and the last before them is bought.
+        const std::size_t count = group->items.size();
+        const std::size_t unlocked = std::size_t(std::count_if(group->items.begin(), group->items.end(),
+            [&](const CParkDecorPanel::DecorItem& item) { return !profile.decorations.marks[item.name].locked; }));
+        ASSERT_GT(unlocked, 2u);
+        std::vector<std::size_t> picks = { 0, unlocked / 2, unlocked - 1 };
+        if (count > unlocked)
+            picks.push_back(count - 1);
+        for (const std::size_t index : picks) {
+            const CParkDecorPanel::DecorItem& item = group->items[index];
+            SCOPED_TRACE(item.name);
+            const THolder<Core::CComponent> arrow = panel->GetDecorationMenuTop()->GetDecorScrollButtonRight();
+            for (int i = 0; i < 20 && panel->GetItemLayout().firstIndex + CParkDecorPanel::kShownItems <= int(index)
+                 && arrow->IsVisible();
+                 ++i)
+                GlideTo(arrow->LocalToGlobal(Core::Vector2(0, 0)), true);
+            Run(1.1f);
+            ASSERT_EQ(item.button->GetGlobalOpacity(), 1.0f) << "the row shows it whole";
+            const std::string before = profile.decorations.owned[name].decoration;
+            GlideTo(item.button->LocalToGlobal(Core::Vector2(0, 0)), true);
+            Run(0.3f);
+            const DecorationEntry& state = profile.decorations.owned[name];
+            if (index >= unlocked) {
+                EXPECT_TRUE(panel->GetLockedPopup()) << "no pop-up over a locked decoration";
+                EXPECT_EQ(state.decoration, before) << "a locked decoration was bought";
+                EXPECT_EQ(profile.coins, coins);
+                continue;
+            }
+            EXPECT_TRUE(state.hasDecoration) << "nothing was bought";
+            EXPECT_EQ(state.decoration, item.name);
+            EXPECT_EQ(profile.coins, coins - 50.0f);
+            coins = profile.coins;
+        }
         if (type == ParkDecor::Figures)
             Save(Step(0.0f), "park-decoration-panel-figures.png");
 
@@ -1304,6 +1340,31 @@ TEST_F(ParkScreenshot, EveryDecorationGroupIsScrolledIntoViewAndBoughtByClicks)
         Run(0.3f);
         ASSERT_FALSE(park->GetDecorationPanel()) << "a click outside did not close the panel";
     }
+
+    // Short of coins: the bench spot's panel opens on its benches; the first bench the row shows whole,
+    // pointed at, brings the hint, and a click on it buys nothing.
+    profile.coins = 20;
+    const THolder<CParkDecorObject> bench = Decorations(park)->FindSpot("BenchSpot");
+    ASSERT_TRUE(bench);
+    const std::string own = profile.decorations.owned["BenchSpot"].decoration;
+    const Core::Vector2 benchAt = bench->FindSprite()->LocalToGlobal(Core::Vector2(0, 0));
+    const Core::Vector2 view = park->GetBoard()->GetViewPosition();
+    GlideTo(Core::Vector2(benchAt.x - view.x + 840, benchAt.y - view.y + 525), true);
+    const THolder<CParkDecorPanel> poor = park->GetDecorationPanel();
+    ASSERT_TRUE(poor) << "the click did not open the decoration panel";
+    Run(0.3f);
+    ASSERT_EQ(poor->GetCurrentGroup(), ParkDecor::Benches);
+    const CParkDecorPanel::DecorItem& first
+        = poor->FindGroup(ParkDecor::Benches)->items[std::size_t(poor->GetItemLayout().firstIndex)];
+    ASSERT_EQ(first.button->GetGlobalOpacity(), 1.0f);
+    GlideTo(first.button->LocalToGlobal(Core::Vector2(0, 0)));
+    Run(0.2f);
+    EXPECT_TRUE(poor->GetNotEnoughMoneyHint()) << "no hint over " << first.name;
+    GlideTo(first.button->LocalToGlobal(Core::Vector2(0, 0)), true);
+    EXPECT_EQ(profile.coins, 20.0f);
+    EXPECT_EQ(profile.decorations.owned["BenchSpot"].decoration, own);
+    GlideTo(Core::Vector2(60, 1000), true);
+    Run(0.3f);
 
     park->Remove(false);
     profile = saved;

@@ -264,6 +264,13 @@ TEST_F(ParkUpgradesPlayTest, BuyingAnUpgradeChangesTheMapPaysOnceAndSurvivesARes
     }
     EXPECT_EQ(checkMarks, 1);
     EXPECT_EQ(panel->GetPriceLabel()->GetText(), L"50");
+    // Each button carries the icon of its look, named "icon".
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const THolder<Core::CContainer> icon = buttons[i]->FindChild(L"icon").Cast<Core::CContainer>();
+        ASSERT_TRUE(icon) << "button " << i << " has no child named icon";
+        EXPECT_EQ(icon->GetAnimationName(), L"Carousel_" + std::to_wstring(i + 1));
+        EXPECT_FLOAT_EQ(icon->GetScale().x, 0.81f);
+    }
 
     // Hovering level 2 previews it on the map; leaving to nowhere restores level 1.
     const Core::Vector2 level2Button = buttons[1]->LocalToGlobal(Core::Vector2(0, 0));
