@@ -6,8 +6,7 @@
 
 #include "tests/minigames/MinigameShot.h"
 
-#include <array>
-#include <cstdlib>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace {
