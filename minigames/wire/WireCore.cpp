@@ -408,7 +408,7 @@ void CWireCore::CheckSolved()
 void CWireCore::ShowPrize()
 {
     m_inputBlocked = true;
-    m_prizeCard = m_cardMachine->GetCard().Cast<CWireCard>();
+    m_prizeCard = m_cardMachine->GetCard();
     const int coins = GetReward();
     m_levelRecord.value8 = coins;
     const int total = m_levelRecord.value1 + m_levelRecord.value2 + m_levelRecord.value3 + m_levelRecord.value4
@@ -439,7 +439,7 @@ void CWireCore::ShowPrize()
         if (const Core::THolder<Core::CLabel> amount = m_prizeCard->GetText2().Cast<Core::CLabel>(); amount && !text.empty())
             amount->SetText(text);
     }
-    m_cardMachine->PlayDispense();
+    m_cardMachine->PlayClip();
     AddAction(Core::CWaitAction::Create(kPrizeDelay))
         ->Then(Core::Execute(Core::CMethodDelegate0<CWireCore, void>::Create(this, &CWireCore::Solve)));
 }

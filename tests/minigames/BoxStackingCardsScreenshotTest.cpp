@@ -6,6 +6,8 @@
 #include "minigames/cards/CardsCore.h"
 
 #include "anims/minigames/cards/CardPuzzleMainAnim.h"
+#include "anims/minigames/cards/multXx.h"
+#include "anims/minigames/cards/multXxBack.h"
 #include "anims/minigames/two_match/TwoMatchButton.h"
 
 #include "screens/CardsPopupScreen.h"
@@ -98,6 +100,8 @@ TEST_F(BoxStackingCardsScreenshot, TheFirstReachedTargetShowsThePopUpThatAClickC
     // the hint to click on.
     EXPECT_TRUE(core->IsInputBlocked());
     VisibleTexts::ExpectReadable(popup, [] { return Step(0.0f); }, "the cards pop-up");
+    // It tells what happened and what the player may do now, in this game's terms.
+    EXPECT_EQ(popup->GetText()->GetText(), L"Target score reached!");
     EXPECT_TRUE(popup->FindChild(L"tempComponent3")) << "the click-to-continue hint";
 
     // A click on the dialog, off its texts, closes it; play goes on and Finish ends the level.
@@ -111,6 +115,25 @@ TEST_F(BoxStackingCardsScreenshot, TheFirstReachedTargetShowsThePopUpThatAClickC
     for (int i = 0; i < 20 && !game->IsWinStarted(); ++i)
         Pass();
     EXPECT_TRUE(game->IsWinStarted());
+}
+
+// A pile's multiplier badge as the game lays it beside a pile of three cards: its "2x" reads through the
+// plate's top.
+TEST_F(BoxStackingCardsScreenshot, TheMultiplierReadsOnItsBadge)
+{
+    Frame shot;
+    const THolder<CMiniGameScreen> game = Open(CCardsCore::kType, 0, shot);
+    ASSERT_TRUE(game);
+    const THolder<CCardsCore> core = game->GetCore().Cast<CCardsCore>();
+    ASSERT_TRUE(core);
+    const THolder<Anims::CmultXx> badge = Anims::CmultXx::New();
+    badge->GetMultXxBack()->GetText()->SetText(L"2x");
+    badge->SetDepth(250);
+    const Core::Vector2 pile = core->GetPilePlace(0);
+    badge->SetPosition(Core::Vector2(pile.x + 50, pile.y - 80));
+    core->GetContainer()->AddChild(badge);
+    Save(Pass(), "minigames-cards-multiplier.png");
+    VisibleTexts::ExpectShown(THolder<Core::CContainer>(badge), [this] { return Pass(0.0f); }, "the multiplier badge");
 }
 
 } // namespace

@@ -145,8 +145,9 @@ TEST_F(MinigameBoards, TheWireMachineFramesTheBoardAndItsHitAreasCoverEveryLevel
         names.push_back(area);
     EXPECT_EQ(ChildNames(*machine), names);
     CWireMachine& base = *machine;
-    EXPECT_EQ(base.GetCard(), ChildAt(*machine, 0));
-    EXPECT_TRUE(dynamic_cast<CWireCard*>(base.GetCard().Get()));
+    // The card comes as the prize card's own base, whose accessors the minigame fills in.
+    const THolder<CWireCard> card = base.GetCard();
+    EXPECT_EQ(static_cast<Core::CComponent*>(card.Get()), ChildAt(*machine, 0).Get());
     const std::vector<THolder<Core::CComponent>> areas = { base.GetHT1(), base.GetHT2(), base.GetHT3(),
         base.GetHT4(), base.GetHT5(), base.GetHT6(), base.GetHT7(), base.GetHT8() };
     for (std::size_t i = 0; i < areas.size(); ++i)
@@ -177,12 +178,12 @@ TEST_F(MinigameBoards, TheWireMachineFramesTheBoardAndItsHitAreasCoverEveryLevel
     }
 
     // Without its animation the machine ignores its clip; with it, the clip is the whole hand-out.
-    machine->PlayDispense();
+    machine->PlayClip();
     LoadStore({ L"WireCardMachine" });
     const Built<Anims::CWireCardMachine> animated(Anims::CWireCardMachine::New());
     ExpectAnimator(*animated, { 2, 1, 0, false });
     ExpectClip(
-        *animated, [&] { animated->PlayDispense(); }, 0.0f, 2.0f);
+        *animated, [&] { animated->PlayClip(); }, 0.0f, 2.0f);
 }
 
 TEST_F(MinigameBoards, AFixedWirePointHasAPictureAndAnInvisibleAnchor)

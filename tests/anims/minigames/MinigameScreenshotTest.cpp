@@ -237,7 +237,7 @@ TEST_F(MinigameScreenshotTest, TheWireMachineHandsOutItsPrizeCardOverALevel)
     ExpectDrawn(before, 0.9);
     const Area card = Area::Centred(680, -200, 150, 120);
     EXPECT_EQ(ChangedPixels(before, Steps(4), card), 0) << "the card moves before it is handed out";
-    machine->PlayDispense();
+    machine->PlayClip();
     const Frame out = Run(1.2f);
     EXPECT_GT(ChangedPixels(before, out, card), card.Size() / 4) << "the prize card did not come out";
     EXPECT_EQ(ChangedPixels(before, out, Area::Centred(-300, -200, 300, 200)), 0)

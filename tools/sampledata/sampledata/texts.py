@@ -117,8 +117,10 @@ TEXTS = [
     ("UI.Credits2", "Made with the sample data tool.\nThanks for playing!"),
     ("UI.CreditsWish", "Have a wonderful day!"),
     # minigame pop-ups reachable from the menus
-    ("Minigames.cardpopup", "Match the cards to win tokens."),
-    ("Minigames.cardpopup2", "Each pair found adds to your score."),
+    # Cards' pop-up when a player first reaches a level's target score (the second text also under Two
+    # Match's own title)
+    ("Minigames.cardpopup", "Target score reached!"),
+    ("Minigames.cardpopup2", "Play on to raise your score, or click Finish to end the level."),
     ("Minigames.dealnewpopup", "Deal new cards?"),
     ("minigames.loosetext_0", "Out of moves. Try again!"),
     # the sample dialogue, quest and point texts of the definition files (definitions.py)
