@@ -224,7 +224,7 @@ int CBoxStackingCore::GroupAfterPush(int column, int kind) const
         const auto [c, r] = open.back();
         open.pop_back();
         ++size;
-        for (const auto [dc, dr] : { std::pair(-1, 0), std::pair(1, 0), std::pair(0, -1), std::pair(0, 1) }) {
+        for (const auto& [dc, dr] : { std::pair(-1, 0), std::pair(1, 0), std::pair(0, -1), std::pair(0, 1) }) {
             const int nc = c + dc, nr = r + dr;
             if (nc < 0 || nc >= m_columns || nr < 0 || nr >= m_rows)
                 continue;
