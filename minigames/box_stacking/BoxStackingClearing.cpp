@@ -60,7 +60,7 @@ bool CBoxStackingCore::ClearGroups()
         // A box that stands in no cell is not reached by the search; it leaves the queue all the same.
         if (!m_workQueue.empty() && m_workQueue.front() == first)
             m_workQueue.erase(m_workQueue.begin());
-        if (m_groupCells.size() >= 5) {
+        if (m_groupCells.size() >= std::size_t(kClearGroup)) {
             m_moveMade = false;
             ClearGroup(m_groupCells);
             cleared = true;

@@ -228,7 +228,7 @@ void CCornerBlockCore::CatchNet()
     AddAction(meter[2]);
     AddAction(meter[0])->Then(meter[1]);
     AddAction(Drop(m_ropes, 0.5f));
-    AddAction(Drop(m_net, 1.0f))->Then(Call(this, &CCornerBlockCore::OnCatchFinished));
+    AddAction(Drop(m_net, 0.5f))->Then(Call(this, &CCornerBlockCore::OnCatchFinished));
 }
 
 void CCornerBlockCore::OnCatchFinished()

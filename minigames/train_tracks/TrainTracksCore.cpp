@@ -616,6 +616,10 @@ void CTrainTracksCore::Win()
     if (m_state != 0)
         return;
     StopRunSound();
+    // Update, which moves the light over the piece under the pointer, is not called once the level is
+    // won: the light goes out with the board's last turn, so that no piece stays lit under the win.
+    if (m_hoverLight)
+        m_hoverLight->SetOpacity(0.0f);
     Finish();
 }
 

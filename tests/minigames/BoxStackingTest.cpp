@@ -160,6 +160,34 @@ TEST_F(BoxStackingTest, LevelOneIsWonByStackingAndLiftingTheChestAndRecordedAcro
     EXPECT_FLOAT_EQ(reloaded.coins, coinsBefore + 50.0f);
 }
 
+TEST_F(BoxStackingTest, TheBoardALevelOpensWithHoldsNoGroupAndCountsNothingBeforeTheFirstMove)
+{
+    // Level 1 (target 5) opened, then started again with the Reset button, many times over: each time
+    // the two rows come in, nothing bursts on its own, the count reads "0 / 5" and no chest waits on the
+    // board for a player who has not moved yet. (Drawn freely, about one board in eight would hold a
+    // group of five.)
+    const THolder<CMiniGameScreen> game = OpenAfresh(kBoxStacking, 0);
+    ASSERT_TRUE(game) << log.str();
+    const THolder<CBoxStackingCore> core = CoreOf<CBoxStackingCore>(game);
+    ASSERT_TRUE(core);
+    WaitUntilPlayable(game);
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        ClickOn(game->GetResetButton());
+        Run(0.5f);
+        ASSERT_TRUE(game->GetResetConfirm());
+        std::srand(seed); // the rows the new board opens with
+        Answer(game->GetResetConfirm()->GetYesButton());
+        ASSERT_TRUE(UntilIdle(game)) << "seed " << seed;
+        EXPECT_EQ(core->GetClearedCount(), 0) << "seed " << seed;
+        EXPECT_TRUE(core->GetClearingBoxes().empty()) << "seed " << seed;
+        EXPECT_FALSE(core->IsChestSpawned()) << "seed " << seed;
+        EXPECT_EQ(Progress(game)->GetText()->GetText(), L"0 / 5") << "seed " << seed;
+        EXPECT_EQ(core->GetBoardBoxes().size(), 18u) << "seed " << seed;
+        for (int c = 0; c < kColumns; ++c)
+            EXPECT_EQ(Height(core->GetKinds(), c), 2) << "seed " << seed << ", column " << c;
+    }
+}
+
 TEST_F(BoxStackingTest, FiveTouchingBoxesOfAKindBurstWhereverTheyTouch)
 {
     // Each board has a spare box (kind 4) in the last column; lifting it and putting it back lets the

@@ -125,7 +125,14 @@ TEST_F(CornerBlockTest, LevelOneIsCaughtInOneNetRewardedAndRecordedAcrossARestar
     // A first net over the top-left square catches four; the reset (asked first) deals a new board.
     Drag(board, 0, 0, 1, 1);
     EXPECT_EQ(board->GetMeter()->GetValue(), 32);
-    Run(0.6f);
+    // The net falls away with its ropes, shrinking as they do towards half its size.
+    Run(0.3f);
+    const float ropesScale = board->GetRopes()->GetScale().x;
+    EXPECT_LT(ropesScale, 0.9f);
+    EXPECT_GT(ropesScale, 0.5f);
+    EXPECT_NEAR(board->GetNet()->GetScale().x, ropesScale * 206.0f / 528.0f, 1e-3f);
+    EXPECT_NEAR(board->GetNet()->GetScale().y, ropesScale * 206.0f / 528.0f, 1e-3f);
+    Run(0.3f);
     EXPECT_EQ(CaughtCells(board), 4);
     const THolder<CCornerBlockSlot> first = board->GetSlots().front();
     ClickOn(game->GetResetButton());

@@ -42,8 +42,8 @@ TEST_F(TrainTracksScreenshot, TrainTracksOpensFromThePuzzleSelection)
 }
 
 // A player follows the track by eye: each track piece shows rails that run out through exactly the
-// sides its track leads to (left, up, down, right) in the turn it lies in. Level 1's pieces as dealt (those
-// under a stone, the train or the Start button aside), then a piece of every kind in each of its four
+// sides its track leads to (left, up, down, right) in the turn it lies in, a stone on it or not. Level 1's
+// pieces as dealt (those under the train or the Start button aside), then a piece of every kind in each of its four
 // turns, laid on the empty table below the board.
 TEST_F(TrainTracksScreenshot, EachPieceShowsItsRailsWhereItsTrackLeads)
 {
@@ -83,7 +83,7 @@ TEST_F(TrainTracksScreenshot, EachPieceShowsItsRailsWhereItsTrackLeads)
     GlideTo(Core::Vector2(600, 250));
     for (int i = 0; i < 5; ++i)
         shot = Pass();
-    int checked = 0;
+    int checked = 0, underStones = 0;
     int depth = 0;
     for (int c = 0; c < board->GetColumns(); ++c)
         for (int r = 0; r < board->GetRows(); ++r) {
@@ -93,14 +93,17 @@ TEST_F(TrainTracksScreenshot, EachPieceShowsItsRailsWhereItsTrackLeads)
             const Core::Vector2 at = board->CellPosition(cell);
             if (slot)
                 depth = slot->GetPicture()->GetDepth();
-            // A piece lit on the train's way is seen in its lit look with the laid pieces below.
-            if (!pipe || !pipe->IsRotatable() || Lit(*pipe) || slot->GetStone() || cell == board->GetLocoCell()
+            // A piece lit on the train's way is seen in its lit look with the laid pieces below. A stone
+            // on a piece leaves its rails in sight.
+            if (!pipe || !pipe->IsRotatable() || Lit(*pipe) || cell == board->GetLocoCell()
                 || cell == board->GetCartCell() || std::hypot(at.x - start.x, at.y - start.y) < 110.0f)
                 continue;
             ++checked;
+            underStones += slot->GetStone() ? 1 : 0;
             expectRails(shot, *pipe, at);
         }
     EXPECT_GE(checked, 2) << "only " << checked << " pieces in sight";
+    EXPECT_GE(underStones, 1) << "no piece under a stone in sight";
 
     std::vector<Core::THolder<CTrainTracksPipe>> laid;
     for (int kind = 0; kind < CTrainTracksPipe::kTrackKinds; ++kind)

@@ -99,6 +99,9 @@ TEST_F(TrainTracksPlayTest, LevelOneIsWonByTurningThePieceAcrossTheTrack)
     }
     ASSERT_FALSE(game->GetLostScreen());
     ASSERT_TRUE(game->IsWinStarted());
+    // The pointer still rests on the crossing the player turned last, which the light marked while the
+    // train ran: no piece stays lit under the win, when nothing can be turned any more.
+    EXPECT_FLOAT_EQ(board->GetHoverLight()->GetOpacity(), 0.0f);
     EXPECT_GE(board->GetGemsCollected(), 1);
     EXPECT_GE(board->GetGoldCollected(), 1);
     EXPECT_EQ(board->GetLevelRecord().value1, board->GetGemsCollected()) << "one item a gem stone";

@@ -1,16 +1,19 @@
 // Two Match opened from the puzzle selection and drawn (needs an X display): the board of cards, the
-// counters and the target frames, and every text of the screen whole; and the puzzle selection with Two
+// counters (reading as digits) and the target frames, and every text of the screen whole; and the puzzle selection with Two
 // Match open, whose opened shell leaves the Back button's caption whole, also with the pointer on it.
 
 #include "anims/hidden_object/HoMenuButton.h"
 #include "app/profiles/ProfileManager.h"
 #include "minigames/framework/MinigamesNumbersControl.h"
 #include "minigames/framework/PuzzlesScreen.h"
+#include "minigames/two_match/FlipCard.h"
 #include "minigames/two_match/TwoMatchCore.h"
 #include "tests/minigames/MinigameShot.h"
 #include "tests/support/VisibleTexts.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -27,6 +30,35 @@ TEST_F(TwoMatchScreenshot, TwoMatchOpensFromThePuzzleSelection)
     DeviceShot::ExpectDrawn(shot, 0.9);
     // The target cards show in their frames once the first targets are drawn.
     EXPECT_TRUE(board->GetTarget(0) && board->GetTarget(1));
+    // The counters read as digits: each card a light digit on a dark card (its two halves one above the
+    // other, under the counter's shadow), the goal's two digits 0 and 3 unlike each other.
+    const auto card = [](const Core::THolder<CFlipCard>& flip) {
+        const Core::Vector2 top = flip->GetTopHalf()->LocalToGlobal(Core::Vector2(0, 0));
+        const Core::Vector2 bottom = flip->GetBottomHalf()->LocalToGlobal(Core::Vector2(0, 0));
+        return DeviceShot::Area::Centred((top.x + bottom.x) / 2.0f - 840.0f, (top.y + bottom.y) / 2.0f - 525.0f, 28, 52);
+    };
+    const auto expectDigit = [&](const Core::THolder<CFlipCard>& flip, const std::string& which) {
+        const DeviceShot::Area area = card(flip);
+        int light = 0, dark = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x) {
+                const std::uint8_t* p = shot.At(x, y);
+                light += p[0] > 180 && p[1] > 180 && p[2] > 180 ? 1 : 0;
+                dark += p[0] < 50 && p[1] < 50 && p[2] < 50 ? 1 : 0;
+            }
+        EXPECT_GT(light, area.Size() / 8) << which << ": no light digit";
+        EXPECT_GT(dark, area.Size() / 4) << which << ": no dark card";
+    };
+    ASSERT_EQ(board->GetGoal(), 3);
+    ASSERT_EQ(board->GetGoalCards().size(), 2u);
+    ASSERT_EQ(board->GetScoreCards().size(), 3u);
+    for (std::size_t i = 0; i < 2; ++i)
+        expectDigit(board->GetGoalCards()[i], "the goal's card " + std::to_string(i));
+    for (std::size_t i = 0; i < 3; ++i)
+        expectDigit(board->GetScoreCards()[i], "the score's card " + std::to_string(i));
+    EXPECT_GT(Differing(shot, card(board->GetGoalCards()[0]), card(board->GetGoalCards()[1])), card(board->GetGoalCards()[0]).Size() / 10)
+        << "0 and 3 look alike";
+
     // The token spent to open the level rises from the counter in red for two seconds; the board is read
     // once it has gone.
     for (int i = 0; i < 50; ++i)

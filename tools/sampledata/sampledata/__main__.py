@@ -24,6 +24,9 @@ from . import controls
 from . import speakers
 from . import train_tracks
 from . import rune_matching
+from . import hex_connect
+from . import space_saver
+from . import lock
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 DEFAULT_CATALOGUE = os.path.join(REPO, "anims", "images", "catalogue.tsv")
@@ -46,6 +49,9 @@ MODULES.append(controls)
 MODULES.append(speakers)
 MODULES.append(train_tracks)
 MODULES.append(rune_matching)
+MODULES.append(hex_connect)
+MODULES.append(space_saver)
+MODULES.append(lock)
 
 
 def _catalogue_module():

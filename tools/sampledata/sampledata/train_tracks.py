@@ -2,7 +2,10 @@
 can be played by eye: a straight, a curve, two curves and a crossing, each a bed of gravel with sleepers
 and two steel rails on a grass ground, as the game's pieces lead the train before any turn (the game turns
 the picture with the piece). The glows that light a piece's track ahead of the train follow the same
-lines: a warm light along a straight or a curve, clear elsewhere."""
+lines: a warm light along a straight or a curve, clear elsewhere. A stone lying on a piece is a ring of
+its colour round the piece's middle, with a small glint on it, and is clear inside and outside the ring,
+so that the rails under it still show where the piece's track leads (its shadow, which the game tints in
+the stone's colour, is a faint dark ring under it)."""
 
 import math
 import os
@@ -85,6 +88,44 @@ def glow_rows(width, height, distance):
         yield bytes(row)
 
 
+# The stones: gold (kind 0) and four gems, each a ring of its colour, 90 x 90 over a 96 x 96 piece; the
+# ring lies between the track's middle and the piece's sides, clear of the rails at both.
+STONES = [(255, 206, 40), (236, 150, 40), (225, 60, 60), (60, 200, 235), (70, 215, 80)]
+STONE_SIZE = 90
+RING = (22.0, 32.0)  # inner and outer radius
+
+
+def stone_rows(rgb, shadow, size=STONE_SIZE):
+    """The ring in a picture of the given size, drawn over 90 x 90 on the piece."""
+    centre = size / 2.0
+    inner, outer = (r * size / STONE_SIZE for r in RING)
+    edge = tuple(max(0, int(c * 0.45)) for c in rgb)
+    for py in range(size):
+        row = bytearray()
+        for px in range(size):
+            d = math.hypot(px + 0.5 - centre, py + 0.5 - centre)
+            if not inner <= d < outer:
+                row += bytes(4)
+            elif shadow:
+                row += bytes((255, 255, 255, 70))  # tinted by the game: a faint ring of the stone's colour
+            elif d < inner + 2 or d >= outer - 2:
+                row += bytes(edge) + b"\xff"
+            else:
+                row += bytes(rgb) + b"\xff"
+        yield bytes(row)
+
+
+def glint_rows(size):
+    """A small white spark in the middle of a clear picture."""
+    centre = size / 2.0
+    for py in range(size):
+        row = bytearray()
+        for px in range(size):
+            d = math.hypot(px + 0.5 - centre, py + 0.5 - centre)
+            row += bytes((255, 255, 255, int(230 * max(0.0, 1.0 - d / (size * 0.12)))))
+        yield bytes(row)
+
+
 def _write(out_dir, path, width, height, rows):
     target = os.path.join(out_dir, *path.split("/"))
     os.makedirs(os.path.dirname(target), exist_ok=True)
@@ -96,4 +137,9 @@ def write_all(out_dir, log=print):
         _write(out_dir, FOLDER + name, SIZE, SIZE, piece_rows(tracks))
     for name, width, height, distance in GLOWS:
         _write(out_dir, FOLDER + name, width, height, glow_rows(width, height, distance))
-    log("train tracks: %d track pieces and %d glows written to %s" % (len(PIECES), len(GLOWS), out_dir))
+    for kind, rgb in enumerate(STONES):
+        _write(out_dir, FOLDER + "TrainStone%d.png" % kind, STONE_SIZE, STONE_SIZE, stone_rows(rgb, False))
+        _write(out_dir, FOLDER + "TrainStoneShadow%d.png" % kind, 128, 128, stone_rows(rgb, True, 128))
+        _write(out_dir, FOLDER + "Stone%dBlite.png" % kind, 128, 128, glint_rows(128))
+    log("train tracks: %d track pieces, %d glows and %d stones written to %s"
+        % (len(PIECES), len(GLOWS), len(STONES), out_dir))
