@@ -20,6 +20,7 @@
 #include "app/profiles/ProfileManager.h"
 #include "core3/Animator.h"
 #include "core3/KeyFrameStore.h"
+#include "core3/Label.h"
 #include "core3/Registry/ContainerR.h"
 #include "core3/UI/ScreenBase.h"
 #include "core3/UI/ScreenManager.h"
@@ -110,6 +111,32 @@ TEST_F(ExtrasScreenshotTest, ATutorialPageShowsItsPicturesAndTextsInTheJournal)
     EXPECT_GT(ChangedPixels(empty, shown, Area::Centred(232, 50, 400, 120)), 10000);
     // The journal's own parts stay: its frame's corner and the title plaque are unchanged.
     EXPECT_EQ(ChangedPixels(empty, shown, Area::Centred(0, -410, 200, 60)), 0);
+}
+
+// The quests page writes its items-list text on the quest board's picture, under the board's frame: the
+// frame lies round the text, nothing of it over the text's lines (a frame whose middle hid the lower line
+// would leave it half read).
+TEST_F(ExtrasScreenshotTest, TheQuestsPagesItemsListTextShowsWholeInsideTheBoardsFrame)
+{
+    const THolder<Anims::CTutorialScreen> journal = Open<Anims::CTutorialScreen>();
+    ASSERT_TRUE(journal);
+    const THolder<Core::CContainer> page = Anims::TutorialPages::Get("TutorialPage_2")->Create();
+    ASSERT_TRUE(page);
+    const Core::Vector2 anchor = journal->GetPagePlace()->GetPosition();
+    page->SetPosition(anchor.x, anchor.y);
+    page->SetDepth(journal->GetDepth() + 5);
+    journal->AddChild(THolder<Core::CComponent>(page));
+    const THolder<Core::CLabel> text = page->FindChild(L"tempComponent15").Cast<Core::CLabel>();
+    const THolder<Core::CComponent> frame = page->FindChild(L"Frame");
+    ASSERT_TRUE(text && frame);
+    const Frame framed = Step();
+    frame->SetVisible(false);
+    const Frame bare = Step();
+    frame->SetVisible(true);
+    const Core::Bounds b = text->GetTextContainer()->GetBounds();
+    const Area lines = Area::Design(b.left, b.top, b.right, b.bottom);
+    ASSERT_GT(lines.Size(), 0);
+    EXPECT_EQ(ChangedPixels(framed, bare, lines), 0) << "the frame lies over the text";
 }
 
 // Pointing at the next-page arrow plays the button's hover clip: the arrow leans out.

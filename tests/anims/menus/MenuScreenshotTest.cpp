@@ -245,6 +245,37 @@ TEST_F(MenuScreenshotTest, TheWinCaptionShowsAtItsFullSize)
     }
 }
 
+// The caption's pale copy swells from behind it as it grows and is gone by the time the caption stands at
+// its full size: from then on the screen shows the caption alone, no grey echo of its letters beside
+// their own.
+TEST_F(MenuScreenshotTest, TheWinCaptionsEchoIsGoneOnceTheCaptionStandsAtItsFullSize)
+{
+    PointAtDesign(5, 5);
+    const THolder<CEmptyScreen> screen = Open<CEmptyScreen>();
+    ASSERT_TRUE(screen);
+    const THolder<Anims::CWinAnim> win = Anims::CWinAnim::New();
+    ASSERT_TRUE(win->GetAnimator()) << "the sample store has the caption's animation";
+    screen->AddChild(win);
+    const auto scale = [&] { return win->GetText1()->GetScale().x; };
+    bool grown = false;
+    float t = 0.0f;
+    for (; t < 3.0f && !(grown && std::abs(scale() - 2.0f) < 1e-3f); t += 0.05f) {
+        Run(0.05f);
+        grown = grown || scale() > 2.0f;
+    }
+    ASSERT_NEAR(scale(), 2.0f, 1e-3f) << "the caption grows to its full size";
+    const Area whole { 0, 0, 1280, 800 };
+    for (; t < 3.5f; t += 0.25f) {
+        SCOPED_TRACE(t);
+        const Frame both = Step(0.0f);
+        win->GetText2()->SetVisible(false);
+        const Frame alone = Step(0.0f);
+        win->GetText2()->SetVisible(true);
+        EXPECT_EQ(ChangedPixels(both, alone, whole), 0) << "the echo still shows";
+        Run(0.25f);
+    }
+}
+
 // Where the caption stands at its full size, every sample scene leaves only pictures it reads on: each
 // layer picture that can lie under its text (a clutter scene's anywhere, as the game places them at
 // random; another scene's where its layer puts it; in every variant of a slot) stands out from the

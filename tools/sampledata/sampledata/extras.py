@@ -57,8 +57,9 @@ TEXTS = [
     ("Riddles.slingshot", "Might just be a prince"),
     ("BonusGoals.CollectXitemsRightLeft_title", "Collect the items from right to left"),
     ("TUTORIAL.Help_itemSample", "Frog"),
-    # written on the quest board's square, in short lines that stay on it
-    ("TUTORIAL.Help_itemslist", "The items a quest asks\nfor are listed here."),
+    # written on the quest board's square in one short line, in the clear strip below the caption plate
+    # and above the panel of the board's frame (controls.py QUEST_FRAME_PANEL_TOP), which lies over it
+    ("TUTORIAL.Help_itemslist", "Quest items show here."),
     ("TUTORIAL.Help_1_1", "Drag the map to look around the park."),
     ("TUTORIAL.Help_1_2", "Click an attraction to see its upgrades."),
     ("TUTORIAL.Help_1_3", "Each upgrade costs coins and makes the attraction grander."),

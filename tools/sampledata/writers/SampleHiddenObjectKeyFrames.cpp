@@ -206,16 +206,17 @@ std::vector<Core::CKeyFrameAnimation> SampleHiddenObjectKeyFrames()
     {
         // The scene-complete caption springs from its built size to its full size, twice the font's (a
         // caption read at a glance across the scene), in a third of a second and stays so for the rest of
-        // its four seconds; its pale copy swells behind it and is gone within a second, leaving the
-        // caption clean.
+        // its four seconds; its pale copy grows with it from its middle, a little larger than the caption
+        // as it was built, springs a little further out as the caption settles and is gone by the time the
+        // caption stands at its full size, leaving no echo of its letters beside their own.
         Core::CKeyFrameAnimation animation;
         animation.name = L"WinAnim";
         AddTrack(animation, L"Text1",
             { Key(0.0f, 1.0f, 0, 0, 0.25f, 0.25f), Key(0.06f, 1.0f, 0, 0, 2.3f, 2.3f),
                 Key(0.09f, 1.0f, 0, 0, 2.0f, 2.0f), Key(1.0f, 1.0f, 0, 0, 2.0f, 2.0f) });
         AddTrack(animation, L"Text2",
-            { Key(0.0f, 0.2f, 0, 0, 0.3f, 0.3f), Key(0.09f, 0.4f, 0, 0, 2.4f, 2.4f),
-                Key(0.25f, 0.0f, 0, 0, 3.0f, 3.0f), Key(1.0f, 0.0f, 0, 0, 3.0f, 3.0f) });
+            { Key(0.0f, 0.2f, 0, 0, 0.3f, 0.3f), Key(0.06f, 0.4f, 0, 0, 2.4f, 2.4f),
+                Key(0.085f, 0.0f, 0, 0, 2.8f, 2.8f), Key(1.0f, 0.0f, 0, 0, 2.8f, 2.8f) });
         animations.push_back(std::move(animation));
     }
     {
