@@ -4,6 +4,8 @@
 // process of its own, with a new player of its own.
 
 #include "bonus/BonusScreen.h"
+#include "core3/Label.h"
+#include "screens/SplashScreen.h"
 #include "story/TutorialScreen.h"
 #include "tests/tour/TourFixture.h"
 
@@ -52,9 +54,17 @@ class TourCredits : public Tour::TourFixture { };
 
 TEST_F(TourMenus, ANewPlayerMeetsTheMainMenuItsOptionsAndItsPlayers)
 {
-    // The first splash picture, looked at once its texts are in.
+    // The splash picture that carries the splash texts (the sample data's third), looked at once they
+    // are in.
     ASSERT_TRUE(UntilTop("CSplashScreen"));
-    Look("the splash");
+    const Core::THolder<CSplashScreen> splash = TopScreen<CSplashScreen>();
+    ASSERT_TRUE(splash);
+    ASSERT_TRUE(Until([&] {
+        const Core::THolder<Core::CLabel> text = splash->GetText1();
+        return text && text->GetParent() && text->GetGlobalOpacity() > 0.99f;
+    }, 30.0f)) << "the splash texts never came in\n" << Controls();
+    Frames(0.5f);
+    Look("the splash, its texts");
     ASSERT_NO_FATAL_FAILURE(ToTheMainMenu("Ann"));
     Look("the main menu");
 
