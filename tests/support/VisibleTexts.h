@@ -385,7 +385,8 @@ namespace detail {
         return -1;
     }
 
-    // Folds the labels that write one text at one place (a fill over its shadow or outline) into one:
+    // Folds the labels that write one text at one place, up to 2 units apart (a fill over its shadow or
+    // outline), into one:
     // the copy drawn last, the text's fill, stands for them, the others are its copies.
     inline void FoldCopies(std::vector<Shown>& shown)
     {
@@ -394,8 +395,8 @@ namespace detail {
             const Core::Vector2 at = s.label->LocalToGlobal(Core::Vector2(0.0f, 0.0f));
             const auto same = [&](const Shown& earlier) {
                 const Core::Vector2 there = earlier.label->LocalToGlobal(Core::Vector2(0.0f, 0.0f));
-                return earlier.label->GetText() == s.label->GetText() && std::abs(there.x - at.x) < 2.0f
-                    && std::abs(there.y - at.y) < 2.0f;
+                return earlier.label->GetText() == s.label->GetText() && std::abs(there.x - at.x) <= 2.0f
+                    && std::abs(there.y - at.y) <= 2.0f;
             };
             const auto earlier = std::find_if(folded.begin(), folded.end(), same);
             if (earlier == folded.end()) {

@@ -415,4 +415,16 @@ TEST_F(ScreenRulesOnFixtures, ToolTipsTextsLieOnTheirPictureAndGoWithIt)
     EXPECT_TRUE(watch.Look({ m_screen }).empty());
 }
 
+// A text over its shadow two units down and right (the splash texts) is one text, judged by its fill: white
+// over its dark grey shadow on a mid brown reads.
+TEST_F(ScreenRulesOnFixtures, UnreadableTextsJudgesATextOverItsShadowByItsFill)
+{
+    const THolder<Core::CContainer> splash = PanelAt(L"Splash", sf::Color(133, 96, 84), 0.0f, 0.0f, 600.0f, 80.0f);
+    Caption(splash, L"Shadow", sf::Color(64, 64, 64), 2.0f, 2.0f)->SetDepth(1);
+    Caption(splash, L"Fill", sf::Color::White, 0.0f, 0.0f);
+    Step(0.0f);
+    const std::vector<std::string> found = ScreenRules::UnreadableTexts(m_screen, [] { return Step(0.0f); });
+    EXPECT_TRUE(found.empty()) << found.front();
+}
+
 } // namespace
