@@ -342,9 +342,11 @@ void CWalkingCharacter::OnPointReached(const AD::WaypointData& reached, bool isL
         return;
     if (!entry) {
         if (static_cast<float>(std::rand() % 32768) / 32767.0f < 0.1f) {
+            // He walks on saying a line; with no walking line to say he walks on as before, free to stop at
+            // the next talk point (only the end of a line would free him from saying one).
             const AD::PointData* walking = FindEntry("WALKING");
-            ShowRandomAction(walking ? *walking : AD::PointData { {}, "WALKING" });
-            m_state = 1;
+            if (ShowRandomAction(walking ? *walking : AD::PointData { {}, "WALKING" }))
+                m_state = 1;
         }
         return;
     }
@@ -417,7 +419,7 @@ void CWalkingCharacter::ShowActionByKey(std::string key, bool autoAdvance)
         m_viewer->SetScript(entry->actions.front(), autoAdvance);
 }
 
-void CWalkingCharacter::ShowRandomAction(const AD::PointData& entry)
+bool CWalkingCharacter::ShowRandomAction(const AD::PointData& entry)
 {
     auto& lists = CProfileManager::Instance().GetCurrentProfile().namedIntLists;
     NamedIntList& used = lists[entry.name];
@@ -441,10 +443,11 @@ void CWalkingCharacter::ShowRandomAction(const AD::PointData& entry)
         used.values.clear();
     }
     if (candidates.empty())
-        return;
+        return false;
     const AD::PointAction& chosen = candidates[static_cast<std::size_t>(std::rand()) % candidates.size()];
     m_viewer->SetScript(chosen, true);
     used.values.push_back(chosen.id);
+    return true;
 }
 
 void CWalkingCharacter::Update(const float& dt)

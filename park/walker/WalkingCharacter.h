@@ -63,7 +63,8 @@ public:
     void SkipLine();
     void ShowActionByKey(std::string key, bool autoAdvance);
     // One of the entry's actions not shown lately to the viewer; an entry without actions shows nothing.
-    void ShowRandomAction(const AD::PointData& entry);
+    // Whether a line was handed to the viewer.
+    bool ShowRandomAction(const AD::PointData& entry);
 
     void BeginStop();
     void OnClipFinished(Core::THolder<Core::CVideoPlayer> player);

@@ -1,11 +1,13 @@
 #pragma once
 // Rules every screen of the game keeps, checked on whatever the screen stack holds (no list of screens):
-// - every shown text reads on its ground (VisibleTexts::ExpectReadable); a text fading in or out need
-//   only show, and so does a text on a control the game has disabled (dimmed on purpose), or one that a
-//   caller names with its reason;
+// - every shown text reads on its ground (VisibleTexts::ExpectReadable); a text fading in or out (its
+//   opacity changing, VisibleTexts::OpacityWatch) need only show, and so does a text on a control drawn
+//   in its own disabled look (a disabled button or check box: dimmed on purpose), or one that a caller
+//   names with its reason; a text under a disabled screen or panel that has no such look must read;
 // - every text and control that belongs to a panel lies on the panel's picture: a panel is a container
-//   whose back (a picture it holds itself, drawn before everything else it holds, the largest of them,
-//   and no smaller than a quarter of the rectangle round what it holds) is showing; at least a third of
+//   whose back (a picture it holds itself, or the picture of a tool tip's background part, drawn before
+//   everything else it holds, the largest of them, and no smaller than a quarter of the rectangle round
+//   what it holds) is showing; at least a third of
 //   each text and control the container holds lies on that back (a title plate or a button may stand
 //   over the back's edge, none may stand beside it or above it);
 // - what a panel showed is gone once it closes: a panel's texts seen while its back showed no longer
@@ -19,7 +21,10 @@
 #include "core3/Scene.h"
 #include "core3/Sprite.h"
 #include "core3/StringUtils.h"
+#include "core3/UI/Button.h"
+#include "core3/UI/CheckBox.h"
 #include "core3/UI/ControlBase.h"
+#include "core3/UI/ToolTip.h"
 #include "tests/core3/DeviceScreenshot.h"
 #include "tests/support/VisibleTexts.h"
 
@@ -38,11 +43,14 @@ using Core::THolder;
 
 // A label the rules let off reading at full contrast (it must still show), with the reason: the label of
 // that name, or every label under a component of that name. With covered, the label may also lie under
-// what the game draws over it on purpose (a locked button's lock).
+// what the game draws over it on purpose. With a cover named instead (a locked button's "Lock"), the
+// let-off is that cover's only: the labels are judged with the components of that name under the named
+// one put aside, and must read as any other text.
 struct Exempt {
     std::wstring name;
     std::string reason;
     bool covered = false;
+    std::wstring cover = {};
 };
 
 namespace detail {
@@ -173,13 +181,25 @@ inline std::vector<Panel> ShownPanels(const THolder<Core::CContainer>& root)
                         return true;
             return false;
         };
+        // The back: the first shown picture the container holds itself, or the first of a tool tip's
+        // background part (the hint keeps its picture one level down).
         THolder<Core::CSprite> back;
-        for (const THolder<Core::CComponent>& child : c->GetChildren())
-            if (const THolder<Core::CSprite> sprite = child.Cast<Core::CSprite>())
-                if (sprite->IsVisible() && sprite->GetGlobalOpacity() >= 0.1f && sprite->GetTexture()) {
-                    back = sprite;
-                    break;
-                }
+        const auto shownPicture = [](const THolder<Core::CComponent>& child) {
+            const THolder<Core::CSprite> sprite = child.Cast<Core::CSprite>();
+            return sprite && sprite->IsVisible() && sprite->GetGlobalOpacity() >= 0.1f && sprite->GetTexture()
+                ? sprite
+                : THolder<Core::CSprite>();
+        };
+        for (const THolder<Core::CComponent>& child : c->GetChildren()) {
+            back = shownPicture(child);
+            if (const THolder<Core::UI::CToolTipBack> tipBack = child.Cast<Core::UI::CToolTipBack>())
+                if (tipBack->IsVisible())
+                    for (const THolder<Core::CComponent>& part : tipBack->GetChildren())
+                        if ((back = shownPicture(part)))
+                            break;
+            if (back)
+                break;
+        }
         // A panel slid out of the window (closed, waiting to come in) is not looked at.
         const auto inWindow = [](const Core::Bounds& b) {
             return b.right > 0.0f && b.left < 1680.0f && b.bottom > 0.0f && b.top < 1050.0f;
@@ -331,15 +351,46 @@ namespace detail {
 
 } // namespace detail
 
+// Whether a control is drawn in its own disabled look: a disabled check box, or a disabled button that
+// plays its disabled clip (one set to leave on disable looks as it does when the pointer leaves it). A
+// disabled screen, panel or other control keeps its look: its texts read as before.
+inline bool InDisabledLook(Core::UI::CControlBase& control)
+{
+    if (control.IsEnabled())
+        return false;
+    if (dynamic_cast<Core::UI::CCheckBox*>(&control))
+        return true;
+    return dynamic_cast<Core::UI::CButton*>(&control) && !control.GetLeaveOnDisable();
+}
+
 // The lines of VisibleTexts::HiddenTexts at the readable contrast, less those of texts let off contrast
-// (they must still show): a text on a disabled control, and the named exemptions.
+// (they must still show): a text on a control in its disabled look, and the named exemptions (a cover
+// named is put aside while the texts are judged, and lets off nothing else).
 inline std::vector<std::string> UnreadableTexts(const THolder<Core::CContainer>& root,
     const std::function<DeviceShot::Frame()>& draw, const std::vector<Exempt>& exempt = {},
     const VisibleTexts::ToScreen& toScreen = {}, const std::set<const Core::CContainer*>& leftOut = {})
 {
+    // The covers named, put aside (each part's own state given back after).
+    std::vector<std::pair<THolder<Core::CComponent>, bool>> aside;
+    const std::function<void(const THolder<Core::CContainer>&, const Exempt&, bool)> putAside
+        = [&](const THolder<Core::CContainer>& c, const Exempt& e, bool under) {
+              for (const THolder<Core::CComponent>& child : c->GetChildren()) {
+                  if (under && child->GetName() == e.cover) {
+                      aside.push_back({ child, child->IsVisible() });
+                      child->SetVisible(false);
+                  } else if (const THolder<Core::CContainer> inner = child.Cast<Core::CContainer>()) {
+                      putAside(inner, e, under || child->GetName() == e.name);
+                  }
+              }
+          };
+    for (const Exempt& e : exempt)
+        if (root && !e.cover.empty())
+            putAside(root, e, false);
     std::vector<std::string> dim, covered;
     for (const VisibleTexts::Shown& shown : VisibleTexts::ShownLabels(root, toScreen, leftOut)) {
         const auto named = [&](const Exempt& e) {
+            if (!e.cover.empty())
+                return false; // a cover's let-off is its putting aside
             if (e.name == shown.label->GetName())
                 return true;
             for (THolder<Core::CContainer> parent = shown.label->GetParent(); parent; parent = parent->GetParent())
@@ -356,7 +407,7 @@ inline std::vector<std::string> UnreadableTexts(const THolder<Core::CContainer>&
             }
         for (THolder<Core::CContainer> parent = shown.label->GetParent(); parent && !letOff; parent = parent->GetParent())
             if (const THolder<Core::UI::CControlBase> control = parent.Cast<Core::UI::CControlBase>())
-                letOff = !control->IsEnabled();
+                letOff = InDisabledLook(*control);
         if (letOff)
             dim.push_back(detail::Prefix(*shown.label));
     }
@@ -369,6 +420,10 @@ inline std::vector<std::string> UnreadableTexts(const THolder<Core::CContainer>&
     };
     for (const std::string& line : VisibleTexts::HiddenTexts(root, draw, VisibleTexts::kReadableContrast, toScreen, leftOut))
         keep(line);
+    for (auto it = aside.rbegin(); it != aside.rend(); ++it)
+        it->first->SetVisible(it->second);
+    if (!aside.empty())
+        draw();
     return lines;
 }
 

@@ -70,7 +70,109 @@ inline ToScreen ThroughCamera(const Core::Vector2& centre, float zoom)
     };
 }
 
+// What a player sees of a label's fill: its opacity with its parents' times its colour's alpha.
+inline float SeenOpacity(Core::CLabel& label)
+{
+    return label.GetGlobalOpacity() * float(label.GetColor().a) / 255.0f;
+}
+
+// Below this seen opacity a text is too faint to see: one on its way in or out is not looked at, one that
+// holds still there does not show.
+constexpr float kTooFaint = 0.1f;
+
+// The seen opacities of the labels at the last frame, to tell a text on its way in or out (its opacity
+// changing from that frame to this one) from one that holds still. Where a watch is in use (the tour's,
+// noted once a frame), only a text whose opacity changes is let off reading at full contrast, and one that
+// holds still too faint to see does not show; where none is, a text below kFaded counts as fading.
+class OpacityWatch {
+public:
+    // Notes the seen opacity of each label under the roots (once a frame, before the frame moves the
+    // game on).
+    void Note(const std::vector<Core::THolder<Core::CContainer>>& roots)
+    {
+        m_noted.clear();
+        for (const Core::THolder<Core::CContainer>& root : roots)
+            if (root)
+                NoteUnder(*root);
+    }
+
+    // Whether the label's seen opacity differs from the one noted (a label not noted is coming in).
+    bool Changing(Core::CLabel& label) const
+    {
+        const auto noted = m_noted.find(&label);
+        return noted == m_noted.end() || noted->second.text != label.GetText()
+            || std::abs(noted->second.opacity - SeenOpacity(label)) > 1e-3f;
+    }
+
+    // The watch the rules consult; none (null) by default.
+    static const OpacityWatch*& Current()
+    {
+        static const OpacityWatch* current = nullptr;
+        return current;
+    }
+
+    // Puts a watch in use while it lives (the one before it back after).
+    class InUse {
+    public:
+        explicit InUse(const OpacityWatch& watch) : m_before(Current()) { Current() = &watch; }
+        ~InUse() { Current() = m_before; }
+        InUse(const InUse&) = delete;
+        InUse& operator=(const InUse&) = delete;
+
+    private:
+        const OpacityWatch* m_before;
+    };
+
+private:
+    struct Noted {
+        float opacity;
+        std::wstring text;
+    };
+
+    void NoteUnder(Core::CContainer& container)
+    {
+        for (const Core::THolder<Core::CComponent>& child : container.GetChildren()) {
+            auto* inner = dynamic_cast<Core::CContainer*>(child.Get());
+            if (!inner)
+                continue;
+            if (auto* label = dynamic_cast<Core::CLabel*>(inner)) {
+                m_noted[label] = { SeenOpacity(*label), label->GetText() };
+                continue;
+            }
+            NoteUnder(*inner);
+        }
+    }
+
+    std::map<const Core::CLabel*, Noted> m_noted;
+};
+
 namespace detail {
+
+    // Whether the text is on its way in or out: its opacity changing from the last frame where a watch is
+    // in use, else below the opacity of faded.
+    inline bool Fading(Core::CLabel& label, float faded)
+    {
+        if (const OpacityWatch* watch = OpacityWatch::Current())
+            return watch->Changing(label);
+        return label.GetGlobalOpacity() < faded;
+    }
+
+    // Whether the text is left out as not meant to be seen: hidden by its opacity or colour, or, too faint
+    // to see, on its way in or out (where a watch is in use; held still there, it is looked at and does not
+    // show).
+    inline bool Unseen(Core::CLabel& label)
+    {
+        if (OpacityWatch::Current())
+            return SeenOpacity(label) < 1.0f / 255.0f
+                || (SeenOpacity(label) < kTooFaint && OpacityWatch::Current()->Changing(label));
+        return label.GetGlobalOpacity() < 0.1f || label.GetColor().a < 26;
+    }
+
+    // Whether the text holds still too faint to see (where a watch is in use).
+    inline bool HeldTooFaint(Core::CLabel& label)
+    {
+        return OpacityWatch::Current() && SeenOpacity(label) < kTooFaint && !OpacityWatch::Current()->Changing(label);
+    }
 
     // A scene rectangle where it shows on the design screen.
     inline Core::Bounds OnScreen(const Core::Bounds& b, const ToScreen& toScreen)
@@ -224,7 +326,7 @@ namespace detail {
                 const Core::THolder<Core::CContainer> text = label->GetTextContainer();
                 const Core::THolder<Core::CScene> scene = label->GetScene();
                 if (label->GetText().empty() || !text || !scene || !scene->IsEnabled() || !ShowsWithParents(*label)
-                    || label->GetGlobalOpacity() < 0.1f || label->GetColor().a < 26)
+                    || Unseen(*label))
                     continue;
                 Core::Bounds shownArea(0.0f, 1680.0f, 0.0f, 1050.0f);
                 const std::optional<Core::Bounds> clip = ClipAt(*scene, *text);
@@ -283,7 +385,8 @@ namespace detail {
         return -1;
     }
 
-    // Folds the labels that write one text at one place (a fill over its shadow or outline) into one:
+    // Folds the labels that write one text at one place, up to 2 units apart (a fill over its shadow or
+    // outline), into one:
     // the copy drawn last, the text's fill, stands for them, the others are its copies.
     inline void FoldCopies(std::vector<Shown>& shown)
     {
@@ -292,8 +395,8 @@ namespace detail {
             const Core::Vector2 at = s.label->LocalToGlobal(Core::Vector2(0.0f, 0.0f));
             const auto same = [&](const Shown& earlier) {
                 const Core::Vector2 there = earlier.label->LocalToGlobal(Core::Vector2(0.0f, 0.0f));
-                return earlier.label->GetText() == s.label->GetText() && std::abs(there.x - at.x) < 2.0f
-                    && std::abs(there.y - at.y) < 2.0f;
+                return earlier.label->GetText() == s.label->GetText() && std::abs(there.x - at.x) <= 2.0f
+                    && std::abs(there.y - at.y) <= 2.0f;
             };
             const auto earlier = std::find_if(folded.begin(), folded.end(), same);
             if (earlier == folded.end()) {
@@ -396,7 +499,8 @@ inline double FillContrast(Core::CLabel& label, double ground)
     return alpha * std::abs(Luma(c.r, c.g, c.b) - ground);
 }
 
-// Below this opacity a text is fading in or out, and is not asked to stand out from its ground.
+// Where no OpacityWatch is in use, below this opacity a text counts as fading in or out, and is not asked
+// to stand out from its ground.
 constexpr float kFaded = 0.5f;
 
 // One line for each shown text that does not draw: hidden, its pixels over its rectangle, over a half
@@ -406,8 +510,8 @@ constexpr float kFaded = 0.5f;
 // covers only at an edge still shows). Glyphs too small to judge (a stop, a comma) are let pass. With a
 // contrast, a part reads only where the text's fill alone (its shadow and outline left out) shows so,
 // and its colour (FillContrast) lies that much brighter or darker than the ground it is written on: a caption in nearly the brightness of its button reads no better than a hidden one, and a
-// dark shadow under a pale fill on a pale ground does not make it read (one faded below kFaded need
-// only show).
+// dark shadow under a pale fill on a pale ground does not make it read (one on its way in or out need
+// only show, and one that holds still too faint to see does not show: see OpacityWatch).
 inline std::vector<std::string> HiddenTexts(const Core::THolder<Core::CContainer>& root,
     const std::function<DeviceShot::Frame()>& draw, int contrast = 0, const ToScreen& toScreen = {},
     const std::set<const Core::CContainer*>& leftOut = {})
@@ -416,7 +520,18 @@ inline std::vector<std::string> HiddenTexts(const Core::THolder<Core::CContainer
     const DeviceShot::Frame with = draw();
     for (const Shown& shown : ShownLabels(root, toScreen, leftOut)) {
         // A text on its way in or out (a row fading at the edge of a list) need only show.
-        const int asked = shown.label->GetGlobalOpacity() < kFaded ? 0 : contrast;
+        const int asked = detail::Fading(*shown.label, kFaded) ? 0 : contrast;
+        // One that holds still too faint to see does not show, whatever pixels it changes.
+        if (detail::HeldTooFaint(*shown.label)) {
+            std::ostringstream line;
+            line << "label \"" << detail::Narrow(shown.label->GetName()) << "\" (key \""
+                 << detail::Narrow(shown.label->GetTextEntry().key) << "\", text \""
+                 << detail::Narrow(shown.label->GetText()) << "\"): the text does not show: it holds still at opacity "
+                 << shown.label->GetGlobalOpacity() << " in a colour of alpha " << int(shown.label->GetColor().a)
+                 << ", too faint to see";
+            hidden.push_back(line.str());
+            continue;
+        }
         const auto showCopies = [&](bool visible) {
             for (const Core::THolder<Core::CLabel>& copy : shown.copies)
                 copy->SetVisible(visible);

@@ -1,7 +1,9 @@
 // The screen rules each find a fault of their kind on a small screen of their own in the device's window
-// (needs an X display): white on a light grey ground and the other poor grounds met by eye, a text and a
-// control drawn above the panel they belong to, and a panel's text left showing once its panel has closed; and each passes the same screen
-// once it is mended.
+// (needs an X display): white on a light grey ground and the other poor grounds met by eye, a dim text
+// that holds still, a text under a disabled screen that keeps its look, a text let off its lock that does
+// not read beneath it, a text and a control drawn above the panel they belong to (a tool tip's too), and
+// a panel's or a tool tip's text left showing once it has closed; and each passes the same screen once it
+// is mended.
 
 #include "core3/BitmapFont.h"
 #include "core3/Container.h"
@@ -9,7 +11,9 @@
 #include "core3/Sprite.h"
 #include "core3/StringUtils.h"
 #include "core3/TextureResource.h"
+#include "core3/UI/Button.h"
 #include "core3/UI/ControlBase.h"
+#include "core3/UI/ToolTip.h"
 #include "tests/core3/DeviceScreenshot.h"
 #include "tests/support/ScreenRules.h"
 
@@ -21,6 +25,20 @@ namespace {
 
 using Core::THolder;
 using namespace DeviceShot;
+
+// A tool tip as the generated hints build it: its picture one level down, in its background part, and
+// its text beside that part.
+class FixtureTipBack : public Core::UI::CToolTipBack {
+public:
+    THolder<Core::CComponent> GetAnchor() override { return {}; }
+};
+class FixtureTip : public Core::UI::CToolTip {
+public:
+    THolder<Core::UI::CToolTipBack> GetBack() override { return m_back; }
+    THolder<Core::CLabel> GetLabel() override { return m_label; }
+    THolder<Core::UI::CToolTipBack> m_back;
+    THolder<Core::CLabel> m_label;
+};
 
 class ScreenRulesOnFixtures : public PointerScreenFixture {
 protected:
@@ -85,7 +103,7 @@ TEST_F(ScreenRulesOnFixtures, UnreadableTextsFindsWhiteOnLightGreyUnlessDimmedOn
     Caption(dark, L"OnDark", sf::Color::White, 0.0f, 0.0f);
     const THolder<Core::CContainer> help = PanelAt(L"Help", olive, 0.0f, 0.0f, 600.0f, 80.0f);
     Caption(help, L"HelpText", sf::Color::White, 0.0f, 0.0f);
-    const THolder<Core::UI::CControlBase> button(new Core::UI::CControlBase());
+    const THolder<Core::UI::CButton> button(new Core::UI::CButton());
     Picture(THolder<Core::CContainer>(button), lightGrey, 0.0f, 0.0f, 600.0f, 80.0f);
     Caption(THolder<Core::CContainer>(button), L"Disabled", sf::Color::White, 0.0f, 0.0f);
     Place(button, 0.0f, 150.0f);
@@ -110,7 +128,7 @@ TEST_F(ScreenRulesOnFixtures, UnreadableTextsFindsWhiteOnLightGreyUnlessDimmedOn
     found = unreadable({ { L"HelpText", "a named exemption" } });
     EXPECT_TRUE(Names(found, "Coins"));
     EXPECT_FALSE(Names(found, "HelpText"));
-    EXPECT_FALSE(Names(found, "Disabled")) << "a disabled control's text is dimmed on purpose";
+    EXPECT_FALSE(Names(found, "Disabled")) << "a disabled button's text is dimmed on purpose";
 
     // Let off contrast is not let off showing: the disabled control's text under a picture is found.
     Picture(THolder<Core::CContainer>(button), lightGrey, 0.0f, 0.0f, 600.0f, 80.0f, 5);
@@ -244,6 +262,169 @@ TEST_F(ScreenRulesOnFixtures, ClosedPanelsFindsATextLeftOnceItsPanelClosed)
     const std::vector<std::string> left = watch.Look({ m_screen });
     EXPECT_FALSE(Names(left, "Kept")) << "hidden with its panel";
     EXPECT_TRUE(Names(left, "LeftBehind")) << "its panel's picture gone, the text still shows";
+}
+
+// Only a control drawn in its own disabled look lets its texts off: a disabled button that plays its
+// disabled clip does, one set to leave on disable (it looks as when the pointer leaves it) does not, and
+// neither does a disabled screen or panel (a transition, or a dialog over the park, disables them whole
+// while the player still reads them).
+TEST_F(ScreenRulesOnFixtures, UnreadableTextsLetsOffOnlyAControlInItsDisabledLook)
+{
+    const sf::Color lightGrey(200, 200, 200);
+    const THolder<Core::UI::CButton> looks(new Core::UI::CButton());
+    Picture(THolder<Core::CContainer>(looks), lightGrey, 0.0f, 0.0f, 600.0f, 80.0f);
+    Caption(THolder<Core::CContainer>(looks), L"DisabledLook", sf::Color::White, 0.0f, 0.0f);
+    Place(looks, 0.0f, -250.0f);
+    const THolder<Core::UI::CButton> leaves(new Core::UI::CButton());
+    leaves->SetLeaveOnDisable(true);
+    Picture(THolder<Core::CContainer>(leaves), lightGrey, 0.0f, 0.0f, 600.0f, 80.0f);
+    Caption(THolder<Core::CContainer>(leaves), L"LeavesOnDisable", sf::Color::White, 0.0f, 0.0f);
+    Place(leaves, 0.0f, -100.0f);
+    const THolder<Core::UI::CControlBase> panel(new Core::UI::CControlBase());
+    const THolder<Core::CSprite> ground = Picture(THolder<Core::CContainer>(panel), lightGrey, 0.0f, 0.0f, 600.0f, 80.0f);
+    Caption(THolder<Core::CContainer>(panel), L"OnTheScreen", sf::Color::White, 0.0f, 0.0f);
+    Place(panel, 0.0f, 100.0f);
+    looks->SetEnabled(false);
+    leaves->SetEnabled(false);
+    panel->SetEnabled(false);
+    m_screen->SetEnabled(false);
+    Step(0.0f);
+
+    const std::vector<std::string> found = ScreenRules::UnreadableTexts(m_screen, [] { return Step(0.0f); });
+    EXPECT_FALSE(Names(found, "DisabledLook")) << "a disabled button in its disabled look";
+    EXPECT_TRUE(Names(found, "LeavesOnDisable")) << "a button that keeps its look when disabled must read";
+    EXPECT_TRUE(Names(found, "OnTheScreen")) << "a text of a disabled panel on a disabled screen must read";
+
+    ground->SetColor(sf::Color(40, 40, 60));
+    Step(0.0f);
+    EXPECT_FALSE(Names(ScreenRules::UnreadableTexts(m_screen, [] { return Step(0.0f); }), "OnTheScreen"));
+    m_screen->SetEnabled(true);
+}
+
+// Where the frames' opacities are watched (the tour), only a text whose opacity changes is let off
+// reading: options' "Music" in a dim colour held still at 0.45 is found, and so is a text held still too
+// faint to see (it does not show), while the same texts fading pass; without a watch a text below the
+// opacity of faded counts as fading.
+TEST_F(ScreenRulesOnFixtures, UnreadableTextsFindsADimTextThatHoldsStill)
+{
+    const sf::Color dark(40, 40, 60);
+    const THolder<Core::CLabel> music
+        = Caption(PanelAt(L"Options", dark, 0.0f, -200.0f, 600.0f, 80.0f), L"Music", sf::Color(150, 150, 190), 0.0f, 0.0f);
+    music->SetOpacity(0.45f);
+    const THolder<Core::CLabel> faint
+        = Caption(PanelAt(L"Hint", dark, 0.0f, 0.0f, 600.0f, 80.0f), L"Faint", sf::Color::White, 0.0f, 0.0f);
+    faint->SetOpacity(0.06f);
+    const THolder<Core::CLabel> bright
+        = Caption(PanelAt(L"Title", dark, 0.0f, 200.0f, 600.0f, 80.0f), L"Bright", sf::Color::White, 0.0f, 0.0f);
+    Step(0.0f);
+    const auto unreadable = [&] { return ScreenRules::UnreadableTexts(m_screen, [] { return Step(0.0f); }); };
+    EXPECT_TRUE(unreadable().empty()) << "without a watch both count as fading";
+
+    VisibleTexts::OpacityWatch watch;
+    const VisibleTexts::OpacityWatch::InUse inUse(watch);
+    watch.Note({ m_screen });
+    std::vector<std::string> found = unreadable();
+    EXPECT_TRUE(Names(found, "Music")) << "a dim text held still";
+    EXPECT_TRUE(Names(found, "Faint")) << "a text held still too faint to see";
+    bool faintNotShown = false;
+    for (const std::string& line : found)
+        faintNotShown = faintNotShown || (line.find("\"Faint\"") != std::string::npos && line.find("does not show") != std::string::npos);
+    EXPECT_TRUE(faintNotShown) << "a text held still too faint to see does not show";
+    EXPECT_FALSE(Names(found, "Bright"));
+
+    // On their way in, both are let off.
+    music->SetOpacity(0.5f);
+    faint->SetOpacity(0.08f);
+    Step(0.0f);
+    found = unreadable();
+    EXPECT_FALSE(Names(found, "Music")) << "a text fading in";
+    EXPECT_FALSE(Names(found, "Faint")) << "a text just coming in";
+
+    // Mended: the label at full opacity in its own colour reads, held still.
+    music->SetOpacity(1.0f);
+    faint->SetOpacity(1.0f);
+    Step(0.0f);
+    watch.Note({ m_screen });
+    EXPECT_TRUE(unreadable().empty());
+}
+
+// A let-off covers only what its reason names: with its lock named as the cover, a locked level's name is
+// judged with the lock put aside (white on light grey beneath it is found), and reads once its own ground
+// is mended, the lock over it.
+TEST_F(ScreenRulesOnFixtures, UnreadableTextsPutsOnlyTheNamedCoverAside)
+{
+    const THolder<Core::UI::CButton> level(new Core::UI::CButton());
+    level->SetName(L"Level1");
+    const THolder<Core::CSprite> ground
+        = Picture(THolder<Core::CContainer>(level), sf::Color(200, 200, 200), 0.0f, 0.0f, 600.0f, 80.0f);
+    Caption(THolder<Core::CContainer>(level), L"LevelName", sf::Color::White, 0.0f, 0.0f);
+    const THolder<Core::CSprite> lockPicture
+        = Picture(THolder<Core::CContainer>(level), sf::Color(90, 60, 30), 0.0f, 0.0f, 600.0f, 80.0f, 5);
+    lockPicture->SetName(L"Lock");
+    Place(level, 0.0f, 0.0f);
+    Step(0.0f);
+    const std::vector<ScreenRules::Exempt> lock { { L"Level1", "its lock covers its name", false, L"Lock" } };
+    const auto unreadable = [&] { return ScreenRules::UnreadableTexts(m_screen, [] { return Step(0.0f); }, lock); };
+    const std::vector<std::string> found = unreadable();
+    EXPECT_TRUE(Names(found, "LevelName")) << "beneath its lock the name does not read";
+    for (const std::string& line : found)
+        EXPECT_NE(line.find("does not stand out"), std::string::npos) << "the lock put aside, the name shows: " << line;
+    EXPECT_TRUE(lockPicture->IsVisible()) << "the lock is put back";
+
+    ground->SetColor(sf::Color(40, 40, 60));
+    Step(0.0f);
+    EXPECT_TRUE(unreadable().empty());
+}
+
+// A tool tip keeps its picture in its background part: its text is held to that picture. A text off the
+// picture is found, and so is a closed tip's text left on the screen (its picture hidden, its label not);
+// the tip removed whole passes.
+TEST_F(ScreenRulesOnFixtures, ToolTipsTextsLieOnTheirPictureAndGoWithIt)
+{
+    const auto makeTip = [&](const wchar_t* name, float x, float y) {
+        const THolder<FixtureTip> tip(new FixtureTip());
+        tip->SetName(name);
+        tip->m_back = THolder<Core::UI::CToolTipBack>(new FixtureTipBack());
+        tip->m_back->SetName(L"Back");
+        Picture(THolder<Core::CContainer>(tip->m_back), sf::Color(40, 40, 60), 0.0f, 0.0f, 300.0f, 160.0f)->SetName(L"TipPicture");
+        tip->AddChild(tip->m_back);
+        tip->m_label = Caption(THolder<Core::CContainer>(tip), (std::wstring(name) + L"Text").c_str(), sf::Color::White, 0.0f, 0.0f);
+        tip->m_label->SetBoxSize(260.0f, 40.0f);
+        // On the screen's scene only: a tip the screen updated would place itself at the pointer.
+        tip->SetPosition(x, y);
+        m_screen->AddChild(tip);
+        return tip;
+    };
+    const THolder<FixtureTip> off = makeTip(L"OffTip", -400.0f, 0.0f);
+    off->m_label->SetPosition(0.0f, -140.0f);
+    const THolder<FixtureTip> closing = makeTip(L"ClosingTip", 400.0f, 0.0f);
+    Step(0.0f);
+
+    EXPECT_TRUE(Names(ScreenRules::OffTheirPanels(m_screen), "OffTipText")) << "a tip's text above its picture";
+    EXPECT_FALSE(Names(ScreenRules::OffTheirPanels(m_screen), "ClosingTipText"));
+    ScreenRules::ClosedPanels watch;
+    EXPECT_TRUE(watch.Look({ m_screen }).empty());
+    closing->m_back->SetVisible(false);
+    Step(0.0f);
+    EXPECT_TRUE(Names(watch.Look({ m_screen }), "ClosingTipText")) << "its picture gone, the tip's text still shows";
+
+    off->m_label->SetPosition(0.0f, 0.0f);
+    closing->Remove(false);
+    Step(0.0f);
+    EXPECT_TRUE(ScreenRules::OffTheirPanels(m_screen).empty());
+    EXPECT_TRUE(watch.Look({ m_screen }).empty());
+}
+
+// A text over its shadow two units down and right (the splash texts) is one text, judged by its fill: white
+// over its dark grey shadow on a mid brown reads.
+TEST_F(ScreenRulesOnFixtures, UnreadableTextsJudgesATextOverItsShadowByItsFill)
+{
+    const THolder<Core::CContainer> splash = PanelAt(L"Splash", sf::Color(133, 96, 84), 0.0f, 0.0f, 600.0f, 80.0f);
+    Caption(splash, L"Shadow", sf::Color(64, 64, 64), 2.0f, 2.0f)->SetDepth(1);
+    Caption(splash, L"Fill", sf::Color::White, 0.0f, 0.0f);
+    Step(0.0f);
+    const std::vector<std::string> found = ScreenRules::UnreadableTexts(m_screen, [] { return Step(0.0f); });
+    EXPECT_TRUE(found.empty()) << found.front();
 }
 
 } // namespace

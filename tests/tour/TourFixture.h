@@ -98,6 +98,9 @@ protected:
         Core::CDevice::Instance().SwitchToWindowed();
         Core::CInputManager::Instance().SetWindow(&s_pointer);
         s_pointer.SetPointerPixel({ 5, 5 });
+        // The rules tell a text on its way in or out from one that holds still by the opacities each
+        // frame noted.
+        VisibleTexts::OpacityWatch::Current() = &s_opacities;
     }
 
     static void TearDownTestSuite()
@@ -105,6 +108,7 @@ protected:
         if (s_root.empty())
             return;
         s_closed.Forget();
+        VisibleTexts::OpacityWatch::Current() = nullptr;
         Core::CInputManager::Instance().SetWindow(nullptr);
         Application::Instance().Shutdown();
         Application::Instance().SetParts(nullptr);
@@ -173,6 +177,10 @@ protected:
     {
         sf::Event dropped;
         while (Window()->pollEvent(dropped)) { }
+        std::vector<THolder<Core::CContainer>> roots;
+        for (const THolder<Core::UI::CScreenBase>& screen : Screens())
+            roots.push_back(THolder<Core::CContainer>(screen));
+        s_opacities.Note(roots);
         Core::CInputManager& input = Core::CInputManager::Instance();
         input.BeginFrame();
         for (const sf::Event& event : events)
@@ -289,13 +297,17 @@ protected:
         // there (a clutter scene's counter in any other scene): each part gets its own state back.
         std::vector<THolder<Core::CContainer>> roots;
         std::vector<std::pair<THolder<Core::CComponent>, bool>> above;
+        std::size_t judged = 0;
         for (const THolder<Core::UI::CScreenBase>& screen : Screens()) {
             roots.push_back(THolder<Core::CContainer>(screen));
             const std::string what = where + ", " + ScreenName(*screen);
-            ScreenRules::CheckScreen(roots.back(), [] { return Shot(); }, what, exempt, CamerasOf(*screen));
+            const std::vector<ScreenRules::Camera> cameras = CamerasOf(*screen);
+            judged += JudgedTexts(roots.back(), cameras);
+            ScreenRules::CheckScreen(roots.back(), [] { return Shot(); }, what, exempt, cameras);
             RememberShown(THolder<Core::CComponent>(screen), above);
             screen->SetVisible(false);
         }
+        ExpectATextJudged(where, judged);
         // Outer parts first, so that each part's own state stands over what its container gave it.
         for (const auto& [part, visible] : above)
             part->SetVisible(visible);
@@ -307,6 +319,27 @@ protected:
         // MD3_TOUR_SHOTS=1 keeps every stop's picture, to look the tour over by eye.
         if (HasFailureNow() || std::getenv("MD3_TOUR_SHOTS"))
             DeviceShot::SavePng(Shot(), ShotFolder(), "tour-" + std::to_string(s_stops) + ".png");
+    }
+
+    // The shown texts that the rules judge on a screen: its own, less the trees seen through a camera,
+    // and those of each camera's tree.
+    static std::size_t JudgedTexts(const THolder<Core::CContainer>& screen, const std::vector<ScreenRules::Camera>& cameras)
+    {
+        std::set<const Core::CContainer*> leftOut;
+        for (const ScreenRules::Camera& camera : cameras)
+            leftOut.insert(camera.tree.Get());
+        std::size_t judged = VisibleTexts::ShownLabels(screen, {}, leftOut).size();
+        for (const ScreenRules::Camera& camera : cameras)
+            judged += VisibleTexts::ShownLabels(camera.tree, camera.toScreen).size();
+        return judged;
+    }
+
+    // Expects a stop to have judged at least one shown text: a stop whose screens show none (a screen
+    // that never came, a page not drawn) would pass whatever is wrong with it.
+    static void ExpectATextJudged(const std::string& where, std::size_t judged)
+    {
+        if (judged == 0)
+            ADD_FAILURE() << where << ": no shown text to judge on the screens:\n" << Controls();
     }
 
     // Each part of a tree with whether it shows of itself, outer parts before the parts they hold.
@@ -447,6 +480,7 @@ protected:
 
     inline static std::filesystem::path s_root, s_data, s_previous;
     inline static ScreenRules::ClosedPanels s_closed;
+    inline static VisibleTexts::OpacityWatch s_opacities;
     inline static int s_stops = 0;
     inline static DeviceShot::OwnPointerWindow s_pointer;
 };

@@ -3,6 +3,10 @@
 // pages; its help pages; its credits. Every screen on the stack is held to the screen rules at each stop. Each suite is a
 // process of its own, with a new player of its own.
 
+#include "bonus/BonusScreen.h"
+#include "core3/Label.h"
+#include "screens/SplashScreen.h"
+#include "story/TutorialScreen.h"
 #include "tests/tour/TourFixture.h"
 
 #include <string>
@@ -20,9 +24,22 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ToTheMainMenu("Ann"));
         ClickOn(Named(L"ButtonBonus"));
         ASSERT_TRUE(UntilTop("CBonusScreen")) << Controls();
+        const Core::THolder<CBonusScreen> bonus = TopScreen<CBonusScreen>();
+        ASSERT_TRUE(bonus) << Controls();
         for (const wchar_t* page : pages) {
-            ClickOn(Named(page));
-            Frames(2.0f);
+            // The tab clicked is the one chosen, and its page (another, unless the tab was chosen already)
+            // has come in at full opacity.
+            const Core::THolder<Core::UI::CControlBase> tab = Named(page).Cast<Core::UI::CControlBase>();
+            ASSERT_TRUE(tab) << Controls();
+            const Core::THolder<Core::UI::CControlBase> before = bonus->GetCurrentPage();
+            const bool chosen = bonus->GetCurrentTab() == tab;
+            ClickOn(Core::THolder<Core::CComponent>(tab));
+            ASSERT_TRUE(Until([&] {
+                const Core::THolder<Core::UI::CControlBase> now = bonus->GetCurrentPage();
+                return bonus->GetCurrentTab() == tab && now && (chosen || now != before)
+                    && VisibleTexts::detail::ShowsWithParents(*now) && now->GetGlobalOpacity() > 0.99f;
+            }, 5.0f)) << "the bonus page " << Core::WideToUtf8(page) << " did not come in\n" << Controls();
+            Frames(1.0f);
             Look("the bonus page " + Core::WideToUtf8(page));
         }
         ClickOn(Named(L"btnClose"));
@@ -37,20 +54,35 @@ class TourCredits : public Tour::TourFixture { };
 
 TEST_F(TourMenus, ANewPlayerMeetsTheMainMenuItsOptionsAndItsPlayers)
 {
-    // The first splash picture, looked at once its texts are in.
+    // The splash picture that carries the splash texts (the sample data's third), looked at once they
+    // are in.
     ASSERT_TRUE(UntilTop("CSplashScreen"));
-    Look("the splash");
+    const Core::THolder<CSplashScreen> splash = TopScreen<CSplashScreen>();
+    ASSERT_TRUE(splash);
+    ASSERT_TRUE(Until([&] {
+        const Core::THolder<Core::CLabel> text = splash->GetText1();
+        return text && text->GetParent() && text->GetGlobalOpacity() > 0.99f;
+    }, 30.0f)) << "the splash texts never came in\n" << Controls();
+    Frames(0.5f);
+    Look("the splash, its texts");
     ASSERT_NO_FATAL_FAILURE(ToTheMainMenu("Ann"));
     Look("the main menu");
 
     // Sprint is not open to a new player: pointed at, it tells so in its tool tip, which goes with the
     // pointer.
-    const Core::Vector2 sprint = MiddleOf(Named(L"ButtonSprint"));
+    const Core::THolder<Core::UI::CControlBase> sprintButton = Named(L"ButtonSprint").Cast<Core::UI::CControlBase>();
+    ASSERT_TRUE(sprintButton) << Controls();
+    const Core::Vector2 sprint = MiddleOf(Core::THolder<Core::CComponent>(sprintButton));
     GlideTo(sprint.x, sprint.y);
-    Frames(2.0f);
+    ASSERT_TRUE(Until([&] {
+        const Core::THolder<Core::UI::CControlBase> tip = sprintButton->GetShownToolTip();
+        return tip && tip->GetGlobalOpacity() > 0.99f;
+    }, 5.0f)) << "the sprint tool tip did not come in";
+    Frames(1.0f);
     Look("the main menu, the sprint tool tip");
     GlideTo(1000.0f, 200.0f);
-    Frames(2.0f);
+    ASSERT_TRUE(Until([&] { return !sprintButton->GetShownToolTip(); }, 5.0f)) << "the sprint tool tip stayed";
+    Frames(1.0f);
     Look("the main menu, the sprint tool tip gone");
 
     ClickOn(Named(L"ButtonOptions"));
@@ -81,10 +113,16 @@ TEST_F(TourHelp, EachHelpPage)
     ASSERT_NO_FATAL_FAILURE(ToTheMainMenu("Ann"));
     ClickOn(Named(L"ButtonHelp"));
     ASSERT_TRUE(UntilTop("CTutorialScreen")) << Controls();
+    const Core::THolder<CTutorialScreen> help = TopScreen<CTutorialScreen>();
+    ASSERT_TRUE(help) << Controls();
+    ASSERT_EQ(help->GetPageNumber(), 1);
     Look("the help, page 1");
     for (int page = 2; page <= 8 && Shown(L"NextButton"); ++page) {
+        // Next turns to the next page, which is looked at once it has settled.
         ClickOn(Named(L"NextButton"));
-        Frames(1.5f);
+        ASSERT_TRUE(Until([&] { return help->GetPageNumber() == page && !help->IsBusy(); }, 5.0f))
+            << "Next did not turn to page " << page << " (the help shows page " << help->GetPageNumber() << ")";
+        Frames(1.0f);
         Look("the help, page " + std::to_string(page));
     }
     ClickOn(Named(L"CloseButton"));

@@ -182,6 +182,7 @@ protected:
         if (cursor)
             cursor->SetVisible(false);
         std::vector<THolder<Core::CContainer>> roots;
+        std::size_t judged = 0;
         for (const THolder<Core::UI::CScreenBase>& screen : Screens()) {
             roots.push_back(THolder<Core::CContainer>(screen));
             const std::string what = where + ", " + ScreenName(*screen);
@@ -201,6 +202,7 @@ protected:
                     if (under || onPurpose)
                         covered.insert(shown.label.Get());
                 }
+            judged += VisibleTexts::ShownLabels(roots.back(), {}, covered).size();
             for (const std::string& line : ScreenRules::UnreadableTexts(
                      roots.back(), [] { return Shot(); }, {}, {}, covered))
                 ADD_FAILURE() << what << ": " << line;
@@ -215,6 +217,7 @@ protected:
                     ADD_FAILURE() << what << ": " << line;
             }
         }
+        ExpectATextJudged(where, judged);
         for (const std::string& line : s_closed.Look(roots))
             ADD_FAILURE() << where << ": " << line;
         if (cursor)

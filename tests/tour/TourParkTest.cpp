@@ -16,8 +16,9 @@ TEST_F(TourPark, ANewPlayerComesIntoThePark)
     Frames(3.0f);
     Look("the intro");
     ClickOn(Named(L"SkipIntroBtn"));
+    // Come in, the park shows a new player no text (its interface waits for the story): the first stop
+    // is its first dialogue, which also finds the intro's texts gone.
     ASSERT_TRUE(UntilTop("CParkScreen", 40.0f)) << Controls();
-    Look("the park, come in");
 
     // The story's first dialogue: its panel slides in, then its skip button asks first.
     ASSERT_TRUE(Until([] { return Shown(L"SkipDialogBtn"); }, 30.0f)) << Controls();

@@ -33,11 +33,12 @@ TEST_F(TourScene, ASprintRoundsFirstScene)
     ASSERT_NO_FATAL_FAILURE(ToTheMainMenu("Cy"));
     ClickOn(Named(L"ButtonSprint"));
     ASSERT_TRUE(UntilTop("CSeekAndSprintScreen")) << Controls();
-    // The levels after the first are locked: each lock falls over its level's name and time.
+    // The levels after the first are locked: each lock falls over its level's name and time, which are
+    // judged with the lock put aside.
     std::vector<ScreenRules::Exempt> locked;
     for (const wchar_t* level : { L"SeekAndSprintButton_1", L"SeekAndSprintButton_2", L"SeekAndSprintButton_3",
              L"SeekAndSprintButton_4" })
-        locked.push_back({ level, "a locked level's lock covers its name and time", true });
+        locked.push_back({ level, "a locked level's lock covers its name and time", false, L"Lock" });
     Look("the sprint levels", locked);
 
     ClickOn(Named(L"SeekAndSprintButton_0"));

@@ -10,10 +10,14 @@
 #include <csignal>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <filesystem>
+#include <fcntl.h>
 #include <fstream>
+#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace ProfileTest;
@@ -22,6 +26,42 @@ namespace fs = std::filesystem;
 namespace {
 
 const Bytes kFormat19 { 19, 0, 0, 0 };
+
+// While it lives, the calling thread is held to the files' permissions even as the superuser: its
+// effective rights to read and search past them (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH) are dropped, and
+// given back when it goes. The thread's other rights, and every other thread, are left as they are.
+class HeldToPermissions {
+public:
+    HeldToPermissions()
+    {
+        if (::syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct held[2] = { m_saved[0], m_saved[1] };
+        held[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_dropped = ::syscall(SYS_capset, &m_header, held) == 0;
+    }
+    ~HeldToPermissions()
+    {
+        if (m_dropped)
+            ::syscall(SYS_capset, &m_header, m_saved);
+    }
+    HeldToPermissions(const HeldToPermissions&) = delete;
+    HeldToPermissions& operator=(const HeldToPermissions&) = delete;
+
+private:
+    __user_cap_header_struct m_header { _LINUX_CAPABILITY_VERSION_3, 0 };
+    __user_cap_data_struct m_saved[2] {};
+    bool m_dropped = false;
+};
+
+// Whether this thread may open the file for reading.
+bool MayRead(const fs::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd >= 0)
+        ::close(fd);
+    return fd >= 0;
+}
 const Bytes kFormat21 { 21, 0, 0, 0, 7, 7 };
 
 class SettingsFile : public ManagerFixture {
@@ -431,11 +471,14 @@ TEST_F(SettingsFile, WhatIsNoFileToReadIsToldAndLeftAsItStands)
         { "a link to itself", Stands::LinkToItself, std::strerror(ELOOP) },
         { "a file its owner may only write", Stands::NoReadPermission, std::strerror(EACCES) },
     };
+    // The superuser reads any file whatever its permissions: the case of a file its owner may only write
+    // holds the test's thread to the permissions. Where that cannot be done, the case is told skipped.
+    bool unreadableMade = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        // The superuser reads any file whatever its permissions.
-        if (c.stands == Stands::NoReadPermission && ::geteuid() == 0)
-            continue;
+        std::optional<HeldToPermissions> held;
+        if (c.stands == Stands::NoReadPermission)
+            held.emplace();
         const fs::path saves = folder.Path() / ("saves" + std::to_string(&c - cases));
         fs::create_directories(saves);
         const fs::path setting = saves / "Setting";
@@ -452,8 +495,11 @@ TEST_F(SettingsFile, WhatIsNoFileToReadIsToldAndLeftAsItStands)
         case Stands::NoReadPermission:
             WriteBytes(setting, { 20, 0, 0, 0 });
             fs::permissions(setting, fs::perms::owner_write);
+            unreadableMade = !MayRead(setting);
             break;
         }
+        if (!unreadableMade)
+            continue;
         struct stat before { };
         ASSERT_EQ(::lstat(setting.c_str(), &before), 0);
 
@@ -489,4 +535,6 @@ TEST_F(SettingsFile, WhatIsNoFileToReadIsToldAndLeftAsItStands)
             << "nothing is left beside it";
     }
     Core::LoadTextTable(texts.string() + "/none/");
+    if (!unreadableMade)
+        GTEST_SKIP() << "the case of a file its owner may only write was not made: this thread reads it all the same";
 }

@@ -30,6 +30,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
@@ -43,7 +45,7 @@ using DeviceShot::Area;
 using DeviceShot::Frame;
 
 // Where the clock stands: on the lower middle of the bonus goal strip along the top edge, centred (a
-// design rectangle around it).
+// design rectangle around it, the strip's pixels in it too).
 const Area kClockArea = Area::Centred(0.0f, -458.0f, 420.0f, 30.0f);
 
 class SprintTimerScreenshot : public DeviceShot::Fixture {
@@ -111,6 +113,28 @@ protected:
         return f;
     }
 
+    // The window pixels of the area that the clock's text changes in the frame as drawn now, against the
+    // same frame drawn without it (what the strip or the scene draw there is left out).
+    static std::vector<bool> ClockInk(const THolder<Core::CLabel>& clock, const Frame& drawn)
+    {
+        const bool shown = clock->IsVisible();
+        clock->SetVisible(false);
+        const Frame without = Step(0.0f);
+        clock->SetVisible(shown);
+        Step(0.0f);
+        std::vector<bool> ink;
+        for (int y = kClockArea.top; y < kClockArea.bottom; ++y)
+            for (int x = kClockArea.left; x < kClockArea.right; ++x) {
+                const std::size_t i = (std::size_t(y) * drawn.width + std::size_t(x)) * 4;
+                int difference = 0;
+                for (std::size_t c = 0; c < 3; ++c)
+                    difference += std::abs(drawn.rgba[i + c] - without.rgba[i + c]);
+                ink.push_back(difference > 24);
+            }
+        return ink;
+    }
+    static int Count(const std::vector<bool>& ink) { return int(std::count(ink.begin(), ink.end(), true)); }
+
     // The scene entered through the scene loading screen, as the park enters it, after the loading
     // screen's fade over to it; empty when the loading screen does not open.
     static THolder<ISpy::CGameScreen> Enter()
@@ -149,7 +173,8 @@ TEST_F(SprintTimerScreenshot, TheRoundsClockIsDrawnOverTheSceneAndCountsDown)
     EXPECT_GT(leftFirst, 30.0f);
     EXPECT_EQ(textFirst, L"Time " + FormatHoursMinutesSeconds(float(int(std::ceil(leftFirst)))));
     DeviceShot::SavePng(first, MD3_SCREENSHOT_DIR, "sprint_clock_1.png");
-    EXPECT_GT(DeviceShot::DrawnPixels(first, kClockArea), 200) << "the clock's digits are drawn";
+    const std::vector<bool> inkFirst = ClockInk(clock, first);
+    EXPECT_GT(Count(inkFirst), 200) << "the clock's digits are drawn";
 
     // Three seconds later the clock reads three seconds less, on the window too.
     const Frame later = For(3.0f);
@@ -159,7 +184,12 @@ TEST_F(SprintTimerScreenshot, TheRoundsClockIsDrawnOverTheSceneAndCountsDown)
     EXPECT_EQ(clock->GetText(),
         L"Time " + FormatHoursMinutesSeconds(float(int(std::ceil(leftLater)))));
     EXPECT_NE(clock->GetText(), textFirst);
-    EXPECT_GT(DeviceShot::ChangedPixels(first, later, kClockArea), 20) << "the digits changed on the window";
+    const std::vector<bool> inkLater = ClockInk(clock, later);
+    EXPECT_GT(Count(inkLater), 200) << "the clock's digits are drawn";
+    int changed = 0;
+    for (std::size_t i = 0; i < inkFirst.size(); ++i)
+        changed += inkFirst[i] != inkLater[i] ? 1 : 0;
+    EXPECT_GT(changed, 20) << "the digits changed on the window";
 
     // The pointer over the scene reaches the board at the scene position under it, through the camera.
     for (const Core::Vector2 at : { Core::Vector2(164.0f, 180.0f), Core::Vector2(1200.0f, 600.0f) }) {

@@ -259,33 +259,35 @@ TEST_F(WalkerTest, ATalkPointWithNothingToSayHoldsHimWhereHeStopped)
 }
 
 // A points table without "WALKING" lines: at a plain point the draw that would have him say a line while
-// walking on finds nothing to say. He says nothing and walks on as one who speaks (he does not stop at a
-// talk point on the way); the used lines of the key are started empty.
-TEST_F(WalkerTest, WithoutWalkingLinesThePlainPointsLineShowsNothingAndHeWalksOn)
+// walking on finds nothing to say. He says nothing and walks on as before, free to stop: the next talk
+// point that is a dead end holds him there to talk (he is not left walking for good, waiting for the end
+// of a line he never began). The used lines of the key are started empty.
+TEST_F(WalkerTest, WithoutWalkingLinesThePlainPointsLineShowsNothingAndHeWalksOnFreeToStop)
 {
     g_gameDatabase.points.erase("WALKING");
     Profile().namedIntLists.erase("WALKING");
     Profile().namedNumbers.erase("T1");
     const THolder<CWalkingCharacter> character(new CWalkingCharacter());
     const AD::WaypointData junction = Point("J", 0, 0, { "T1", "T2", "X" }), plain = Point("X", 0, 60, { "J" });
-    // One time in ten a plain point has him speak: the points come by turns until it happens.
-    for (int reached = 0; reached < 2000 && character->GetState() == 0; ++reached)
+    // One time in ten a plain point has him speak: the points come by turns until the draw has come (the
+    // used lines of the key are then started).
+    for (int reached = 0; reached < 2000 && !Profile().namedIntLists.contains("WALKING"); ++reached) {
         character->OnPointReached(reached % 2 ? plain : junction, false);
-    ASSERT_EQ(character->GetState(), 1) << "walking and saying a walking line";
+        ASSERT_EQ(character->GetState(), 0) << "walking on as before, with no line to say";
+    }
+    ASSERT_TRUE(Profile().namedIntLists.contains("WALKING")) << "the draw for a walking line never came";
+    EXPECT_TRUE(Profile().namedIntLists["WALKING"].values.empty());
     EXPECT_FALSE(character->GetViewer()->IsShowing());
     EXPECT_TRUE(character->CanMove());
-    ASSERT_TRUE(Profile().namedIntLists.contains("WALKING"));
-    EXPECT_TRUE(Profile().namedIntLists["WALKING"].values.empty());
     character->Update(5.0f);
     EXPECT_FALSE(character->GetViewer()->IsShowing());
     EXPECT_TRUE(character->CanMove());
 
-    // A talk point on the way: no stop (its stop count stays), no line.
+    // A talk point on the way that is a dead end: he stops there to talk (its stop count rises).
     character->OnPointReached(Point("T1", 60, 0, { "J" }), false);
-    EXPECT_EQ(character->GetState(), 1);
-    EXPECT_TRUE(character->CanMove());
-    EXPECT_FALSE(Profile().namedNumbers.contains("T1"));
-    EXPECT_FALSE(character->GetViewer()->IsShowing());
+    EXPECT_NE(character->GetState(), 0);
+    EXPECT_FALSE(character->CanMove());
+    EXPECT_EQ(Profile().namedNumbers["T1"].value, 1);
 }
 
 TEST_F(WalkerTest, ANewGameStandsInThePoseAndTheDebugViewShowsTheGraph)
