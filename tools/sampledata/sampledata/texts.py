@@ -114,7 +114,8 @@ TEXTS = [
     ("UI.ISpyComplete", "Scene complete!"),
     # credits
     ("UI.Credits1", "Credits"),
-    ("UI.Credits2", "Made with the sample data tool.\nThanks for playing!"),
+    # the rolling credits: enough lines to fill the roll from its start to its end
+    ("UI.Credits2", "Game design\nMara Lindqvist\nOskar Penhallow\n\nProgramming\nInes Carvalho\nTomasz Wrona\nPriya Natarajan\n\nArt\nLeopold Ashdown\nNoor Haddad\nKeiko Marsh\n\nAnimation\nBruno Ferreira\nYelena Sokolova\n\nMusic and sound\nDeclan Moore\nAiko Tanabe\n\nStory and texts\nHattie Bramble\n\nPuzzles\nRafael Ortega\nSunniva Berg\n\nTesting\nGus Whitlock\nAmara Obi\nLinus Hart\nPetra Novak\n\nLevel design\nOrla Quinn\nSebastian Vail\n\nVoices\nWinifred Cole\nArthur Penrose\nLottie Fairweather\n\nProduction\nCeleste Marlowe\n\nSpecial thanks\nEveryone who played the early versions\n\nMade with the sample data tool.\nThanks for playing!"),
     ("UI.CreditsWish", "Have a wonderful day!"),
     # minigame pop-ups reachable from the menus
     # Cards' pop-up when a player first reaches a level's target score (the second text also under Two
