@@ -2,11 +2,26 @@
 // dialogue, skipped by its question, on the sample data. Every screen on the stack is held to the screen
 // rules at each stop. The park's panels are toured by a player further on (TourParkPanelsTest.cpp).
 
+#include "story/dialogue/DialogContainer.h"
 #include "tests/tour/TourFixture.h"
 
 namespace {
 
-class TourPark : public Tour::TourFixture { };
+class TourPark : public Tour::TourFixture {
+protected:
+    // Whether the park's dialogue stands at rest on a page: its bubble faded in whole, no page coming.
+    static bool PageAtRest()
+    {
+        const Core::THolder<CParkScreen> park = TopScreen<CParkScreen>();
+        if (!park)
+            return false;
+        const Core::THolder<CDialogContainer> dialogue
+            = Find(Core::THolder<Core::CContainer>(park), [](Core::CComponent& c) {
+                  return dynamic_cast<CDialogContainer*>(&c) != nullptr;
+              }).Cast<CDialogContainer>();
+        return dialogue && !dialogue->IsBusy();
+    }
+};
 
 TEST_F(TourPark, ANewPlayerComesIntoThePark)
 {
@@ -24,7 +39,13 @@ TEST_F(TourPark, ANewPlayerComesIntoThePark)
     ASSERT_TRUE(Until([] { return Shown(L"SkipDialogBtn"); }, 30.0f)) << Controls();
     Frames(2.0f);
     Look("the park, its first dialogue");
-    ClickOn(Named(L"SkipDialogBtn"));
+    // The player glides to Skip and clicks with the page at rest: the question pauses the park, and a
+    // page that was fading in would stay half shown behind it.
+    const Core::THolder<Core::CComponent> skip = Named(L"SkipDialogBtn");
+    ASSERT_TRUE(skip) << Controls();
+    GlideTo(MiddleOf(skip).x, MiddleOf(skip).y);
+    ASSERT_TRUE(Until([] { return PageAtRest(); }, 30.0f)) << Controls();
+    Click();
     Frames(2.0f);
     Look("the park, its first dialogue's question");
     ClickOn(Named(L"YesButton"));
