@@ -308,37 +308,44 @@ constexpr float kPieceShows = 0.5f;
 // differ by eye.
 constexpr double kKindsApart = 90.0;
 
-// One line for each piece of the parts that does not show on top: the screen drawn with it and without
-// it differs over fewer than half the pixels its own pictures ink (a banner, a stone or a plate over it),
+// One line for each piece of the parts that does not show on top: with the other pieces put aside (a
+// fan of cards or a column of chips overlaps on purpose), the screen drawn with it and without it
+// differs over fewer than half the pixels its own pictures ink (a banner, a stone or a plate over it),
 // or it lies (partly) off the screen. A part that names no piece is a line too (the rule read nothing).
 inline std::vector<std::string> HiddenPieces(const THolder<Core::CContainer>& root,
     const std::function<DeviceShot::Frame()>& draw, const std::vector<Part>& pieces)
 {
     std::vector<std::string> lines;
-    const DeviceShot::Frame with = draw();
+    std::vector<std::pair<const Part*, THolder<Core::CComponent>>> all;
     for (const Part& part : pieces) {
         const std::vector<THolder<Core::CComponent>> found = Find(root, part);
         if (found.empty())
             lines.push_back("no " + part.what + " shows");
-        for (const THolder<Core::CComponent>& piece : found) {
-            const Core::Bounds b = piece->GetBounds();
-            if (b.left < -1.0f || b.top < -1.0f || b.right > 1681.0f || b.bottom > 1051.0f) {
-                lines.push_back(part.what + " " + detail::Named(piece) + " lies off the screen");
-                continue;
-            }
-            const float inked = detail::Inked(piece);
-            if (inked < 16.0f)
-                continue; // too small to judge
-            piece->SetVisible(false);
-            const DeviceShot::Frame without = draw();
-            piece->SetVisible(true);
-            const int changed = DeviceShot::ChangedPixels(with, without, detail::OnWindow(b));
-            if (float(changed) < kPieceShows * inked) {
-                std::ostringstream line;
-                line << part.what << " " << detail::Named(piece) << " is hidden by what is drawn over it: "
-                     << changed << " of its " << int(inked) << " inked pixels show";
-                lines.push_back(line.str());
-            }
+        for (const THolder<Core::CComponent>& piece : found)
+            all.push_back({ &part, piece });
+    }
+    for (const auto& [part, piece] : all) {
+        const Core::Bounds b = piece->GetBounds();
+        if (b.left < -1.0f || b.top < -1.0f || b.right > 1681.0f || b.bottom > 1051.0f) {
+            lines.push_back(part->what + " " + detail::Named(piece) + " lies off the screen");
+            continue;
+        }
+        const float inked = detail::Inked(piece);
+        if (inked < 16.0f)
+            continue; // too small to judge
+        for (const auto& other : all)
+            other.second->SetVisible(other.second == piece);
+        const DeviceShot::Frame with = draw();
+        piece->SetVisible(false);
+        const DeviceShot::Frame without = draw();
+        for (const auto& other : all)
+            other.second->SetVisible(true);
+        const int changed = DeviceShot::ChangedPixels(with, without, detail::OnWindow(b));
+        if (float(changed) < kPieceShows * inked) {
+            std::ostringstream line;
+            line << part->what << " " << detail::Named(piece) << " is hidden by what is drawn over it: " << changed
+                 << " of its " << int(inked) << " inked pixels show";
+            lines.push_back(line.str());
         }
     }
     draw();
@@ -546,7 +553,7 @@ inline std::vector<std::string> OverThePanels(
     for (const Drawn& d : drawn) {
         // A full-screen picture (the board's own background) lies under everything.
         if (!detail::Within(*d.drawable, *board) || d.opacity < 0.5f
-            || detail::Area(d.box) >= 0.5f * 1680.0f * 1050.0f)
+            || detail::Area(d.box) >= 0.9f * 1680.0f * 1050.0f)
             continue;
         for (const THolder<Core::CComponent>& panel : panels)
             for (const Drawn& q : drawn) {

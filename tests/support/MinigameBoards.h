@@ -60,8 +60,9 @@ inline const std::map<int, Board>& ByType()
         { 0, { { { "given digit", { "CRightNumber" } } }, {}, {} } },
         // Train Tracks: the track pieces the player turns (a stone on a piece must not hide its track).
         { 2, { { { "track piece", { "CTrainPipe" } } }, {}, {} } },
-        // Magic Painting: the cells the player paints.
-        { 3, { {}, { { "cell", { "CMPEmptyPlace" } } }, {} } },
+        // Magic Painting: the player paints the cells of a grid the board's picture draws; no piece moves
+        // and no kind is told apart, so the board is held to the rules of every board only.
+        { 3, { {}, {}, {} } },
         // Two Match: the chips the player joins, of three kinds.
         { 4,
             { { { "chip", { "CTwoMatchItem0", "CTwoMatchItem1", "CTwoMatchItem2" } } }, {},
@@ -87,9 +88,9 @@ inline const std::map<int, Board>& ByType()
         { 10, { { { "piece", { "Csaver" } } }, {}, {} } },
         // Mystery Castle: the characters the player swaps between the rooms.
         { 11, { { { "character", { "CMysteryItem" } } }, {}, {} } },
-        // Virodaraz: the cards the player drags from column to column; the ranks of a suit told apart by
-        // their faces.
-        { 12, { { { "card", { "CVirodarazCard" } } }, {}, {}, Faces("PCard") } },
+        // Virodaraz: the face-up cards the player drags from column to column; the ranks of a suit told
+        // apart by their faces.
+        { 12, { { { "face-up card", { "PCard" } } }, {}, {}, Faces("PCard") } },
         // Lock: the chips the player swaps, of four kinds; the lock's empty places and its pins.
         { 13,
             { { { "chip", { "CLockChip0", "CLockChip1", "CLockChip2", "CLockChip3" } } }, {},
@@ -98,13 +99,14 @@ inline const std::map<int, Board>& ByType()
                     { "empty place", { "CCompleteChip" } } } } },
         // Four Elements: the elements the player combines.
         { 15, { { { "element", { "CFourElementsElementControl" } } }, {}, {} } },
-        // Power: the items the player drags onto the board, the board's slots.
-        { 16, { { { "item", { "CPowerItem" } } }, { { "slot", { "CPowerSlot" } } }, {} } },
+        // Power: the items the player drags onto the board (its slots are hit areas that draw nothing of
+        // their own: the board's picture shows where they lie).
+        { 16, { { { "item", { "CPowerItem" } } }, {}, {} } },
         // Rune Matching: the runes the player carries, the ring's eight places.
         { 17, { { { "rune", { "CRuneMatchingPipe" } } }, {}, {}, {}, RingPlaces } },
         // Hex Connect: the pieces the player swaps; the sticks of three colours that must join.
         { 18,
-            { { { "piece", { "CHexConnectPipe" } } }, {},
+            { { { "piece", { "CHexPipe" } } }, {},
                 Sticks() } },
         // Vizezuzev Edavir: the island's cards the player walks over, the chip (the turn cards that flood
         // the island after every second action must leave the quest list its room).
