@@ -551,8 +551,9 @@ inline std::vector<std::string> OverThePanels(
     const std::vector<Drawn> drawn = DrawnPictures(board->GetScene());
     std::set<const Core::CComponent*> told;
     for (const Drawn& d : drawn) {
-        // A full-screen picture (the board's own background) lies under everything.
-        if (!detail::Within(*d.drawable, *board) || d.opacity < 0.5f
+        // A full-screen picture (the board's own background) lies under everything; a clip rectangle
+        // draws nothing.
+        if (!d.drawable.Cast<Core::CSprite>() || !detail::Within(*d.drawable, *board) || d.opacity < 0.5f
             || detail::Area(d.box) >= 0.9f * 1680.0f * 1050.0f)
             continue;
         for (const THolder<Core::CComponent>& panel : panels)
