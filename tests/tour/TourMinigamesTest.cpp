@@ -36,6 +36,7 @@
 #include "story/rewards/RewardScreen.h"
 #include "tests/minigames/BoxStackingPlayer.h"
 #include "tests/minigames/LockPlayer.h"
+#include "tests/minigames/TwoMatchPlayer.h"
 #include "tests/minigames/VirodarazPlayer.h"
 #include "tests/support/BoardRules.h"
 #include "tests/support/MinigameBoards.h"
@@ -606,18 +607,7 @@ protected:
                 continue;
             const THolder<CTwoMatchCore> board = Game()->GetCore().Cast<CTwoMatchCore>();
             ASSERT_TRUE(board);
-            const int t0 = board->GetTarget(0)->GetKind(), t1 = board->GetTarget(1)->GetKind();
-            const auto fits = [&](const THolder<CTwoMatchSlot>& a, const THolder<CTwoMatchSlot>& b) {
-                return a && b && ((a->GetKind() == t0 && b->GetKind() == t1) || (a->GetKind() == t1 && b->GetKind() == t0));
-            };
-            std::pair<THolder<CTwoMatchSlot>, THolder<CTwoMatchSlot>> pair;
-            for (int line = CTwoMatchCore::kLines - 1; line >= 0 && !pair.first; --line)
-                for (int column = 0; column < CTwoMatchCore::kColumns && !pair.first; ++column) {
-                    const THolder<CTwoMatchSlot> slot = board->GetSlot(column, line);
-                    for (const THolder<CTwoMatchSlot>& next : { board->GetSlot(column + 1, line), board->GetSlot(column, line + 1) })
-                        if (!pair.first && fits(slot, next))
-                            pair = { slot, next };
-                }
+            const TwoMatchPlayer::Pair pair = TwoMatchPlayer::FindPair(board);
             if (!pair.first || board->IsInputBlocked()) {
                 Frames(1.0f); // the board still falls, or the level is being lost
                 continue;
