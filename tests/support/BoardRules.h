@@ -541,7 +541,8 @@ inline std::vector<std::string> UnmarkedPlaces(
 
 // One line for each picture of the board that lies over one of the screen's own panels (a panel beside
 // the board: the quest list, the money panel), by more than a twentieth of the smaller of the two
-// pictures: the board leaves the panels their room, whichever of the two is drawn over the other.
+// pictures: the board leaves the panels their room, whichever of the two is drawn over the other. A
+// picture that spans the screen's height or width is the board's ground, not a part of it.
 inline std::vector<std::string> OverThePanels(
     const THolder<Core::CContainer>& board, const std::vector<THolder<Core::CComponent>>& panels)
 {
@@ -551,10 +552,10 @@ inline std::vector<std::string> OverThePanels(
     const std::vector<Drawn> drawn = DrawnPictures(board->GetScene());
     std::set<const Core::CComponent*> told;
     for (const Drawn& d : drawn) {
-        // A full-screen picture (the board's own background) lies under everything; a clip rectangle
-        // draws nothing.
+        // A picture as high or as wide as the screen (the board's own background, a light over half of
+        // it) lies under everything; a clip rectangle draws nothing.
         if (!d.drawable.Cast<Core::CSprite>() || !detail::Within(*d.drawable, *board) || d.opacity < 0.5f
-            || detail::Area(d.box) >= 0.9f * 1680.0f * 1050.0f)
+            || d.box.bottom - d.box.top >= 0.95f * 1050.0f || d.box.right - d.box.left >= 0.95f * 1680.0f)
             continue;
         for (const THolder<Core::CComponent>& panel : panels)
             for (const Drawn& q : drawn) {
