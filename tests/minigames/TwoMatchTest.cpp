@@ -11,6 +11,7 @@
 #include "core3/Label.h"
 #include "minigames/framework/MiniGameRecords.h"
 #include "tests/minigames/MinigamePlay.h"
+#include "tests/minigames/TwoMatchPlayer.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -25,7 +26,7 @@ using Core::Vector2;
 using MinigamePlay::Profile;
 
 constexpr int kTwoMatch = 4;
-using Pair = std::pair<THolder<CTwoMatchSlot>, THolder<CTwoMatchSlot>>;
+using TwoMatchPlayer::Pair;
 
 // Kinds 0 and 1 by turns: rows of five make a board where every two touching cards differ.
 int g_dealt = 0;
@@ -58,23 +59,9 @@ protected:
         return Open();
     }
     static Vector2 Where(const THolder<CTwoMatchSlot>& slot) { return slot->GetItem()->LocalToGlobal(Vector2(0, 0)); }
-    // Two touching cards showing the target kinds, as the player sees them; horizontal pairs first when
-    // asked, from the bottom line up.
     static Pair FindPair(const THolder<CTwoMatchCore>& board, bool horizontalOnly = false)
     {
-        const int t0 = board->GetTarget(0)->GetKind(), t1 = board->GetTarget(1)->GetKind();
-        const auto fits = [&](const THolder<CTwoMatchSlot>& a, const THolder<CTwoMatchSlot>& b) {
-            return a && b && ((a->GetKind() == t0 && b->GetKind() == t1) || (a->GetKind() == t1 && b->GetKind() == t0));
-        };
-        for (int line = CTwoMatchCore::kLines - 1; line >= 0; --line)
-            for (int column = 0; column < CTwoMatchCore::kColumns; ++column) {
-                const THolder<CTwoMatchSlot> slot = board->GetSlot(column, line);
-                if (fits(slot, board->GetSlot(column + 1, line)))
-                    return { slot, board->GetSlot(column + 1, line) };
-                if (!horizontalOnly && fits(slot, board->GetSlot(column, line + 1)))
-                    return { slot, board->GetSlot(column, line + 1) };
-            }
-        return {};
+        return TwoMatchPlayer::FindPair(board, horizontalOnly);
     }
     void ClickPair(const Pair& pair)
     {

@@ -9,6 +9,7 @@
 #include "core3/Label.h"
 #include "core3/TextTable.h"
 #include "tests/minigames/MinigamePlay.h"
+#include "tests/minigames/VirodarazPlayer.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,7 +22,7 @@ namespace {
 using namespace MinigamePlay;
 
 constexpr int kVirodaraz = 12;
-using Card = std::pair<int, int>; // rank, suit
+using VirodarazPlayer::Card;
 
 TEST(VirodarazCombinationsTest, HandsScoreTheFirstKindInTheirOrder)
 {
@@ -61,79 +62,21 @@ protected:
         pressesRunAll = true;
     }
 
-    static Vector2 World(const THolder<Core::CComponent>& component) { return component->LocalToGlobal(Vector2(0, 0)); }
-    static Vector2 Above(Vector2 at) { return Vector2(at.x, at.y - 50.0f); }
-    int Closed(int column) const { return core->GetColumnData(column)->GetClosedCount(); }
-    std::vector<Card> OpenCards(int column) const
-    {
-        std::vector<Card> cards;
-        for (const THolder<CVirodarazCard>& card : core->GetColumns()[column])
-            if (!card->IsClosed())
-                cards.emplace_back(card->GetRank(), card->GetSuit());
-        return cards;
-    }
-    // The point to put the carried run's first card on: the target's top card, or its marker when empty.
-    Vector2 Landing(int column) const
-    {
-        const auto& cards = core->GetColumns()[column];
-        return cards.empty() ? World(core->GetColumnSlot(column)) : World(cards.back());
-    }
+    static Vector2 World(const THolder<Core::CComponent>& component) { return VirodarazPlayer::World(component); }
+    static Vector2 Above(Vector2 at) { return VirodarazPlayer::Above(at); }
+    int Closed(int column) const { return VirodarazPlayer::Closed(core, column); }
+    std::vector<Card> OpenCards(int column) const { return VirodarazPlayer::OpenCards(core, column); }
+    Vector2 Landing(int column) const { return VirodarazPlayer::Landing(core, column); }
     // The player clicks the run's first face-up card a little above its middle (where no other card
     // covers it), then clicks where that card shall land; the board settles.
     void Move(int from, int to)
     {
-        ClickAt(Above(World(core->GetColumns()[from][static_cast<std::size_t>(Closed(from))])));
+        ClickAt(VirodarazPlayer::Taken(core, from));
         ClickAt(Above(Landing(to)));
         Run(1.2f);
     }
-    // The moves the rules allow: a run onto another face-up top card, or into an empty column, with at
-    // most five face-up cards after it.
-    std::vector<std::pair<int, int>> LegalMoves() const
-    {
-        std::vector<std::pair<int, int>> moves;
-        for (int from = 0; from < CVirodarazCore::kColumnCount; ++from) {
-            const int run = static_cast<int>(OpenCards(from).size());
-            if (run == 0)
-                continue;
-            for (int to = 0; to < CVirodarazCore::kColumnCount; ++to) {
-                if (to == from || core->GetColumnData(to)->GetOpenCount() + run > 5)
-                    continue;
-                if (core->GetColumns()[to].empty() && Closed(from) == 0)
-                    continue; // a whole column into an empty one changes nothing
-                moves.emplace_back(from, to);
-            }
-        }
-        return moves;
-    }
-    // A player after two pairs: a move that completes them is best; then moves that make pairs without
-    // making three of a kind, and moves that turn a card over.
-    std::optional<std::pair<int, int>> BestMove() const
-    {
-        std::optional<std::pair<int, int>> best;
-        int bestScore = -1000;
-        for (const auto& [from, to] : LegalMoves()) {
-            std::vector<Card> after = OpenCards(to);
-            const std::vector<Card> run = OpenCards(from);
-            after.insert(after.end(), run.begin(), run.end());
-            std::map<int, int> ranks;
-            for (const Card& card : after)
-                ++ranks[card.first];
-            int pairs = 0, more = 0;
-            for (const auto& [rank, n] : ranks) {
-                pairs += n == 2 ? 1 : 0;
-                more += n >= 3 ? 1 : 0;
-            }
-            int score = 20 * pairs - 30 * more + (Closed(from) > 0 ? 5 : 0);
-            if (after.size() == 5)
-                score = CVirodarazCore::Classify(after) == CVirodarazCore::TwoPairs ? 1000 : score - 15;
-            if (score > bestScore) {
-                bestScore = score;
-                best = std::pair(from, to);
-            }
-        }
-        return best;
-    }
-
+    std::vector<std::pair<int, int>> LegalMoves() const { return VirodarazPlayer::LegalMoves(core); }
+    std::optional<std::pair<int, int>> BestMove() const { return VirodarazPlayer::BestMove(core); }
     THolder<CVirodarazCore> core;
 };
 

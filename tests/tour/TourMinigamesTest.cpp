@@ -1,29 +1,58 @@
 // The tour's minigames: a returning player's way from the park's scene selection through the arcade's
-// coin to the puzzle selection, on the sample data; then each minigame's first level and the window its
-// end brings (the reward of a win where the level has a short route, the lost level's window where it
-// is lost as simply, else the leave question that its back button asks), and the selection again. Every
-// screen on the stack is held to the screen rules at each stop.
+// coin to the puzzle selection, on the sample data; then each minigame's first level, played to its win
+// by the hand (a route read off the board as the player sees it, or off the minigame's core where the
+// deal is random) and the reward window, or for a level that is also lost on purpose, the lost level's
+// window and its Retry first; and the selection again. Every screen on the stack is held to the screen
+// rules at each stop, and each board (and the selection's open ring of levels) to the board rules
+// (tests/support/BoardRules.h, the parts of each board in tests/support/MinigameBoards.h).
 
 #include "anims/menus/BlueButton.h"
 #include "anims/menus/ButtonBase1.h"
+#include "anims/minigames/cards/CardPuzzleMainAnim.h"
+#include "anims/minigames/rune_matching/RuneBack.h"
+#include "anims/minigames/rune_matching/RunesButton.h"
+#include "anims/minigames/screen/MinigameResetButton.h"
 #include "anims/minigames/screen/MinigameSkipButton.h"
+#include "anims/minigames/two_match/TwoMatchButton.h"
 #include "anims/park/MoneyCounterPanel.h"
+#include "anims/registry/BoxStacking.h"
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"
+#include "minigames/box_stacking/BoxStackingCore.h"
+#include "minigames/cards/CardsCore.h"
+#include "minigames/framework/LooseScreen.h"
 #include "minigames/framework/MiniGameScreen.h"
 #include "minigames/framework/MinigamesNumbersControl.h"
 #include "minigames/framework/PuzzlesScreen.h"
+#include "minigames/lock/LockCore.h"
+#include "minigames/rune_matching/RuneMatchingCore.h"
+#include "minigames/rune_matching/RuneMatchingPieces.h"
 #include "minigames/train_tracks/TrainTracksCore.h"
+#include "minigames/two_match/TwoMatchCore.h"
+#include "minigames/two_match/TwoMatchSlot.h"
+#include "minigames/virodaraz/VirodarazCore.h"
+#include "minigames/vizezuzev_edavir/ForbiddenIslandCore.h"
 #include "screens/ConfirmScreen.h"
 #include "story/rewards/RewardScreen.h"
+#include "tests/minigames/BoxStackingPlayer.h"
+#include "tests/minigames/LockPlayer.h"
+#include "tests/minigames/TwoMatchPlayer.h"
+#include "tests/minigames/VirodarazPlayer.h"
+#include "tests/support/BoardRules.h"
+#include "tests/support/MinigameBoards.h"
 #include "tests/tour/TourFixture.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -54,23 +83,25 @@ protected:
 
     void TearDown() override { Core::CInputManager::Instance().SetWindow(&s_pointer); }
 
-    // The hand's way through a minigame's first level to its win; none where the level has no short
-    // route, and its back button ends it.
+    // The hand's way through a minigame's first level to its win; none where the level ends by its back
+    // button's question instead.
     using Route = void (*)();
     // A component named in the scene that the rules pass over at a minigame's stops, with the reason:
     // its texts, where the game keeps them under a cover of its own on purpose (covered), or where it
     // stands beside its panel's picture by the scene's layout.
+    // With whilePlayed, only while the level is played (not at the window its end brings).
     struct PassedOver {
         std::wstring name;
         std::string reason;
         bool covered = true;
+        bool whilePlayed = false;
     };
     struct Minigame {
         int type;
         const char* name;
         Route win;
         std::vector<PassedOver> passedOver = {};
-        // A route that loses the level instead, where the level has no short win.
+        // A route that loses the level first: its lost window is looked at, and Retry starts it again.
         Route lose = nullptr;
     };
 
@@ -177,6 +208,11 @@ protected:
                 if (ScreenRules::detail::Area(panel.back->GetBounds()) > ScreenRules::detail::Area(back))
                     back = panel.back->GetBounds();
         }
+        // A let-off that finds nothing shown to let off is out of date.
+        for (const PassedOver& p : passedOver)
+            if (!Shown(p.name))
+                ADD_FAILURE() << where << ": \"" << Core::WideToUtf8(p.name) << "\", let off (" << p.reason
+                              << "), does not show here";
         const THolder<Core::CComponent> cursor = Core::CInputManager::Instance().GetCursor();
         const bool cursorShown = cursor && cursor->IsVisible();
         if (cursor)
@@ -227,6 +263,58 @@ protected:
             DeviceShot::SavePng(Shot(), ShotFolder(), "tour-" + std::to_string(s_stops) + ".png");
     }
 
+    // A board held to the board rules: its pieces show on top and on the screen, its places draw, its
+    // kinds differ by eye, it stays off the screen's panels and reads no identifier.
+    static void JudgeBoard(const std::string& where, const THolder<Core::CContainer>& board,
+        const BoardRules::Board& parts, const std::vector<THolder<Core::CComponent>>& panels = {})
+    {
+        ASSERT_TRUE(board) << where << ": no board";
+        const THolder<Core::CComponent> cursor = Core::CInputManager::Instance().GetCursor();
+        const bool cursorShown = cursor && cursor->IsVisible();
+        if (cursor)
+            cursor->SetVisible(false);
+        const auto draw = [] { return Shot(); };
+        for (const std::string& line : BoardRules::HiddenPieces(board, draw, parts.pieces))
+            ADD_FAILURE() << where << ": " << line;
+        for (const std::string& line : BoardRules::BlankPlaces(board, draw, parts.places))
+            ADD_FAILURE() << where << ": " << line;
+        for (const std::string& line : BoardRules::AlikeKinds(board, draw, parts.kinds))
+            ADD_FAILURE() << where << ": " << line;
+        for (const std::string& line : BoardRules::AlikeFaces(board, draw, parts.faces))
+            ADD_FAILURE() << where << ": " << line;
+        if (parts.apart)
+            for (const std::string& line : BoardRules::OverlappingPieces(board, parts.pieces))
+                ADD_FAILURE() << where << ": " << line;
+        if (parts.placeBoxes && Game() && Game()->GetCore())
+            for (const std::string& line :
+                BoardRules::UnmarkedPlaces(board, parts.placeBoxes(Game()->GetCore()), parts.pieces))
+                ADD_FAILURE() << where << ": " << line;
+        for (const std::string& line : BoardRules::OverThePanels(board, panels))
+            ADD_FAILURE() << where << ": " << line;
+        for (const std::string& line : BoardRules::IdentifierTexts(board))
+            ADD_FAILURE() << where << ": " << line;
+        if (cursor)
+            cursor->SetVisible(cursorShown);
+        // A board that fails is photographed, and its parts written out (their classes, pictures, boxes
+        // and draw order), to name them in its table.
+        if (HasFailureNow()) {
+            const std::string stem = "board-" + std::to_string(++s_stops);
+            DeviceShot::SavePng(Shot(), ShotFolder(), stem + ".png");
+            std::ofstream(std::filesystem::path(ShotFolder()) / (stem + ".txt")) << BoardRules::Describe(board);
+        }
+    }
+
+    // The minigame's board (its core's container), judged with the screen's quest list and money panel
+    // beside it.
+    static void JudgeLevel(int type, const std::string& where)
+    {
+        const THolder<CMiniGameScreen> screen = Game();
+        ASSERT_TRUE(screen && screen->GetCore());
+        const auto parts = MinigameBoards::ByType().find(type);
+        ASSERT_NE(parts, MinigameBoards::ByType().end()) << where << ": no board table";
+        JudgeBoard(where, screen->GetCore()->GetContainer(), parts->second, { Named(L"QuestList"), Named(L"LeftPanel") });
+    }
+
     // Whether the text or control that a line of OffTheirPanels names lies wholly beyond the design
     // screen, out of sight where the game parks it (as it parks a used button or marker) or lays it out.
     static bool BeyondTheScreen(const std::string& line)
@@ -238,6 +326,29 @@ protected:
             || std::sscanf(line.c_str() + at, " at %f,%f to %f,%f", &left, &top, &right, &bottom) != 4)
             return false;
         return right <= 0.0f || bottom <= 0.0f || left >= 1680.0f || top >= 1050.0f;
+    }
+
+    // The labels under a tree that show a text (as the text rules read them).
+    static std::vector<THolder<Core::CLabel>> ShownLabelsOf(const THolder<Core::CContainer>& root)
+    {
+        std::vector<THolder<Core::CLabel>> labels;
+        for (const VisibleTexts::Shown& shown : VisibleTexts::ShownLabels(root))
+            labels.push_back(shown.label);
+        return labels;
+    }
+
+    // The dark ground a hint's line is written on: its text, and as far again as the line is high on
+    // every side.
+    static Core::Bounds GroundOf(Core::CLabel& label)
+    {
+        const Core::Bounds text = label.GetTextContainer()->GetBounds();
+        const float high = text.bottom - text.top;
+        return Core::Bounds(text.left - high, text.right + high, text.top - high, text.bottom + high);
+    }
+
+    static bool Crosses(const Core::Bounds& a, const Core::Bounds& b)
+    {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
     }
 
     // Whether a gain or a spending rises from the money counter.
@@ -254,30 +365,42 @@ protected:
         const std::string name = game.name;
         ASSERT_NO_FATAL_FAILURE(OpenFirstLevel(game.type, name, game.passedOver));
         const THolder<CMiniGameScreen> screen = Game();
+        std::vector<PassedOver> atTheEnd;
+        std::copy_if(game.passedOver.begin(), game.passedOver.end(), std::back_inserter(atTheEnd),
+            [](const PassedOver& p) { return !p.whilePlayed; });
         if (game.lose) {
+            // Lost first, and tried again from the lost level's window.
             game.lose();
             GlideTo(60.0f, 60.0f);
             ASSERT_TRUE(Until([&] { return bool(screen->GetLostScreen()); }, 30.0f)) << name << " not lost\n"
                                                                                      << Controls();
             Frames(1.5f);
             LookOver(name + ", the lost level's window", THolder<Core::CContainer>(screen->GetLostScreen()),
-                game.passedOver);
-            ClickOn(THolder<Core::CComponent>(screen->GetLostScreen()->GetNoButton())); // exit
-        } else if (!game.win) {
+                atTheEnd);
+            ClickOn(THolder<Core::CComponent>(screen->GetLostScreen()->GetYesButton())); // retry
+            ASSERT_TRUE(Until([&] { return !screen->GetLostScreen() && screen->IsEnabled(); }, 30.0f)) << Controls();
+            Frames(2.0f);
+        }
+        if (!game.win) {
             ClickOn(THolder<Core::CComponent>(screen->GetSkipButton()));
             ASSERT_TRUE(Until([&] { return bool(screen->GetExitConfirm()); })) << Controls();
             Frames(1.0f);
             LookOver(name + ", the back button's question",
-                THolder<Core::CContainer>(screen->GetExitConfirm()), game.passedOver);
+                THolder<Core::CContainer>(screen->GetExitConfirm()), atTheEnd);
             ClickOn(THolder<Core::CComponent>(screen->GetExitConfirm()->GetYesButton()));
         } else {
-            game.win();
+            ASSERT_NO_FATAL_FAILURE(game.win());
+            // What the play brought onto the board (a hand collected, the turn cards of a flood) leaves the
+            // screen's panels their room.
+            for (const std::string& line : BoardRules::OverThePanels(
+                     screen->GetCore()->GetContainer(), { Named(L"QuestList"), Named(L"LeftPanel") }))
+                ADD_FAILURE() << name << ", the board as the play left it: " << line;
             GlideTo(60.0f, 60.0f);
             ASSERT_TRUE(Until([&] { return bool(screen->GetRewardScreen()); }, 30.0f)) << name << " not won\n"
                                                                                        << Controls();
             Frames(1.5f);
             LookOver(
-                name + ", the reward", THolder<Core::CContainer>(screen->GetRewardScreen()), game.passedOver);
+                name + ", the reward", THolder<Core::CContainer>(screen->GetRewardScreen()), atTheEnd);
             ClickAt(725.0f, 635.0f); // continue
         }
         ASSERT_TRUE(UntilTop("CPuzzlesScreen", 30.0f)) << Controls();
@@ -296,6 +419,8 @@ protected:
         const THolder<CMinigamesNumbersControl> ring = selection->GetRing(type);
         ASSERT_TRUE(ring && !ring->GetLevelButtons().empty()) << Controls();
         LookOver("the puzzle selection, " + name + "'s ring of levels");
+        JudgeBoard("the puzzle selection, " + name + "'s ring of levels", THolder<Core::CContainer>(selection),
+            MinigameBoards::Selection());
         ClickOn(THolder<Core::CComponent>(ring->GetLevelButtons().front()));
         ASSERT_TRUE(Until([] { return Game() && Game()->IsEnabled(); }, 30.0f)) << Controls();
         // The token the level took rises in red from the money counter over the board, through the room
@@ -303,27 +428,48 @@ protected:
         // the selection opened costs nothing here: the arcade window's coin took its token.) Power's hint of
         // the right button stands in its way on a ground of its own, the darkest, which its thin italic
         // line needs; the red crosses it for a second, and must still show.
-        if (Until(TokenRising, 3.0f)) {
-            const auto shown = [] {
-                const THolder<Core::CComponent> cost = OfClass("CMoneyLabel");
-                return cost && cost->GetGlobalOpacity() > 0.99f;
-            };
+        // Every level but the suite's first takes a token, which must be seen rising.
+        const bool costs = s_levelsOpened++ > 0;
+        const bool rose = Until(TokenRising, 3.0f);
+        EXPECT_EQ(rose, costs) << name << (costs ? ": the token the level took did not rise from the money counter"
+                                                 : ": the suite's first level took a token");
+        if (rose) {
+            const auto cost = [] { return OfClass("CMoneyLabel").Cast<Core::CLabel>(); };
+            const auto shown = [&] { return cost() && cost()->GetGlobalOpacity() > 0.99f; };
             ASSERT_TRUE(Until(shown, 5.0f)) << name << ": the token cost never showed at full opacity";
             const THolder<CMiniGameScreen> screen = Game();
             ASSERT_TRUE(screen && screen->GetMoneyCounter());
+            const THolder<Core::CContainer> counter(screen->GetMoneyCounter());
+            // Power's rotate hint ("Rotate", the darkest ground there) lets off the cost's own contrast
+            // while the two cross; nothing else, and nowhere else.
+            const THolder<Core::CLabel> hint
+                = name == "Power" ? Named(L"Rotate").Cast<Core::CLabel>() : THolder<Core::CLabel>();
+            EXPECT_EQ(bool(hint), name == "Power") << name << ": Power's rotate hint is not on the screen";
             std::set<std::string> told;
-            for (int look = 0; look < 20 && shown(); ++look, Frames(0.2f))
-                for (const std::string& line : ScreenRules::UnreadableTexts(
-                         THolder<Core::CContainer>(screen->GetMoneyCounter()), [] { return Shot(); }))
-                    if ((name != "Power" || line.find("does not stand out") == std::string::npos)
+            int looks = 0;
+            for (; looks < 20 && shown(); ++looks, Frames(0.2f)) {
+                const THolder<Core::CLabel> label = cost();
+                const std::vector<THolder<Core::CLabel>> read = ShownLabelsOf(counter);
+                if (std::find(read.begin(), read.end(), label) == read.end() && told.insert("unread").second)
+                    ADD_FAILURE() << name << ": the rising token cost is not among the money counter's texts";
+                const std::string costLine = "label \"" + Core::WideToUtf8(label->GetName()) + "\"";
+                const std::string costText = "text \"" + Core::WideToUtf8(label->GetText()) + "\"";
+                const bool crossing = hint && Crosses(label->GetTextContainer()->GetBounds(), GroundOf(*hint));
+                for (const std::string& line :
+                    ScreenRules::UnreadableTexts(counter, [] { return Shot(); }))
+                    if (!(crossing && line.rfind(costLine, 0) == 0 && line.find(costText) != std::string::npos
+                            && line.find("does not stand out") != std::string::npos)
                         && told.insert(line).second)
                         ADD_FAILURE() << name << ", the token cost rising: " << line;
+            }
+            EXPECT_GT(looks, 0) << name << ": the token cost was never read";
         }
         // The level itself is looked at once the cost has gone, as the cost rises out of the counter's
         // board on purpose.
         ASSERT_TRUE(Until([] { return !TokenRising(); }, 10.0f));
         Frames(0.5f);
         LookOver(name + ", its first level", {}, passedOver);
+        JudgeLevel(type, name + ", its first level");
     }
 
     static void Tour(const std::vector<Minigame>& games)
@@ -338,9 +484,16 @@ protected:
 
     // ---- The routes of the first levels (design points as the boards lay them out) ----
 
+    // A click at a design point, the button held in the hand between its press and its release (a
+    // board may ask the window whether it is down), then that many seconds of play.
     static void Tap(float x, float y, float after = 0.5f)
     {
-        ClickAt(x, y);
+        GlideTo(x, y);
+        Frame();
+        s_hand.held = true;
+        Frame({ Button(sf::Event::MouseButtonPressed) });
+        s_hand.held = false;
+        Frame({ Button(sf::Event::MouseButtonReleased) });
         Frames(after);
     }
 
@@ -432,6 +585,282 @@ protected:
         }
     }
 
+    // A lost level tried again (its window's Retry); whether it was lost.
+    static bool RetriedIfLost()
+    {
+        const THolder<CLooseScreen> lost = Game()->GetLostScreen();
+        if (!lost)
+            return false;
+        Frames(1.5f);
+        ClickOn(THolder<Core::CComponent>(lost->GetYesButton()));
+        Until([] { return !Game()->GetLostScreen(); }, 10.0f);
+        Frames(2.0f);
+        return true;
+    }
+
+    static Core::Vector2 Global(const THolder<Core::CComponent>& c) { return c->LocalToGlobal(Core::Vector2(0, 0)); }
+
+    // Two touching chips that show the two wanted ones, the lowest pair first, clicked one after the
+    // other; the board falls and the wanted chips change. A board with no wanted pair left is lost, and
+    // tried again.
+    static void TwoMatch()
+    {
+        for (int turn = 0; turn < 40 && !Game()->IsWinStarted(); ++turn) {
+            if (RetriedIfLost())
+                continue;
+            const THolder<CTwoMatchCore> board = Game()->GetCore().Cast<CTwoMatchCore>();
+            ASSERT_TRUE(board);
+            const TwoMatchPlayer::Pair pair = TwoMatchPlayer::FindPair(board);
+            if (!pair.first || board->IsInputBlocked()) {
+                Frames(1.0f); // the board still falls, or the level is being lost
+                continue;
+            }
+            const Core::Vector2 a = Global(pair.first->GetItem()), b = Global(pair.second->GetItem());
+            Tap(a.x, a.y);
+            Tap(b.x, b.y, 1.5f);
+        }
+    }
+
+    // Swaps of two neighbouring chips that make lines: the one that opens the pin where there is one,
+    // else lines in the pin's column so that new chips fall in there. A lock that runs out of moves is
+    // tried again.
+    static void Lock()
+    {
+        for (int turn = 0; turn < 60 && !Game()->IsWinStarted(); ++turn) {
+            if (RetriedIfLost())
+                continue;
+            const THolder<CLockCore> lock = Game()->GetCore().Cast<CLockCore>();
+            ASSERT_TRUE(lock);
+            if (lock->IsInputBlocked() || !lock->FindMatches().empty()) {
+                Frames(0.5f);
+                continue;
+            }
+            const std::vector<LockPlayer::Swap> swaps = LockPlayer::Swaps(LockPlayer::Look(lock));
+            const LockPlayer::Swap* pick = LockPlayer::Choose(swaps);
+            ASSERT_TRUE(pick) << "no swap makes a line";
+            const Core::Vector2 a = lock->CellCentre(pick->a.first, pick->a.second);
+            const Core::Vector2 b = lock->CellCentre(pick->b.first, pick->b.second);
+            Tap(a.x, a.y);
+            Tap(b.x, b.y, 2.0f);
+        }
+    }
+
+    // Piles of one card cashed in, a point each, until the target; the first target reached shows the
+    // cards pop-up over the table (a click closes it), then Finish ends the game.
+    static void Cards()
+    {
+        const THolder<CCardsCore> core = Game()->GetCore().Cast<CCardsCore>();
+        ASSERT_TRUE(core);
+        for (int cash = 0; cash < 24 && core->GetScore() < core->GetTargetScore(); ++cash) {
+            const std::vector<THolder<CCardsCard>>& pile = core->GetPile(cash % CCardsCore::kPiles);
+            if (pile.empty())
+                continue;
+            const Core::Vector2 at = pile.back()->GetView()->GetPosition();
+            Tap(at.x + 840.0f, at.y + 525.0f, 1.0f);
+        }
+        ASSERT_GE(core->GetScore(), core->GetTargetScore());
+        if (Until([] { return Top() == "CCardsPopupScreen"; }, 5.0f)) {
+            Frames(1.5f);
+            ClickAt(840.0f, 525.0f);
+            ASSERT_TRUE(Until([] { return Top() != "CCardsPopupScreen"; }, 10.0f));
+            Frames(1.0f);
+        }
+        const THolder<Core::CComponent> finish(core->GetMainScene()->GetFinish());
+        ASSERT_TRUE(Until([&] { return finish->GetGlobalOpacity() > 0.9f; }, 10.0f));
+        ClickOn(finish);
+    }
+
+    // Cells 100 apart from (362, 111): the square over (3,1) to (4,2), taken by its lower right cell,
+    // and the single cell at (4,4) each go three cells right.
+    static void SpaceSaver()
+    {
+        DragFromTo(762.0f, 311.0f, 1062.0f, 311.0f);
+        Frames(1.0f);
+        DragFromTo(762.0f, 511.0f, 1062.0f, 511.0f);
+    }
+
+    // Start; the straight that lies across the ring is turned once the train runs, and the crossing
+    // below it is turned now and then (it keeps its tracks) so that stones keep coming, until both
+    // quotas are in.
+    static void TrainTracks()
+    {
+        const THolder<CTrainTracksCore> core = Game()->GetCore().Cast<CTrainTracksCore>();
+        ASSERT_TRUE(core && core->GetStartButton());
+        const auto at = [&](CTrainTracksCore::Cell cell) {
+            const Core::Vector2 p = core->CellPosition(cell);
+            return Core::Vector2(p.x + 840.0f, p.y + 525.0f);
+        };
+        ClickOn(THolder<Core::CComponent>(core->GetStartButton()));
+        ASSERT_TRUE(Until([&] { return core->IsRunning(); }, 5.0f));
+        const Core::Vector2 across = at({ 3, 2 }), crossing = at({ 2, 3 });
+        Tap(across.x, across.y);
+        for (int turn = 0; turn < 40 && !Game()->IsWinStarted() && !Game()->GetLostScreen(); ++turn) {
+            Frames(3.0f);
+            if (core->GetState() == 0)
+                Tap(crossing.x, crossing.y);
+        }
+    }
+
+    // Box Stacking's well at rest: no move, fall or burst under way; false once the level has ended.
+    static bool WellAtRest(const THolder<CBoxStackingCore>& core, float seconds = 15.0f)
+    {
+        return Until([&] {
+            return Game()->GetLostScreen() || Game()->IsWinStarted()
+                || (core->GetTurn() == CBoxStackingCore::Idle && core->GetActions().empty());
+        }, seconds)
+            && !Game()->GetLostScreen() && !Game()->IsWinStarted();
+    }
+
+    // A box lifted with everything above it (a click on it), the load lowered onto another column (a
+    // click above that column): five touching boxes of a kind burst; the chest, once it comes with the
+    // rows after the target, lifted alone. A well piled up to the line is lost, and tried again.
+    static void BoxStacking()
+    {
+        const auto seen = [](int column, int row) {
+            const Core::Vector2 at = CBoxStackingCore::CellPosition(column, row);
+            return Core::Vector2(at.x + 840.0f, at.y + 525.0f);
+        };
+        for (int move = 0; move < 80 && !Game()->IsWinStarted(); ++move) {
+            if (RetriedIfLost())
+                continue;
+            const THolder<CBoxStackingCore> core = Game()->GetCore().Cast<CBoxStackingCore>();
+            ASSERT_TRUE(core);
+            if (!WellAtRest(core))
+                continue;
+            const BoxStackingPlayer::Kinds kinds = core->GetKinds();
+            int chestColumn = -1, chestRow = -1;
+            for (int c = 0; c < CBoxStackingCore::kColumns; ++c)
+                for (int r = 0; r < CBoxStackingCore::kRows; ++r)
+                    if (kinds[c][r] == CBoxStacking::kChest) {
+                        chestColumn = c;
+                        chestRow = r;
+                    }
+            if (chestColumn >= 0 && (chestRow == 0 || kinds[chestColumn][chestRow - 1] < 0)) {
+                const Core::Vector2 chest = seen(chestColumn, chestRow);
+                Tap(chest.x, chest.y, 1.0f);
+                continue;
+            }
+            BoxStackingPlayer::Move next = chestColumn >= 0
+                ? BoxStackingPlayer::Choose(kinds, CBoxStacking::kChest, chestColumn, chestRow - 1)
+                : BoxStackingPlayer::Choose(kinds, CBoxStacking::kChest);
+            if (next.column < 0)
+                next = BoxStackingPlayer::Choose(kinds, CBoxStacking::kChest);
+            if (next.column < 0)
+                next = BoxStackingPlayer::LeastBad(kinds, CBoxStacking::kChest);
+            ASSERT_GE(next.column, 0) << "no column takes a load";
+            const Core::Vector2 box = seen(next.column, next.row), over(seen(next.to, 0).x, 400.0f);
+            Tap(box.x, box.y, 0.3f);
+            GlideTo(over.x, over.y);
+            Frames(0.3f);
+            Tap(over.x, over.y, 0.5f);
+        }
+    }
+
+    // Vizezuzev Edavir: the hand on a card brings its actions over it; the one offered is clicked, and
+    // the next waits until the player may act again (after every second action the turn cards flood
+    // the island for a while). Level 1: the chest under the chip, a step right, its chest, a step right,
+    // the last chest.
+    static void VizezuzevEdavir()
+    {
+        const THolder<CForbiddenIslandCore> island = Game()->GetCore().Cast<CForbiddenIslandCore>();
+        ASSERT_TRUE(island);
+        const auto act = [&](int column, int row, const THolder<Anims::CForbiddenIslandBtn>& button) {
+            ASSERT_TRUE(Until([&] { return !island->IsInputBlocked() || island->GetState() != 0; }, 30.0f));
+            const Core::Vector2 at = Global(THolder<Core::CComponent>(island->GetCard(column, row)));
+            GlideTo(at.x, at.y);
+            ASSERT_TRUE(Until([&] { return button->GetOpacity() > 0.99f; }, 5.0f))
+                << "no action offered on " << column << "," << row;
+            ClickOn(THolder<Core::CComponent>(button));
+            Frames(0.5f);
+        };
+        act(1, 1, island->GetGrabButton());
+        act(2, 1, island->GetMoveButton());
+        act(2, 1, island->GetGrabButton());
+        act(3, 1, island->GetMoveButton());
+        act(3, 1, island->GetGrabButton());
+    }
+
+    // The level started again: Reset, and yes to its question.
+    static void ResetLevel()
+    {
+        ClickOn(THolder<Core::CComponent>(Game()->GetResetButton()));
+        ASSERT_TRUE(Until([] { return bool(Game()->GetResetConfirm()); })) << Controls();
+        Frames(1.0f);
+        ClickOn(THolder<Core::CComponent>(Game()->GetResetConfirm()->GetYesButton()));
+        ASSERT_TRUE(Until([] { return !Game()->GetResetConfirm() && Game()->IsEnabled(); }, 10.0f));
+        Frames(1.5f);
+    }
+
+    // The ring filled place by place with a feeder's rune that touches its neighbours well (a click
+    // takes it up, the next lays it down); with none that fits, new runes are dealt, and with no deal
+    // left the level is started again. A full ring with no good order is lost, and tried again.
+    static void RuneMatching()
+    {
+        for (int step = 0; step < 80 && !Game()->IsWinStarted(); ++step) {
+            if (RetriedIfLost())
+                continue;
+            const THolder<CRuneMatchingCore> core = Game()->GetCore().Cast<CRuneMatchingCore>();
+            ASSERT_TRUE(core);
+            if (core->GetState() != 0 || core->IsInputBlocked()) {
+                Frames(0.5f);
+                continue;
+            }
+            const auto ring = [&](int i) { return core->GetRingSlots()[std::size_t(i)]->GetRune(); };
+            int place = 0;
+            while (place < CRuneMatchingCore::kRingPlaces && ring(place))
+                ++place;
+            if (place == CRuneMatchingCore::kRingPlaces) {
+                Frames(1.0f); // the ring is judged
+                continue;
+            }
+            int pick = -1;
+            for (std::size_t k = 0; k < core->GetFeederSlots().size() && pick < 0; ++k) {
+                const THolder<CRuneMatchingPipe> rune = core->GetFeederSlots()[k]->GetRune();
+                if (rune && (place == 0 || CRuneMatchingCore::RunesMatch(ring(place - 1), rune))
+                    && (place < CRuneMatchingCore::kRingPlaces - 1 || CRuneMatchingCore::RunesMatch(rune, ring(0))))
+                    pick = int(k);
+            }
+            if (pick < 0) {
+                if (core->GetBoard()->GetRunesButton()->IsEnabled())
+                    ClickOn(THolder<Core::CComponent>(core->GetBoard()->GetRunesButton()->GetPlace()));
+                else
+                    ASSERT_NO_FATAL_FAILURE(ResetLevel());
+                Frames(1.0f);
+                continue;
+            }
+            const Core::Vector2 from = core->GetContainer()->LocalToGlobal(core->GetFeederSlots()[std::size_t(pick)]->GetPosition());
+            const Core::Vector2 to = core->GetContainer()->LocalToGlobal(core->RingPlacePosition(place));
+            Tap(from.x, from.y, 0.3f);
+            Tap(to.x, to.y, 0.8f);
+        }
+    }
+
+    // A player after two pairs moves a column's face-up run onto another column (a click on its first
+    // card, a click where it lands); five face-up cards in a column are taken off as a hand. A deal that
+    // goes nowhere is dealt anew; one run dry is lost, and tried again.
+    static void Virodaraz()
+    {
+        for (int turn = 0; turn < 120 && !Game()->IsWinStarted(); ++turn) {
+            if (RetriedIfLost())
+                continue;
+            const THolder<CVirodarazCore> core = Game()->GetCore().Cast<CVirodarazCore>();
+            ASSERT_TRUE(core);
+            if (core->GetState() != 0 || core->IsInputBlocked()) {
+                Frames(0.5f);
+                continue;
+            }
+            const std::optional<std::pair<int, int>> move = VirodarazPlayer::BestMove(core);
+            if (!move) {
+                ASSERT_NO_FATAL_FAILURE(ResetLevel());
+                continue;
+            }
+            const Core::Vector2 from = VirodarazPlayer::Taken(core, move->first);
+            const Core::Vector2 to = VirodarazPlayer::Above(VirodarazPlayer::Landing(core, move->second));
+            Tap(from.x, from.y, 0.3f);
+            Tap(to.x, to.y, 1.5f);
+        }
+    }
+
     // Lost: the train sent off at once, onto a board without its tracks, crashes.
     static void TrainTracksLost()
     {
@@ -441,6 +870,8 @@ protected:
     }
 
     inline static Hand s_hand {};
+    // The levels the suite has opened (the first costs no token).
+    inline static int s_levelsOpened = 0;
 };
 
 // The shells in three processes, a row of the selection or so each.
@@ -450,24 +881,25 @@ class TourMinigamesLowerShells : public TourMinigames { };
 
 TEST_F(TourMinigamesUpperShells, ThePuzzleSelectionAndEachMinigamesFirstLevelAndItsEnd)
 {
-    Tour({ { 4, "Two Match", nullptr }, { 11, "Mystery Castle", MysteryCastle }, { 9, "Key Board", KeyBoard },
-        { 15, "Four Elements", FourElements }, { 8, "Box Stacking", nullptr }, { 13, "Lock", nullptr } });
+    Tour({ { 4, "Two Match", TwoMatch }, { 11, "Mystery Castle", MysteryCastle }, { 9, "Key Board", KeyBoard },
+        { 15, "Four Elements", FourElements }, { 8, "Box Stacking", BoxStacking }, { 13, "Lock", Lock } });
 }
 
 TEST_F(TourMinigamesMiddleShells, ThePuzzleSelectionAndEachMinigamesFirstLevelAndItsEnd)
 {
-    Tour({ { 0, "Sudoku", Sudoku }, { 12, "Virodaraz", nullptr }, { 18, "Hex Connect", HexConnect },
+    Tour({ { 0, "Sudoku", Sudoku }, { 12, "Virodaraz", Virodaraz }, { 18, "Hex Connect", HexConnect },
         { 6, "Corner Block", CornerBlock }, { 16, "Power", Power }, { 3, "Magic Painting", MagicPainting } });
 }
 
 TEST_F(TourMinigamesLowerShells, ThePuzzleSelectionAndEachMinigamesFirstLevelAndItsEnd)
 {
-    Tour({ { 10, "Space Saver", nullptr }, { 5, "Cards", nullptr },
+    Tour({ { 10, "Space Saver", SpaceSaver }, { 5, "Cards", Cards },
         { 7, "Wire", Wire,
             { { L"Card",
-                "the prize card waits in the machine's slot, under its cup, until a win hands it out" } } },
-        { 17, "Rune Matching", nullptr }, { 19, "Vizezuzev Edavir", nullptr },
-        { 2, "Train Tracks", nullptr,
+                "the prize card waits in the machine's slot, under its cup, until a win hands it out", true,
+                true } } },
+        { 17, "Rune Matching", RuneMatching }, { 19, "Vizezuzev Edavir", VizezuzevEdavir },
+        { 2, "Train Tracks", TrainTracks,
             { { L"QuotaText", "the quota panel's heading stands above its back, as the panel is laid out",
                 false } },
             TrainTracksLost } });

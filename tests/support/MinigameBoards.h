@@ -1,0 +1,126 @@
+#pragma once
+// The parts of each minigame's board that the board rules (tests/support/BoardRules.h) judge, by
+// minigame type: the pieces a player moves, turns or clicks, the places a piece may go, and the kinds
+// of piece a player tells apart. Parts are named by the classes that draw them or by their pictures'
+// files; the puzzle selection, whose level rings and Back the player clicks, has a table of its own.
+
+#include "minigames/rune_matching/RuneMatchingCore.h"
+#include "tests/support/BoardRules.h"
+
+#include <string>
+#include <vector>
+
+#include <map>
+
+namespace MinigameBoards {
+
+using BoardRules::Board;
+using BoardRules::Part;
+
+// The faces of a pack of 13 ranks in 4 suits whose pictures are named <stem><rank>_<suit>.
+inline std::vector<Part> Faces(const std::string& stem)
+{
+    std::vector<Part> faces;
+    for (int suit = 0; suit < 4; ++suit)
+        for (int rank = 0; rank < 13; ++rank) {
+            const std::string face = std::to_string(rank) + "_" + std::to_string(suit);
+            faces.push_back({ "the face " + face, { stem + face + "." } });
+        }
+    return faces;
+}
+
+// Hex Connect's sticks, short and long, of each colour.
+inline std::vector<Part> Sticks()
+{
+    std::vector<Part> sticks;
+    for (int colour = 0; colour < 7; ++colour)
+        sticks.push_back({ "stick " + std::to_string(colour),
+            { "CHexStick" + std::to_string(colour), "CHexStickLong" + std::to_string(colour) } });
+    return sticks;
+}
+
+// Rune Matching's ring: eight places where a rune lies, as thick as a rune, round the ring's middle.
+inline std::vector<Core::Bounds> RingPlaces(const Core::THolder<CMiniGameCoreBase>& core)
+{
+    std::vector<Core::Bounds> places;
+    const Core::THolder<CRuneMatchingCore> runes = core.Cast<CRuneMatchingCore>();
+    if (!runes)
+        return places;
+    for (int i = 0; i < CRuneMatchingCore::kRingPlaces; ++i) {
+        const Core::Vector2 at = runes->GetContainer()->LocalToGlobal(runes->RingPlacePosition(i));
+        places.push_back(Core::Bounds(at.x - 47.0f, at.x + 47.0f, at.y - 47.0f, at.y + 47.0f));
+    }
+    return places;
+}
+
+inline const std::map<int, Board>& ByType()
+{
+    static const std::map<int, Board> boards = {
+        // Sudoku: the empty cells a digit goes into; the given digits and the chosen ones.
+        { 0, { { { "given digit", { "CRightNumber" } } }, {}, {} } },
+        // Train Tracks: the track pieces the player turns (a stone on a piece must not hide its track).
+        { 2, { { { "track piece", { "CTrainPipe" } } }, {}, {} } },
+        // Magic Painting: the player paints the cells of a grid the board's picture draws; no piece moves
+        // and no kind is told apart, so the board is held to the rules of every board only.
+        { 3, { {}, {}, {} } },
+        // Two Match: the chips the player joins, of three kinds.
+        { 4,
+            { { { "chip", { "CTwoMatchItem0", "CTwoMatchItem1", "CTwoMatchItem2" } } }, {},
+                { { "first chip", { "CTwoMatchItem0" } }, { "second chip", { "CTwoMatchItem1" } },
+                    { "third chip", { "CTwoMatchItem2" } } } } },
+        // Cards: the hand's cards and the piles' top cards; the ranks of a suit told apart by their faces.
+        { 5, { { { "card", { "CCard_" } } }, {}, {}, Faces("PCard") } },
+        // Corner Block: the jellyfish the net catches, of four kinds.
+        { 6,
+            { { { "jellyfish", { "CJellyfish0", "CJellyfish1", "CJellyfish2", "CJellyfish3" } } }, {},
+                { { "first jellyfish", { "CJellyfish0" } }, { "second jellyfish", { "CJellyfish1" } },
+                    { "third jellyfish", { "CJellyfish2" } }, { "fourth jellyfish", { "CJellyfish3" } } } } },
+        // Wire: the points the player drags.
+        { 7, { { { "wire point", { "CWirePoint" } } }, {}, {} } },
+        // Box Stacking: the boxes the crane lifts, of five kinds, and the chest.
+        { 8,
+            { { { "box", { "CBox0", "CBox1", "CBox2", "CBox3", "CBox4", "CBox5" } } }, {},
+                { { "first box", { "CBox0" } }, { "second box", { "CBox1" } }, { "third box", { "CBox2" } },
+                    { "fourth box", { "CBox3" } }, { "fifth box", { "CBox4" } }, { "chest", { "CBox5" } } } } },
+        // Key Board: the signs the player joins.
+        { 9, { { { "sign", { "CKBS" } } }, {}, {} } },
+        // Space Saver: the pieces the player slides.
+        { 10, { { { "piece", { "Csaver" } } }, {}, {} } },
+        // Mystery Castle: the characters the player swaps between the rooms.
+        { 11, { { { "character", { "CMysteryItem" } } }, {}, {} } },
+        // Virodaraz: the face-up cards the player drags from column to column; the ranks of a suit told
+        // apart by their faces.
+        { 12, { { { "face-up card", { "PCard" } } }, {}, {}, Faces("PCard") } },
+        // Lock: the chips the player swaps, of four kinds; the lock's empty places and its pins.
+        { 13,
+            { { { "chip", { "CLockChip0", "CLockChip1", "CLockChip2", "CLockChip3" } } }, {},
+                { { "first chip", { "LockChip0.png" } }, { "second chip", { "LockChip1.png" } },
+                    { "third chip", { "LockChip2.png" } }, { "fourth chip", { "LockChip3.png" } },
+                    { "empty place", { "CCompleteChip" } } } } },
+        // Four Elements: the elements the player combines.
+        { 15, { { { "element", { "CFourElementsElementControl" } } }, {}, {} } },
+        // Power: the items the player drags onto the board (its slots are hit areas that draw nothing of
+        // their own: the board's picture shows where they lie).
+        { 16, { { { "item", { "CPowerItem" } } }, {}, {} } },
+        // Rune Matching: the runes the player carries, the ring's eight places.
+        { 17, { { { "rune", { "CRuneMatchingPipe" } } }, {}, {}, {}, RingPlaces } },
+        // Hex Connect: the pieces the player swaps; the sticks of three colours that must join.
+        { 18,
+            { { { "piece", { "CHexPipe" } } }, {},
+                Sticks() } },
+        // Vizezuzev Edavir: the island's cards the player walks over, the chip (the turn cards that flood
+        // the island after every second action must leave the quest list its room).
+        { 19, { { { "island card", { "CIslandCard" } }, { "chip", { "CIslandChip" } } }, {}, {} } },
+    };
+    return boards;
+}
+
+// The puzzle selection with a shell's ring of levels open: the ring's level buttons and Back.
+inline const Board& Selection()
+{
+    static const Board board { { { "level button", { "CMinigameLevel" } }, { "Back", { "BackButton" } } }, {}, {}, {},
+        {}, true };
+    return board;
+}
+
+} // namespace MinigameBoards
