@@ -205,8 +205,14 @@ protected:
             << "the Play button opened no scene selection";
         Frames(2.0f);
         const auto level = panel->GetLevels().find(scene);
-        ASSERT_TRUE(level != panel->GetLevels().end()) << scene << " has no card";
-        ClickOn(level->second);
+        std::string cards;
+        for (const auto& [name, card] : panel->GetLevels())
+            cards += " " + name;
+        ASSERT_TRUE(level != panel->GetLevels().end()) << scene << " has no card among" << cards;
+        // The selection shows the whole map a third of its size over the design screen; the cards stand at
+        // their map points, from the map's centre.
+        const Core::Vector2 card = MiddleOf(level->second);
+        ClickAt(840.0f + card.x / 3.0f, 525.0f + card.y / 3.0f);
         ASSERT_TRUE(Until([] { return Top().find("CGameScreen") != std::string::npos; }, 90.0f)) << Controls();
     }
 
@@ -368,7 +374,7 @@ TEST_F(TourStoryQuestScene, TheLampQuestTakenAndPlayed)
     ASSERT_TRUE(CProfileManager::Instance().GetQuestsData().HasActiveQuestForItem(L"lamp")) << "the lamp quest was not taken";
     Look("the park, the lamp quest taken");
 
-    ASSERT_NO_FATAL_FAILURE(EnterScene("SuvenirShop"));
+    ASSERT_NO_FATAL_FAILURE(EnterScene("SouvenirShop"));
     // The cards fly in under the quest panel as the scene comes in.
     for (int i = 0; i < 4; ++i) {
         Frames(0.5f);
