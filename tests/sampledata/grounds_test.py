@@ -114,18 +114,27 @@ class GroundBrightness(unittest.TestCase):
         self.assertGreater(grounds.luma(shape), grounds.luma(fill), "the shape still shows")
         self.assertGreater(fill[1], fill[2], "the hue is kept")
 
-    def test_the_pop_up_picture_has_a_ground_for_each_of_its_bands(self):
-        # no one ground serves the red hints with the yellow and gold captions: the middle rows, where the
-        # hints stand, stand out from red and white, the rows above and below from yellow, gold and white
-        path = "Images/ui/PopUpWindow.png"
-        texts, _ = grounds.text_brightness()[path]
-        self.assertIn(54, texts)
-        top, bottom, within, without = grounds.band_colours(path, (73, 105, 150), (106, 152, 217))
-        self.assertLess(top, bottom)
-        for colours, band in ((within, grounds.BANDS[path][2]), (without, grounds.BANDS[path][3])):
-            for colour in colours:
-                for text in band:
-                    self.assertGreaterEqual(abs(grounds.luma(colour) - text), grounds.STANDS_OUT, (colour, text))
+    def test_the_pictures_of_several_kinds_of_text_have_a_ground_for_each_of_their_bands(self):
+        # no one ground serves the red hints with the yellow and gold captions: the middle rows of the
+        # pop-up, where the hints stand, stand out from red and white, the rows above and below from
+        # yellow, gold and white; the upgrade panel's back has a band for the price of a new look near its
+        # top and one for the castle panel's prices, which the code writes low on it, red or white
+        for path in ("Images/ui/PopUpWindow.png", "Images/UpgradeScreen/UpgradeWindowBack.png"):
+            texts, _ = grounds.text_brightness()[path]
+            self.assertIn(54 if path.endswith("PopUpWindow.png") else 209, texts)
+            bands, without = grounds.band_colours(path, (73, 105, 150), (106, 152, 217))
+            named = [(colours, entry[2]) for (_, _, colours), entry in zip(bands, grounds.BANDS[path][0])]
+            for colours, band in named + [(without, grounds.BANDS[path][1])]:
+                for colour in colours:
+                    for text in band:
+                        self.assertGreaterEqual(abs(grounds.luma(colour) - text), grounds.STANDS_OUT,
+                                                (path, colour, text))
+            edges = [edge for top, bottom, _ in bands for edge in (top, bottom)]
+            self.assertEqual(edges, sorted(edges), "the bands lie apart, top to bottom")
+        castle = grounds.BANDS[grounds.CASTLE_PRICES[0]][0][1]
+        self.assertLessEqual(castle[0], 0.77)
+        self.assertGreaterEqual(castle[1], 0.86)
+        self.assertLessEqual(grounds.CASTLE_PRICES[1], castle[2])
         self.assertIsNone(grounds.band_colours("Images/ui/Empty.png", (73, 105, 150), (106, 152, 217)))
 
     def test_powers_background_is_no_ground_of_the_name_on_its_start_item(self):

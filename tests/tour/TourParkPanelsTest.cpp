@@ -42,7 +42,8 @@ class TourParkPanels : public Tour::TourFixture {
 protected:
     // The player made as the game makes a new one, then brought on: past the intro and the park's first
     // dialogues, the first obstacle being cleared, the baker's quest offered, coins to spend, every area
-    // open, the carousel's first look and the castle's first look bought.
+    // open, the carousel's first look and the castle's first look bought (which opens the castle's looks
+    // to buy, so that the castle panel shows their prices, red while the player is short of coins).
     static void MakePlayer(const std::wstring& name)
     {
         CProfileManager& profiles = CProfileManager::Instance();
@@ -61,6 +62,7 @@ protected:
         player.shortLists[5].assign(10, 1);
         player.shortLists[1].resize(36, 0);
         player.shortLists[1][0] = 1;
+        player.shortLists[1][30] = 1;
         player.wordLists[5].push_back(L"CastleUpgradePack1_1");
     }
 

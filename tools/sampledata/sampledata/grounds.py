@@ -42,10 +42,17 @@ HIDDEN_FROM = {("Images/Minigames/Power/powerpuzzleBack.png", "Minigames.power")
 # sprint tool tip's title at the top, "Click to view the quest" at the bottom) above and below that, and
 # white texts anywhere; the upgrade panel's back carries the price of a new look near its top, in white, or
 # in red while the player cannot pay it, in a band of its own above the yellow captions of its middle and
-# its foot (the train's wait, the player dialog's buttons). (path: the band's top and bottom as shares of
-# the picture's height, the brightness of the texts written within the band, of those written outside it)
-BANDS = {"Images/ui/PopUpWindow.png": (0.3, 0.72, frozenset({54, 255}), frozenset({190, 209, 255})),
-         "Images/UpgradeScreen/UpgradeWindowBack.png": (0.12, 0.32, frozenset({54, 255}), frozenset({209, 255}))}
+# its foot (the train's wait, the player dialog's buttons), and the castle panel's prices, which the code
+# writes under each look it places in a row on the back (CASTLE_PRICES), in a band of their own low in it,
+# above the player dialog's buttons. (path: the bands, each its top and bottom as shares of the picture's
+# height and the brightness of the texts written within it; the brightness of those written outside them)
+BANDS = {"Images/ui/PopUpWindow.png": (((0.3, 0.72, frozenset({54, 255})),), frozenset({190, 209, 255})),
+         "Images/UpgradeScreen/UpgradeWindowBack.png": (((0.12, 0.32, frozenset({54, 255})),
+                                                         (0.75, 0.87, frozenset({54, 255}))),
+                                                        frozenset({209, 255}))}
+# The castle panel's prices: white, or red while the player cannot pay them (as the code colours them),
+# on the upgrade panel's back, where no table shows them.
+CASTLE_PRICES = ("Images/UpgradeScreen/UpgradeWindowBack.png", frozenset({54, 255}))
 # Pictures under small print (the minigame screen's instruction line and Power's hints, thin letters a
 # dozen pixels high in the smallest window; the help's pages in white over the help's frame): STANDS_OUT
 # is not enough for their letters' thin strokes, mostly soft edges, so they take the ground farthest from
@@ -240,17 +247,20 @@ def _shape_away(fill, shape, texts):
 
 
 def band_colours(path, fill, shape):
-    """For a picture of BANDS: the band's top and bottom shares and the fill and shape within it and
-    outside it, as ground_colours() chooses them for the texts of each; None for another picture. A text
-    the tables write on the picture that the band's entry does not name is refused."""
+    """For a picture of BANDS: each band's top and bottom shares with the fill and shape within it, and the
+    fill and shape outside them, as ground_colours() chooses them for the texts of each; None for another
+    picture. A text the tables (or the code, CASTLE_PRICES) write on the picture that the entry does not
+    name is refused."""
     if path not in BANDS:
         return None
-    top, bottom, within, without = BANDS[path]
+    bands, without = BANDS[path]
     texts, layers = text_brightness().get(path, (frozenset(), 1))
-    if not texts <= within | without:
-        raise SystemExit("grounds: texts of brightness %s on %s lie in no band"
-                         % (sorted(texts - within - without), path))
-    return (top, bottom, ground_colours(None, fill, shape, within, layers),
+    if path == CASTLE_PRICES[0]:
+        texts = texts | CASTLE_PRICES[1]
+    named = frozenset().union(without, *(within for _, _, within in bands))
+    if not texts <= named:
+        raise SystemExit("grounds: texts of brightness %s on %s lie in no band" % (sorted(texts - named), path))
+    return ([(top, bottom, ground_colours(None, fill, shape, within, layers)) for top, bottom, within in bands],
             ground_colours(None, fill, shape, without, layers))
 
 

@@ -100,10 +100,10 @@ def picture_rows(path, width, height, mode, alpha):
     base = _colour(path)
     bands = grounds.band_colours(path, base, _shade(base, 1.45))
     if bands:
-        top, bottom, within, without = bands
-        within_rows = range(int(round(top * height)), int(round(bottom * height)))
+        within, without = bands
+        within = [(range(int(round(top * height)), int(round(bottom * height))), rgbs) for top, bottom, rgbs in within]
     else:
-        without, within_rows = grounds.ground_colours(path, base, _shade(base, 1.45)), range(0)
+        within, without = [], grounds.ground_colours(path, base, _shade(base, 1.45))
 
     def colours(rgbs):
         fill_rgb, shape_rgb = rgbs
@@ -111,7 +111,7 @@ def picture_rows(path, width, height, mode, alpha):
         return pixel(fill_rgb), pixel(_shade(fill_rgb, 0.55)), pixel(shape_rgb), pixel(ink_rgb)
 
     outside = colours(without)
-    inside = colours(within) if bands else outside
+    inside = [(rows, colours(rgbs)) for rows, rgbs in within]
     cut_out = alpha and mode == 2
     label = _label(path, width, height, cut_out)
     glyph_rows = font.spans(label[0], label[1]) if label else []
@@ -119,7 +119,7 @@ def picture_rows(path, width, height, mode, alpha):
     # the inner shape: the whole inscribed ellipse for cut-out pictures, a smaller one otherwise
     inset = 0 if cut_out else min(width, height) // 5
     for y in range(height):
-        fill, border, shape, ink = inside if y in within_rows else outside
+        fill, border, shape, ink = next((band for rows, band in inside if y in rows), outside)
         background = TRANSPARENT if cut_out else fill
         if edge and (y < edge or y >= height - edge):
             yield border * width
