@@ -14,7 +14,9 @@
 #include "tests/minigames/MinigameShot.h"
 #include "tests/support/VisibleTexts.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -102,7 +104,16 @@ TEST_F(BoxStackingCardsScreenshot, TheFirstReachedTargetShowsThePopUpThatAClickC
     VisibleTexts::ExpectReadable(popup, [] { return Step(0.0f); }, "the cards pop-up");
     // It tells what happened and what the player may do now, in this game's terms.
     EXPECT_EQ(popup->GetText()->GetText(), L"Target score reached!");
-    EXPECT_TRUE(popup->FindChild(L"tempComponent3")) << "the click-to-continue hint";
+    // The hint to click on is among the texts that show there (drawn, inside the window), so the check
+    // above read it too.
+    const THolder<Core::CComponent> hint = popup->FindChild(L"tempComponent3");
+    ASSERT_TRUE(hint) << "the click-to-continue hint";
+    const std::vector<VisibleTexts::Shown> shown = VisibleTexts::ShownLabels(popup);
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const VisibleTexts::Shown& text) {
+        return text.label.Get() == hint.Get()
+            || std::any_of(text.copies.begin(), text.copies.end(),
+                [&](const THolder<Core::CLabel>& copy) { return copy.Get() == hint.Get(); });
+    })) << "the click-to-continue hint does not show";
 
     // A click on the dialog, off its texts, closes it; play goes on and Finish ends the level.
     GlideAndClick(Core::Vector2(200, 80));

@@ -3,13 +3,20 @@
 
 #include "anims/park/MoneyCounterPanel.h"
 #include "anims/story/QuestList.h"
+#include "app/GameDatabase.h"
+#include "app/profiles/ProfileManager.h"
 #include "minigames/sudoku/SudokuCore.h"
+#include "story/quests/QuestsData.h"
 
 #include "tests/minigames/MinigameShot.h"
 #include "tests/support/VisibleTexts.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,6 +50,45 @@ TEST_F(SudokuScreenshot, SudokuOpensFromThePuzzleSelection)
     const auto square = [&](float dx, float dy) { return Core::Vector2(cell.x + dx, cell.y + dy); };
     EXPECT_GT(DifferentPixels(open, square(-50, -50), square(0, 0), 40), 40) << "the panel's digits are not drawn";
     EXPECT_GT(DifferentPixels(open, square(0, 0), square(0, 98), 40), 40) << "the erase square looks like a digit's";
+}
+
+// A player with quests under way sees their items in the frame's quest list, beside the page, which
+// reaches under the list's board: every row of the list reads there (the first on the board's clear
+// middle under its caption).
+TEST_F(SudokuScreenshot, TheQuestListsItemsReadBesideThePage)
+{
+    const std::vector<AD::QuestData> savedQuests = g_gameDatabase.quests;
+    struct RestoreQuests {
+        const std::vector<AD::QuestData>& saved;
+        ~RestoreQuests() { g_gameDatabase.quests = saved; }
+    } restore { savedQuests };
+    g_gameDatabase.quests.clear();
+    CQuestsData& quests = CProfileManager::Instance().GetQuestsData();
+    quests.ReadQuestFile((std::filesystem::path(MD3_GAME_DIR) / "Data/quests.xml").string());
+    quests.AddProgressEntries(CProfileManager::Instance().GetCurrentProfile());
+    for (const wchar_t* key : { L"FindLamp", L"ShellSong" })
+        quests.AcceptQuestByKey(key);
+    ASSERT_EQ(quests.RefreshActiveQuests().size(), 2u);
+
+    DeviceShot::Frame shot;
+    const Core::THolder<CMiniGameScreen> game = Open(CSudokuCore::kType, 0, shot, nullptr, 60);
+    ASSERT_TRUE(game);
+    Save(shot, "minigames-sudoku-quests.png");
+    const Core::THolder<Anims::CQuestList> list = game->GetQuestList();
+    ASSERT_TRUE(list);
+    const std::vector<VisibleTexts::Shown> shown = VisibleTexts::ShownLabels(list);
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+        [](const VisibleTexts::Shown& text) { return text.label->GetText() == L"Lamp"; }))
+        << "the lamp quest's item is not listed";
+    // Each row also carries its item's id, drawn at a tenth of its size for the row's tool tip: not a
+    // text to read.
+    std::set<const Core::CContainer*> ids;
+    for (const VisibleTexts::Shown& text : shown)
+        if (text.label->GetName() == L"ItemText")
+            ids.insert(text.label.Get());
+    for (const std::string& line :
+        VisibleTexts::HiddenTexts(list, [] { return Step(0.0f); }, VisibleTexts::kReadableContrast, {}, ids))
+        ADD_FAILURE() << "Sudoku's quest list: " << line;
 }
 
 // The panel reaches above the first row, over the page's title: with the panel open on the leftmost

@@ -106,4 +106,44 @@ TEST_F(TwoMatchScreenshot, TheSelectionWithTwoMatchOpenShowsEveryText)
         selection, [] { return Step(0.0f); }, "the puzzle selection, Two Match's shell hovered");
 }
 
+// The pointer glides onto each shell of the top row, whose ring of levels flies out round it: every
+// pearl the ring draws stays below the screen's top edge, and none lies over the Back button's fill.
+TEST_F(TwoMatchScreenshot, TheTopRowsRingsStayOnTheScreenAndOffBack)
+{
+    const int top[] = { CTwoMatchCore::kType, 11, 9, 15, 8 };
+    PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
+    for (const int type : top)
+        profile.minigames.push_back({ type, 0 });
+    selection = Core::UI::CScreenBase::Create(Core::MakeFactory<CPuzzlesScreen>()).Cast<CPuzzlesScreen>();
+    ASSERT_TRUE(selection);
+    DeviceShot::Frame shot;
+    for (int i = 0; i < 10; ++i)
+        shot = Pass();
+    const float scale = float(shot.width) / 1680.0f;
+    const Core::THolder<Anims::CHoMenuButton> back = selection->GetBackButton();
+    ASSERT_TRUE(back && back->GetSelf());
+    const Core::Bounds fill = back->GetSelf()->GetBounds();
+    const DeviceShot::Area backArea = DeviceShot::Area::Design(fill.left, fill.top, fill.right, fill.bottom);
+    for (const int type : top) {
+        const std::string name = "the ring of type " + std::to_string(type);
+        const Core::THolder<Core::UI::CControlBase> shell
+            = selection->GetButtons().at("Minigame" + std::to_string(type) + "Btn").Cast<Core::UI::CControlBase>();
+        const Core::Vector2 at = shell->LocalToGlobal(Core::Vector2(0.0f, 0.0f));
+        GlideTo(Core::Vector2(at.x - 840.0f, at.y - 525.0f), scale);
+        const Core::THolder<CMinigamesNumbersControl> ring = selection->GetRing(type);
+        ASSERT_TRUE(ring);
+        for (int i = 0; i < 20; ++i)
+            shot = Pass();
+        ASSERT_GT(ring->GetLevelButtons().front()->GetGlobalOpacity(), 0.95f) << name << " did not fly out";
+        Save(shot, "minigames-selection-ring-" + std::to_string(type) + ".png");
+        ring->SetVisible(false);
+        const DeviceShot::Frame without = Step(0.0f);
+        ring->SetVisible(true);
+        Step(0.0f);
+        const DeviceShot::Area topEdge { 0, 0, shot.width, 1 };
+        EXPECT_EQ(DeviceShot::ChangedPixels(shot, without, topEdge), 0) << name << " runs past the screen's top";
+        EXPECT_EQ(DeviceShot::ChangedPixels(shot, without, backArea), 0) << name << " lies over Back";
+    }
+}
+
 } // namespace

@@ -87,7 +87,12 @@ RINGS = [
 ]
 # The round fill of the bonus screen's and the options' close button, clear outside its circle, so that
 # the music page's hint beside it shows.
-DISCS = [("Images/Bonus/CloseButtonFill.png", 62, (150, 40, 40))]
+# The puzzle selection's level pearls fly out on a ring of radius 112 round their shell, whose top row
+# lies so high that the ring's top pearls stand 19 below the screen's top edge, and its last pearls beside
+# the Back button in the top left corner: a pearl of radius 16 in the middle of its picture, clear round
+# it, so that the ring stays on the screen and off Back. (path, size, colour[, radius])
+DISCS = [("Images/Bonus/CloseButtonFill.png", 62, (150, 40, 40)),
+         ("Images/Minigames/PuzzlesScreen/MinigamesPearl.png", 52, (228, 224, 236), 16)]
 
 # Pictures that captions are written on (the help pages', the quest board's caption, the lit hint
 # button's fill): a dark panel, so that the text reads.
@@ -295,12 +300,13 @@ def media_icon_rows(width, height, kind, rgb):
         yield bytes(row)
 
 
-def disc_rows(size, rgb):
-    """A disc filling the square, clear outside it."""
-    radius = size / 2.0
+def disc_rows(size, rgb, radius=None):
+    """A disc in the middle of the square (filling it unless a radius is given), clear outside it."""
+    centre = size / 2.0
+    radius = radius or centre
     colour = _rgba(rgb)
     for y in range(size):
-        yield b"".join(colour if ((x + 0.5 - radius) ** 2 + (y + 0.5 - radius) ** 2) ** 0.5 < radius else CLEAR
+        yield b"".join(colour if ((x + 0.5 - centre) ** 2 + (y + 0.5 - centre) ** 2) ** 0.5 < radius else CLEAR
                        for x in range(size))
 
 
@@ -382,8 +388,8 @@ def write_all(out_dir, log=print):
                                                     border_rows(*inner, CHECK_FRAME_WIDTH, LIGHT)))
     for path, size, ring in RINGS:
         _write(out_dir, path, size, size, ring_rows(size, ring, GOLD))
-    for path, size, rgb in DISCS:
-        _write(out_dir, path, size, size, disc_rows(size, rgb))
+    for path, size, rgb, *radius in DISCS:
+        _write(out_dir, path, size, size, disc_rows(size, rgb, *radius))
     for path, width, height, kind, rgb in MEDIA_ICONS:
         _write(out_dir, path, width, height, media_icon_rows(width, height, kind, rgb))
     for path, width, height, coin, rgb in FLAT_COINS:

@@ -2,12 +2,13 @@
 over their placeholders so that the grid shows readable digits: the given digits dark, the player's
 blue and the player's repeated digits red, each on a clear ground. The newspaper page and the digit
 panel are written over theirs too: the page light under its black texts, with a dark band under its
-white title and help line and the grid's cell lines printed where the board lies; the panel with the
-digit each of its squares picks and the erase mark below them."""
+white title and help line and the grid's cell lines printed where the board lies, its lower right corner
+clear where the frame's quest list stands over it; the panel with the digit each of its squares picks and
+the erase mark below them."""
 
 import os
 
-from . import font, png
+from . import font, frame_room, png
 
 LEVELS = 3
 
@@ -70,6 +71,11 @@ PAGE_OFFSET = (575, 485)
 PAPER, BAND, LINE = (236, 226, 204), (58, 44, 40), (70, 56, 48)
 BAND_BOX = (-440, -452, 200, -296)  # left, top, right, bottom in scene points
 BOARD_CELL, CELL_STEP, BLOCK_GAP = (-20, -210), 58, 2
+# The page reaches under the minigame frame's quest list, whose board is clear between its caption and its
+# rows' panel: the page is cut away there, so that the list's first row reads on the room the background
+# leaves for it (frame_room.QUEST_ROOM, in design screen pixels; the scene's origin is the screen's centre).
+QUEST_CUT = tuple(v - 840 + PAGE_OFFSET[0] if i % 2 == 0 else v - 525 + PAGE_OFFSET[1]
+                  for i, v in enumerate(frame_room.QUEST_ROOM))
 # The panel (152 x 202, centred at (0, 23) of the panel): its squares 50 apart around the panel's
 # origin, the erase square 98 below it.
 PANEL = ("%s/SudokuPanelBack.png" % FOLDER, 152, 202)
@@ -96,8 +102,11 @@ def page_rows(width, height):
     band = [BAND_BOX[0] + PAGE_OFFSET[0], BAND_BOX[1] + PAGE_OFFSET[1], BAND_BOX[2] + PAGE_OFFSET[0],
             BAND_BOX[3] + PAGE_OFFSET[1]]
     paper, dark, line = (bytes(c) + b"\xff" for c in (PAPER, BAND, LINE))
+    cut_left, cut_top = QUEST_CUT[0], QUEST_CUT[1]
     for y in range(height):
         row = bytearray(paper * width)
+        if y >= cut_top:
+            row[cut_left * 4:] = bytes(4) * (width - cut_left)
         if band[1] <= y < band[3]:
             row[band[0] * 4:band[2] * 4] = dark * (band[2] - band[0])
         if any(y0 <= y < y0 + w for y0, w in ys):
