@@ -104,6 +104,16 @@ public:
             || std::abs(noted->second.opacity - SeenOpacity(label)) > 1e-3f;
     }
 
+    // Whether the label has moved on the screen since the frame noted (a rolling text, one flying in).
+    bool Moving(Core::CLabel& label) const
+    {
+        const auto noted = m_noted.find(&label);
+        if (noted == m_noted.end())
+            return false;
+        const Core::Vector2 at = label.LocalToGlobal(Core::Vector2(0.0f, 0.0f));
+        return std::abs(at.x - noted->second.at.x) > 1e-2f || std::abs(at.y - noted->second.at.y) > 1e-2f;
+    }
+
     // The watch the rules consult; none (null) by default.
     static const OpacityWatch*& Current()
     {
@@ -127,6 +137,7 @@ private:
     struct Noted {
         float opacity;
         std::wstring text;
+        Core::Vector2 at;
     };
 
     void NoteUnder(Core::CContainer& container)
@@ -136,7 +147,7 @@ private:
             if (!inner)
                 continue;
             if (auto* label = dynamic_cast<Core::CLabel*>(inner)) {
-                m_noted[label] = { SeenOpacity(*label), label->GetText() };
+                m_noted[label] = { SeenOpacity(*label), label->GetText(), label->LocalToGlobal(Core::Vector2(0.0f, 0.0f)) };
                 continue;
             }
             NoteUnder(*inner);
@@ -356,10 +367,14 @@ namespace detail {
                             shown.parts.push_back({ which + ", " + half + " half", part });
                     }
                 }
+                // A text moving across the window's edge (the credits' roll) is cut there on purpose, as a
+                // clip rectangle cuts: its glyphs inside are judged.
+                const OpacityWatch* watch = OpacityWatch::Current();
+                const bool cutOnPurpose = clip.has_value() || (watch && watch->Moving(*label));
                 lineNumber = 0;
                 for (const Core::THolder<Core::CComponent>& line : text->GetChildren())
-                    AddGlyphs(line, "line " + std::to_string(++lineNumber), shownArea, clip.has_value(),
-                        toScreen, shown.parts);
+                    AddGlyphs(line, "line " + std::to_string(++lineNumber), shownArea, cutOnPurpose, toScreen,
+                        shown.parts);
                 out.push_back(shown);
                 continue; // a label's only child is its laid-out text
             }

@@ -348,6 +348,29 @@ TEST_F(ScreenRulesOnFixtures, UnreadableTextsFindsADimTextThatHoldsStill)
     EXPECT_TRUE(unreadable().empty());
 }
 
+// A text cut by the window's edge does not show whole: found when it holds still there, judged by its
+// glyphs inside the window while it moves across the edge (the credits' roll).
+TEST_F(ScreenRulesOnFixtures, UnreadableTextsFindsATextCutByTheWindowsEdgeUnlessItMovesAcrossIt)
+{
+    const THolder<Core::CLabel> roll = Caption(m_screen, L"Roll", sf::Color::White, 0.0f, -530.0f);
+    Picture(m_screen, sf::Color(30, 30, 40), 0.0f, 0.0f, 1680.0f, 1050.0f, -1);
+    const auto unreadable = [&] { return ScreenRules::UnreadableTexts(m_screen, [] { return Step(0.0f); }); };
+    VisibleTexts::OpacityWatch watch;
+    const VisibleTexts::OpacityWatch::InUse inUse(watch);
+    Step(0.0f);
+    watch.Note({ m_screen });
+    EXPECT_TRUE(Names(unreadable(), "Roll")) << "held still, half past the top";
+
+    roll->SetPosition(0.0f, -532.0f);
+    Step(0.0f);
+    EXPECT_FALSE(Names(unreadable(), "Roll")) << "rolling out past the top";
+
+    roll->SetPosition(0.0f, 0.0f);
+    Step(0.0f);
+    watch.Note({ m_screen });
+    EXPECT_FALSE(Names(unreadable(), "Roll")) << "held still inside the window";
+}
+
 // A let-off covers only what its reason names: with its lock named as the cover, a locked level's name is
 // judged with the lock put aside (white on light grey beneath it is found), and reads once its own ground
 // is mended, the lock over it.
