@@ -70,6 +70,16 @@ namespace detail {
             && inner.top >= outer.top - slack && inner.bottom <= outer.bottom + slack;
     }
 
+    // Whether a text is on its way, moving on the screen or its opacity changing since the frame the
+    // watch noted: a coin gain rising from its counter, a found item's name floating off, leave their
+    // panels by design and are judged where they come to rest.
+    inline bool OnItsWay(Core::CComponent& component)
+    {
+        const VisibleTexts::OpacityWatch* watch = VisibleTexts::OpacityWatch::Current();
+        auto* label = dynamic_cast<Core::CLabel*>(&component);
+        return watch && label && (watch->Moving(*label) || watch->Changing(*label));
+    }
+
     inline float Area(const Core::Bounds& b) { return std::max(0.0f, b.right - b.left) * std::max(0.0f, b.bottom - b.top); }
 
     inline std::string Rect(const Core::Bounds& b)
@@ -277,7 +287,7 @@ inline std::vector<std::string> OffTheirPanels(const THolder<Core::CContainer>& 
                 return false;
             });
             if (inner || mostlyOn(b, back) || std::any_of(onBack.begin(), onBack.end(), [&](const Core::Bounds& c) { return mostlyOn(b, c); })
-                || !told.insert(held.items[i].first.Get()).second)
+                || detail::OnItsWay(*held.items[i].first) || !told.insert(held.items[i].first.Get()).second)
                 continue;
             off.push_back(held.items[i].second + " at " + detail::Rect(b) + " lies off the picture \""
                 + detail::Name(*panel.back) + "\" of its panel \"" + detail::Name(*panel.container) + "\" at "
@@ -305,7 +315,7 @@ public:
             if (now.count(key))
                 continue;
             for (const THolder<Core::CLabel>& label : seen.texts)
-                if (detail::Shows(*label))
+                if (detail::Shows(*label) && !detail::OnItsWay(*label))
                     left.push_back("label \"" + detail::Name(*label) + "\" (text \"" + Core::WideToUtf8(label->GetText())
                         + "\") still shows after its " + (seen.screen ? "screen" : "panel") + " \""
                         + detail::Name(*seen.owner) + "\" closed");

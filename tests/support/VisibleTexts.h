@@ -348,8 +348,12 @@ namespace detail {
                     return DeviceShot::Area::Design(b.left, b.top, b.right, b.bottom);
                 };
                 const auto big = [](const DeviceShot::Area& a) { return a.right - a.left >= 2 && a.bottom - a.top >= 2; };
-                const DeviceShot::Area area = inWindow(OnScreen(text->GetBounds(), toScreen));
-                if (!big(area))
+                // A text drawn a few pixels high is not there to be read: a list row keeps its item's id
+                // in a label drawn at a tenth of its size, so that it does not show.
+                const Core::Bounds whole = OnScreen(text->GetBounds(), toScreen);
+                const DeviceShot::Area drawn = DeviceShot::Area::Design(whole.left, whole.top, whole.right, whole.bottom);
+                const DeviceShot::Area area = inWindow(whole);
+                if (!big(area) || drawn.bottom - drawn.top < 4)
                     continue;
                 Shown shown { label, area, {}, {} };
                 int lineNumber = 0;

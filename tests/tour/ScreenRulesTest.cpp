@@ -202,6 +202,23 @@ TEST_F(ScreenRulesOnFixtures, OffTheirPanelsFindsTextsAndControlsDrawnAboveTheir
     EXPECT_TRUE(ScreenRules::OffTheirPanels(m_screen).empty());
 }
 
+// A text on its way off its panel (a coin gain rising from its counter) is judged where it comes to rest:
+// off the panel while it rises, found once it holds still there.
+TEST_F(ScreenRulesOnFixtures, OffTheirPanelsLetsATextRiseFromItsPanel)
+{
+    const THolder<Core::CContainer> counter = PanelAt(L"Counter", sf::Color(40, 40, 60), 0.0f, 300.0f, 400.0f, 80.0f);
+    const THolder<Core::CLabel> gain = Caption(counter, L"Gain", sf::Color::White, 0.0f, -100.0f);
+    VisibleTexts::OpacityWatch watch;
+    const VisibleTexts::OpacityWatch::InUse inUse(watch);
+    Step(0.0f);
+    watch.Note({ m_screen });
+    gain->SetPosition(0.0f, -110.0f);
+    Step(0.0f);
+    EXPECT_FALSE(Names(ScreenRules::OffTheirPanels(m_screen), "Gain")) << "rising";
+    watch.Note({ m_screen });
+    EXPECT_TRUE(Names(ScreenRules::OffTheirPanels(m_screen), "Gain")) << "held still off its panel";
+}
+
 // A panel whose inner panel (its title bar, with a back of its own) is drawn before its own back is still
 // a panel: a row of group buttons past its back is found (the decoration panel's fault). A text on a
 // plate of the panel's own over its edge passes, and so does a place marker that draws nothing.
