@@ -24,6 +24,7 @@ from . import controls
 from . import speakers
 from . import train_tracks
 from . import rune_matching
+from . import vizezuzev_edavir
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 DEFAULT_CATALOGUE = os.path.join(REPO, "anims", "images", "catalogue.tsv")
@@ -46,6 +47,7 @@ MODULES.append(controls)
 MODULES.append(speakers)
 MODULES.append(train_tracks)
 MODULES.append(rune_matching)
+MODULES.append(vizezuzev_edavir)
 
 
 def _catalogue_module():
