@@ -25,6 +25,7 @@ from . import speakers
 from . import train_tracks
 from . import rune_matching
 from . import vizezuzev_edavir
+from . import mystery_castle
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 DEFAULT_CATALOGUE = os.path.join(REPO, "anims", "images", "catalogue.tsv")
@@ -48,6 +49,7 @@ MODULES.append(speakers)
 MODULES.append(train_tracks)
 MODULES.append(rune_matching)
 MODULES.append(vizezuzev_edavir)
+MODULES.append(mystery_castle)
 
 
 def _catalogue_module():
