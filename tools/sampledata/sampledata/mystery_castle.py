@@ -54,48 +54,58 @@ def item_rows(item, width, height):
         yield bytes(row)
 
 
-def _arrow(ink, direction, width, height, thick):
-    """An arrow across the picture's middle: left to right, top to bottom, or both ways on both axes."""
-    cx, cy = width // 2, height // 2
-    head = max(thick * 2, min(width, height) // 4)
+ARROW_THICK = 8
+ARROW_HEAD = 16
+MARK_SCALE = 6
 
+
+def _arrow(ink, direction, left, top, right, bottom):
+    """An arrow within the box: left to right along its lower part, top to bottom down its middle, or a
+    cross of two-headed arrows through its middle ("both")."""
     def dot(x, y):
-        if 0 <= y < height and 0 <= x < width:
+        if top <= y < bottom and left <= x < right:
             ink[y][x] = True
 
-    if direction in ("right", "both"):
-        for x in range(2, width - 2):
-            for t in range(-thick // 2, thick - thick // 2):
-                dot(x, cy + t)
-        for k in range(head):
-            for t in range(-(head - k), head - k + 1):
-                dot(width - 3 - head + k, cy + t)
-    if direction in ("down", "both"):
-        for y in range(2, height - 2):
-            for t in range(-thick // 2, thick - thick // 2):
-                dot(cx + t, y)
-        for k in range(head):
-            for t in range(-(head - k), head - k + 1):
-                dot(cx + t, height - 3 - head + k)
-    if direction == "both":
-        for k in range(head):
-            for t in range(-(head - k), head - k + 1):
-                dot(2 + head - k, cy + t)
-                dot(cx + t, 2 + head - k)
+    def across(y, heads):
+        for x in range(left, right):
+            for t in range(-ARROW_THICK // 2, ARROW_THICK - ARROW_THICK // 2):
+                dot(x, y + t)
+        for k in range(ARROW_HEAD):
+            for t in range(-(ARROW_HEAD - k), ARROW_HEAD - k + 1):
+                dot(right - 1 - ARROW_HEAD + k, y + t)
+                if heads == 2:
+                    dot(left + ARROW_HEAD - k, y + t)
+
+    def downwards(x, heads):
+        for y in range(top, bottom):
+            for t in range(-ARROW_THICK // 2, ARROW_THICK - ARROW_THICK // 2):
+                dot(x + t, y)
+        for k in range(ARROW_HEAD):
+            for t in range(-(ARROW_HEAD - k), ARROW_HEAD - k + 1):
+                dot(x + t, bottom - 1 - ARROW_HEAD + k)
+                if heads == 2:
+                    dot(x + t, top + ARROW_HEAD - k)
+
+    if direction == "right":
+        across(bottom - 1 - ARROW_HEAD, 1)
+    elif direction == "down":
+        downwards((left + right) // 2, 1)
+    else:
+        across((top + bottom) // 2, 2)
+        downwards((left + right) // 2, 2)
 
 
 def rule_rows(kind, width, height):
+    """The mark at the top, the arrow under it, a dark edge round both."""
     direction, mark = RELATIONS[kind]
     ink = [[False] * width for _ in range(height)]
-    thick = max(4, min(width, height) // 8)
-    _arrow(ink, direction, width, height, thick)
+    arrow_top = 2
     if mark:
-        if direction == "right":
-            scale = max(1, (height // 2 - 6) // font.HEIGHT)
-            _paint_text(ink, mark, scale, (width - font.text_width(mark, scale)) // 2 - 6, 3)
-        else:
-            scale = max(1, (width // 2 - 2) // (len(mark) * font.ADVANCE - 1))
-            _paint_text(ink, mark, scale, width - font.text_width(mark, scale) - 1, 4)
+        scale = max(1, min(MARK_SCALE, (width - 4) // (len(mark) * font.ADVANCE - 1)))
+        _paint_text(ink, mark, scale, (width - font.text_width(mark, scale)) // 2, 2)
+        if direction == "down":
+            arrow_top = 2 + font.HEIGHT * scale + 4
+    _arrow(ink, direction, 2, arrow_top, width - 2, height - 2)
     for y in range(height):
         row = bytearray(4 * width)
         for x in range(width):
