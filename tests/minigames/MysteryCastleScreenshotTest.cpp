@@ -18,17 +18,6 @@ using Core::THolder;
 class MysteryCastleScreenshot : public MinigameShot::Fixture {
 protected:
     static void SetUpTestSuite() { OpenSuite("Mystery Castle"); }
-
-    // Pixels of the area that pass the test.
-    template <typename Test>
-    static int Count(const DeviceShot::Frame& shot, const DeviceShot::Area& area, Test test)
-    {
-        int n = 0;
-        for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x)
-                n += test(shot.At(x, y)) ? 1 : 0;
-        return n;
-    }
 };
 
 TEST_F(MysteryCastleScreenshot, ARuleCardShowsItsItemsAndItsRelation)
@@ -52,13 +41,13 @@ TEST_F(MysteryCastleScreenshot, ARuleCardShowsItsItemsAndItsRelation)
         const Core::Vector2 a = rule->GetCard()->GetPosition();
         const auto dark = [](const std::uint8_t* p) { return p[0] < 70 && p[1] < 70 && p[2] < 70; };
         for (const float k : { 0.0f, 1.0f })
-            EXPECT_GT(Count(shot, DeviceShot::Area::Centred(a.x + step.x * k, a.y + step.y * k, 40, 40), dark), 40)
+            EXPECT_GT(CountPixels(shot, DeviceShot::Area::Centred(a.x + step.x * k, a.y + step.y * k, 40, 40), dark), 40)
                 << "an item of the rule of kind " << kind << " does not show which item it is";
         const auto arrow = [](const std::uint8_t* p) { return p[0] > 220 && p[1] > 200 && p[2] > 100 && p[2] < 200; };
         const Core::Vector2 middle(a.x + step.x / 2, a.y + step.y / 2);
         const float w = kind <= 3 ? 40.0f : 16.0f;
         const float h = kind <= 3 ? 16.0f : 40.0f;
-        EXPECT_GT(Count(shot, DeviceShot::Area::Centred(middle.x, middle.y, w, h), arrow), 40)
+        EXPECT_GT(CountPixels(shot, DeviceShot::Area::Centred(middle.x, middle.y, w, h), arrow), 40)
             << "the relation of the rule of kind " << kind << " shows no whole arrow";
     }
     EXPECT_TRUE(across);

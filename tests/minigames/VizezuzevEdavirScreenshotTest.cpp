@@ -23,22 +23,13 @@ class VizezuzevEdavirScreenshot : public MinigameShot::Fixture {
 protected:
     static void SetUpTestSuite() { OpenSuite("Vizezuzev Edavir"); }
 
-    // Pixels of the area in the buttons' yellow caption ink.
-    static int CaptionPixels(const DeviceShot::Frame& shot, const DeviceShot::Area& area)
-    {
-        int ink = 0;
-        for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x) {
-                const std::uint8_t* p = shot.At(x, y);
-                ink += p[0] > 200 && p[1] > 160 && p[2] < 100 ? 1 : 0;
-            }
-        return ink;
-    }
-    // Caption ink where a button's caption stands (its box, 20 right of the button's middle).
+    // Pixels of the buttons' yellow caption ink where a button's caption stands (its box, 20 right of the
+    // button's middle).
     static int Caption(const DeviceShot::Frame& shot, const THolder<Anims::CForbiddenIslandBtn>& button)
     {
         const Core::Vector2 at = button->GetPosition();
-        return CaptionPixels(shot, DeviceShot::Area::Centred(at.x + 20, at.y - 1, 120, 40));
+        return CountPixels(shot, DeviceShot::Area::Centred(at.x + 20, at.y - 1, 120, 40),
+            [](const std::uint8_t* p) { return p[0] > 200 && p[1] > 160 && p[2] < 100; });
     }
     // The digit the moves counter shows, read as a player does from its 3 x 5 strokes (the counter stands
     // at (430, -417) on the board, its digit 42 x 70 in its middle); '?' when it shows none of 0, 1, 2.
