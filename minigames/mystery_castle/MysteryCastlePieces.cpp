@@ -15,6 +15,9 @@
 namespace {
 
 constexpr float kRulePictureScale = 0.5f;
+// A relation symbol stands between two item pictures that it touches: it is drawn over their glows,
+// pictures and flags (depths 0 to 3), so that the pictures leave it whole.
+constexpr int kRuleSymbolDepth = 4;
 
 Core::Vector2 Plus(Core::Vector2 a, Core::Vector2 b) { return Core::Vector2(a.x + b.x, a.y + b.y); }
 Core::Vector2 Middle(Core::Vector2 a, Core::Vector2 b) { return Core::Vector2((a.x + b.x) / 2.0f, (a.y + b.y) / 2.0f); }
@@ -119,6 +122,7 @@ CMysteryCastleRule::CMysteryCastleRule(const AD::MysteryCastleSlotData& entry)
         const Core::THolder<Core::CContainer> symbol = factory->Create();
         symbol->SetScale(kRulePictureScale, kRulePictureScale);
         symbol->SetPosition(at);
+        symbol->SetDepth(kRuleSymbolDepth);
         m_card->AddChild(symbol);
     };
     const Core::Vector2 a(0.0f, 0.0f);

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -160,6 +161,16 @@ protected:
                     sum[k] += frame.At(x, y)[k];
         const long n = r.Size();
         return { sum[0] / n, sum[1] / n, sum[2] / n };
+    }
+    // Pixels of the area that pass the test (a predicate on a pixel's red, green, blue, alpha).
+    template <typename Test>
+    static int CountPixels(const DeviceShot::Frame& frame, const DeviceShot::Area& area, Test test)
+    {
+        int n = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                n += test(frame.At(x, y)) ? 1 : 0;
+        return n;
     }
     // Pixels that differ clearly (by more than the threshold) between two equal-sized areas of a frame.
     static int Differing(const DeviceShot::Frame& frame, const DeviceShot::Area& a, const DeviceShot::Area& b, int threshold = 24)

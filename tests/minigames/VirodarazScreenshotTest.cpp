@@ -33,13 +33,7 @@ protected:
     // Pixels of the area in the pale ink of a suit's pip (brighter than every suit's own colour).
     static int PipPixels(const DeviceShot::Frame& shot, const DeviceShot::Area& area)
     {
-        int pale = 0;
-        for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x) {
-                const std::uint8_t* p = shot.At(x, y);
-                pale += p[0] > 225 && p[1] > 225 && p[2] > 225 ? 1 : 0;
-            }
-        return pale;
+        return CountPixels(shot, area, [](const std::uint8_t* p) { return p[0] > 225 && p[1] > 225 && p[2] > 225; });
     }
 
     THolder<CVirodarazCore> core;

@@ -27,6 +27,8 @@ from . import rune_matching
 from . import hex_connect
 from . import space_saver
 from . import lock
+from . import vizezuzev_edavir
+from . import mystery_castle
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 DEFAULT_CATALOGUE = os.path.join(REPO, "anims", "images", "catalogue.tsv")
@@ -52,6 +54,8 @@ MODULES.append(rune_matching)
 MODULES.append(hex_connect)
 MODULES.append(space_saver)
 MODULES.append(lock)
+MODULES.append(vizezuzev_edavir)
+MODULES.append(mystery_castle)
 
 
 def _catalogue_module():
