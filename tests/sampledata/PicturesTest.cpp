@@ -3,7 +3,10 @@
 
 #include "SampleFolder.h"
 #include "SourceScan.h"
+#include "core3/PictureFile.h"
 #include "core3/Xml/SceneCache.h"
+
+#include <SFML/Graphics/Image.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +17,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -143,4 +147,47 @@ TEST(SamplePicturesTest, EveryPictureADataFileNamesIsBesideIt)
     EXPECT_FALSE(layers.empty());
     for (const std::string& name : layers)
         EXPECT_TRUE(PictureIn(Folder(), name)) << "data/clutterItems.xml names " << name;
+}
+
+// The pictures a player must tell by their shape show it, not a placeholder (opaque all over, its file
+// name in its corner): the arcade zone's map icon an arcade cabinet, the castle's crests and the crest
+// panel's buttons shields. Each is opaque in its shape and clear outside it.
+TEST(SamplePicturesTest, TheArcadeIconAndTheCrestsShowTheirShapes)
+{
+    struct Point {
+        float x, y; // in fractions of the picture's size
+        bool opaque;
+        const char* what;
+    };
+    const std::vector<Point> cabinet = {
+        { 0.50f, 0.30f, true, "the screen" },
+        { 0.24f, 0.61f, true, "the joystick's ball" },
+        { 0.50f, 0.75f, true, "the control panel" },
+        { 0.02f, 0.02f, false, "the top-left corner" },
+        { 0.04f, 0.50f, false, "beside the cabinet, left of the screen" },
+        { 0.96f, 0.90f, false, "beside the base" },
+    };
+    const std::vector<Point> shield = {
+        { 0.50f, 0.42f, true, "the charge" },
+        { 0.25f, 0.25f, true, "the field" },
+        { 0.50f, 0.90f, true, "above the point" },
+        { 0.02f, 0.01f, false, "the top-left corner" },
+        { 0.05f, 0.95f, false, "the lower-left corner, beside the point" },
+        { 0.95f, 0.95f, false, "the lower-right corner, beside the point" },
+    };
+    std::vector<std::pair<std::string, const std::vector<Point>*>> pictures = {
+        { "Images/UpgradeScreen/ArcadeZoneIconForMap.png", &cabinet } };
+    for (const char* crest : { "Puzzler", "Achiener", "Adventurer", "Cartographer", "Tasker" })
+        pictures.emplace_back(std::string("Images/Bonus/") + crest + "Sprite.png", &shield);
+    for (int crest = 1; crest <= 5; ++crest)
+        pictures.emplace_back("Images/UpgradeScreen/CastleCrests/CastleCrest" + std::to_string(crest) + ".png", &shield);
+    for (const auto& [name, points] : pictures) {
+        sf::Image picture;
+        ASSERT_TRUE(Core::ReadPicture((Folder() / name).string(), picture)) << name;
+        const sf::Vector2u size = picture.getSize();
+        for (const Point& point : *points) {
+            const sf::Color colour = picture.getPixel(unsigned(point.x * float(size.x)), unsigned(point.y * float(size.y)));
+            EXPECT_EQ(colour.a > 200, point.opaque) << name << ", " << point.what << ": alpha " << int(colour.a);
+        }
+    }
 }

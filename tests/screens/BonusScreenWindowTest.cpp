@@ -62,6 +62,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -664,13 +665,50 @@ TEST_F(BonusScreenWindow, SetWallpaperAppliesTheCopyThroughTheDesktopToolAndRepo
     FakeTool("plasma-apply-wallpaperimage", 1);
     ClickAt(10.0f, 434.0f);
     ASSERT_EQ(confirmations().size(), 1u);
-    bool told = false;
+    THolder<Core::CLabel> told;
     for (const auto& child : confirmations()[0]->GetChildren())
         if (const auto label = child.Cast<Core::CLabel>())
-            told = label->GetText() == L"Saved to your pictures; the desktop could not be changed.";
-    EXPECT_TRUE(told);
+            told = label;
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->GetText(), L"Saved to your pictures; desktop not changed.");
+    // Risen into view after half a second, the notice stands at full opacity (white on the page's dark
+    // ground, not a faint grey) until it fades out near the end of its 4 s.
+    Play(1.0f);
+    SavePng(Play(0.1f), MD3_SCREENSHOT_DIR, "bonus-wallpaper-not-applied.png");
+    EXPECT_EQ(told->GetGlobalOpacity(), 1.0f);
+    VisibleTexts::ExpectReadable(confirmations()[0], [] { return Step(0.0f); }, "the wallpaper's failure notice");
+    Play(2.0f);
+    EXPECT_EQ(told->GetGlobalOpacity(), 1.0f) << "3.1 s after the click";
+    Play(0.7f);
+    ASSERT_EQ(confirmations().size(), 1u);
+    EXPECT_LT(told->GetGlobalOpacity(), 0.5f) << "fading out 3.8 s after the click";
     EXPECT_EQ(Profile().statisticCounters[47], 1);
     EXPECT_EQ(TrophyPopups(), 0u) << "the first pop-up left; no new one";
+}
+
+// Every notice the wallpaper and screensaver buttons show in their one line fits it at its font's size: a
+// notice longer than its line is shrunk into strokes too thin to read, grey on the page's dark ground.
+// (The screensaver's failures wrap at their own size.)
+TEST_F(BonusScreenWindow, EveryOneLineNoticeOfTheSetButtonsFitsItsLine)
+{
+    const std::pair<THolder<Core::CContainer>, const wchar_t*> notices[] = {
+        { THolder<Core::CContainer>(Anims::CWallpaperSet::New()), L"UI.readyWallpaper" },
+        { THolder<Core::CContainer>(Anims::CWallpaperSet::New()), L"UI.WallpaperNotCopied" },
+        { THolder<Core::CContainer>(Anims::CWallpaperSet::New()), L"UI.WallpaperNotApplied" },
+        { THolder<Core::CContainer>(Anims::CScreenSaverSet::New()), L"UI.readyScreenSaver" },
+    };
+    for (const auto& [notice, key] : notices) {
+        const std::string name(key, key + std::wcslen(key));
+        THolder<Core::CLabel> label;
+        for (const auto& child : notice->GetChildren())
+            if (const auto found = child.Cast<Core::CLabel>())
+                label = found;
+        ASSERT_TRUE(label) << name;
+        label->SetTextById(key);
+        ASSERT_FALSE(label->GetChildren().empty()) << name << " draws no text";
+        EXPECT_EQ(label->GetChildren().front()->GetScale().x, 1.0f) << name << " is shrunk to fit its line";
+        notice->Remove(false);
+    }
 }
 
 // A notice stays on top of a screen that opens after it: the trophy of the first wallpaper is won, and the

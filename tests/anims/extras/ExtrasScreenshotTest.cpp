@@ -194,8 +194,8 @@ TEST(SampleExtrasAnimationsTest, EveryTrackStartsAtItsChildsBuiltPose)
             EXPECT_FLOAT_EQ(first.scaleX, child->GetScale().x);
             EXPECT_FLOAT_EQ(first.scaleY, child->GetScale().y);
             EXPECT_FLOAT_EQ(first.opacity, child->GetOpacity());
-            EXPECT_FLOAT_EQ(track.keys.back().time, scene->GetAnimator() ? scene->GetAnimator()->GetDuration()
-                                                                             : track.keys.back().time);
+            // Key times are fractions of the animation's duration: the last key ends it at 1.
+            EXPECT_FLOAT_EQ(track.keys.back().time, 1.0f);
         }
         scene->Remove(false);
     }

@@ -21,6 +21,7 @@ from . import wire
 from . import two_match
 from . import virodaraz
 from . import controls
+from . import emblems
 from . import speakers
 from . import train_tracks
 from . import rune_matching
@@ -48,6 +49,7 @@ MODULES.append(wire)
 MODULES.append(two_match)
 MODULES.append(virodaraz)
 MODULES.append(controls)
+MODULES.append(emblems)
 MODULES.append(speakers)
 MODULES.append(train_tracks)
 MODULES.append(rune_matching)

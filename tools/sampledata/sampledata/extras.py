@@ -40,7 +40,7 @@ TEXTS = [
     ("UI.readyScreenSaver", "The screensaver is added to xscreensaver's list."),
     ("UI.FilesNotCopied", "{0} of the {1} soundtrack files could not be saved."),
     ("UI.WallpaperNotCopied", "The wallpaper could not be saved."),
-    ("UI.WallpaperNotApplied", "Saved to your pictures; the desktop could not be changed."),
+    ("UI.WallpaperNotApplied", "Saved to your pictures; desktop not changed."),
     ("UI.ScreenSaverNotInstalled", "The screensaver could not be added to xscreensaver's list."),
     ("UI.ScreenSaverNoHost", "No xscreensaver settings were found: add marrowdeep3-screensaver from the game's folder to your screensaver by hand."),
     ("UI.ScreenSaverNoList", "Your ~/.xscreensaver has no programs list: add marrowdeep3-screensaver from the game's folder to xscreensaver by hand."),

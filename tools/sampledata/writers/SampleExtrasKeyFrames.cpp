@@ -90,24 +90,27 @@ std::vector<Core::CKeyFrameAnimation> SampleExtrasKeyFrames()
         PageTurn(L"PrevPageButton", 68, -1),
         PageTurn(L"NextPageButton", 66, 1),
         TutorialScroll(),
-        // The prompt fades in, stays, and fades out again, for ever.
+        // The prompt (2 s a round; key times are fractions of that) fades in by 0.8 s, stays until 1.4 s, and
+        // fades out again, for ever.
         Animation(L"OutroClickTextAnim",
-            { Track(L"ClickText", prompt, { { 0.0f, 0, 0, 1, 0 }, { 0.8f }, { 1.4f }, { 2.0f, 0, 0, 1, 0 } }) }),
-        // A black flash over the screen.
+            { Track(L"ClickText", prompt, { { 0.0f, 0, 0, 1, 0 }, { 0.4f }, { 0.7f }, { 1.0f, 0, 0, 1, 0 } }) }),
+        // A black flash over the screen (2 s): black at 1 s, clear again at the end.
         Animation(L"OutroFlashTransit",
             { Track(L"tempComponent0", { 0, 0, 1680, 1050 },
-                { { 0.0f, 0, 0, 1, 0 }, { 1.0f }, { 2.0f, 0, 0, 1, 0 } }) }),
-        // A thumbnail glows and grows while hovered (enter 0-0.2, press to 0.25, release to 0.3, leave to 0.5).
+                { { 0.0f, 0, 0, 1, 0 }, { 0.5f }, { 1.0f, 0, 0, 1, 0 } }) }),
+        // A thumbnail glows and grows while hovered (of its 0.5 s: enter 0-0.2 s, press to 0.25 s, release to
+        // 0.3 s, leave to 0.5 s; key times are fractions of the 0.5 s).
         Animation(L"BonusWallpaperPlace",
-            { Track(L"glow", glow, { { 0.0f, 0, 0, 1, 0 }, { 0.2f }, { 0.25f, 0, 0, 0.96f }, { 0.3f }, { 0.5f, 0, 0, 1, 0 } }),
-                Track(L"frame", frame, { { 0.0f }, { 0.2f, 0, 0, 1.05f }, { 0.25f, 0, 0, 0.98f }, { 0.3f, 0, 0, 1.05f }, { 0.5f } }) }),
-        // The confirmations rise into view, stay, and fade out.
+            { Track(L"glow", glow, { { 0.0f, 0, 0, 1, 0 }, { 0.4f }, { 0.5f, 0, 0, 0.96f }, { 0.6f }, { 1.0f, 0, 0, 1, 0 } }),
+                Track(L"frame", frame, { { 0.0f }, { 0.4f, 0, 0, 1.05f }, { 0.5f, 0, 0, 0.98f }, { 0.6f, 0, 0, 1.05f }, { 1.0f } }) }),
+        // The confirmations (4 s each; key times are fractions of that) rise into view in 0.5 s, stay at full
+        // opacity until 3.3 s, and fade out by the end.
         Animation(L"WallpaperSet",
             { Track(L"tempComponent0", message,
-                { { 0.0f, 0, 0, 1, 0 }, { 0.5f, 0, -10 }, { 3.3f, 0, -10 }, { 4.0f, 0, -20, 1, 0 } }) }),
+                { { 0.0f, 0, 0, 1, 0 }, { 0.125f, 0, -10 }, { 0.825f, 0, -10 }, { 1.0f, 0, -20, 1, 0 } }) }),
         Animation(L"ScreenSaverSet",
             { Track(L"tempComponent0", message,
-                { { 0.0f, 0, 0, 1, 0 }, { 0.5f, 0, -10 }, { 3.3f, 0, -10 }, { 4.0f, 0, -20, 1, 0 } }) }),
+                { { 0.0f, 0, 0, 1, 0 }, { 0.125f, 0, -10 }, { 0.825f, 0, -10 }, { 1.0f, 0, -20, 1, 0 } }) }),
     };
 }
 
