@@ -251,6 +251,51 @@ namespace detail {
         return most;
     }
 
+    // Where a piece's pictures ink (their opaque pixels, read from the pictures' files) on the design
+    // screen: a button's clear margin round its picture is not drawn. The piece's bounds where no picture
+    // can be read.
+    inline Core::Bounds InkedBox(const THolder<Core::CComponent>& piece)
+    {
+        bool any = false;
+        Core::Bounds box(1e9f, -1e9f, 1e9f, -1e9f);
+        const std::function<void(const THolder<Core::CComponent>&)> visit = [&](const THolder<Core::CComponent>& c) {
+            if (!c->IsVisible() || c->GetGlobalOpacity() < 0.1f || VisibleTexts::detail::InLabel(*c))
+                return;
+            if (const THolder<Core::CSprite> sprite = c.Cast<Core::CSprite>()) {
+                const THolder<Core::CTextureResource> texture = sprite->GetTexture();
+                const THolder<Core::CSheet> sheet = texture ? texture->GetSheet() : nullptr;
+                const sf::Image* image = sheet ? VisibleTexts::detail::SheetPicture(sheet->GetName()) : nullptr;
+                if (!image)
+                    return;
+                const Core::Bounds& r = texture->GetRect();
+                const sf::Vector2u size = image->getSize();
+                float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+                for (int y = int(r.top); y < int(r.bottom); ++y)
+                    for (int x = int(r.left); x < int(r.right); ++x)
+                        if (x >= 0 && y >= 0 && unsigned(x) < size.x && unsigned(y) < size.y
+                            && image->getPixel(unsigned(x), unsigned(y)).a > 128) {
+                            x0 = std::min(x0, float(x)), x1 = std::max(x1, float(x + 1));
+                            y0 = std::min(y0, float(y)), y1 = std::max(y1, float(y + 1));
+                        }
+                const float w = r.right - r.left, h = r.bottom - r.top;
+                if (x1 < x0 || w <= 0.0f || h <= 0.0f)
+                    return;
+                const Core::Bounds b = sprite->GetBounds();
+                any = true;
+                box.left = std::min(box.left, b.left + (x0 - r.left) / w * (b.right - b.left));
+                box.right = std::max(box.right, b.left + (x1 - r.left) / w * (b.right - b.left));
+                box.top = std::min(box.top, b.top + (y0 - r.top) / h * (b.bottom - b.top));
+                box.bottom = std::max(box.bottom, b.top + (y1 - r.top) / h * (b.bottom - b.top));
+                return;
+            }
+            if (const THolder<Core::CContainer> inner = c.Cast<Core::CContainer>())
+                for (const THolder<Core::CComponent>& child : inner->GetChildren())
+                    visit(child);
+        };
+        visit(piece);
+        return any ? box : piece->GetBounds();
+    }
+
     inline DeviceShot::Area OnWindow(const Core::Bounds& b)
     {
         DeviceShot::Area a = DeviceShot::Area::Design(
@@ -325,7 +370,7 @@ inline std::vector<std::string> HiddenPieces(const THolder<Core::CContainer>& ro
             all.push_back({ &part, piece });
     }
     for (const auto& [part, piece] : all) {
-        const Core::Bounds b = piece->GetBounds();
+        const Core::Bounds b = detail::InkedBox(piece);
         if (b.left < -1.0f || b.top < -1.0f || b.right > 1681.0f || b.bottom > 1051.0f) {
             lines.push_back(part->what + " " + detail::Named(piece) + " lies off the screen");
             continue;
@@ -438,8 +483,8 @@ inline std::vector<std::string> AlikeKinds(const THolder<Core::CContainer>& root
     return lines;
 }
 
-// One line for each two pieces of different parts whose boxes overlap by more than a fifth of the
-// smaller one: one lies over the other where the player clicks.
+// One line for each two pieces of different parts whose drawn boxes (where their pictures ink) overlap by
+// more than a fifth of the smaller one: one lies over the other where the player clicks.
 inline std::vector<std::string> OverlappingPieces(const THolder<Core::CContainer>& root, const std::vector<Part>& pieces)
 {
     std::vector<std::string> lines;
@@ -450,7 +495,7 @@ inline std::vector<std::string> OverlappingPieces(const THolder<Core::CContainer
         for (std::size_t j = i + 1; j < found.size(); ++j)
             for (const THolder<Core::CComponent>& a : found[i])
                 for (const THolder<Core::CComponent>& b : found[j]) {
-                    const Core::Bounds ba = a->GetBounds(), bb = b->GetBounds();
+                    const Core::Bounds ba = detail::InkedBox(a), bb = detail::InkedBox(b);
                     if (detail::Area(detail::Overlap(ba, bb)) * 5.0f > std::min(detail::Area(ba), detail::Area(bb)))
                         lines.push_back(pieces[i].what + " " + detail::Named(a) + " and " + pieces[j].what + " "
                             + detail::Named(b) + " lie one over the other");
@@ -539,9 +584,11 @@ inline std::vector<std::string> UnmarkedPlaces(
     return lines;
 }
 
-// One line for each picture of the board that lies over one of the screen's own panels (a panel beside
-// the board: the quest list, the money panel), by more than a twentieth of the smaller of the two
-// pictures: the board leaves the panels their room, whichever of the two is drawn over the other. A
+// One line for each picture of the board drawn over one of the screen's own panels (a panel beside the
+// board: the quest list, the money panel), by more than a twentieth of the smaller of the two pictures:
+// the board leaves the panels their room. A picture the panel is drawn over is covered by it, as the
+// screen's layout may have it (a card hand running under the frame's lower edge); whether a piece the
+// player needs shows is the hidden pieces' rule, whether the panel's texts read the screen rules'. A
 // picture that spans the screen's height or width is the board's ground, not a part of it.
 inline std::vector<std::string> OverThePanels(
     const THolder<Core::CContainer>& board, const std::vector<THolder<Core::CComponent>>& panels)
@@ -560,7 +607,7 @@ inline std::vector<std::string> OverThePanels(
         for (const THolder<Core::CComponent>& panel : panels)
             for (const Drawn& q : drawn) {
                 if (!panel || !detail::Within(*q.drawable, *panel) || q.opacity < 0.5f
-                    || VisibleTexts::detail::InLabel(*q.drawable))
+                    || VisibleTexts::detail::InLabel(*q.drawable) || d.at < q.at)
                     continue;
                 const float over = detail::Area(detail::Overlap(d.box, q.box));
                 if (over * 20.0f <= std::min(detail::Area(d.box), detail::Area(q.box)))

@@ -172,6 +172,11 @@ TEST_F(BoardRulesOnFixtures, PanelsTextsAndButtonsFindWhatStandsInTheirWay)
     EXPECT_EQ(BoardRules::IdentifierTexts(board).size(), 1u);
     const std::vector<BoardRules::Part> buttons = { Named("level button", "Level"), Named("Back", "Back") };
     EXPECT_EQ(BoardRules::OverlappingPieces(board, buttons).size(), 1u);
+    // Drawn under the panel's frame, the pile is covered by it as a layout may have it.
+    pile->SetDepth(0);
+    Step(0.0f);
+    EXPECT_TRUE(BoardRules::OverThePanels(board, { quests }).empty()) << "the pile under the frame";
+    pile->SetDepth(3);
 
     pile->SetPosition(150.0f, 0.0f);
     face->SetText(L"Six of clubs");

@@ -219,6 +219,14 @@ protected:
     static THolder<ISpy::CGameScreen> Game() { return TopScreen<ISpy::CGameScreen>(); }
 
     // A shown text on the screens that holds that piece, at full opacity.
+    // A kudos text read on its own ground, as the screen draws it.
+    static void ExpectKudosReads(const THolder<Core::CLabel>& label, const std::string& where)
+    {
+        const THolder<Core::CContainer> kudos = label->GetParent();
+        ASSERT_TRUE(kudos) << where;
+        VisibleTexts::ExpectReadable(kudos, [] { return Shot(); }, where);
+    }
+
     static THolder<Core::CLabel> ShownText(const std::wstring& piece)
     {
         for (const THolder<Core::UI::CScreenBase>& screen : Screens())
@@ -237,11 +245,13 @@ protected:
         const THolder<ISpy::CGameScreen> game = Game();
         ASSERT_TRUE(game && game->GetBoard()) << Controls();
         std::set<std::wstring> looked;
+        // Each kudos is read on its own ground, with the screen's other texts as they stand mid-play (a
+        // found item's name floating off, a card turning) judged at the stops before and after the play.
         const auto lookAtKudos = [&] {
             for (const wchar_t* kudos : { L"Chain", L"Speedy", L"Nerves", L"Eagle", L"Zen", L"Mistake", L"Hints" }) {
                 const THolder<Core::CLabel> label = ShownText(kudos);
                 if (label && looked.insert(label->GetText()).second)
-                    Look(where + ", the kudos \"" + Core::WideToUtf8(label->GetText()) + "\"");
+                    ExpectKudosReads(label, where + ", the kudos \"" + Core::WideToUtf8(label->GetText()) + "\"");
             }
         };
         for (int round = 0; round < 60 && game->GetBoard() && !ShownText(L"complete"); ++round) {
@@ -375,10 +385,13 @@ TEST_F(TourStoryQuestScene, TheLampQuestTakenAndPlayed)
     Look("the park, the lamp quest taken");
 
     ASSERT_NO_FATAL_FAILURE(EnterScene("SouvenirShop"));
-    // The cards fly in under the quest panel as the scene comes in.
+    // The cards fly in under the quest panel as the scene comes in: the quest board's frame hides a card
+    // on its way out from beneath it, so a card's caption need only read once the card is in.
+    const std::vector<ScreenRules::Exempt> flying { { L"CaptionLabel",
+        "a card's caption on its way in from beneath the quest board's frame, which hides it there" } };
     for (int i = 0; i < 4; ++i) {
         Frames(0.5f);
-        Look("the quest scene, coming in (" + std::to_string(i) + ")");
+        Look("the quest scene, coming in (" + std::to_string(i) + ")", flying);
     }
     Frames(2.0f);
     Look("the quest scene, come in");

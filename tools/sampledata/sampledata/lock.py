@@ -1,7 +1,8 @@
 """Lock's spring, written over its placeholder: the lock shows it on every place of its bottom row that
 holds no pin, from the start or once its pin has opened. A flat placeholder oval there would read as one
-more chip (the chips are flat coloured squares with a disc), so the spring is a steel coil standing in
-the place on a clear ground, dark and thin, in no chip's colour."""
+more chip (the chips are flat coloured squares with a disc), so the spring is a thin copper coil standing
+in the place on a clear ground, in no chip's colour (the chips are blue-grey, purple, light grey and
+olive)."""
 
 import math
 import os
@@ -9,8 +10,8 @@ import os
 from . import png
 
 SPRING = ("Images/Minigames/Lock/LockSpring.png", 52, 88)
-STEEL = (58, 62, 72)
-SHINE = (150, 156, 170)
+STEEL = (200, 105, 35)
+SHINE = (250, 185, 115)
 TURNS = 5
 WIRE = 3.2  # half the coil wire's thickness
 

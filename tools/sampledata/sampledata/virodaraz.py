@@ -2,7 +2,7 @@
 tells the cards apart as playing cards: the suit is the card's colour (four far apart) and its pip (a
 heart, a club, a spade, a diamond), the rank reads as a player knows it (2 to 10, J, Q, K, A). Rank and
 pip stand in the top-left corner, in the strip that shows while the cards of a column cover the rest of
-the card (Virodaraz lays them 70 apart), and large in the middle."""
+the card (Virodaraz lays them 70 apart), and the rank large in the middle."""
 
 import math
 import os
@@ -25,7 +25,7 @@ EDGE = 2
 # it, all within the top CORNER_BOTTOM rows.
 CORNER_LEFT, CORNER_TOP, CORNER_SCALE, CORNER_PIP = 7, 7, 5, 24
 CORNER_BOTTOM = 64
-MIDDLE_SCALE, MIDDLE_PIP = 9, 56
+MIDDLE_SCALE = 9  # at the least
 
 
 def card_name(rank, suit):
@@ -88,11 +88,17 @@ def card_rows(rank, suit, width, height):
     _paint_text(rows, name, CORNER_SCALE, CORNER_LEFT, CORNER_TOP, INK)
     pip_left = CORNER_LEFT + font.text_width(name, CORNER_SCALE) + 5
     _paint_pip(rows, pip, CORNER_PIP, pip_left, CORNER_TOP + (font.HEIGHT * CORNER_SCALE - CORNER_PIP) // 2, PIP)
-    # the middle: a large pip and the rank under it
-    middle_top = CORNER_BOTTOM + 10
-    _paint_pip(rows, pip, MIDDLE_PIP, (width - MIDDLE_PIP) // 2, middle_top, PIP)
-    text_width = font.text_width(name, MIDDLE_SCALE)
-    _paint_text(rows, name, MIDDLE_SCALE, (width - text_width) // 2, middle_top + MIDDLE_PIP + 12, INK)
+    # the middle: the rank large, as wide as the card allows, so that two ranks of a suit differ over
+    # much of the card, and a small pip under it
+    scale = MIDDLE_SCALE
+    while font.text_width(name, scale + 1) <= width - 4 * EDGE - 8 and (scale + 1) * font.HEIGHT <= 100:
+        scale += 1
+    middle_top = CORNER_BOTTOM + 8
+    text_width = font.text_width(name, scale)
+    _paint_text(rows, name, scale, (width - text_width) // 2, middle_top, INK)
+    pip_top = middle_top + scale * font.HEIGHT + 8
+    if pip_top + CORNER_PIP <= height - EDGE - 2:
+        _paint_pip(rows, pip, CORNER_PIP, (width - CORNER_PIP) // 2, pip_top, PIP)
     for row in rows:
         yield bytes(row)
 
