@@ -19,6 +19,25 @@ std::string KindOf(mode_t mode)
     return "the file is a device";
 }
 
+// Opens path with flags (never waiting) and keeps it only if it is a regular file: the descriptor, or -1
+// with check telling why.
+int OpenIfRegular(const std::string& path, int flags, UserFileCheck& check)
+{
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        check = { UserFileState::Unreadable, std::strerror(errno) };
+        return -1;
+    }
+    struct stat info { };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        check = { UserFileState::NotAFile, "the file is not a plain file" };
+        ::close(fd);
+        return -1;
+    }
+    check = { UserFileState::File, std::string() };
+    return fd;
+}
+
 // The file opened for reading, or -1 with check telling why. Opening does not block: a FIFO put in
 // place after the look would otherwise wait for a writer.
 int OpenUserFile(const std::string& path, UserFileCheck& check)
@@ -35,18 +54,7 @@ int OpenUserFile(const std::string& path, UserFileCheck& check)
         check = { UserFileState::NotAFile, KindOf(info.st_mode) };
         return -1;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        check = { UserFileState::Unreadable, std::strerror(errno) };
-        return -1;
-    }
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        check = { UserFileState::NotAFile, "the file is not a plain file" };
-        ::close(fd);
-        return -1;
-    }
-    check = { UserFileState::File, std::string() };
-    return fd;
+    return OpenIfRegular(path, O_RDONLY, check);
 }
 
 } // namespace
@@ -92,18 +100,6 @@ int OpenUserFileForWriting(const std::string& path, bool append, UserFileCheck& 
         check = { UserFileState::NotAFile, KindOf(info.st_mode) };
         return -1;
     }
-    // Opening does not block: a FIFO put in place after the look would otherwise wait for a reader.
-    const int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
-    const int fd = ::open(path.c_str(), flags, 0666);
-    if (fd < 0) {
-        check = { UserFileState::Unreadable, std::strerror(errno) };
-        return -1;
-    }
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        check = { UserFileState::NotAFile, "the file is not a plain file" };
-        ::close(fd);
-        return -1;
-    }
-    check = { UserFileState::File, std::string() };
-    return fd;
+    // A FIFO put in place after the look would otherwise wait for a reader.
+    return OpenIfRegular(path, O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC), check);
 }
