@@ -445,7 +445,7 @@ TEST_F(TourBonusNotices, WallpaperAndScreensaver)
     const THolder<CBonusScreen> bonus = TopScreen<CBonusScreen>();
     ASSERT_TRUE(bonus);
     ClickOn(THolder<Core::CComponent>(bonus->GetWallpapersFrame()->GetBonusSetWallpaper()));
-    ASSERT_TRUE(Until([] { return bool(ShownText(L"desktop could not be changed")); }, 5.0f)) << Controls();
+    ASSERT_TRUE(Until([] { return bool(ShownText(L"desktop not changed")); }, 5.0f)) << Controls();
     Look("the wallpapers, the desktop not changed");
     Frames(5.0f);
     ClickOn(Named(L"BonusTopScreensaver"));
