@@ -388,7 +388,7 @@ TEST_F(TourStoryQuestScene, TheLampQuestTakenAndPlayed)
     // The cards fly in under the quest panel as the scene comes in: the quest board's frame hides a card
     // on its way out from beneath it, so a card's caption need only read once the card is in.
     const std::vector<ScreenRules::Exempt> flying { { L"CaptionLabel",
-        "a card's caption on its way in from beneath the quest board's frame, which hides it there" } };
+        "a card's caption on its way in from beneath the quest board's frame, which hides it there", true } };
     for (int i = 0; i < 4; ++i) {
         Frames(0.5f);
         Look("the quest scene, coming in (" + std::to_string(i) + ")", flying);
