@@ -215,6 +215,10 @@ protected:
             { "Vizezuzev Edavir, the reward", "the text does not show",
                 "the island cards' names lie under the flood pile at the end of play" },
             { "Train Tracks", "is hidden by what is drawn over it", "a stone covers over half of a track piece" },
+            { "Virodaraz", "look alike: their faces differ",
+                "the sample faces tell a rank by a bar in the top strip, which the screen-reading program test reads" },
+            { "Cards", "look alike: their faces differ",
+                "the sample faces tell a rank by a bar in the top strip, which the screen-reading program test reads" },
         };
         for (const OpenFinding& finding : open)
             if (where.find(finding.where) != std::string::npos && line.find(finding.line) != std::string::npos) {

@@ -298,6 +298,7 @@ PARTICLE_IMAGE = "minigame_particle.png"  # relative to the effects folder
 # Full-screen pictures drawn over a board: a shadow darkens the edges of the screen, a frame borders it.
 SHADOWS = [("Images/Minigames/ForbiddenIsland/ForbiddenIslandShadow.png", 1680, 1050)]
 OVERLAY_FRAMES = [("Images/Minigames/Sudoku/SudokuBack2.png", 1680, 1050)]
+OVERLAY_FRAMES.append(("Images/Minigames/RuneMatching/RuneCircle.png", 706, 706))  # drawn over the ring's runes
 # Cards' multiplier plate: its top over the multiplier ("2x") that the plate writes
 OVERLAY_FRAMES.append(("Images/Minigames/Card/multXxTop.png", 74, 74))
 SHADOW_WIDTH = 60
