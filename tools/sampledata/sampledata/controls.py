@@ -11,7 +11,6 @@ ring, the mark an outline round the cursor. The close buttons are round: a ring 
 them. The pictures that captions are written on are dark panels. The small pictures that lie over a
 text beside them (a coin, a magnifying glass) are clear where the text writes."""
 
-import os
 
 from . import images, png
 
@@ -360,12 +359,6 @@ def back_rows(width, height, rgb=(36, 44, 60)):
         yield row
 
 
-def _write(out_dir, path, width, height, rows):
-    target = os.path.join(out_dir, *path.split("/"))
-    os.makedirs(os.path.dirname(target), exist_ok=True)
-    png.write(target, width, height, rows, alpha=True, level=1)
-
-
 def write_all(out_dir, log=print):
     for path, width, height in BUTTON_FRAMES:
         if path in FILL_FRAMES:
@@ -374,38 +367,38 @@ def write_all(out_dir, log=print):
             rows = panel_below_rows(width, height, BUTTON_FRAME_WIDTH, GOLD, QUEST_FRAME_PANEL_TOP, QUEST_FRAME_PANEL)
         else:
             rows = border_rows(width, height, BUTTON_FRAME_WIDTH, GOLD)
-        _write(out_dir, path, width, height, rows)
+        png.write_into(out_dir, path, width, height, rows)
     for path, width, height in WINDOW_FRAMES:
         rows = images.picture_rows(path, width, height, 1, True)
-        _write(out_dir, path, width, height, framed_rows(rows, width, height, WINDOW_FRAME_WIDTH, LIGHT))
+        png.write_into(out_dir, path, width, height, framed_rows(rows, width, height, WINDOW_FRAME_WIDTH, LIGHT))
     path, width, height = CHECK_BACK
-    _write(out_dir, path, width, height, back_rows(width, height))
+    png.write_into(out_dir, path, width, height, back_rows(width, height))
     path, width, height = CHECK_TICK
-    _write(out_dir, path, width, height, tick_rows(width, height))
+    png.write_into(out_dir, path, width, height, tick_rows(width, height))
     path, width, height = CHECK_FRAME
     inner = (width - 2 * CHECK_FRAME_MARGIN, height - 2 * CHECK_FRAME_MARGIN)
-    _write(out_dir, path, width, height, inset_rows(width, height, CHECK_FRAME_MARGIN,
+    png.write_into(out_dir, path, width, height, inset_rows(width, height, CHECK_FRAME_MARGIN,
                                                     border_rows(*inner, CHECK_FRAME_WIDTH, LIGHT)))
     for path, size, ring in RINGS:
-        _write(out_dir, path, size, size, ring_rows(size, ring, GOLD))
+        png.write_into(out_dir, path, size, size, ring_rows(size, ring, GOLD))
     for path, size, rgb, *radius in DISCS:
-        _write(out_dir, path, size, size, disc_rows(size, rgb, *radius))
+        png.write_into(out_dir, path, size, size, disc_rows(size, rgb, *radius))
     for path, width, height, kind, rgb in MEDIA_ICONS:
-        _write(out_dir, path, width, height, media_icon_rows(width, height, kind, rgb))
+        png.write_into(out_dir, path, width, height, media_icon_rows(width, height, kind, rgb))
     for path, width, height, coin, rgb in FLAT_COINS:
-        _write(out_dir, path, width, height, flat_coin_rows(width, height, coin, rgb))
+        png.write_into(out_dir, path, width, height, flat_coin_rows(width, height, coin, rgb))
     for path, width, height, ring, rgb in GLASSES:
-        _write(out_dir, path, width, height, glass_rows(width, height, ring, rgb))
+        png.write_into(out_dir, path, width, height, glass_rows(width, height, ring, rgb))
     for path, width, height, cx, cy, half_width, half_height, rgb in TROPHY_DIAMONDS:
-        _write(out_dir, path, width, height, diamond_rows(width, height, cx, cy, half_width, half_height, rgb))
+        png.write_into(out_dir, path, width, height, diamond_rows(width, height, cx, cy, half_width, half_height, rgb))
     for path, width, height, lock, rgb in PADLOCKS:
-        _write(out_dir, path, width, height, padlock_rows(width, height, lock, rgb))
+        png.write_into(out_dir, path, width, height, padlock_rows(width, height, lock, rgb))
     cleared = dict(CLEAR_BELOW)
     for path, width, height in PANELS:
         rows = panel_rows(width, height)
-        _write(out_dir, path, width, height, clear_below(rows, width, cleared[path]) if path in cleared else rows)
+        png.write_into(out_dir, path, width, height, clear_below(rows, width, cleared[path]) if path in cleared else rows)
     for path, width, height, rgb in TAB_PANELS:
-        _write(out_dir, path, width, height, panel_rows(width, height, rgb))
+        png.write_into(out_dir, path, width, height, panel_rows(width, height, rgb))
     for path, width, height in CURSOR_MARKS:
-        _write(out_dir, path, width, height, border_rows(width, height, CURSOR_MARK_WIDTH, CURSOR_MARK_COLOUR))
+        png.write_into(out_dir, path, width, height, border_rows(width, height, CURSOR_MARK_WIDTH, CURSOR_MARK_COLOUR))
     log("controls: the frames, ticks and marks of buttons and check boxes written to %s" % out_dir)

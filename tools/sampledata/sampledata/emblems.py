@@ -8,7 +8,6 @@ chevron), Cartographer (a compass) and Tasker (a tick); the castle's crest N sho
 Outside the shape the pictures are clear."""
 
 import math
-import os
 
 from . import png
 from .controls import _segment_distance
@@ -139,16 +138,10 @@ def shield_rows(width, height, kind, field):
         yield bytes(row)
 
 
-def _write(out_dir, path, width, height, rows):
-    target = os.path.join(out_dir, *path.split("/"))
-    os.makedirs(os.path.dirname(target), exist_ok=True)
-    png.write(target, width, height, rows, alpha=True, level=1)
-
-
 def write_all(out_dir, log=print):
     path, width, height = ARCADE_ICON
-    _write(out_dir, path, width, height, arcade_rows(width, height))
+    png.write_into(out_dir, path, width, height, arcade_rows(width, height))
     for pictures in (CREST_BUTTONS, CASTLE_CRESTS):
         for (path, width, height), (kind, field) in zip(pictures, CRESTS):
-            _write(out_dir, path, width, height, shield_rows(width, height, kind, field))
+            png.write_into(out_dir, path, width, height, shield_rows(width, height, kind, field))
     log("emblems: the arcade zone's cabinet and the castle's crests written to %s" % out_dir)

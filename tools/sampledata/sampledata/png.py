@@ -1,5 +1,6 @@
 """A small PNG writer (zlib + struct only): 8-bit RGB or RGBA, rows handed over one by one."""
 
+import os
 import struct
 import zlib
 
@@ -39,3 +40,10 @@ def write(filename, width, height, rows, alpha=True, level=6):
         pending.append(compressor.flush())
         f.write(_chunk(b"IDAT", b"".join(pending)))
         f.write(_chunk(b"IEND", b""))
+
+
+def write_into(out_dir, path, width, height, rows):
+    """Writes a picture with its alpha at path (slash-separated, under out_dir), making its folders."""
+    target = os.path.join(out_dir, *path.split("/"))
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    write(target, width, height, rows, alpha=True, level=1)

@@ -154,12 +154,6 @@ def _to_picture(boxes, centre, drawn):
     return [(cx + dw / 2 - r, t - (cy - dh / 2), cx + dw / 2 - l, b - (cy - dh / 2)) for l, t, r, b in boxes]
 
 
-def _write(out_dir, path, width, height, rows):
-    target = os.path.join(out_dir, *path.split("/"))
-    os.makedirs(os.path.dirname(target), exist_ok=True)
-    png.write(target, width, height, rows, alpha=True, level=1)
-
-
 def _in_boxes(x, y, boxes):
     for l, t, r, b in boxes:
         if l <= x < r and t <= y < b:
@@ -318,23 +312,23 @@ def write_all(out_dir, log=print):
         for path, centre, drawn, size, depth in layout["bodies"]:
             keep_out = _to_picture(keep_out_boxes(figure, depth), centre, drawn)
             bottom = BUST_BOTTOM - (centre[1] - drawn[1] / 2)
-            _write(out_dir, path, size[0], size[1], bust_rows(path, size[0], size[1], keep_out, bottom))
+            png.write_into(out_dir, path, size[0], size[1], bust_rows(path, size[0], size[1], keep_out, bottom))
             written += 1
         for place, paths, size, depth in layout["faces"]:
             keep_out = _to_picture(keep_out_boxes(figure, depth), place, size)
             face = face_place(size[0], size[1], keep_out)
             for path in paths:
-                _write(out_dir, path, size[0], size[1], face_rows(path, size[0], size[1], keep_out, face))
+                png.write_into(out_dir, path, size[0], size[1], face_rows(path, size[0], size[1], keep_out, face))
                 written += 1
     path, width, height = BIG_BUBBLE
-    _write(out_dir, path, width, height,
+    png.write_into(out_dir, path, width, height,
            bubble_rows(width, height, (28, 4, width - 4, height - 4), 40, ((4, 200), (40, 168), (40, 228)),
                        plate=BIG_NAME_PLATE))
     path, width, height = SMALL_BUBBLE
-    _write(out_dir, path, width, height,
+    png.write_into(out_dir, path, width, height,
            bubble_rows(width, height, (14, 10, width - 2, height - 2), 20, ((2, 2), (20, 14), (40, 14))))
     path, width, height = MAP_BUBBLE
-    _write(out_dir, path, width, height,
+    png.write_into(out_dir, path, width, height,
            bubble_rows(width, height, (4, 4, width - 4, height - 30), 36,
                        ((168, height - 34), (214, height - 34), (191, height - 2))))
     written += 3

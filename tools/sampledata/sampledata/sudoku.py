@@ -137,21 +137,13 @@ def panel_rows(width, height):
     return [bytes(r) for r in rows]
 
 
-def _write(out_dir, path, width, height, rows):
-    target = os.path.join(out_dir, *path.split("/"))
-    os.makedirs(os.path.dirname(target), exist_ok=True)
-    png.write(target, width, height, rows, alpha=True, level=1)
-
-
 def write_all(out_dir, log=print):
-    _write(out_dir, PAGE[0], PAGE[1], PAGE[2], page_rows(PAGE[1], PAGE[2]))
-    _write(out_dir, PANEL[0], PANEL[1], PANEL[2], panel_rows(PANEL[1], PANEL[2]))
+    png.write_into(out_dir, PAGE[0], PAGE[1], PAGE[2], page_rows(PAGE[1], PAGE[2]))
+    png.write_into(out_dir, PANEL[0], PANEL[1], PANEL[2], panel_rows(PANEL[1], PANEL[2]))
     pictures = {"%s/%s/%s%d.png" % (FOLDER, folder, prefix, digit): (digit, ink)
                 for folder, prefix, ink in DIGIT_SETS for digit in range(1, 10)}
     sizes = catalogued_sizes(pictures)
     for path, (digit, ink) in pictures.items():
         width, height = sizes[path]
-        target = os.path.join(out_dir, *path.split("/"))
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        png.write(target, width, height, digit_rows(digit, width, height, ink), alpha=True, level=1)
+        png.write_into(out_dir, path, width, height, digit_rows(digit, width, height, ink))
     log("sudoku: %d digit pictures written to %s" % (len(pictures), out_dir))

@@ -8,7 +8,6 @@ so that the rails under it still show where the piece's track leads (its shadow,
 the stone's colour, is a faint dark ring under it)."""
 
 import math
-import os
 
 from . import png
 
@@ -126,20 +125,14 @@ def glint_rows(size):
         yield bytes(row)
 
 
-def _write(out_dir, path, width, height, rows):
-    target = os.path.join(out_dir, *path.split("/"))
-    os.makedirs(os.path.dirname(target), exist_ok=True)
-    png.write(target, width, height, rows, alpha=True, level=1)
-
-
 def write_all(out_dir, log=print):
     for name, tracks in PIECES.items():
-        _write(out_dir, FOLDER + name, SIZE, SIZE, piece_rows(tracks))
+        png.write_into(out_dir, FOLDER + name, SIZE, SIZE, piece_rows(tracks))
     for name, width, height, distance in GLOWS:
-        _write(out_dir, FOLDER + name, width, height, glow_rows(width, height, distance))
+        png.write_into(out_dir, FOLDER + name, width, height, glow_rows(width, height, distance))
     for kind, rgb in enumerate(STONES):
-        _write(out_dir, FOLDER + "TrainStone%d.png" % kind, STONE_SIZE, STONE_SIZE, stone_rows(rgb, False))
-        _write(out_dir, FOLDER + "TrainStoneShadow%d.png" % kind, 128, 128, stone_rows(rgb, True, 128))
-        _write(out_dir, FOLDER + "Stone%dBlite.png" % kind, 128, 128, glint_rows(128))
+        png.write_into(out_dir, FOLDER + "TrainStone%d.png" % kind, STONE_SIZE, STONE_SIZE, stone_rows(rgb, False))
+        png.write_into(out_dir, FOLDER + "TrainStoneShadow%d.png" % kind, 128, 128, stone_rows(rgb, True, 128))
+        png.write_into(out_dir, FOLDER + "Stone%dBlite.png" % kind, 128, 128, glint_rows(128))
     log("train tracks: %d track pieces, %d glows and %d stones written to %s"
         % (len(PIECES), len(GLOWS), len(STONES), out_dir))

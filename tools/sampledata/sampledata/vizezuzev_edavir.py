@@ -3,7 +3,6 @@ button's frame, which lies over the button's caption, is a rim round a clear mid
 shows at rest as well as under the pointer; the moves counter's three pictures carry the number of moves
 left (0, 1 and 2) in large digits."""
 
-import os
 
 from . import font, png
 
@@ -50,15 +49,9 @@ def digit_rows(width, height, text):
         yield bytes(row)
 
 
-def _target(out_dir, path):
-    target = os.path.join(out_dir, *path.split("/"))
-    os.makedirs(os.path.dirname(target), exist_ok=True)
-    return target
-
-
 def write_all(out_dir, log=print):
     path, width, height = BUTTON
-    png.write(_target(out_dir, path), width, height, button_rows(width, height), alpha=True, level=1)
+    png.write_into(out_dir, path, width, height, button_rows(width, height))
     for path, width, height, text in DIGITS:
-        png.write(_target(out_dir, path), width, height, digit_rows(width, height, text), alpha=True, level=1)
+        png.write_into(out_dir, path, width, height, digit_rows(width, height, text))
     log("vizezuzev edavir: the action button's frame and the counter's digits written to %s" % out_dir)

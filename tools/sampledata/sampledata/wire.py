@@ -5,7 +5,6 @@ dull grey bolt, a marker a dark red ring that turns into a green one once a wire
 top bar a strip along the screen's top edge, clear below it where points are dragged."""
 
 import math
-import os
 
 from . import png
 
@@ -81,18 +80,11 @@ def point_rows(width, height, fill, rim, shape):
         yield bytes(row)
 
 
-def _target(out_dir, path):
-    target = os.path.join(out_dir, *path.split("/"))
-    os.makedirs(os.path.dirname(target), exist_ok=True)
-    return target
-
-
 def write_all(out_dir, log=print):
     path, width, height = LIGHT
-    png.write(_target(out_dir, path), width, height, light_rows(width, height), alpha=True, level=1)
+    png.write_into(out_dir, path, width, height, light_rows(width, height))
     path, width, height = TOP_BAR
-    png.write(_target(out_dir, path), width, height, top_bar_rows(width, height), alpha=True, level=1)
+    png.write_into(out_dir, path, width, height, top_bar_rows(width, height))
     for path, width, height, fill, rim, shape in POINTS:
-        png.write(_target(out_dir, path), width, height, point_rows(width, height, fill, rim, shape),
-                  alpha=True, level=1)
+        png.write_into(out_dir, path, width, height, point_rows(width, height, fill, rim, shape))
     log("wire: the board's light, top bar and points written to %s" % out_dir)
