@@ -1,6 +1,7 @@
 // Four Elements opened from the puzzle selection on the sample data folder, drawn into the device's
 // window and read back (needs an X display): the board shows its four base elements; the names of the
-// elements made in each row, the goal and the message of a mix that brings nothing read on the board.
+// elements made in each row, the goal and the message of a mix that brings nothing read on the board, and
+// the board, judged by the board rules and won, still reads beside the window that ends the level.
 // The frames are kept as PNG files in the build's screenshot folder.
 
 #include "minigames/four_elements/FourElementsCore.h"
@@ -10,10 +11,16 @@
 #include "anims/park/MoneyCounterPanel.h"
 #include "core3/Label.h"
 #include "anims/story/QuestList.h"
+#include "minigames/four_elements/FourElementsElementControl.h"
 #include "tests/minigames/MinigameShot.h"
+#include "tests/support/BoardRules.h"
+#include "tests/support/MinigameBoards.h"
+#include "tests/support/ScreenRules.h"
 #include "tests/support/VisibleTexts.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -102,6 +109,50 @@ TEST_F(FourElementsScreenshot, TheNamesOfMadeElementsTheGoalAndTheMessagesReadOn
     Save(frame, "minigames-four-elements-no-result.png");
     VisibleTexts::ExpectReadable(THolder<Core::CContainer>(core->GetBoard()->GetNoResult()), draw,
         "Four Elements, a mix that makes nothing");
+}
+
+// The board held to the board rules on its first level, then played to its win as the player plays it:
+// the base elements keep only their captions (a base element's small name stays hidden, whatever the
+// rules showed and hid to judge the board), and every text of the board beside the window that ends the
+// level reads there.
+TEST_F(FourElementsScreenshot, TheBoardJudgedAndWonStillReadsBesideTheRewardWindow)
+{
+    DeviceShot::Frame frame;
+    const THolder<CMiniGameScreen> game = Open(CFourElementsCore::kType, 0, frame);
+    ASSERT_TRUE(game);
+    const THolder<CFourElementsCore> core = game->GetCore().Cast<CFourElementsCore>();
+    ASSERT_TRUE(core);
+    const float pixelsPerUnit = float(frame.width) / 1680.0f;
+    const auto draw = [] { return Step(0.0f); };
+    const auto shownTexts = [&] {
+        std::vector<std::wstring> texts;
+        for (const VisibleTexts::Shown& shown : VisibleTexts::ShownLabels(core->GetContainer()))
+            texts.push_back(shown.label->GetText());
+        return texts;
+    };
+    const std::vector<std::wstring> before = shownTexts();
+    const BoardRules::Board& parts = MinigameBoards::ByType().at(CFourElementsCore::kType);
+    const THolder<Core::CContainer> board = core->GetContainer();
+    for (const std::string& line : BoardRules::HiddenPieces(board, draw, parts.pieces))
+        ADD_FAILURE() << line;
+    for (const std::string& line : BoardRules::AlikeKinds(board, draw, parts.kinds))
+        ADD_FAILURE() << line;
+    EXPECT_EQ(shownTexts(), before) << "judging the board changed the texts it shows";
+
+    // Steam, the first level's goal: fire, then water.
+    Mix(core, kFire, kWater, 4, pixelsPerUnit);
+    for (int i = 0; i < 400 && !game->GetRewardScreen(); ++i)
+        Pass();
+    ASSERT_TRUE(game->GetRewardScreen()) << "the level was not won";
+    for (int i = 0; i < 40; ++i)
+        frame = Pass();
+    Save(frame, "minigames-four-elements-won.png");
+    for (const VisibleTexts::Shown& shown : VisibleTexts::ShownLabels(board))
+        if (const THolder<CFourElementsElementControl> element = shown.label->GetParent().Cast<CFourElementsElementControl>())
+            EXPECT_FALSE(shown.label == element->GetNameLabel() && element->GetCaptionLabel()->IsVisible())
+                << Core::WideToUtf8(shown.label->GetText()) << ": a base element shows its small name under its caption";
+    for (const std::string& line : ScreenRules::UnreadableTexts(board, draw))
+        ADD_FAILURE() << "the board beside the reward window: " << line;
 }
 
 } // namespace

@@ -36,6 +36,7 @@
 #include <sstream>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace BoardRules {
@@ -107,6 +108,23 @@ namespace detail {
     {
         const THolder<Core::CScene> scene = component.GetScene();
         return scene && scene->IsEnabled() && VisibleTexts::detail::ShowsWithParents(component);
+    }
+
+    // Each part of a component with its own visibility, outer parts first: a container passes its
+    // visibility on to all it holds, so that showing a piece again after a look would show what the game
+    // keeps hidden in it (a name label kept for later); giving the states back undoes the look.
+    using States = std::vector<std::pair<THolder<Core::CComponent>, bool>>;
+    inline void Remember(const THolder<Core::CComponent>& part, States& states)
+    {
+        states.push_back({ part, part->IsVisible() });
+        if (const THolder<Core::CContainer> container = part.Cast<Core::CContainer>())
+            for (const THolder<Core::CComponent>& child : container->GetChildren())
+                Remember(child, states);
+    }
+    inline void GiveBack(const States& states)
+    {
+        for (const auto& [part, visible] : states)
+            part->SetVisible(visible);
     }
 
 } // namespace detail
@@ -369,6 +387,9 @@ inline std::vector<std::string> HiddenPieces(const THolder<Core::CContainer>& ro
         for (const THolder<Core::CComponent>& piece : found)
             all.push_back({ &part, piece });
     }
+    detail::States states;
+    for (const auto& [part, piece] : all)
+        detail::Remember(piece, states);
     for (const auto& [part, piece] : all) {
         const Core::Bounds b = detail::InkedBox(piece);
         if (b.left < -1.0f || b.top < -1.0f || b.right > 1681.0f || b.bottom > 1051.0f) {
@@ -383,8 +404,7 @@ inline std::vector<std::string> HiddenPieces(const THolder<Core::CContainer>& ro
         const DeviceShot::Frame with = draw();
         piece->SetVisible(false);
         const DeviceShot::Frame without = draw();
-        for (const auto& other : all)
-            other.second->SetVisible(true);
+        detail::GiveBack(states);
         const int changed = DeviceShot::ChangedPixels(with, without, detail::OnWindow(b));
         if (float(changed) < kPieceShows * inked) {
             std::ostringstream line;
@@ -415,9 +435,11 @@ inline std::vector<std::string> BlankPlaces(const THolder<Core::CContainer>& roo
                 lines.push_back(part.what + " " + detail::Named(place) + " lies off the screen");
                 continue;
             }
+            detail::States states;
+            detail::Remember(place, states);
             place->SetVisible(false);
             const DeviceShot::Frame without = draw();
-            place->SetVisible(true);
+            detail::GiveBack(states);
             const int changed = DeviceShot::ChangedPixels(with, without, area);
             if (changed * 20 < area.Size() || changed < 3) {
                 std::ostringstream line;
@@ -444,11 +466,13 @@ inline std::vector<std::string> AlikeKinds(const THolder<Core::CContainer>& root
         const std::vector<THolder<Core::CComponent>> found = Find(root, kind);
         if (found.empty())
             continue;
-        for (const THolder<Core::CComponent>& piece : found)
+        detail::States states;
+        for (const THolder<Core::CComponent>& piece : found) {
+            detail::Remember(piece, states);
             piece->SetVisible(false);
+        }
         const DeviceShot::Frame without = draw();
-        for (const THolder<Core::CComponent>& piece : found)
-            piece->SetVisible(true);
+        detail::GiveBack(states);
         detail::Look look;
         for (const THolder<Core::CComponent>& piece : found) {
             const detail::Look one = detail::LookOf(with, without, detail::OnWindow(piece->GetBounds()));
