@@ -1,5 +1,6 @@
 // Train Tracks opened from the puzzle selection and drawn (needs an X display): the board of track
-// pieces, the train, the stones and the quota panel; each piece shows its rails where its track leads.
+// pieces, the train, the stones and the quota panel; each piece the player may turn shows on top, and
+// shows its rails where its track leads.
 
 #include "minigames/train_tracks/TrainTracksCore.h"
 
@@ -7,6 +8,8 @@
 #include "minigames/pieces/TrainPipeAnim.h"
 #include "minigames/train_tracks/TrainTracksSlot.h"
 #include "tests/minigames/MinigameShot.h"
+#include "tests/support/BoardRules.h"
+#include "tests/support/MinigameBoards.h"
 
 #include <cmath>
 #include <cstdint>
@@ -39,6 +42,31 @@ TEST_F(TrainTracksScreenshot, TrainTracksOpensFromThePuzzleSelection)
     Save(shot, "minigames-train-tracks.png");
     DeviceShot::ExpectDrawn(shot, 0.9);
     EXPECT_EQ(board->CountStones(), 4);
+}
+
+// Level 1's board as the player meets it, held to the board rules: every track piece the player may turn
+// shows above what is drawn over it, the four stones dealt on pieces included; the pieces under the
+// locomotive and the cart, which the game does not turn, are the board's own to cover.
+TEST_F(TrainTracksScreenshot, EveryPieceThePlayerMayTurnShowsAboveWhatLiesOverIt)
+{
+    DeviceShot::Frame shot;
+    std::srand(5);
+    const Core::THolder<CMiniGameScreen> game = Open(CTrainTracksCore::kType, 0, shot);
+    ASSERT_TRUE(game);
+    const Core::THolder<CTrainTracksCore> board = game->GetCore().Cast<CTrainTracksCore>();
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->CountStones(), 4);
+    // The hand off the board, so that no piece shows the light under the pointer.
+    GlideTo(Core::Vector2(600, 250));
+    for (int i = 0; i < 5; ++i)
+        Pass();
+    const BoardRules::Board& parts = MinigameBoards::ByType().at(CTrainTracksCore::kType);
+    ASSERT_TRUE(parts.heldStill);
+    const std::vector<Core::Bounds> still = parts.heldStill(Core::THolder<CMiniGameCoreBase>(board));
+    EXPECT_EQ(still.size(), 2u) << "the locomotive's and the cart's cells";
+    for (const std::string& line :
+        BoardRules::HiddenPieces(board->GetContainer(), [] { return Step(0.0f); }, parts.pieces, still))
+        ADD_FAILURE() << line;
 }
 
 // A player follows the track by eye: each track piece shows rails that run out through exactly the

@@ -213,6 +213,10 @@ struct Board {
     // Whether the pieces of two parts must lie apart (two buttons a player clicks, not one over the
     // other).
     bool apart = false;
+    // Where the pieces lie that the player cannot move now (a track piece under the train, which the
+    // game does not turn), read from the minigame's core on its container: what is drawn over them
+    // there is the board's own.
+    std::function<std::vector<Core::Bounds>(const THolder<CMiniGameCoreBase>&)> heldStill = {};
 };
 
 namespace detail {
@@ -375,8 +379,11 @@ constexpr double kKindsApart = 90.0;
 // fan of cards or a column of chips overlaps on purpose), the screen drawn with it and without it
 // differs over fewer than half the pixels its own pictures ink (a banner, a stone or a plate over it),
 // or it lies (partly) off the screen. A part that names no piece is a line too (the rule read nothing).
+// A piece whose middle lies in one of the still boxes (Board::heldStill) is not the player's to move
+// now, and is passed over.
 inline std::vector<std::string> HiddenPieces(const THolder<Core::CContainer>& root,
-    const std::function<DeviceShot::Frame()>& draw, const std::vector<Part>& pieces)
+    const std::function<DeviceShot::Frame()>& draw, const std::vector<Part>& pieces,
+    const std::vector<Core::Bounds>& still = {})
 {
     std::vector<std::string> lines;
     std::vector<std::pair<const Part*, THolder<Core::CComponent>>> all;
@@ -399,6 +406,11 @@ inline std::vector<std::string> HiddenPieces(const THolder<Core::CContainer>& ro
         const float inked = detail::Inked(piece);
         if (inked < 16.0f)
             continue; // too small to judge
+        const Core::Bounds box = piece->GetBounds();
+        const float x = (box.left + box.right) / 2.0f, y = (box.top + box.bottom) / 2.0f;
+        if (std::any_of(still.begin(), still.end(),
+                [&](const Core::Bounds& s) { return x >= s.left && x <= s.right && y >= s.top && y <= s.bottom; }))
+            continue;
         for (const auto& other : all)
             other.second->SetVisible(other.second == piece);
         const DeviceShot::Frame with = draw();

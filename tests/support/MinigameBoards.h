@@ -5,6 +5,7 @@
 // files; the puzzle selection, whose level rings and Back the player clicks, has a table of its own.
 
 #include "minigames/rune_matching/RuneMatchingCore.h"
+#include "minigames/train_tracks/TrainTracksCore.h"
 #include "tests/support/BoardRules.h"
 
 #include <string>
@@ -53,13 +54,28 @@ inline std::vector<Core::Bounds> RingPlaces(const Core::THolder<CMiniGameCoreBas
     return places;
 }
 
+// Train Tracks' cells under the locomotive and the cart, whose pieces the game does not turn.
+inline std::vector<Core::Bounds> VehicleCells(const Core::THolder<CMiniGameCoreBase>& core)
+{
+    std::vector<Core::Bounds> cells;
+    const Core::THolder<CTrainTracksCore> tracks = core.Cast<CTrainTracksCore>();
+    if (!tracks)
+        return cells;
+    for (const CTrainTracksCore::Cell cell : { tracks->GetLocoCell(), tracks->GetCartCell() }) {
+        const Core::Vector2 at = tracks->GetContainer()->LocalToGlobal(tracks->CellPosition(cell));
+        cells.push_back(Core::Bounds(at.x - 48.0f, at.x + 48.0f, at.y - 48.0f, at.y + 48.0f));
+    }
+    return cells;
+}
+
 inline const std::map<int, Board>& ByType()
 {
     static const std::map<int, Board> boards = {
         // Sudoku: the empty cells a digit goes into; the given digits and the chosen ones.
         { 0, { { { "given digit", { "CRightNumber" } } }, {}, {} } },
-        // Train Tracks: the track pieces the player turns (a stone on a piece must not hide its track).
-        { 2, { { { "track piece", { "CTrainPipe" } } }, {}, {} } },
+        // Train Tracks: the track pieces the player turns (a stone on a piece must not hide its track);
+        // the pieces under the locomotive and the cart the game does not turn.
+        { 2, { { { "track piece", { "CTrainPipe" } } }, {}, {}, {}, {}, false, VehicleCells } },
         // Magic Painting: the player paints the cells of a grid the board's picture draws; no piece moves
         // and no kind is told apart, so the board is held to the rules of every board only.
         { 3, { {}, {}, {} } },

@@ -212,7 +212,6 @@ protected:
                 "the ring picture outlines the eight places as one picture, not one of a place's size each" },
             { "Vizezuzev Edavir, the reward", "the text does not show",
                 "the island cards' names lie under the flood pile at the end of play" },
-            { "Train Tracks", "is hidden by what is drawn over it", "a stone covers over half of a track piece" },
             { "Virodaraz", "look alike: their faces differ",
                 "the sample faces tell a rank by a bar in the top strip, which the screen-reading program test reads" },
             { "Cards", "look alike: their faces differ",
@@ -304,7 +303,10 @@ protected:
         if (cursor)
             cursor->SetVisible(false);
         const auto draw = [] { return Shot(); };
-        for (const std::string& line : BoardRules::HiddenPieces(board, draw, parts.pieces))
+        const THolder<CMiniGameCoreBase> core = Game() ? Game()->GetCore() : THolder<CMiniGameCoreBase>();
+        const std::vector<Core::Bounds> still
+            = parts.heldStill && core ? parts.heldStill(core) : std::vector<Core::Bounds>();
+        for (const std::string& line : BoardRules::HiddenPieces(board, draw, parts.pieces, still))
             Fail(where, line);
         for (const std::string& line : BoardRules::BlankPlaces(board, draw, parts.places))
             Fail(where, line);
