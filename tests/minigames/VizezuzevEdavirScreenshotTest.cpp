@@ -1,16 +1,23 @@
 // Vizezuzev Edavir opened from the puzzle selection on the sample data folder, drawn into the device's
 // window and read back (needs an X display): the island of level 1 shows its cards over the background,
 // the turn cards stacked beside it; a turn played by a hand shows the buttons' captions and the moves
-// left. The frames are kept in the build's screenshot folder.
+// left; the level won leaves the drawn flood cards in a pile whose newest name reads. The frames are kept
+// in the build's screenshot folder.
 
 #include "anims/minigames/vizezuzev_edavir/ForbiddenIslandBtn.h"
 #include "minigames/vizezuzev_edavir/ForbiddenIslandCore.h"
 
+#include "anims/story/QuestList.h"
+#include "minigames/vizezuzev_edavir/ForbiddenIslandTurn.h"
 #include "tests/minigames/MinigameShot.h"
+#include "tests/support/BoardRules.h"
+#include "tests/support/ScreenRules.h"
+#include "tests/support/VisibleTexts.h"
 
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <utility>
 #include <gtest/gtest.h>
@@ -131,6 +138,64 @@ TEST_F(VizezuzevEdavirScreenshot, ATurnPlayedByHandShowsItsCaptionsAndTheMovesLe
     EXPECT_EQ(core->GetStep(), 0);
     EXPECT_FALSE(core->GetFloodDiscard().empty());
     EXPECT_EQ(CounterDigit(shot), '2');
+}
+
+// Level 1 played to its win as the tour's player plays it (grab, move, grab, move, grab): the flood cards
+// drawn on the way lie in a pile, each over the one before; the newest one's name reads on top, and every
+// text of the board beside the window that ends the level reads there, but for the names the pile's
+// later cards cover on purpose.
+TEST_F(VizezuzevEdavirScreenshot, TheBoardAsTheWinLeftItReadsBesideTheRewardWindow)
+{
+    std::srand(5);
+    DeviceShot::Frame shot;
+    const THolder<CMiniGameScreen> game = Open(CForbiddenIslandCore::kType, 0, shot);
+    ASSERT_TRUE(game);
+    core = game->GetCore().Cast<CForbiddenIslandCore>();
+    ASSERT_TRUE(core);
+    const auto act = [&](int column, int row, const THolder<Anims::CForbiddenIslandBtn>& button) {
+        Settle();
+        const Core::Vector2 card = core->GetCard(column, row)->GetPosition();
+        GlideTo(Core::Vector2(card.x, card.y + 85));
+        Settle();
+        ASSERT_GT(button->GetOpacity(), 0.95f) << "no action offered on " << column << "," << row;
+        GlideAndClick(button->GetPosition());
+    };
+    ASSERT_NO_FATAL_FAILURE(act(1, 1, core->GetGrabButton()));
+    ASSERT_NO_FATAL_FAILURE(act(2, 1, core->GetMoveButton()));
+    ASSERT_NO_FATAL_FAILURE(act(2, 1, core->GetGrabButton()));
+    ASSERT_NO_FATAL_FAILURE(act(3, 1, core->GetMoveButton()));
+    ASSERT_NO_FATAL_FAILURE(act(3, 1, core->GetGrabButton()));
+    for (int i = 0; i < 600 && !game->GetRewardScreen(); ++i)
+        Pass();
+    ASSERT_TRUE(game->GetRewardScreen()) << "the level was not won";
+    for (int i = 0; i < 40; ++i)
+        shot = Pass();
+    Save(shot, "minigames-vizezuzev-edavir-won.png");
+
+    const THolder<Core::CContainer> board = core->GetContainer();
+    ASSERT_GE(core->GetFloodDiscard().size(), 2u) << "the win came before a pile was drawn";
+    const std::set<const Core::CContainer*> underThePile = BoardRules::UnderTheirPile(board);
+    // What the reward window's picture covers is covered on purpose.
+    std::set<const Core::CContainer*> leftOut = underThePile;
+    for (const ScreenRules::Panel& panel : ScreenRules::ShownPanels(THolder<Core::CContainer>(game->GetRewardScreen()))) {
+        const Core::Bounds back = panel.back->GetBounds();
+        for (const VisibleTexts::Shown& shown : VisibleTexts::ShownLabels(board)) {
+            const Core::Bounds b = shown.label->GetTextContainer()->GetBounds();
+            if (b.left < back.right && b.right > back.left && b.top < back.bottom && b.bottom > back.top)
+                leftOut.insert(shown.label.Get());
+        }
+    }
+    EXPECT_FALSE(underThePile.empty()) << "no drawn flood card lies over an earlier one's name";
+    int newest = 0;
+    for (const VisibleTexts::Shown& shown : VisibleTexts::ShownLabels(THolder<Core::CContainer>(core->GetFloodDiscard().back()->GetFace()))) {
+        ++newest;
+        EXPECT_EQ(underThePile.count(shown.label.Get()), 0u) << "the newest flood card's name is let off as covered";
+    }
+    EXPECT_EQ(newest, 1) << "the newest flood card shows no name";
+    for (const std::string& line : ScreenRules::UnreadableTexts(board, [] { return Step(0.0f); }, {}, {}, leftOut))
+        ADD_FAILURE() << "the board beside the reward window: " << line;
+    for (const std::string& line : BoardRules::OverThePanels(board, { THolder<Core::CComponent>(game->GetQuestList()) }))
+        ADD_FAILURE() << line;
 }
 
 } // namespace

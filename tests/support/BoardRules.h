@@ -660,6 +660,46 @@ inline std::vector<std::string> OverThePanels(
     return lines;
 }
 
+// The shown texts under root that lie on a card of a pile under a later card of it: cards of one class
+// side by side in one container (a discard pile, each card drawn over the one before), half the text's
+// box or more under the box of a card of its class drawn after it. They are covered on purpose, as any pile
+// covers what lies below its top card; the top card's texts are not among them. (For the text rules'
+// trees left out.)
+inline std::set<const Core::CContainer*> UnderTheirPile(const THolder<Core::CContainer>& root)
+{
+    std::set<const Core::CContainer*> covered;
+    const std::function<int(const Core::CComponent&)> drawnAt = [](const Core::CComponent& c) {
+        const THolder<Core::CScene> scene = c.GetScene();
+        int at = 0;
+        if (scene)
+            for (const THolder<Core::CDrawableBase>& d : scene->GetDrawables()) {
+                if (detail::Within(*d, c))
+                    return at;
+                ++at;
+            }
+        return -1;
+    };
+    for (const VisibleTexts::Shown& shown : VisibleTexts::ShownLabels(root)) {
+        const Core::Bounds text = shown.label->GetTextContainer()->GetBounds();
+        const int textAt = drawnAt(*shown.label);
+        bool under = false;
+        for (THolder<Core::CContainer> card = shown.label->GetParent(); card && card != root && !under;
+             card = card->GetParent()) {
+            const THolder<Core::CContainer> pile = card->GetParent();
+            if (!pile)
+                break;
+            for (const THolder<Core::CComponent>& other : pile->GetChildren())
+                under = under
+                    || (other.Get() != static_cast<const Core::CComponent*>(card.Get()) && typeid(*other) == typeid(*card) && detail::Shows(*other)
+                        && other->GetGlobalOpacity() >= 0.5f && drawnAt(*other) > textAt
+                        && detail::Area(detail::Overlap(other->GetBounds(), text)) * 2.0f >= detail::Area(text));
+        }
+        if (under)
+            covered.insert(shown.label.Get());
+    }
+    return covered;
+}
+
 // One line for each shown text of the board that reads as an identifier (letters and digits joined by
 // "_", such as "6_1"), where the board means a picture or a word.
 inline std::vector<std::string> IdentifierTexts(const THolder<Core::CContainer>& board)

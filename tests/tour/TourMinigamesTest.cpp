@@ -210,8 +210,6 @@ protected:
                 "level 15's ring touches Back's frame where the selection's layout puts both" },
             { "Rune Matching", "draws nothing",
                 "the ring picture outlines the eight places as one picture, not one of a place's size each" },
-            { "Vizezuzev Edavir, the reward", "the text does not show",
-                "the island cards' names lie under the flood pile at the end of play" },
             { "Virodaraz", "look alike: their faces differ",
                 "the sample faces tell a rank by a bar in the top strip, which the screen-reading program test reads" },
             { "Cards", "look alike: their faces differ",
@@ -267,6 +265,10 @@ protected:
                     if (under || onPurpose)
                         covered.insert(shown.label.Get());
                 }
+            // The names on a pile's lower cards (the drawn flood cards), under its later ones on purpose.
+            if (Game() && Game()->GetCore() && roots.back() == THolder<Core::CContainer>(Game()))
+                for (const Core::CContainer* label : BoardRules::UnderTheirPile(Game()->GetCore()->GetContainer()))
+                    covered.insert(label);
             judged += VisibleTexts::ShownLabels(roots.back(), {}, covered).size();
             for (const std::string& line : ScreenRules::UnreadableTexts(
                      roots.back(), [] { return Shot(); }, {}, {}, covered))
