@@ -9,6 +9,7 @@
 
 #include "anims/story/QuestList.h"
 #include "minigames/vizezuzev_edavir/ForbiddenIslandTurn.h"
+#include "story/rewards/RewardScreen.h"
 #include "tests/minigames/MinigameShot.h"
 #include "tests/support/BoardRules.h"
 #include "tests/support/ScreenRules.h"
