@@ -74,8 +74,10 @@ TEST_F(HexConnectScreenshot, TheBoardOpensFromThePuzzleSelection)
     }
     for (const auto& [a, first] : seen) {
         for (const auto& [b, second] : seen) {
-            if (a < b)
-                EXPECT_GE(distance(first.front(), second.front()), 100) << "sticks of kinds " << a << " and " << b << " look alike";
+            if (a < b) {
+                EXPECT_GE(distance(first.front(), second.front()), 100)
+                    << "sticks of kinds " << a << " and " << b << " look alike";
+            }
         }
     }
 }
