@@ -58,6 +58,12 @@ std::vector<Core::CKeyFrameAnimation> SampleStoryKeyFrames()
         L"NormalSprite", 0, 0, 214, 70 });
     for (const ButtonAnimation& button : buttons)
         animations.push_back(ButtonStateAnimation(button));
+    // A quest list entry stays disabled while it is the chosen quest: its disabled clip is the chosen look,
+    // the light under the row lit and the title at full strength, not dimmed as a disabled button's fill.
+    for (Core::CKeyFrameAnimation& animation : animations)
+        if (animation.name == L"QuestListButton")
+            for (const wchar_t* child : { L"MouseOverSprite", L"Text" })
+                animation.tracks.at(child).keys.back().opacity = 1.0f;
 
     animations.push_back(PopUp(L"TrophyPopUpAnim", 0.0f));
     animations.push_back(PopUp(L"AchievementPopUpAnim", 0.0f));
