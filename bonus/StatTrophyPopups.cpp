@@ -3,7 +3,8 @@
 // animation once and then leaving with its screen. The screen takes the pop-up's clicks; the pop-up
 // itself draws in the device's own scene, above every screen's scene, so that a screen opened after it
 // (the puzzle selection after a win) cannot cover it. Pop-ups of a burst (less than 6 s apart) stack
-// downwards and start one second apart; a click fades one out early.
+// downwards and start one second apart, none on the row of another still on the screen; a click fades one
+// out early.
 
 #include "bonus/StatTrophyManager.h"
 
