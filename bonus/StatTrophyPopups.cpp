@@ -3,7 +3,8 @@
 // animation once and then leaving with its screen. The screen takes the pop-up's clicks; the pop-up
 // itself draws in the device's own scene, above every screen's scene, so that a screen opened after it
 // (the puzzle selection after a win) cannot cover it. Pop-ups of a burst (less than 6 s apart) stack
-// downwards and start one second apart; a click fades one out early.
+// downwards and start one second apart, none on the row of another still on the screen; a click fades one
+// out early.
 
 #include "bonus/StatTrophyManager.h"
 
@@ -31,6 +32,7 @@
 #include "core3/UI/ScreenManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -68,6 +70,18 @@ void Hide(const Core::THolder<Core::CComponent>& component)
         return;
     component->SetOpacity(0.0f);
     component->SetVisible(false);
+}
+
+// Whether a notice on the screen (shown, or waiting for its turn) stands on the row at y.
+bool RowTaken(float y, float rowHeight)
+{
+    for (const Core::THolder<Core::UI::CScreenBase>& screen : Core::UI::CScreenManager::Instance().GetScreens())
+        for (const Core::THolder<Core::CComponent>& child : screen->GetChildren())
+            if ((child.Cast<Anims::CTrophyPopUpAnim>() || child.Cast<Anims::CAchievementPopUpAnim>()
+                    || child.Cast<Anims::CAchievementEventPopUpAnim>())
+                && std::abs(child->GetPosition().y - y) < rowHeight)
+                return true;
+    return false;
 }
 
 std::wstring GroupTitle(const AchievementGroup& group)
@@ -124,6 +138,12 @@ void CStatTrophyManager::ShowPopup(PopupKind kind, ControlHolder popup)
         m_stackedPopups = 0;
     }
     m_lastPopupTime = now;
+    // A new burst starts at the top only where the top is free: a notice of the last burst may still
+    // stand there (the calendar runs on through a long frame, while the notices' time does not), or still
+    // wait for its turn further down (the queued starts pause under a modal screen). The row taken is
+    // passed over, so that two notices never stand on one place.
+    while (RowTaken(y, rowHeight))
+        y += rowHeight;
 
     popup->SetPosition(x, y);
     screen->AddChild(popup);

@@ -15,6 +15,7 @@
 #include "anims/menus/MoreInfoButton.h"
 #include "anims/menus/Place.h"
 #include "anims/menus/checkBox.h"
+#include "anims/story/AchievementEventPopUp.h"
 #include "anims/story/AchievementEventPopUpAnim.h"
 #include "anims/story/AchievementPopUpAnim.h"
 #include "anims/story/BonusGoalFrame.h"
@@ -39,6 +40,7 @@
 #include "bonus/BonusScreen.h"
 #include "bonus/MusicPopup.h"
 #include "bonus/StatTrophyManager.h"
+#include "core3/Animator.h"
 #include "core3/DataStream.h"
 #include "core3/GameSound.h"
 #include "core3/Label.h"
@@ -772,6 +774,12 @@ TEST_F(BonusScreenWindow, TheAchievementNoticesOfAGoalAndOfAWholeGroupRead)
     const THolder<CBonusScreen> bonus = Open(true);
     ClickAt(10.0f, 434.0f);
     ASSERT_EQ(Profile().achievementEventCounters[25], 1);
+    // The goal's notice comes in the trophy's burst and waits below it for its turn, unseen until then.
+    Play(0.1f);
+    const std::vector<THolder<Anims::CAchievementEventPopUpAnim>> waiting = PopupsOf<Anims::CAchievementEventPopUpAnim>();
+    ASSERT_EQ(waiting.size(), 1u);
+    ASSERT_FALSE(waiting[0]->GetAnimator()->IsPlaying()) << "the goal's notice does not wait for its turn";
+    EXPECT_LT(waiting[0]->GetValues()->GetGlobalOpacity(), 0.1f) << "the goal's notice shows before its turn";
     readWhenShown([] { return PopupsOf<Anims::CAchievementEventPopUpAnim>(); }, "achievement-goal-notice");
     Play(6.0f);
     ClickAt(kScreensaverTab, kTabY);

@@ -25,6 +25,7 @@
 #include "tests/core3/UI/UiTestHelpers.h"
 #include "tests/support/TestPaths.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <vector>
@@ -96,11 +97,13 @@ protected:
             + Popups<Anims::CAchievementEventPopUpAnim>().size();
     }
 
-    // Frames of the game: the manager's sequence (no modal screen is open), the animators, the screens.
-    void Run(float seconds, float dt = 0.05f)
+    // Frames of the game: the manager's sequence (unless a modal screen is open, which pauses it), the
+    // animators, the screens.
+    void Run(float seconds, float dt = 0.05f, bool modalOpen = false)
     {
         for (float t = 0; t < seconds - 1e-4f; t += dt) {
-            Manager().Update(dt);
+            if (!modalOpen)
+                Manager().Update(dt);
             Core::CUpdaterList::Instance().Update(dt);
             Frame({}, dt);
         }
@@ -279,7 +282,10 @@ TEST_F(StatTrophyManagerTest, PopupsShowTheirTextsAtTheUpperRightAndLeaveAfterFi
     EXPECT_FALSE(trophy->GetRewardValue()->IsVisible());
     EXPECT_EQ(trophy->GetDecoration()->GetOpacity(), 1.0f);
 
-    // Ten events on 13: its goal of 10 is reached; both placeholders take the reached value.
+    // Ten events on 13, once the trophy's notice has gone: its goal of 10 is reached; both placeholders
+    // take the reached value.
+    Run(5.2f);
+    ASSERT_EQ(PopupCount(), 0u);
     now += 10;
     Profile().achievementEventCounters[13] = 9;
     Manager().OnStatEvent(13);
@@ -291,10 +297,10 @@ TEST_F(StatTrophyManagerTest, PopupsShowTheirTextsAtTheUpperRightAndLeaveAfterFi
 
     const std::size_t screens = Screens().GetScreens().size();
     Run(4.9f);
-    EXPECT_EQ(PopupCount(), 2u);
+    EXPECT_EQ(PopupCount(), 1u);
     Run(0.3f);
-    EXPECT_EQ(PopupCount(), 0u) << "both left with their screens";
-    EXPECT_EQ(Screens().GetScreens().size(), screens - 2);
+    EXPECT_EQ(PopupCount(), 0u) << "it left with its screen";
+    EXPECT_EQ(Screens().GetScreens().size(), screens - 1);
 }
 
 TEST_F(StatTrophyManagerTest, ABurstStacksDownwardsAndStartsOneSecondApartAndAClickFadesAPopupOut)
@@ -331,12 +337,57 @@ TEST_F(StatTrophyManagerTest, ABurstStacksDownwardsAndStartsOneSecondApartAndACl
     Run(0.6f);
     EXPECT_EQ(Popups<Anims::CTrophyPopUpAnim>().size(), 2u);
 
-    // Six seconds after the last one, a pop-up starts a new burst at the top.
+    // Six seconds after the last one, once the others have gone, a pop-up starts a new burst at the top.
+    Run(3.0f);
+    ASSERT_EQ(PopupCount(), 0u);
     now += 6;
     Manager().IncrementStat(4);
     const std::vector<THolder<Anims::CTrophyPopUpAnim>> later = Popups<Anims::CTrophyPopUpAnim>();
     EXPECT_EQ(later.back()->GetPosition().y, 75.0f);
     EXPECT_TRUE(later.back()->GetAnimator()->IsPlaying());
+}
+
+// Two notices never stand on one place. A new burst finds the top still held when the calendar ran on
+// through a long frame while the notice there had not yet had its five seconds, and a row further down
+// held by a notice still waiting for its turn while a modal screen paused the starts: each new notice
+// takes the next free row.
+TEST_F(StatTrophyManagerTest, ANoticeNeverStandsOnThePlaceOfOneStillOnTheScreen)
+{
+    Group("Tasker", { { 10, 13 }, { 30, 13 } }, 0);
+    for (int stat = 1; stat <= 4; ++stat)
+        Step(stat, 1, 5, true);
+    const auto rows = [&] {
+        std::vector<float> ys;
+        for (const auto& p : Popups<Anims::CTrophyPopUpAnim>())
+            ys.push_back(p->GetPosition().y);
+        for (const auto& p : Popups<Anims::CAchievementEventPopUpAnim>())
+            ys.push_back(p->GetPosition().y);
+        for (const auto& p : Popups<Anims::CAchievementPopUpAnim>())
+            ys.push_back(p->GetPosition().y);
+        std::sort(ys.begin(), ys.end());
+        return ys;
+    };
+
+    Manager().IncrementStat(1);
+    Run(1.0f);
+    now += 6; // a long frame: the calendar ran on, the notice's time did not
+    Profile().achievementEventCounters[13] = 9;
+    Manager().OnStatEvent(13);
+    EXPECT_EQ(rows(), (std::vector<float> { 75.0f, 227.0f })) << "the goal's notice over the trophy's";
+    Run(6.0f);
+    ASSERT_EQ(PopupCount(), 0u);
+
+    // A burst of two under a modal screen: the second waits; the first has gone when the next burst comes.
+    now += 10;
+    Manager().IncrementStat(2);
+    Manager().IncrementStat(3);
+    Run(5.5f, 0.05f, true);
+    ASSERT_EQ(Manager().GetWaitingPopupCount(), 1u);
+    now += 6;
+    Manager().IncrementStat(4);
+    Profile().achievementEventCounters[13] = 29;
+    Manager().OnStatEvent(13);
+    EXPECT_EQ(rows(), (std::vector<float> { 75.0f, 227.0f, 379.0f })) << "the new burst's second on the waiting one";
 }
 
 TEST_F(StatTrophyManagerTest, TheNextGoalTextNamesTheFirstOpenGoalOfAGroupAndIsEmptyOnceAllAreReached)

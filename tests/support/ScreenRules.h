@@ -64,6 +64,20 @@ namespace detail {
 
     inline std::string Name(const Core::CComponent& component) { return Core::WideToUtf8(component.GetName()); }
 
+    // Whether bounds reach into the 1680 x 1050 window: a panel slid out of it, and the texts it took
+    // with it, are not on the screen.
+    inline bool InWindow(const Core::Bounds& b)
+    {
+        return b.right > 0.0f && b.left < 1680.0f && b.bottom > 0.0f && b.top < 1050.0f;
+    }
+
+    // The bounds of a label's drawn text (its box where it has no text drawn).
+    inline Core::Bounds TextBounds(Core::CLabel& label)
+    {
+        const THolder<Core::CContainer> text = label.GetTextContainer();
+        return text ? text->GetBounds() : label.GetBounds();
+    }
+
     inline bool Inside(const Core::Bounds& inner, const Core::Bounds& outer, float slack = 2.0f)
     {
         return inner.left >= outer.left - slack && inner.right <= outer.right + slack
@@ -211,10 +225,7 @@ inline std::vector<Panel> ShownPanels(const THolder<Core::CContainer>& root)
                 break;
         }
         // A panel slid out of the window (closed, waiting to come in) is not looked at.
-        const auto inWindow = [](const Core::Bounds& b) {
-            return b.right > 0.0f && b.left < 1680.0f && b.bottom > 0.0f && b.top < 1050.0f;
-        };
-        if (back && detail::Shows(*back) && c->GetScene() && inWindow(back->GetBounds())) {
+        if (back && detail::Shows(*back) && c->GetScene() && detail::InWindow(back->GetBounds())) {
             const Held held = HeldBy(c);
             std::vector<THolder<Core::CSprite>> sprites;
             detail::ShownSprites(c, sprites);
@@ -302,6 +313,7 @@ class ClosedPanels {
 public:
     // Looks at the roots (the screens on the stack): one line for each text that a panel or screen seen
     // earlier showed, which still shows now that its panel's picture has gone or its screen left the stack.
+    // A text that slid out of the window with its panel (a board closed downwards) is gone with it.
     std::vector<std::string> Look(const std::vector<THolder<Core::CContainer>>& roots)
     {
         std::vector<std::string> left;
@@ -315,7 +327,7 @@ public:
             if (now.count(key))
                 continue;
             for (const THolder<Core::CLabel>& label : seen.texts)
-                if (detail::Shows(*label) && !detail::OnItsWay(*label))
+                if (detail::Shows(*label) && !detail::OnItsWay(*label) && detail::InWindow(detail::TextBounds(*label)))
                     left.push_back("label \"" + detail::Name(*label) + "\" (text \"" + Core::WideToUtf8(label->GetText())
                         + "\") still shows after its " + (seen.screen ? "screen" : "panel") + " \""
                         + detail::Name(*seen.owner) + "\" closed");

@@ -261,24 +261,35 @@ TEST_F(ScreenRulesOnFixtures, OffTheirPanelsFindsARowPastABackDrawnAfterAnInnerP
     EXPECT_TRUE(ScreenRules::OffTheirPanels(m_screen).empty());
 }
 
-// What a panel showed is gone once it closes: the whole panel hidden passes, its back hidden with a
-// text left showing (the quest card left on the map) is found.
+// What a panel showed is gone once it closes: the whole panel hidden passes, and so does a row slid out
+// of the window with its text (the park's quest board closes downwards); its back hidden with a text
+// left showing (the quest card left on the map) is found, and so is a text that stays in the window
+// while its panel slides out.
 TEST_F(ScreenRulesOnFixtures, ClosedPanelsFindsATextLeftOnceItsPanelClosed)
 {
-    const THolder<Core::CContainer> board = PanelAt(L"Board", sf::Color(40, 40, 60), 0.0f, -200.0f, 600.0f, 200.0f);
+    const THolder<Core::CContainer> board = PanelAt(L"Board", sf::Color(40, 40, 60), 0.0f, -300.0f, 600.0f, 100.0f);
     Caption(board, L"Kept", sf::Color::White, 0.0f, 0.0f);
-    const THolder<Core::CContainer> card = PanelAt(L"Card", sf::Color(40, 40, 60), 0.0f, 200.0f, 600.0f, 200.0f);
+    const THolder<Core::CContainer> card = PanelAt(L"Card", sf::Color(40, 40, 60), 0.0f, -150.0f, 600.0f, 100.0f);
     Caption(card, L"LeftBehind", sf::Color::White, 0.0f, 0.0f);
+    const THolder<Core::CContainer> row = PanelAt(L"Row", sf::Color(40, 40, 60), 0.0f, 0.0f, 600.0f, 100.0f);
+    Caption(row, L"SlidOut", sf::Color::White, 0.0f, 0.0f);
+    const THolder<Core::CContainer> drawer = PanelAt(L"Drawer", sf::Color(40, 40, 60), 0.0f, 150.0f, 600.0f, 100.0f);
+    const THolder<Core::CLabel> stays = Caption(drawer, L"StaysInTheWindow", sf::Color::White, 0.0f, 0.0f);
     Step(0.0f);
 
     ScreenRules::ClosedPanels watch;
     EXPECT_TRUE(watch.Look({ m_screen }).empty());
     board->SetVisible(false);
     card->GetChildren().front()->SetVisible(false);
+    row->SetPosition(0.0f, 700.0f);
+    drawer->SetPosition(0.0f, 850.0f);
+    stays->SetPosition(0.0f, -700.0f);
     Step(0.0f);
     const std::vector<std::string> left = watch.Look({ m_screen });
     EXPECT_FALSE(Names(left, "Kept")) << "hidden with its panel";
+    EXPECT_FALSE(Names(left, "SlidOut")) << "slid out of the window with its panel";
     EXPECT_TRUE(Names(left, "LeftBehind")) << "its panel's picture gone, the text still shows";
+    EXPECT_TRUE(Names(left, "StaysInTheWindow")) << "its panel slid out, the text still shows in the window";
 }
 
 // Only a control drawn in its own disabled look lets its texts off: a disabled button that plays its

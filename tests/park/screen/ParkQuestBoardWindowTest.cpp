@@ -144,6 +144,15 @@ TEST_F(ParkQuestBoardWindow, TheCardOfAChosenQuestLiesOnTheBoardAndLeavesWithIt)
         EXPECT_LE(b.bottom, edge.bottom) << what;
     }
     VisibleTexts::ExpectReadable(THolder<Core::CContainer>(card), [] { return Step(0.0f); }, "the quest's card");
+    // The chosen quest's row (the entry stays disabled while chosen) reads in its chosen look: its title at
+    // full strength over the row's light, not dimmed as a disabled button's caption.
+    const THolder<Core::CContainer> row(board->GetItems().front());
+    for (const wchar_t* part : { L"Text", L"MouseOverSprite" }) {
+        const THolder<Core::CComponent> shown = row->FindChild(part);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->GetGlobalOpacity(), 1.0f) << "the chosen row's " << Core::WideToUtf8(part);
+    }
+    VisibleTexts::ExpectReadable(row, [] { return Step(0.0f); }, "the chosen quest's row");
     const Core::Bounds shown = card->GetBounds();
 
     // Closed by its button, the board takes the card down with it off the screen.

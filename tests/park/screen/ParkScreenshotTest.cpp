@@ -1374,6 +1374,85 @@ TEST_F(ParkScreenshot, EveryDecorationGroupIsScrolledIntoViewAndBoughtByClicks)
     setstate(previousGenerator);
 }
 
+// The open group's button marks it in the group row by its lit frame, in the game program's rules and
+// with the gliding hand: on the table spot, which takes benches and tables, the benches opened by a click
+// light their button's frame and no other; once the row's arrow has scrolled the benches out of view, no
+// group shown in the row looks open while the row still shows benches (the tables, taken by the spot,
+// show bright, but unframed); the tables opened light theirs and put out the benches'.
+TEST_F(ParkScreenshot, OnlyTheOpenDecorationGroupLooksOpenHoweverTheGroupRowIsScrolled)
+{
+    struct GameRules {
+        GameRules() { Core::CLayout1D<Core::LayoutAnimTrait>::SetGameProgramRules(true); }
+        ~GameRules() { Core::CLayout1D<Core::LayoutAnimTrait>::SetGameProgramRules(false); }
+    } rules;
+    ASSERT_TRUE(ReadDecorList("data/decor.xml"));
+    DeviceShot::LoadSampleStore();
+    PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
+    const PlayerProfile saved = profile;
+    profile.coins = 2000;
+    profile.shortLists[5] = { 1 };
+    for (const auto& [name, spot] : g_gameDatabase.decorations) {
+        DecorationEntry& state = profile.decorations.owned[name];
+        state.kind = name;
+        state.decoration = spot.value;
+        state.type = spot.type;
+        state.hasDecoration = false;
+    }
+    const THolder<CParkScreen> park = OpenStillPark();
+    ASSERT_TRUE(park && Decorations(park));
+    Run(0.3f);
+    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
+    Run(0.1f);
+    GlideTo(park->GetParkScreenUI()->GetParkDesignBtn()->LocalToGlobal(Core::Vector2(0, 0)), true);
+    Run(0.5f);
+    const THolder<CParkDecorObject> spot = Decorations(park)->FindSpot("TableSpot");
+    ASSERT_TRUE(spot);
+    const Core::Vector2 at = spot->FindSprite()->LocalToGlobal(Core::Vector2(0, 0));
+    const Core::Vector2 view = park->GetBoard()->GetViewPosition();
+    GlideTo(Core::Vector2(at.x - view.x + 840, at.y - view.y + 525), true);
+    const THolder<CParkDecorPanel> panel = park->GetDecorationPanel();
+    ASSERT_TRUE(panel) << "the click did not open the decoration panel";
+    Run(0.3f);
+
+    // The groups whose buttons show in the row with their frame lit.
+    const auto lookOpen = [&] {
+        std::vector<int> open;
+        for (const CParkDecorPanel::DecorGroup& group : panel->GetGroups())
+            if (group.button->GetGlobalOpacity() > 0.99f && group.button->GetFrame()->GetGlobalOpacity() > 0.9f)
+                open.push_back(group.type);
+        return open;
+    };
+    const auto openByClick = [&](int type) {
+        GlideTo(panel->FindGroup(type)->button->LocalToGlobal(Core::Vector2(0, 0)), true);
+        Run(1.2f);
+        ASSERT_EQ(panel->GetCurrentGroup(), type) << "the group did not open";
+    };
+    EXPECT_EQ(lookOpen(), std::vector<int>()) << "a group looks open before any is";
+    ASSERT_NO_FATAL_FAILURE(openByClick(ParkDecor::Benches));
+    EXPECT_EQ(lookOpen(), std::vector<int> { ParkDecor::Benches });
+    const CParkDecorPanel::DecorGroup* tables = panel->FindGroup(ParkDecor::Tables);
+    for (int i = 0; i < 6 && panel->FindGroup(ParkDecor::Benches)->button->GetGlobalOpacity() > 0.0f; ++i) {
+        GlideTo(panel->GetDecorGroupScrollButtonRight()->LocalToGlobal(Core::Vector2(0, 0)), true);
+        Run(1.2f);
+    }
+    ASSERT_EQ(panel->FindGroup(ParkDecor::Benches)->button->GetGlobalOpacity(), 0.0f) << "the benches never left the row";
+    ASSERT_GT(tables->button->GetGlobalOpacity(), 0.99f) << "the tables are not in the row";
+    ASSERT_EQ(panel->GetCurrentGroup(), ParkDecor::Benches) << "the row no longer shows benches";
+    EXPECT_EQ(lookOpen(), std::vector<int>()) << "a group looks open while the row shows benches";
+    Save(Step(0.0f), "park-decoration-groups-scrolled-benches-open.png");
+    ASSERT_NO_FATAL_FAILURE(openByClick(ParkDecor::Tables));
+    EXPECT_EQ(lookOpen(), std::vector<int> { ParkDecor::Tables });
+    EXPECT_LT(panel->FindGroup(ParkDecor::Benches)->button->GetFrame()->GetGlobalOpacity(), 0.1f)
+        << "the benches still look open";
+    Save(Step(0.0f), "park-decoration-groups-tables-open.png");
+
+    GlideTo(Core::Vector2(60, 1000), true);
+    Run(0.3f);
+    park->Remove(false);
+    profile = saved;
+    DeviceShot::EmptyStore();
+}
+
 // A player short of coins clicks the carousel, its first look bought: the panel's three buttons each show
 // their look's icon under the button's picture (the bought one under its check mark as well), and the
 // price of a new look, red as the player cannot pay it, reads on its ground.

@@ -167,6 +167,24 @@ namespace {
         return animation;
     }
 
+    // A decoration group's button marks the group open in the row by its gold frame: lit while the group
+    // is open (the button disabled, its disabled clip 0.82-1.0), half lit while the pointer is over it
+    // (enter 0-0.2, pressed 0.2-0.4, released 0.4-0.6) and unlit once it leaves (0.6-0.8) and at rest, so
+    // that a group scrolled into the row beside an open one does not look chosen. The frame alone is
+    // animated: the label and the icon keep the opacity the panel gives them.
+    Core::CKeyFrameAnimation DecorGroupButtonStates()
+    {
+        Core::CKeyFrameAnimation animation;
+        animation.name = L"DecorGroupSelectButton";
+        Core::CKeyFrameTrack track;
+        track.name = L"Frame";
+        const auto frame = [](float opacity) { return Pose { 0, 0, 122, 110, 0, opacity }; };
+        track.keys = { Key(0.0f, frame(0.0f)), Key(0.2f, frame(0.5f)), Key(0.6f, frame(0.5f)), Key(0.8f, frame(0.0f)),
+            Key(0.82f, frame(0.0f)), Key(1.0f, frame(1.0f)) };
+        animation.tracks.emplace(track.name, std::move(track));
+        return animation;
+    }
+
 } // namespace
 
 std::vector<std::wstring> SampleParkAnimationNames()
@@ -187,6 +205,7 @@ std::vector<Core::CKeyFrameAnimation> SampleParkKeyFrames()
         scene->Remove(false); // children link to their parent
     }
     animations.push_back(DecorationMenuOpening());
+    animations.push_back(DecorGroupButtonStates());
     return animations;
 }
 

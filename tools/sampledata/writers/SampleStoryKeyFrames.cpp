@@ -16,14 +16,15 @@ namespace {
     using KeyPoses::Pose;
 
     // The notification pop-ups (5 s): "Values" appears and grows to its size while shown (0-0.5 s), rests
-    // (0.5-4.5 s) and fades out (4.5-5 s). A pop-up whose contents are visible from the start only grows.
-    Core::CKeyFrameAnimation PopUp(const std::wstring& name, float startOpacity)
+    // (0.5-4.5 s) and fades out (4.5-5 s). Each starts unseen, the goal's too (its contents are built
+    // visible): a notice of a burst waits at its start, stopped, for its turn, and shows only then.
+    Core::CKeyFrameAnimation PopUp(const std::wstring& name)
     {
         Core::CKeyFrameAnimation animation = Named(name);
         const Pose values { 0, 0, 1, 1 };
         AddTrack(animation, L"Values",
-            { At(0.0f, values, 0.6f, startOpacity), At(0.1f, values, 1.0f, 1.0f),
-                At(0.9f, values, 1.0f, 1.0f), At(1.0f, values, 0.9f, 0.0f) });
+            { At(0.0f, values, 0.6f, 0.0f), At(0.1f, values, 1.0f, 1.0f), At(0.9f, values, 1.0f, 1.0f),
+                At(1.0f, values, 0.9f, 0.0f) });
         return animation;
     }
 
@@ -58,10 +59,15 @@ std::vector<Core::CKeyFrameAnimation> SampleStoryKeyFrames()
         L"NormalSprite", 0, 0, 214, 70 });
     for (const ButtonAnimation& button : buttons)
         animations.push_back(ButtonStateAnimation(button));
+    // A quest list entry stays disabled while it is the chosen quest: its disabled clip is the chosen look,
+    // the light under the row lit and the title at full strength, not dimmed as a disabled button's fill.
+    for (Core::CKeyFrameAnimation& animation : animations)
+        if (animation.name == L"QuestListButton")
+            for (const wchar_t* child : { L"MouseOverSprite", L"Text" })
+                animation.tracks.at(child).keys.back().opacity = 1.0f;
 
-    animations.push_back(PopUp(L"TrophyPopUpAnim", 0.0f));
-    animations.push_back(PopUp(L"AchievementPopUpAnim", 0.0f));
-    animations.push_back(PopUp(L"AchievementEventPopUpAnim", 1.0f));
+    for (const wchar_t* popup : { L"TrophyPopUpAnim", L"AchievementPopUpAnim", L"AchievementEventPopUpAnim" })
+        animations.push_back(PopUp(popup));
     {
         // The event pop-up's box, check and event text come in one after the other.
         Core::CKeyFrameAnimation event = Named(L"AchievementEventPopUp");
