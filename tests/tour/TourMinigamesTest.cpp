@@ -206,8 +206,6 @@ protected:
     static void Fail(const std::string& where, const std::string& line)
     {
         static const OpenFinding open[] = {
-            { "Two Match's ring of levels", "CMinigameLevel15Btn",
-                "level 15's ring touches Back's frame where the selection's layout puts both" },
             { "Four Elements, the reward", "does not stand out from its ground",
                 "the element names on the board at the end of play read 56 from their ground" },
             { "Rune Matching", "draws nothing",
