@@ -1,7 +1,7 @@
 // Two Match opened from the puzzle selection and drawn (needs an X display): the board of cards, the
-// counters (reading as digits) and the target frames, and every text of the screen whole; and the puzzle selection with Two
-// Match open, whose opened shell leaves the Back button's caption whole, also with the pointer on it; and
-// the top row's rings of levels, which stay on the screen and apart from Back.
+// counters (reading as digits) and the target frames, and every text of the screen whole; and the puzzle
+// selection with Two Match open, whose opened shell leaves the Back button's caption whole, also with the
+// pointer on it; and the top row's rings of levels, which stay on the screen and apart from Back.
 
 #include "anims/hidden_object/HoMenuButton.h"
 #include "app/profiles/ProfileManager.h"
@@ -114,7 +114,8 @@ TEST_F(TwoMatchScreenshot, TheSelectionWithTwoMatchOpenShowsEveryText)
 }
 
 // The window pixels where two frames differ, within an area.
-std::vector<std::pair<int, int>> PixelsChangedBetween(const DeviceShot::Frame& a, const DeviceShot::Frame& b, const DeviceShot::Area& r)
+std::vector<std::pair<int, int>> PixelsChangedBetween(
+    const DeviceShot::Frame& a, const DeviceShot::Frame& b, const DeviceShot::Area& r)
 {
     std::vector<std::pair<int, int>> pixels;
     for (int y = r.top; y < r.bottom; ++y)
@@ -165,8 +166,9 @@ TEST_F(TwoMatchScreenshot, TheTopRowsRingsStayOnTheScreenAndOffBack)
         const DeviceShot::Area topEdge { 0, 0, shot.width, 1 };
         EXPECT_EQ(DeviceShot::ChangedPixels(shot, without, topEdge), 0) << name << " runs past the screen's top";
         EXPECT_EQ(DeviceShot::ChangedPixels(shot, without, backArea), 0) << name << " lies over Back";
+        const Core::THolder<Core::CContainer> screen(selection);
         for (const std::string& line :
-            BoardRules::OverlappingPieces(Core::THolder<Core::CContainer>(selection), MinigameBoards::Selection().pieces))
+            BoardRules::OverlappingPieces(screen, MinigameBoards::Selection().pieces))
             ADD_FAILURE() << name << ": " << line;
         // What the ring and what Back draw in the screen's top left corner, kept apart.
         const DeviceShot::Area corner = DeviceShot::Area::Design(0.0f, 0.0f, 420.0f, 300.0f);
@@ -180,7 +182,8 @@ TEST_F(TwoMatchScreenshot, TheTopRowsRingsStayOnTheScreenAndOffBack)
         int nearest = 1 << 20;
         for (const auto& p : pearls)
             for (const auto& q : button)
-                nearest = std::min(nearest, std::max(std::abs(p.first - q.first), std::abs(p.second - q.second)));
+                nearest
+                    = std::min(nearest, std::max(std::abs(p.first - q.first), std::abs(p.second - q.second)));
         EXPECT_GE(nearest, kApart) << name << " comes within " << nearest << " window pixels of Back";
     }
 }
