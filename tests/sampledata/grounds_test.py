@@ -172,9 +172,9 @@ class TextBrightness(unittest.TestCase):
 
 class FrameRoom(unittest.TestCase):
     """What a minigame background paints for the frame drawn over it stands where the frame's pieces stand
-    and in their look: the quest list's back wholly under the quest board, the room the counts rise through
-    a raised part of the left panel, in its colours, standing on its top edge; nothing a player would take
-    for a flat panel of its own beside them."""
+    and in their look: the quest list's back wholly under the quest board, set in a panel like the left
+    one; the room the counts rise through a raised part of the left panel, in its colours, standing on its
+    top edge; nothing a player would take for a flat panel of its own beside them."""
 
     # The frame's pieces in design pixels (left, top, right, bottom), to the screen's bottom edge: the
     # quest board's frame (242 x 224 round 1340, 937) and the left panel (244 x 224 round 346, 937).
@@ -208,6 +208,11 @@ class FrameRoom(unittest.TestCase):
             raised = [y for y in changed if y < top and any(left <= x < right for x in changed[y])]
             self.assertTrue(raised, background)
             self.assertEqual(max(raised), top - 1, "%s: the raised panel stops above the left panel" % background)
+            # The quest list's back is set in a panel of the same kind, its sides the left panel's edge.
+            for y in range(self.QUEST_BOARD[1] + 10, self.QUEST_BOARD[3], 37):
+                for x in (self.QUEST_BOARD[0], self.QUEST_BOARD[2] - 1):
+                    self.assertEqual(tuple(painted[y][x * 3:x * 3 + 3]), panel_edge,
+                                     "%s: the quest list's back at %d, %d is not set in a panel" % (background, x, y))
             # (Power's background keeps its own ground under its hint, which cuts into the panel's right.)
             sides = (left,) if background in frame_room.KEEP else (left, right - 1)
             for y in range(min(raised) + 40, top, 7):

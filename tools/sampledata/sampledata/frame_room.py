@@ -39,9 +39,12 @@ BACKGROUNDS = {
 # The design screen (1680 x 1050) the backgrounds cover whole, centred on the screen.
 SCREEN = (1680, 1050)
 # The quest list's board (its frame 242 x 224 round 1340, 937), to the screen's bottom edge: the back
-# lies wholly under the frame, whose gold border hides its edge.
+# lies wholly under the frame, its rim as wide as the frame's gold border, which hides it, in the left
+# panel's colours (so that a screen without the frame that shares the background, the puzzle selection,
+# shows a dark window set in a panel like the raised left panel, not a flat rectangle).
 QUEST_ROOM = (1219, 825, 1461, 1050)
 QUEST_BRIGHTNESS = 40
+QUEST_RIM = 6
 # The frame's left panel (its picture 244 x 224 round 346, 937, whose top edge the money counter's board,
 # 200 x 53 round 345, 844, straddles), raised over the counter: as wide as the panel, from above the
 # column the counter's gold (at 316) and tokens (at 413) rise up through, 100 above their places with a
@@ -87,14 +90,14 @@ def in_arch(x, y, left, top, right, bottom, radius):
 
 def _quest_pixel(base):
     quest = grounds.at_brightness(base, QUEST_BRIGHTNESS)
-    edge = grounds.at_brightness(quest, grounds.luma(quest) * 0.55)
+    fill, panel_edge = left_panel_colours()
     left, top, right, bottom = QUEST_ROOM
 
     def pixel(x, y):
         if not (left <= x < right and top <= y < bottom):
             return None
-        rim = x < left + EDGE or x >= right - EDGE or y < top + EDGE or y >= bottom - EDGE
-        return edge if rim else quest
+        inset = min(x - left, right - 1 - x, y - top)
+        return panel_edge if inset < PANEL_EDGE else fill if inset < QUEST_RIM else quest
     return pixel
 
 
