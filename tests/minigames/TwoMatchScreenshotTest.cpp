@@ -1,6 +1,7 @@
 // Two Match opened from the puzzle selection and drawn (needs an X display): the board of cards, the
-// counters (reading as digits) and the target frames, and every text of the screen whole; and the puzzle selection with Two
-// Match open, whose opened shell leaves the Back button's caption whole, also with the pointer on it.
+// counters (reading as digits) and the target frames, and every text of the screen whole; and the puzzle
+// selection with Two Match open, whose opened shell leaves the Back button's caption whole, also with the
+// pointer on it; and the top row's rings of levels, which stay on the screen and apart from Back.
 
 #include "anims/hidden_object/HoMenuButton.h"
 #include "app/profiles/ProfileManager.h"
@@ -9,11 +10,17 @@
 #include "minigames/two_match/FlipCard.h"
 #include "minigames/two_match/TwoMatchCore.h"
 #include "tests/minigames/MinigameShot.h"
+#include "tests/support/BoardRules.h"
+#include "tests/support/MinigameBoards.h"
 #include "tests/support/VisibleTexts.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -106,10 +113,26 @@ TEST_F(TwoMatchScreenshot, TheSelectionWithTwoMatchOpenShowsEveryText)
         selection, [] { return Step(0.0f); }, "the puzzle selection, Two Match's shell hovered");
 }
 
+// The window pixels where two frames differ, within an area.
+std::vector<std::pair<int, int>> PixelsChangedBetween(
+    const DeviceShot::Frame& a, const DeviceShot::Frame& b, const DeviceShot::Area& r)
+{
+    std::vector<std::pair<int, int>> pixels;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            if (DeviceShot::ChangedPixels(a, b, DeviceShot::Area { x, y, x + 1, y + 1 }) > 0)
+                pixels.emplace_back(x, y);
+    return pixels;
+}
+
 // The pointer glides onto each shell of the top row, whose ring of levels flies out round it: every
-// pearl the ring draws stays below the screen's top edge, and none lies over the Back button's fill.
+// pearl the ring draws stays below the screen's top edge and apart from the Back button in the top left
+// corner, as the board rules of the tour see it (no pearl's drawn box over Back's) and as a player sees
+// it: a few pixels of the screen between every pixel a pearl draws and every pixel Back draws.
 TEST_F(TwoMatchScreenshot, TheTopRowsRingsStayOnTheScreenAndOffBack)
 {
+    // The pixels of the screen a player sees between a pearl and Back, at least.
+    constexpr int kApart = 3;
     const int top[] = { CTwoMatchCore::kType, 11, 9, 15, 8 };
     PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
     for (const int type : top)
@@ -143,6 +166,25 @@ TEST_F(TwoMatchScreenshot, TheTopRowsRingsStayOnTheScreenAndOffBack)
         const DeviceShot::Area topEdge { 0, 0, shot.width, 1 };
         EXPECT_EQ(DeviceShot::ChangedPixels(shot, without, topEdge), 0) << name << " runs past the screen's top";
         EXPECT_EQ(DeviceShot::ChangedPixels(shot, without, backArea), 0) << name << " lies over Back";
+        const Core::THolder<Core::CContainer> screen(selection);
+        for (const std::string& line :
+            BoardRules::OverlappingPieces(screen, MinigameBoards::Selection().pieces))
+            ADD_FAILURE() << name << ": " << line;
+        // What the ring and what Back draw in the screen's top left corner, kept apart.
+        const DeviceShot::Area corner = DeviceShot::Area::Design(0.0f, 0.0f, 420.0f, 300.0f);
+        back->SetVisible(false);
+        const DeviceShot::Frame withoutBack = Step(0.0f);
+        back->SetVisible(true);
+        Step(0.0f);
+        const std::vector<std::pair<int, int>> pearls = PixelsChangedBetween(shot, without, corner);
+        const std::vector<std::pair<int, int>> button = PixelsChangedBetween(shot, withoutBack, corner);
+        ASSERT_FALSE(button.empty()) << "Back draws nothing";
+        int nearest = 1 << 20;
+        for (const auto& p : pearls)
+            for (const auto& q : button)
+                nearest
+                    = std::min(nearest, std::max(std::abs(p.first - q.first), std::abs(p.second - q.second)));
+        EXPECT_GE(nearest, kApart) << name << " comes within " << nearest << " window pixels of Back";
     }
 }
 

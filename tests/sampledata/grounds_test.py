@@ -1,6 +1,7 @@
 """The grounds the sample pictures take from the texts written on them: the brightness chosen for a set
 of text brightnesses, the colours of a picture kept where its texts already stand out, and the pictures a
-small table puts under its labels (a shadow under its own text counted as no text)."""
+small table puts under its labels (a shadow under its own text counted as no text); and the room every
+minigame background leaves for the minigame frame, drawn as parts of that frame."""
 
 import os
 import sys
@@ -8,7 +9,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, sys.argv.pop(1))
-from sampledata import grounds  # noqa: E402
+from sampledata import frame_room, grounds, images  # noqa: E402
 
 TABLE = """
 class CPanel : Core::CContainer
@@ -167,6 +168,58 @@ class TextBrightness(unittest.TestCase):
         path = "Images/Minigames/PuzzlesScreen/MinigamesPearl.png"
         for colour in grounds.ground_colours(path, (150, 163, 94), (200, 210, 150)):
             self.assertGreaterEqual(grounds.luma(colour) * 128 / 255, grounds.STANDS_OUT)
+
+
+class FrameRoom(unittest.TestCase):
+    """What a minigame background paints for the frame drawn over it stands where the frame's pieces stand
+    and in their look: the quest list's back wholly under the quest board, set in a panel like the left
+    one; the room the counts rise through a raised part of the left panel, in its colours, standing on its
+    top edge; nothing a player would take for a flat panel of its own beside them."""
+
+    # The frame's pieces in design pixels (left, top, right, bottom), to the screen's bottom edge: the
+    # quest board's frame (242 x 224 round 1340, 937) and the left panel (244 x 224 round 346, 937).
+    QUEST_BOARD = (1219, 825, 1461, 1050)
+    LEFT_PANEL = (224, 825, 468, 1050)
+    # The left panel and the column above it, up to the screen's top edge.
+    ABOVE_LEFT_PANEL = (224, 0, 468, 1050)
+    LEFT_PANEL_PICTURE = ("Images/Market/MarketWindowTop2.png", 244, 224)
+
+    def test_every_background_paints_its_rooms_as_parts_of_the_frame(self):
+        path, width, height = self.LEFT_PANEL_PICTURE
+        panel_rows = list(images.picture_rows(path, width, height, 1, False))
+        panel_edge = tuple(panel_rows[height // 2][0:3])
+        width, height = frame_room.SCREEN
+        for background in sorted(frame_room.BACKGROUNDS):
+            plain = list(images.picture_rows(background, width, height, 1, False))
+            painted = list(frame_room.with_room(background, width, height, plain, False,
+                                                images._colour(background)))
+            changed = {}
+            for y, (a, b) in enumerate(zip(plain, painted)):
+                if a != b:
+                    changed[y] = [x for x in range(width) if a[x * 3:x * 3 + 3] != b[x * 3:x * 3 + 3]]
+            self.assertTrue(changed, background)
+            beside = [(x, y) for y, xs in changed.items() for x in xs
+                      if not any(left <= x < right and top <= y < bottom
+                                 for left, top, right, bottom in (self.QUEST_BOARD, self.ABOVE_LEFT_PANEL))]
+            self.assertEqual(beside[:3], [], "%s: painted beside the frame's pieces" % background)
+            left, top, right, _ = self.LEFT_PANEL
+            # The raised panel stands on the left panel's top edge, no gap between them, and its sides are
+            # the left panel's edge.
+            raised = [y for y in changed if y < top and any(left <= x < right for x in changed[y])]
+            self.assertTrue(raised, background)
+            self.assertEqual(max(raised), top - 1, "%s: the raised panel stops above the left panel" % background)
+            # The quest list's back is set in a panel of the same kind, its sides the left panel's edge.
+            for y in range(self.QUEST_BOARD[1] + 10, self.QUEST_BOARD[3], 37):
+                for x in (self.QUEST_BOARD[0], self.QUEST_BOARD[2] - 1):
+                    self.assertEqual(tuple(painted[y][x * 3:x * 3 + 3]), panel_edge,
+                                     "%s: the quest list's back at %d, %d is not set in a panel" % (background, x, y))
+            # (Power's background keeps its own ground under its hint, which cuts into the panel's right.)
+            sides = (left,) if background in frame_room.KEEP else (left, right - 1)
+            for y in range(min(raised) + 40, top, 7):
+                for x in sides:
+                    self.assertEqual(tuple(painted[y][x * 3:x * 3 + 3]), panel_edge,
+                                     "%s: the raised panel's side at %d, %d is not the left panel's edge"
+                                     % (background, x, y))
 
 
 if __name__ == "__main__":

@@ -206,8 +206,6 @@ protected:
     static void Fail(const std::string& where, const std::string& line)
     {
         static const OpenFinding open[] = {
-            { "Two Match's ring of levels", "CMinigameLevel15Btn",
-                "level 15's ring touches Back's frame where the selection's layout puts both" },
             { "Rune Matching", "draws nothing",
                 "the ring picture outlines the eight places as one picture, not one of a place's size each" },
             { "Virodaraz", "look alike: their faces differ",

@@ -62,6 +62,18 @@ FILL_FRAMES = {"Images/ui/MarketContinueButtonTop.png": (14, 8, 186, 42),
                "Images/ui/OkTop.png": (9, 9, 138, 42),
                "Images/Bonus/SetWallpaperButtonTop.png": (13, 15, 282, 40)}
 
+# The round-cornered fill of the Back, Menu, Reset and Skip buttons and the frame that the Back and Menu
+# buttons draw over it. The puzzle selection's Back stands in the top left corner beside Two Match's
+# shell, whose ring of levels passes its lower right corner: the fill's corners are rounded (radii in
+# the fill's picture, which those buttons draw 108 x 52 and 142 x 56), and the frame is a gold border
+# just inside the fill's edge (its place in the frame's picture as the Back and Menu buttons draw both),
+# following its rounded corners and clear outside it, so that nothing of the button stands beyond its
+# fill and the ring's last pearl keeps a few pixels of the screen between it and the button.
+# (path, width, height, corner radius across, corner radius down)
+ROUND_FILLS = [("Images/ui/ResetButtonFill.png", 142, 56, 34, 28)]
+# (path: the fill's left, top, width, height and corner radius in the frame's picture)
+INSIDE_FILL_FRAMES = {"Images/ui/HoButtonFrame.png": (10, 10, 108, 52, 26)}
+
 # The dialog windows that the shared buttons sit on, across their lower edge: the placeholder with a light
 # frame round it, so that the window reads as a panel of its own over the screen under it and the
 # buttons as set on its lower edge.
@@ -352,6 +364,38 @@ def diamond_rows(width, height, cx, cy, half_width, half_height, rgb):
         yield bytes(row)
 
 
+def _in_rounded(x, y, left, top, right, bottom, rx, ry):
+    """Whether the pixel (x, y) lies inside the rectangle with elliptical corners of radii rx and ry."""
+    px, py = x + 0.5, y + 0.5
+    if not (left <= px < right and top <= py < bottom):
+        return False
+    cx = min(max(px, left + rx), right - rx)
+    cy = min(max(py, top + ry), bottom - ry)
+    return ((px - cx) / rx) ** 2 + ((py - cy) / ry) ** 2 <= 1.0
+
+
+def rounded_rows(rows, width, height, rx, ry):
+    """The picture's rows, clear outside its rectangle with rounded corners."""
+    for y, row in enumerate(rows):
+        row = bytearray(row)
+        for x in range(width):
+            if not _in_rounded(x, y, 0, 0, width, height, rx, ry):
+                row[x * 4:x * 4 + 4] = CLEAR
+        yield bytes(row)
+
+
+def inside_frame_rows(width, height, fill, border, rgb):
+    """A border of that width just inside the fill's rounded rectangle, clear elsewhere."""
+    left, top, fill_width, fill_height, radius = fill
+    right, bottom = left + fill_width, top + fill_height
+    inner = max(1, radius - border)
+    edge = _rgba(rgb)
+    for y in range(height):
+        yield b"".join(edge if _in_rounded(x, y, left, top, right, bottom, radius, radius)
+                       and not _in_rounded(x, y, left + border, top + border, right - border, bottom - border,
+                                           inner, inner) else CLEAR for x in range(width))
+
+
 def back_rows(width, height, rgb=(36, 44, 60)):
     """A dark opaque square."""
     row = _rgba(rgb) * width
@@ -363,11 +407,16 @@ def write_all(out_dir, log=print):
     for path, width, height in BUTTON_FRAMES:
         if path in FILL_FRAMES:
             rows = fill_frame_rows(width, height, FILL_FRAMES[path], BUTTON_FRAME_WIDTH, GOLD)
+        elif path in INSIDE_FILL_FRAMES:
+            rows = inside_frame_rows(width, height, INSIDE_FILL_FRAMES[path], BUTTON_FRAME_WIDTH, GOLD)
         elif path == QUEST_FRAME:
             rows = panel_below_rows(width, height, BUTTON_FRAME_WIDTH, GOLD, QUEST_FRAME_PANEL_TOP, QUEST_FRAME_PANEL)
         else:
             rows = border_rows(width, height, BUTTON_FRAME_WIDTH, GOLD)
         png.write_into(out_dir, path, width, height, rows)
+    for path, width, height, rx, ry in ROUND_FILLS:
+        rows = images.picture_rows(path, width, height, 1, True)
+        png.write_into(out_dir, path, width, height, rounded_rows(rows, width, height, rx, ry))
     for path, width, height in WINDOW_FRAMES:
         rows = images.picture_rows(path, width, height, 1, True)
         png.write_into(out_dir, path, width, height, framed_rows(rows, width, height, WINDOW_FRAME_WIDTH, LIGHT))
