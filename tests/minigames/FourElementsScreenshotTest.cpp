@@ -148,9 +148,11 @@ TEST_F(FourElementsScreenshot, TheBoardJudgedAndWonStillReadsBesideTheRewardWind
         frame = Pass();
     Save(frame, "minigames-four-elements-won.png");
     for (const VisibleTexts::Shown& shown : VisibleTexts::ShownLabels(board))
-        if (const THolder<CFourElementsElementControl> element = shown.label->GetParent().Cast<CFourElementsElementControl>())
+        if (const THolder<CFourElementsElementControl> element
+            = shown.label->GetParent().Cast<CFourElementsElementControl>()) {
             EXPECT_FALSE(shown.label == element->GetNameLabel() && element->GetCaptionLabel()->IsVisible())
                 << Core::WideToUtf8(shown.label->GetText()) << ": a base element shows its small name under its caption";
+        }
     for (const std::string& line : ScreenRules::UnreadableTexts(board, draw))
         ADD_FAILURE() << "the board beside the reward window: " << line;
 }

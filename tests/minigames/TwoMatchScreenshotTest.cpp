@@ -163,7 +163,7 @@ TEST_F(TwoMatchScreenshot, TheTopRowsRingsStayOnTheScreenAndOffBack)
         const DeviceShot::Frame without = Step(0.0f);
         ring->SetVisible(true);
         Step(0.0f);
-        const DeviceShot::Area topEdge { 0, 0, shot.width, 1 };
+        const DeviceShot::Area topEdge { 0, 0, static_cast<int>(shot.width), 1 };
         EXPECT_EQ(DeviceShot::ChangedPixels(shot, without, topEdge), 0) << name << " runs past the screen's top";
         EXPECT_EQ(DeviceShot::ChangedPixels(shot, without, backArea), 0) << name << " lies over Back";
         const Core::THolder<Core::CContainer> screen(selection);

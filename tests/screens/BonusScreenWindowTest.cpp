@@ -492,8 +492,9 @@ TEST_F(BonusScreenWindow, TheListsStayInsideTheFrameAndTheGoalsPageLeavesTheTabs
     EXPECT_EQ(shownRows, CBonusScreen::kTrophyWindow);
     // The achievement list opens with every shown header and goal line whole: none faded at the window's end.
     for (const auto& entry : bonus->GetAchievementLayout().items)
-        if (entry.item->IsVisible())
+        if (entry.item->IsVisible()) {
             EXPECT_FLOAT_EQ(entry.item->GetOpacity(), 1.0f) << "a goal line is faded out at the list's end";
+        }
 }
 
 TEST_F(BonusScreenWindow, AWallpaperArrowClickThatLandsDuringATabSwitchLeavesTheTabsWorking)
@@ -1314,8 +1315,9 @@ TEST_F(BonusWallpapersByHand, EveryThumbnailTakesClicksAgainThreeQuartersOfASeco
         before = enabled();
         Step(0.05f);
         t += 0.05f;
-        if (t < 0.7f)
+        if (t < 0.7f) {
             ASSERT_EQ(enabled(), 0u) << "enabled " << t << " s after the last click";
+        }
     }
     EXPECT_EQ(before, 0u) << "the thumbnails came back one by one";
     EXPECT_GE(t, 0.7f);
