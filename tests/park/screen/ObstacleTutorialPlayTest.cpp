@@ -433,6 +433,51 @@ TEST_F(ObstacleTutorialPlayTest, FromAnyPointOfAClearableObstacleTheWayToItsPopu
     }
 }
 
+// A new player back on the park after the first scene won, the first obstacle still being cleared: Play
+// takes the map to the first quest place, in the middle of the screen, and a click there starts the
+// story's third dialogue, also when the hand has just crossed the obstacle and opened its pop-up (its
+// busy text): a hand quick for the frames, which the game sees only at the obstacle and then at the place,
+// finds the place on top, not the pop-up, which covers none of it.
+TEST_F(ObstacleTutorialPlayTest, AClickOnTheFirstQuestPlaceThatPlayShowsStartsItsDialoguePastTheBusyObstacle)
+{
+    Profile().wordLists[2] = { L"STORYDIALOGUE1", L"STORYDIALOGUE2" };
+    Profile().obstacleBeingCleared = 0;
+    Profile().shortLists[6].assign(12, 0);
+    Profile().shortLists[6][0] = 1; // one scene of four
+    Profile().shortLists[5] = { 1, 0, 0, 0 };
+    Profile().statistics.values[kScenesWon] = 1;
+    Profile().showTutorials = false;
+    Open();
+    Wait(1.0f);
+    LoadPictures(THolder<Core::CComponent>(Map()));
+    ClickPlay();
+    const THolder<CParkObject> place = Object("place_Quest_01"), obstacle = Object("Obstacle_01");
+    ASSERT_TRUE(place && obstacle);
+    const Vector2 middle(840, 525);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const Vector2 at = OnScreen(THolder<Core::CComponent>(place));
+            return std::fabs(at.x - middle.x) < 2.0f && std::fabs(at.y - middle.y) < 2.0f;
+        },
+        10.0f))
+        << "Play did not take the map to the first quest place";
+    LoadPictures(THolder<Core::CComponent>(Map()));
+    const Vector2 at = OnScreen(THolder<Core::CComponent>(obstacle));
+    ASSERT_TRUE(OnTheScreen(at)) << "the obstacle being cleared is not in sight";
+    ASSERT_NO_FATAL_FAILURE(Glide(at));
+    const THolder<CParkObstaclePopupWindow> popup = Obstacles()->GetPopup();
+    ASSERT_TRUE(popup && popup->IsVisible()) << "no pop-up over the obstacle being cleared";
+    LoadPictures(THolder<Core::CComponent>(popup));
+    // The next frame sees the hand at the place.
+    hand = middle;
+    Hover(middle);
+    EXPECT_EQ(TopAt(middle), "place_Quest_01") << "the obstacle's pop-up covers the quest place";
+    SampleParkFixture::ClickAt(middle);
+    EXPECT_TRUE(WaitFor([&] { return DialogueRunning(); }, 3.0f))
+        << "the click on the place started no dialogue";
+    EXPECT_TRUE(WasDialogueShown("StoryDialogue 3"));
+}
+
 } // namespace
 
 // With the map tutorial's obstacles cleared the park opens on the map's middle, where the tour train's
