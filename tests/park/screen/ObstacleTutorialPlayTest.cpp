@@ -15,10 +15,12 @@
 #include "anims/park/ParkPlayButton.h"
 #include "anims/park/ParkScreenUI.h"
 #include "app/gamedata/StaticDefaults.h"
+#include "core3/Container.h"
 #include "core3/Layout1D.h"
 #include "core3/Sprite.h"
 #include "ispy/board/LevelStatisticStrategy.h"
 #include "park/ObstacleQueries.h"
+#include "park/ParkObject.h"
 #include "park/board/ParkBoard.h"
 #include "park/board/ParkBoardEvents.h"
 #include "park/board/ParkMapScene.h"
@@ -37,7 +39,6 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
-#include <vector>
 
 namespace {
 
