@@ -25,6 +25,8 @@
 #include "park/board/ParkBoardEvents.h"
 #include "park/board/ParkMapScene.h"
 #include "park/camera/ScrollMapStrategy.h"
+#include "park/decor/DecorationStrategy.h"
+#include "park/decor/ParkDecorObject.h"
 #include "park/obstacles/NewAreaUnlockPopupWindow.h"
 #include "park/obstacles/ObstaclesStrategy.h"
 #include "park/obstacles/ParkObstaclePopupWindow.h"
@@ -414,20 +416,37 @@ TEST_F(ObstacleTutorialPlayTest, FromAnyPointOfAClearableObstacleTheWayToItsPopu
                 ASSERT_NO_FATAL_FAILURE(Glide(button, popup));
             }
         EXPECT_GT(points, 30) << "little of " << name << " shows";
-        // The pop-up's area, point by point.
+        // The pop-up's area, point by point, drawn or clear: the map beneath shows only the obstacle, its
+        // glow or the ground, so that the pop-up, which stays while the pointer is in its area, never takes
+        // a click meant for something beneath it.
         const std::string glow = std::string(name) + "_glow";
         const Vector2 middle = OnScreen(THolder<Core::CComponent>(popup));
         for (float y = middle.y - 260; y < middle.y + 60; y += 8)
             for (float x = middle.x - 300; x < middle.x + 240; x += 8) {
                 const Vector2 on(x, y);
-                if (!popup->HitTest(MapPoint(on)) || Draws(THolder<Core::CComponent>(popup), MapPoint(on)))
+                if (!popup->HitTest(MapPoint(on)))
                     continue;
                 const std::string under = TopBeneath(on, popup);
                 EXPECT_TRUE(under == name || under == glow || under == "background")
-                    << "the pop-up's clear back at " << x << ", " << y << " takes the pointer over " << under;
+                    << "the pop-up's " << (Draws(THolder<Core::CComponent>(popup), MapPoint(on)) ? "picture" : "clear back")
+                    << " at " << x << ", " << y << " takes the pointer over " << under;
                 if (under != name && under != glow && under != "background")
                     break;
             }
+        // Nor does it lie over any point of a decoration spot's picture, which design mode shows and takes
+        // clicks on, empty or not (the hand on its way to a spot may cross the obstacle).
+        for (const CDecorationStrategy::SpotHolder& spot : Strategy<CDecorationStrategy>()->GetSpots()) {
+            const THolder<Core::CComponent> shown(spot->FindSprite());
+            ASSERT_TRUE(shown) << spot->GetObjectName() << " has no picture";
+            std::string covered;
+            for (float v = -0.5f; v <= 0.5f && covered.empty(); v += 0.125f)
+                for (float u = -0.5f; u <= 0.5f && covered.empty(); u += 0.125f) {
+                    const Vector2 on = OnScreen(shown, Vector2(u, v));
+                    if (popup->HitTest(MapPoint(on)))
+                        covered = std::to_string(int(on.x)) + ", " + std::to_string(int(on.y));
+                }
+            EXPECT_EQ(covered, "") << "the pop-up's area lies over the decoration spot " << spot->GetObjectName();
+        }
         ASSERT_NO_FATAL_FAILURE(ClickAt(button));
         EXPECT_EQ(Profile().obstacleBeingCleared, number) << "the pop-up's button did not start " << name;
         Profile().obstacleBeingCleared = -1;
