@@ -370,8 +370,9 @@ TEST_F(ObstacleTutorialPlayTest, AtTheMapTutorialsSecondStepPlayScrollsToTheNext
 // Every obstacle of the sample map that a player may clear, with its pop-up open: from every point of a
 // grid over the obstacle's picture as it shows (not under the pop-up's pictures) the hand glides straight
 // to the pop-up's button and back, over the map as drawn, and the pop-up stays all the way; and wherever
-// the pop-up takes the pointer without drawing there, the map shows nothing but that obstacle (with its
-// glow) or the ground, so that the pop-up hides no other picture's hover.
+// the pop-up takes the pointer, drawing there or not, the map shows nothing but that obstacle (with its
+// glow) or the ground, and no decoration spot lies there, so that the pop-up hides no other picture's
+// hover and takes no click meant for another.
 TEST_F(ObstacleTutorialPlayTest, FromAnyPointOfAClearableObstacleTheWayToItsPopupsButtonKeepsThePopup)
 {
     Profile().statistics.values[kScenesWon] = 2;
@@ -428,7 +429,8 @@ TEST_F(ObstacleTutorialPlayTest, FromAnyPointOfAClearableObstacleTheWayToItsPopu
                     continue;
                 const std::string under = TopBeneath(on, popup);
                 EXPECT_TRUE(under == name || under == glow || under == "background")
-                    << "the pop-up's " << (Draws(THolder<Core::CComponent>(popup), MapPoint(on)) ? "picture" : "clear back")
+                    << "the pop-up's "
+                    << (Draws(THolder<Core::CComponent>(popup), MapPoint(on)) ? "picture" : "clear back")
                     << " at " << x << ", " << y << " takes the pointer over " << under;
                 if (under != name && under != glow && under != "background")
                     break;
@@ -445,7 +447,8 @@ TEST_F(ObstacleTutorialPlayTest, FromAnyPointOfAClearableObstacleTheWayToItsPopu
                     if (popup->HitTest(MapPoint(on)))
                         covered = std::to_string(int(on.x)) + ", " + std::to_string(int(on.y));
                 }
-            EXPECT_EQ(covered, "") << "the pop-up's area lies over the decoration spot " << spot->GetObjectName();
+            EXPECT_EQ(covered, "") << "the pop-up's area lies over the decoration spot "
+                                   << spot->GetObjectName();
         }
         ASSERT_NO_FATAL_FAILURE(ClickAt(button));
         EXPECT_EQ(Profile().obstacleBeingCleared, number) << "the pop-up's button did not start " << name;
