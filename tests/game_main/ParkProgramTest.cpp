@@ -126,8 +126,8 @@ const std::vector<SampleScene> kMoreScenes {
 };
 
 // The tour train's obstacle on the map, from the map's centre (tools/sampledata, scenes.py: "Obstacle_011",
-// 160 x 120 at 1640, 1860).
-constexpr float kTrainObstacleX = 1640 + 80 - 2520, kTrainObstacleY = 1860 + 60 - 1575;
+// 136 x 104 at 2652, 1828).
+constexpr float kTrainObstacleX = 2652 + 68 - 2520, kTrainObstacleY = 1828 + 52 - 1575;
 // The main menu's Sprint, and the seek-and-sprint selection in the middle of the design screen: its back
 // and a strip of it below the last row of levels.
 constexpr float kSprintX = 460, kSprintY = 609;
@@ -178,7 +178,7 @@ protected:
     }
 
     // The tour train's obstacle started by the hand: the overview's click there centres it, the pointer
-    // rests on it and clicks its pop-up's button (the pop-up up and right of it).
+    // rests on it and clicks its pop-up's button (the pop-up up and left of it).
     void StartTheTrainsObstacle(Player& player)
     {
         ASSERT_TRUE(player.Capture());

@@ -165,8 +165,8 @@ struct Offset {
     float x, y;
 };
 constexpr Offset PopupButton(Offset popup) { return { popup.x + 58, popup.y - 103 }; }
-inline constexpr Offset kFirstObstacleButton = PopupButton({ -150, -70 });
-inline constexpr Offset kTrainObstacleButton = PopupButton({ 250, -40 });
+inline constexpr Offset kFirstObstacleButton = PopupButton({ -128, -24 });
+inline constexpr Offset kTrainObstacleButton = PopupButton({ -128, -24 });
 
 // What the player does with a layer of a hidden-object scene.
 enum class Role {

@@ -1,12 +1,13 @@
 #pragma once
-// The park screen on the sample data whole (pictures, texts, the game database, the park map, quests,
-// dialogues and key frames) with a new player "Ann" past the story's first three dialogues, played through
-// the input manager: the frame steps, the pointer's moves and clicks, and the map's objects where the
-// design screen shows them.
+// The park screen on the sample data whole (pictures, texts, the game database with its decoration spots,
+// the park map, quests, dialogues and key frames) with a new player "Ann" past the story's first three
+// dialogues, played through the input manager: the frame steps, the pointer's moves and clicks, and the
+// map's objects where the design screen shows them.
 
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
 #include "app/ProfileCollection.h"
+#include "app/gamedata/DecorList.h"
 #include "app/gamedata/GameDataLoader.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
@@ -40,6 +41,7 @@ protected:
         fs::create_directories(root / "save");
         savedDatabase = g_gameDatabase;
         ASSERT_TRUE(Core::LoadFromFile(g_gameDatabase, (fs::path(MD3_GAME_DIR) / "gamedata.bin").wstring()));
+        ASSERT_TRUE(ReadDecorList("data/decor.xml")); // the decoration spots, as the game reads them next
         g_gameDatabase.quests.clear();
         ASSERT_TRUE(CQuestsData::Instance().LoadQuests());
         savedStore = DialogsStore();

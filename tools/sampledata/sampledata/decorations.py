@@ -16,13 +16,16 @@ MARKER = "Map_bulbulator_2"
 
 # One spot of every group, near the map's centre (2520, 1575) where the park screen starts: name, group,
 # base decoration, the groups the spot takes, layer, unlock entry (1 is granted to a new player), x, y.
-# A name ending in "NEW" starts empty for a new player; the others carry their base decoration.
+# A name ending in "NEW" starts empty for a new player; the others carry their base decoration. No spot
+# lies under an obstacle's pop-up (scenes.py: up and left of each obstacle), which stays open while the
+# pointer is in its area and would take the click meant for the spot: the flower spot stands above the
+# library, clear of the tour train's obstacle right of the gate and of its pop-up.
 SPOTS = [
     ("BenchSpot", 1, "bench3", "1;5", 20, 1, 2400, 1500),
     ("LamppostSpotNEW", 2, "lamppost1", "2;1", 20, 1, 2700, 1500),
     ("BushSpotNEW", 3, "bush2", "3;5", 20, 1, 2250, 1700),
     ("FigureSpot", 4, "figure0", "4", 20, 1, 2850, 1700),
-    ("FlowerSpotNEW", 5, "flower2", "5;3;1", 20, 1, 2550, 1800),
+    ("FlowerSpotNEW", 5, "flower2", "5;3;1", 20, 1, 2450, 1240),
     ("TableSpot", 6, "table1", "6;1", 20, 1, 2150, 1450),
     ("LockedSpotNEW", 1, "bench0", "1", 20, 2, 2950, 1450),
 ]

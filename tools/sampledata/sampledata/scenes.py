@@ -129,13 +129,15 @@ def _item_layers():
 # name, x, y, width, height, depth, opacity (1: hit-tested by its picture's alpha, 0: by its rectangle)
 HO_LAYERS = [("background", 0, 0, 1680, 855, 0, 1)] + _item_layers()
 
-# The top-left corners of the five story quests' places. Quest 1 lies up and left of the first obstacle,
-# in sight where the park screen starts while the obstacle is being cleared and clear of the way from the
-# obstacle up to its pop-up's button; after the first scene won Play takes the map to it, and the walker
-# working at the obstacle (writers/SampleParkWalkers.cpp, 620 right of the place's middle and 275 below)
-# then stands in the screen's lower right with his speech bubble above him, clear of the quest bar and the
-# Play button.
-QUEST_SPOTS = [(4140, 2365), (1300, 2300), (3900, 1100), (1100, 900), (4100, 2500)]
+# The top-left corners of the five story quests' places. Quest 1 lies down and left of the first obstacle,
+# clear of its pop-up's whole area (the pop-up opens over it once the hand crosses the obstacle, also
+# while the obstacle is being cleared), in sight where the park screen starts while the obstacle is being
+# cleared, and where the camera can stand on it (the camera keeps the map's edges out of the view); after
+# the first scene won Play takes the map to it, and the walker working at the obstacle
+# (writers/SampleParkWalkers.cpp, 620 right of the place's middle and 30 above it) then stands in the
+# screen's right half with his speech bubble above him, clear of the obstacle's pop-up, the quest bar
+# and the Play button, and the way from Play to the place crosses neither him nor the obstacle.
+QUEST_SPOTS = [(4140, 2550), (1300, 2300), (3900, 1100), (1100, 900), (3500, 2560)]
 
 
 def _coin_layers():
@@ -151,21 +153,37 @@ def _coin_layers():
 # visit enough for an attraction's other look.
 EXTRA_LAYERS = {"FerrisWheel": _coin_layers()}
 
+# The obstacles are barricades: a flat top, an upright right side and a left side that leans in towards
+# the bottom (OBSTACLE_LEAN pixels across for each pixel down), their glows the same shape 10 pixels
+# larger all round. Each pop-up stands up and left of its obstacle (writers/SampleParkUpgrades.cpp: 128
+# left of the obstacle's middle and 24 above it): its picture ends just above the obstacle's top, and its
+# clear back (420 x 204, to 23 below the pop-up's middle) reaches over the obstacle's top half and its
+# glow, so that from any point of the obstacle the straight way up to the pop-up's button leaves the
+# obstacle through its top, or its left side above the back's edge, into the pop-up; the leaning side
+# stays off the ways that run down past it from the button. Nothing else of the map lies under a pop-up's
+# area: there it shows its obstacle or the ground. (The first obstacle's tutorial arrow stands where the
+# pop-up stands and points down at the obstacle's left side, its tip just clear of the leaning side.)
+OBSTACLE_LEAN = 0.3
+
+
+def obstacle_layers(name, x, y):
+    """An obstacle of the map ("Obstacle_0..." with the number the obstacles strategy reads) with its top
+    left corner at x, y, and its glow."""
+    return [(name + "_glow", x - 10, y - 10, 156, 124, 34, 1, 1), (name, x, y, 136, 104, 35, 1, 1)]
+
+
+def barricade(width, height):
+    """The obstacle's outline for a picture of width x height pixels, as pictures.write takes it."""
+    return lambda u, v: 0.0 <= v <= 1.0 and OBSTACLE_LEAN * v * height / width <= u <= 1.0
+
+
 # The first obstacle ("Obstacle_01", obstacle 0) lies where the park's opening pan leaves the camera
 # (its view, the map's 3360 to 5040 across and 1933 to 2983 down), in the right half of the screen, left
 # of where the walker meets a new player (writers/SampleParkWalkers.cpp) so that his speech bubble stays
-# clear of it; its pop-up and its tutorial arrow stand up and left of it (writers/SampleParkUpgrades.cpp),
-# the arrow pointing down at it. The pop-up (drawn over every map object) overlaps the obstacle's top, so
-# the pointer goes from the obstacle into the pop-up and up to its button over nothing else of the map
-# (the quest places up and left of the obstacle lie under the pop-up or beside that way). The next
-# obstacle ("Obstacle_03", obstacle 2, which the map tutorial points at once the first is cleared) lies
-# left of it, between the carousel and the quest place "Q5_blocker", its pop-up above it in the same way.
-FIRST_OBSTACLES_LAYERS = [
-    ("Obstacle_01_glow", 4430, 2530, 180, 140, 34, 1, 1),
-    ("Obstacle_01", 4440, 2540, 160, 120, 35, 1, 1),
-    ("Obstacle_03_glow", 3770, 2380, 180, 140, 34, 1, 1),
-    ("Obstacle_03", 3780, 2390, 160, 120, 35, 1, 1),
-]
+# clear of it and its pop-up. The next obstacle ("Obstacle_03", obstacle 2, which the map tutorial points
+# at once the first is cleared) lies left of it, below the carousel, the quest place "Q5_blocker" below
+# and left of it.
+FIRST_OBSTACLES_LAYERS = obstacle_layers("Obstacle_01", 4452, 2428) + obstacle_layers("Obstacle_03", 3792, 2398)
 
 # The interactive item of both scenes of the seventeen kinds: a gramophone that takes two records.
 INTERACTIVE_LAYERS = interactive_layers("gramophone", (1280, 295, 150, 100), [(620, 620), (1300, 560)], (1340, 420))
@@ -179,16 +197,14 @@ DEAL_LAYERS = deal_layers(
     broken=("mirror", (1170, 160), (1410, 160), (30, 250)))
 
 # The tour train's area: its obstacle (obstacle 10, "Obstacle_011": the obstacles strategy reads the
-# number after a name's first ten characters), with its glow, lies on the track's first stretch beside
-# the depot (writers/SampleParkWalkers.cpp: the track runs from 1720, 1955 right to 3120 and back along
-# 2135, the depot at 1520, 2045), high enough that the view the park opens on (the map's middle) shows its
-# pop-up whole above the interface's panels while the pop-up still overlaps the obstacle's top; the
-# station's three looks below the depot are the tour train's upgrade (a click there opens its panel once
-# the area is open).
-TRAIN_AREA_LAYERS = [
-    ("Obstacle_011_glow", 1630, 1850, 180, 140, 34, 1, 1),
-    ("Obstacle_011", 1640, 1860, 160, 120, 35, 1, 1),
-] + [("TourTrain_%d" % level, 1400, 2160, 180, 110, 25, 1, 1) for level in range(1, 4)]
+# number after a name's first ten characters), with its glow, lies right of the gate just above the
+# track's first stretch (writers/SampleParkWalkers.cpp: the track runs from 1720, 1955 right to 3120 and
+# back along 2135, the depot at 1520, 2045), where the view the park opens on (the map's middle) shows
+# it and its pop-up whole above the interface's panels, the pop-up's area clear of the gate below it and
+# of the fountain and the library above; the station's three looks below the depot are the tour train's
+# upgrade (a click there opens its panel once the area is open).
+TRAIN_AREA_LAYERS = obstacle_layers("Obstacle_011", 2652, 1828) + [
+    ("TourTrain_%d" % level, 1400, 2160, 180, 110, 25, 1, 1) for level in range(1, 4)]
 
 # name, x, y, width, height, depth, columns, rows of its pieces
 MAP_LAYERS = [
@@ -332,8 +348,9 @@ def write_map(out_dir):
             element("Piece", [("x", px), ("y", py), ("w", pw), ("h", ph), ("name", piece)])
             for piece, px, py, pw, ph in pieces])
         xmlfile.write(out_dir, "Scenes/Map/%s_cut_log.xml" % base, log)
+        shape = barricade(width, height) if name.startswith("Obstacle_") else None
         for piece, _, _, pw, ph in pieces:
-            pictures.write(out_dir, "Scenes/Map/Images/" + piece, pw, ph, cut_out=name != "background")
+            pictures.write(out_dir, "Scenes/Map/Images/" + piece, pw, ph, cut_out=name != "background", shape=shape)
     for name, x, y, width, height, depth in MAP_PLACES:
         layers.append(_layer(name, x, y, width, height, depth, 0, ""))
     items = [element("Item", [("Name", name)], children=[element("Attribute", [("Name", "ClickableObject")])])

@@ -93,17 +93,18 @@ namespace {
         };
         // Four scenes clear the first obstacle: a new player starts on it before the first scene, and the
         // story's steps of the second and third scenes find it still being cleared (Play waits for one at
-        // the second). Its pop-up and its tutorial arrow stand up and left of it: the arrow, leaning over,
-        // points down at the obstacle's left side, its tip just clear of the obstacle's picture (drawn over
-        // it). A hand goes from the obstacle into the pop-up over nothing else of the map: the pop-up's
-        // area (its clear back reaches 23 below its middle and 202 to its right) overlaps the obstacle's
-        // top, the glow around it included, and the way up to the button lies within both.
-        const AD::ObstacleData first = Obstacle("O1", { 1, 2, 4 }, 4, -150, -70);
+        // the second). Its pop-up and its tutorial arrow stand up and left of it, as every sample
+        // obstacle's pop-up does (tools/sampledata/sampledata/scenes.py shapes the obstacles for it): the
+        // arrow, leaning over, points down at the obstacle's left side, its tip just clear of the
+        // obstacle's picture (drawn over it); the pop-up's pictures end just above the obstacle, and its
+        // clear back (to 23 below its middle and 202 to its right) covers the obstacle's top half, so
+        // that a hand goes from any point of the obstacle straight up to the button over nothing else.
+        const AD::ObstacleData first = Obstacle("O1", { 1, 2, 4 }, 4, -128, -24);
         // Obstacle 2 ("Obstacle_03", two scenes), where the map tutorial points once the first is cleared
         // with no other obstacle in progress (at two scenes won the story waits for one to be): it can be
         // started from entry 2's side, opened by the first, and grants entry 5, the carousel's garden. Its
-        // pop-up stands right above it, overlapping its top in the same way.
-        const AD::ObstacleData next = Obstacle("O3", { 2, 5 }, 2, 0, -70);
+        // pop-up stands up and left of it in the same way.
+        const AD::ObstacleData next = Obstacle("O3", { 2, 5 }, 2, -128, -24);
         // Obstacles 1 and 3 to 9 are not on the sample map: no entry opens them and no step is left to clear
         // (a progress equal to the target counts as cleared), so the tutorial's steps around obstacle 1
         // wait for none of them.
@@ -113,11 +114,9 @@ namespace {
         db.parkMap.obstacles[0] = first;
         db.parkMap.obstacles[2] = next;
         // The tour train's obstacle. The park opens on the map's middle once the map tutorial has nothing
-        // left to point at; that view shows this obstacle at its left edge, over the interface's left panel:
-        // its pop-up stands up and right of it, clear of both (the pop-up's pictures reach 263 to the left
-        // of its middle, 202 to the right and 31 below it), its clear back overlapping the obstacle's top
-        // right, which a hand crosses on its way up to the button.
-        db.parkMap.obstacles[10] = Obstacle("O11", { 2, 6 }, 2, 250, -40);
+        // left to point at; that view shows this obstacle left of the middle, low on the screen, and its
+        // pop-up, up and left of it in the same way, whole above the interface's panels.
+        db.parkMap.obstacles[10] = Obstacle("O11", { 2, 6 }, 2, -128, -24);
     }
 
 } // namespace

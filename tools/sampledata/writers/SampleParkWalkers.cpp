@@ -39,10 +39,10 @@ AD::WaypointGraphData WalkerGraph()
     AD::WaypointGraphData g;
     g.name = "Walker";
     g.waypoints = {
-        // A new player meets him beside the first obstacle ("Obstacle_01" of the map, centred at 2000, 1025,
+        // A new player meets him beside the first obstacle ("Obstacle_01" of the map, centred at 2000, 905,
         // where the opening pan leaves the camera), far enough to the right that his speech bubble (382 x
         // 226 above him) leaves the obstacle and its pop-up (up and left of it) in sight.
-        Point("StartTheoTutorialPoint", 2320, 1045, { "J1", "Obstacle_1" }),
+        Point("StartTheoTutorialPoint", 2320, 925, { "J1", "Obstacle_1" }),
         Point("J1", 0, 160,
             { "StartTheoTutorialPoint", "Library", "Gate", "Fountain", "Point_148", "Obstacle_1",
                 "Obstacle_3", "Obstacle_11" }),
@@ -54,11 +54,12 @@ AD::WaypointGraphData WalkerGraph()
         Point("Point_247", 520, 300, { "Point_148" }),
         // Where he stands to clear the first obstacle, beside it for the same reason: his remarks while he
         // works come up while the player reads the obstacle's pop-up.
-        Point("Obstacle_1", 2300, 1110, { "J1", "StartTheoTutorialPoint" }, { { "Obstacle", "O1" } }),
+        Point("Obstacle_1", 2300, 990, { "J1", "StartTheoTutorialPoint" }, { { "Obstacle", "O1" } }),
         // Where he clears the next obstacle ("Obstacle_03", centred at 1340, 875), on its right.
         Point("Obstacle_3", 1520, 930, { "J1" }, { { "Obstacle", "O3" } }),
-        // Where he clears the tour train's obstacle ("Obstacle_011", centred at -800, 345), on its right.
-        Point("Obstacle_11", -620, 300, { "J1" }, { { "Obstacle", "O11" } }),
+        // Where he clears the tour train's obstacle ("Obstacle_011", centred at 200, 305), on its right,
+        // his speech bubble clear of the obstacle's pop-up.
+        Point("Obstacle_11", 480, 345, { "J1" }, { { "Obstacle", "O11" } }),
     };
     g.links = { Link("LockAngle", "J1", "StartTheoTutorialPoint") };
     return g;
