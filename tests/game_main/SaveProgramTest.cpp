@@ -165,9 +165,10 @@ TEST_F(SaveProgram, ASavePartlyReadNamesThePlayersKept)
     ASSERT_TRUE(player.Logged(parkStarts)) << "no park " << player.Failure("save-kept-player.png");
     Player::Settle(3);
     player.WaitForSteady(0.03, std::chrono::seconds(20));
-    if (player.Capture())
+    if (player.Capture()) {
         EXPECT_TRUE(ProgramPlay::SavePng(
             player.Shot(), fs::path(ProgramPlay::ScreenshotFolder()) / "save-kept-player-park.png"));
+    }
 
     // The save written since holds Ann, current, and nobody else.
     ProfileCollection saved;

@@ -58,8 +58,9 @@ TEST(SampleBinaryFilesTest, EverySprintLevelHasATimeLimitAPlayerCanMeet)
     ASSERT_EQ(db.sprintTimeLimits.size(), 6u);
     for (std::size_t level = 0; level < db.sprintTimeLimits.size(); ++level) {
         EXPECT_GE(db.sprintTimeLimits[level], 60 * roundScenes) << "level " << level;
-        if (level > 0)
+        if (level > 0) {
             EXPECT_LT(db.sprintTimeLimits[level], db.sprintTimeLimits[level - 1]) << "level " << level;
+        }
     }
 }
 

@@ -163,11 +163,14 @@ TEST_F(SampleScenesTest, TheCardBoardsShowTheirColoursAndTheirTipsBackReadsBothW
         ASSERT_TRUE(Core::ReadPicture(board.picture, picture)) << board.picture;
         const sf::Color c = picture.getPixel(picture.getSize().x / 2, picture.getSize().y - 12);
         const int channels[3] = { c.r, c.g, c.b };
-        for (int other = 0; other < 3; ++other)
-            if (other != board.channel)
+        for (int other = 0; other < 3; ++other) {
+            if (other != board.channel) {
                 EXPECT_GT(channels[board.channel], channels[other] + 15) << board.picture;
-        if (board.channel == 0)
+            }
+        }
+        if (board.channel == 0) {
             EXPECT_GT(c.b, c.g + 15) << board.picture << ": pink, not red";
+        }
     }
     sf::Image back;
     ASSERT_TRUE(Core::ReadPicture("Images/ui/PopUpWindow.png", back));
