@@ -3,8 +3,8 @@
 // speech bubble clear of its speakers' pictures), a story scene won (its cards, its kudos and
 // chains, its end), the first quest place's dialogue with its quest card; a story scene with that quest
 // taken (its quest list and quest items, the cards flying in under the quest panel, the in-game menu and
-// its pages); the dialogues of the park's later areas; the bonus screen's notices. Every screen on the
-// stack is held to the screen rules at each stop.
+// its pages), and the clutter scene with it; the dialogues of the park's later areas; the bonus screen's
+// notices. Every screen on the stack is held to the screen rules at each stop.
 
 #include "anims/park/ISpyScenes.h"
 #include "anims/park/ParkPlayButton.h"
@@ -301,14 +301,19 @@ protected:
         ASSERT_TRUE(Until([&] { return panel->IsEnabled() && panel->GetGlobalOpacity() > 0.99f; }, 20.0f))
             << "the Play button opened no scene selection";
         Frames(2.0f);
+        // A scene of the selection's list of levels, or a card of its own on the selection (the clutter
+        // scene's).
         const auto level = panel->GetLevels().find(scene);
+        const THolder<Core::CComponent> entrance = level != panel->GetLevels().end()
+            ? THolder<Core::CComponent>(level->second)
+            : Find(THolder<Core::CContainer>(panel), [&](Core::CComponent& c) { return c.GetName() == Utf8ToWString(scene); });
         std::string cards;
         for (const auto& [name, card] : panel->GetLevels())
             cards += " " + name;
-        ASSERT_TRUE(level != panel->GetLevels().end()) << scene << " has no card among" << cards;
+        ASSERT_TRUE(entrance) << scene << " has no card among" << cards;
         // The selection shows the whole map a third of its size over the design screen; the cards stand at
         // their map points, from the map's centre.
-        const Core::Vector2 card = MiddleOf(level->second);
+        const Core::Vector2 card = MiddleOf(entrance);
         ClickAt(840.0f + card.x / 3.0f, 525.0f + card.y / 3.0f);
         ASSERT_TRUE(Until([] { return Top().find("CGameScreen") != std::string::npos; }, 90.0f)) << Controls();
     }
@@ -438,6 +443,37 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ToTheParkFromTheMainMenu());
     }
 
+    // From the park with the first scene won: Play takes the map to the first quest place, whose dialogue
+    // offers the lamp quest on a card, taken.
+    static void TakeTheLampQuest()
+    {
+        ASSERT_NO_FATAL_FAILURE(PressPlay());
+        Frames(3.0f);
+        std::set<std::string> seen;
+        for (int i = 0; i < 3 && !Dialogue(); ++i) {
+            ClickAt(840.0f, 525.0f); // the first quest place, in the middle now
+            Until([] { return bool(Dialogue()); }, 10.0f);
+        }
+        ASSERT_NO_FATAL_FAILURE(PlayDialogue("StoryDialogue 3", seen));
+        ASSERT_TRUE(CProfileManager::Instance().GetQuestsData().HasActiveQuestForItem(L"lamp"))
+            << "the lamp quest was not taken";
+    }
+
+    // A scene coming in, looked at on its way and once in. The cards fly in under the quest panel: the
+    // quest board's frame hides a card on its way out from beneath it, so a card's caption need only read
+    // once the card is in.
+    static void LookAsTheSceneComesIn(const std::string& where)
+    {
+        const std::vector<ScreenRules::Exempt> flying { { L"CaptionLabel",
+            "a card's caption on its way in from beneath the quest board's frame, which hides it there", true } };
+        for (int i = 0; i < 4; ++i) {
+            Frames(0.5f);
+            Look(where + ", coming in (" + std::to_string(i) + ")", flying);
+        }
+        Frames(2.0f);
+        Look(where + ", come in");
+    }
+
     // A player whose save keeps a story dialogue for the park (as a new area's pop-up leaves it): the park
     // plays it as it comes in, and it is read line by line.
     static void PendingDialogue(const std::wstring& name, const std::string& id)
@@ -461,6 +497,7 @@ class TourStoryClosedCorner : public StoryTour { };
 class TourBonusNotices : public StoryTour { };
 class TourStoryScenesWon : public StoryTour { };
 class TourStoryLaterDialogues : public StoryTour { };
+class TourStoryClutterScene : public StoryTour { };
 
 // A new player's first dialogue in the park, read line by line.
 TEST_F(TourStoryFirstDialogue, ReadLineByLine)
@@ -546,6 +583,17 @@ TEST_F(TourStoryLaterDialogues, CastleTrainLakeAndTheEnd)
     ASSERT_TRUE(Until([] { return Top() == "COutroScreen"; }, 30.0f)) << "no outro after the last dialogue\n" << Controls();
 }
 
+// The clutter scene, entered from the scene selection with the lamp quest taken (its lamp lies there): the
+// scene coming in and come in, with its quest list.
+TEST_F(TourStoryClutterScene, ComeInWithTheLampQuest)
+{
+    ASSERT_NO_FATAL_FAILURE(MakePlayer(L"Ned", { "StoryDialogue 1", "StoryDialogue 2" }, 1));
+    ASSERT_NO_FATAL_FAILURE(ToTheParkAsMadePlayer());
+    ASSERT_NO_FATAL_FAILURE(TakeTheLampQuest());
+    ASSERT_NO_FATAL_FAILURE(EnterScene("ClutterScene1"));
+    LookAsTheSceneComesIn("the clutter scene");
+}
+
 // A player with the first scene won: Play takes the map to the first quest place, whose dialogue offers
 // the lamp quest on a card, taken; then a scene with the quest on: its quest list and the lamp among its
 // items, the cards flying in under the quest panel, the in-game menu with its bonus goals and its exit
@@ -556,28 +604,11 @@ TEST_F(TourStoryQuestScene, TheLampQuestTakenAndPlayed)
     ASSERT_NO_FATAL_FAILURE(ToTheParkAsMadePlayer());
     Frames(4.0f);
     Look("the park, one scene won");
-    ASSERT_NO_FATAL_FAILURE(PressPlay());
-    Frames(3.0f);
-    std::set<std::string> seen;
-    for (int i = 0; i < 3 && !Dialogue(); ++i) {
-        ClickAt(840.0f, 525.0f); // the first quest place, in the middle now
-        Until([] { return bool(Dialogue()); }, 10.0f);
-    }
-    ASSERT_NO_FATAL_FAILURE(PlayDialogue("StoryDialogue 3", seen));
-    ASSERT_TRUE(CProfileManager::Instance().GetQuestsData().HasActiveQuestForItem(L"lamp")) << "the lamp quest was not taken";
+    ASSERT_NO_FATAL_FAILURE(TakeTheLampQuest());
     Look("the park, the lamp quest taken");
 
     ASSERT_NO_FATAL_FAILURE(EnterScene("SouvenirShop"));
-    // The cards fly in under the quest panel as the scene comes in: the quest board's frame hides a card
-    // on its way out from beneath it, so a card's caption need only read once the card is in.
-    const std::vector<ScreenRules::Exempt> flying { { L"CaptionLabel",
-        "a card's caption on its way in from beneath the quest board's frame, which hides it there", true } };
-    for (int i = 0; i < 4; ++i) {
-        Frames(0.5f);
-        Look("the quest scene, coming in (" + std::to_string(i) + ")", flying);
-    }
-    Frames(2.0f);
-    Look("the quest scene, come in");
+    LookAsTheSceneComesIn("the quest scene");
 
     // The in-game menu, its bonus goals and its exit question.
     const THolder<ISpy::CGameScreen> game = Game();
