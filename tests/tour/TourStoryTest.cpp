@@ -1,18 +1,21 @@
 // The tour's story: what a new player meets on the story's path through the park, on the sample data: the
-// park's dialogues line by line (every speaker of the story), a story scene won (its cards, its kudos and
+// park's dialogues line by line, every dialogue of the story from a save brought to its point (each line's
+// speech bubble clear of its speakers' pictures), a story scene won (its cards, its kudos and
 // chains, its end), the first quest place's dialogue with its quest card; a story scene with that quest
 // taken (its quest list and quest items, the cards flying in under the quest panel, the in-game menu and
-// its pages); the dialogues of the park's later areas; the bonus screen's notices. Every screen on the
-// stack is held to the screen rules at each stop.
+// its pages), and the clutter scene with it; the dialogues of the park's later areas; the bonus screen's
+// notices. Every screen on the stack is held to the screen rules at each stop.
 
 #include "anims/park/ISpyScenes.h"
 #include "anims/park/ParkPlayButton.h"
 #include "anims/park/ParkScreenUI.h"
 #include "anims/hidden_object/ISpyScreenUI.h"
 #include "anims/menus/ButtonBase1.h"
+#include "anims/minigames/screen/MinigameResetButton.h"
 #include "anims/story/BonusSetWallpaper.h"
 #include "anims/extras/bonus/WallpapersFrame.h"
 #include "anims/hidden_object/HoMenuLongButton.h"
+#include "anims/extras/tutorial/tutorialScrollAnim.h"
 #include "anims/menus/IngameOptionsScreen.h"
 #include "anims/story/BonusCloseButton.h"
 #include "anims/story/BonusGoalsButton.h"
@@ -21,14 +24,20 @@
 #include "app/Profile.h"
 #include "app/profiles/ProfileManager.h"
 #include "app/profiles/ProfileRewards.h"
+#include "app/profiles/StatisticsCells.h"
 #include "core3/Label.h"
 #include "ispy/board/ISpyBoard.h"
 #include "ispy/board/ISpyGameObject.h"
 #include "ispy/screens/GameScreen.h"
+#include "core3/Sprite.h"
+#include "core3/TextureResource.h"
 #include "park/screen/ParkScreen.h"
 #include "screens/IngameMenuScreen.h"
+#include "story/dialogue/Character.h"
+#include "story/dialogue/DialogBubble.h"
 #include "story/dialogue/DialogContainer.h"
 #include "story/dialogue/DialogueProgress.h"
+#include "story/map/DialogsStrategy.h"
 #include "story/quests/QuestListInfo.h"
 #include "story/quests/QuestScreen.h"
 #include "story/quests/QuestsData.h"
@@ -38,9 +47,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,15 +64,16 @@ class StoryTour : public Tour::TourFixture {
 protected:
     static THolder<CParkScreen> Park() { return TopScreen<CParkScreen>(); }
 
-    // The story dialogue the park shows now, if any.
+    // The story dialogue the park shows now, if any: the panel of the park's story while it is on the
+    // park (the panel of one just over may linger a moment beside the next).
     static THolder<CDialogContainer> Dialogue()
     {
         const THolder<CParkScreen> park = Park();
-        if (!park)
+        if (!park || !park->GetBoard())
             return {};
-        const THolder<Core::CComponent> found = Find(THolder<Core::CContainer>(park),
-            [](Core::CComponent& c) { return dynamic_cast<CDialogContainer*>(&c) != nullptr; });
-        return found.Cast<CDialogContainer>();
+        const THolder<CDialogsStrategy> story = ParkStrategy<CDialogsStrategy>();
+        const THolder<CDialogContainer> panel = story ? story->GetDialogPanel() : THolder<CDialogContainer>();
+        return panel && panel->GetParent() ? panel : THolder<CDialogContainer>();
     }
 
     // Whether the dialogue is the one of that id (ids compared in capitals, without blanks).
@@ -105,10 +117,77 @@ protected:
         return line;
     }
 
+    // The speech bubble of the line that stands: no picture of the dialogue's speakers (a bust, a face, a
+    // hand) is drawn over its paper. The speakers' pictures drawn after the bubble's are put aside, and
+    // the bubble's place must look the same without them.
+    static void ExpectBubbleUncovered(const THolder<CDialogContainer>& d, const std::string& where)
+    {
+        THolder<CDialogBubble> bubble;
+        for (const THolder<CDialogBubble>& one : { d->GetBigBubble(), d->GetSmallBubble() })
+            if (one && VisibleTexts::detail::ShowsWithParents(*one) && one->GetGlobalOpacity() > 0.99f)
+                bubble = one;
+        if (!bubble)
+            return;
+        std::vector<THolder<Core::CSprite>> paper;
+        ScreenRules::detail::ShownSprites(THolder<Core::CContainer>(bubble), paper);
+        ASSERT_FALSE(paper.empty()) << where << ": the bubble draws no picture";
+        const THolder<Core::CSprite> back = *std::max_element(paper.begin(), paper.end(),
+            [](const THolder<Core::CSprite>& a, const THolder<Core::CSprite>& b) {
+                return ScreenRules::detail::Area(a->GetBounds()) < ScreenRules::detail::Area(b->GetBounds());
+            });
+        const int backAt = ScreenRules::detail::DrawnAt(*back);
+        const Core::Bounds b = back->GetBounds();
+        const DeviceShot::Area area = DeviceShot::Area::Design(
+            std::max(b.left, 0.0f), std::max(b.top, 0.0f), std::min(b.right, 1680.0f), std::min(b.bottom, 1050.0f));
+        const DeviceShot::Frame with = Shot();
+        for (const THolder<Core::CComponent>& child : d->GetChildren()) {
+            const THolder<CCharacter> figure = child.Cast<CCharacter>();
+            if (!figure)
+                continue;
+            std::vector<THolder<Core::CSprite>> pictures;
+            ScreenRules::detail::ShownSprites(THolder<Core::CContainer>(figure), pictures);
+            for (const THolder<Core::CSprite>& picture : pictures) {
+                if (VisibleTexts::detail::Within(*picture, *bubble) || ScreenRules::detail::DrawnAt(*picture) < backAt)
+                    continue;
+                picture->SetVisible(false);
+                const DeviceShot::Frame without = Shot();
+                picture->SetVisible(true);
+                const int changed = DeviceShot::ChangedPixels(with, without, area);
+                const THolder<Core::CTextureResource> texture = picture->GetTexture();
+                const THolder<Core::CSheet> sheet = texture ? texture->GetSheet() : nullptr;
+                EXPECT_LT(changed * 100, area.Size())
+                    << where << ": " << figure->GetSpeakerId() << "'s picture \"" << (sheet ? sheet->GetName() : "")
+                    << "\" is drawn over the speech bubble: " << changed << " of its " << area.Size()
+                    << " pixels change without it";
+            }
+        }
+        Shot();
+    }
+
+    // An open finding that a dialogue's stops let off by name until it is mended: what covers the
+    // dialogue, put aside while each of its lines is judged (the line must read beneath it), and why. A
+    // let-off that finds no such cover at a line is out of date.
+    struct OpenCover {
+        std::function<THolder<Core::CComponent>()> find;
+        std::string what, reason;
+    };
+
+    // The map tutorial's scroll, where it shows.
+    static THolder<Core::CComponent> TutorialScroll()
+    {
+        const THolder<CParkScreen> park = Park();
+        if (!park)
+            return {};
+        return Find(THolder<Core::CContainer>(park), [](Core::CComponent& c) {
+            return dynamic_cast<Anims::CtutorialScrollAnim*>(&c) && VisibleTexts::detail::ShowsWithParents(c)
+                && c.GetGlobalOpacity() > 0.1f;
+        });
+    }
+
     // A story dialogue of that id (as the park names it, in capitals) played through by clicks, each of
     // its lines looked at once it stands; a quest card it offers is looked at and accepted. The texts seen
-    // are gathered in seen.
-    static void PlayDialogue(const std::string& id, std::set<std::string>& seen)
+    // are gathered in seen; an open finding named is let off at each line.
+    static void PlayDialogue(const std::string& id, std::set<std::string>& seen, const std::optional<OpenCover>& open = {})
     {
         ASSERT_TRUE(Until([&] {
             const THolder<CDialogContainer> d = Dialogue();
@@ -130,16 +209,34 @@ protected:
                 Frames(1.0f);
                 continue;
             }
-            // The line stands: the panel idle and its texts unchanged for half a second.
+            // The line stands: the panel idle and its texts unchanged for half a second. A dialogue that has
+            // ended meanwhile is over: a click now would land on the next one.
             std::string line;
             Until([&] {
                 line = ShownTextsOf(THolder<Core::CContainer>(d));
-                return !d->IsBusy() && !line.empty();
+                return Dialogue() != d || (!d->IsBusy() && !line.empty());
             }, 10.0f);
             Frames(0.5f);
+            if (Dialogue() != d)
+                break;
             line = ShownTextsOf(THolder<Core::CContainer>(d));
             if (line != last && !line.empty()) {
-                Look(id + ", the line \"" + line + "\"");
+                const std::string where = id + ", the line \"" + line + "\"";
+                THolder<Core::CComponent> cover;
+                if (open) {
+                    cover = open->find();
+                    if (!cover)
+                        ADD_FAILURE() << where << ": the let-off of " << open->what << " finds none: it is out of date";
+                    else {
+                        std::printf("open finding, let off (%s): %s: %s covers the dialogue\n", open->reason.c_str(),
+                            where.c_str(), open->what.c_str());
+                        cover->SetVisible(false);
+                    }
+                }
+                Look(where);
+                ExpectBubbleUncovered(d, where);
+                if (cover)
+                    cover->SetVisible(true);
                 seen.insert(line);
                 last = line;
             }
@@ -204,14 +301,19 @@ protected:
         ASSERT_TRUE(Until([&] { return panel->IsEnabled() && panel->GetGlobalOpacity() > 0.99f; }, 20.0f))
             << "the Play button opened no scene selection";
         Frames(2.0f);
+        // A scene of the selection's list of levels, or a card of its own on the selection (the clutter
+        // scene's).
         const auto level = panel->GetLevels().find(scene);
+        const THolder<Core::CComponent> entrance = level != panel->GetLevels().end()
+            ? THolder<Core::CComponent>(level->second)
+            : Find(THolder<Core::CContainer>(panel), [&](Core::CComponent& c) { return c.GetName() == Utf8ToWString(scene); });
         std::string cards;
         for (const auto& [name, card] : panel->GetLevels())
             cards += " " + name;
-        ASSERT_TRUE(level != panel->GetLevels().end()) << scene << " has no card among" << cards;
+        ASSERT_TRUE(entrance) << scene << " has no card among" << cards;
         // The selection shows the whole map a third of its size over the design screen; the cards stand at
         // their map points, from the map's centre.
-        const Core::Vector2 card = MiddleOf(level->second);
+        const Core::Vector2 card = MiddleOf(entrance);
         ClickAt(840.0f + card.x / 3.0f, 525.0f + card.y / 3.0f);
         ASSERT_TRUE(Until([] { return Top().find("CGameScreen") != std::string::npos; }, 90.0f)) << Controls();
     }
@@ -291,6 +393,10 @@ protected:
         ASSERT_TRUE(profiles.SelectProfile(name, true));
         PlayerProfile& player = profiles.GetCurrentProfile();
         player.introShown = true;
+        // The dialogues move on by the hand's clicks only: with the lines moving on by themselves as well,
+        // a line's voice-over that ends while the next speaker comes in after a click moves the dialogue
+        // on a second time, past the next line unseen (how soon depends on the voice-over's playing time).
+        player.advanceDialogue = false;
         for (const std::string& id : shown)
             MarkDialogueShown(id);
         player.statistics.values[20] = scenesWon; // the scenes completed
@@ -305,8 +411,67 @@ protected:
             Frames(1.5f);
         }
         ASSERT_TRUE(UntilTop("CMainMenuScreen", 60.0f)) << Controls();
+        ASSERT_NO_FATAL_FAILURE(ToTheParkFromTheMainMenu());
+    }
+
+    static void ToTheParkFromTheMainMenu()
+    {
         ClickOn(Named(L"ButtonPlay"));
         ASSERT_TRUE(UntilTop("CParkScreen", 60.0f)) << Controls();
+    }
+
+    // From the park back to the main menu by the park's Menu button.
+    static void ToTheMainMenuFromThePark()
+    {
+        const THolder<CParkScreen> park = Park();
+        ASSERT_TRUE(park && park->GetParkScreenUI()) << Controls();
+        const THolder<Core::UI::CControlBase> menu(park->GetParkScreenUI()->GetParkMenuBtn());
+        ASSERT_TRUE(Until([&] { return menu->IsEnabled() && menu->GetGlobalOpacity() > 0.99f; }, 60.0f)) << Controls();
+        ClickOn(THolder<Core::CComponent>(menu));
+        ASSERT_TRUE(UntilTop("CMainMenuScreen", 60.0f)) << Controls();
+    }
+
+    // The next visit to the park, with the save brought on to a later point of the story while the player
+    // is away (in the main menu): the scenes won counted so far, and a dialogue the save keeps for the park
+    // (none: the park plays the dialogue due at that count).
+    static void NextVisit(int scenesWon, const std::string& kept = {})
+    {
+        ASSERT_NO_FATAL_FAILURE(ToTheMainMenuFromThePark());
+        PlayerProfile& player = CProfileManager::Instance().GetCurrentProfile();
+        player.statistics.values[StatCell::ScenesCompleted] = scenesWon;
+        player.text30 = kept;
+        ASSERT_NO_FATAL_FAILURE(ToTheParkFromTheMainMenu());
+    }
+
+    // From the park with the first scene won: Play takes the map to the first quest place, whose dialogue
+    // offers the lamp quest on a card, taken.
+    static void TakeTheLampQuest()
+    {
+        ASSERT_NO_FATAL_FAILURE(PressPlay());
+        Frames(3.0f);
+        std::set<std::string> seen;
+        for (int i = 0; i < 3 && !Dialogue(); ++i) {
+            ClickAt(840.0f, 525.0f); // the first quest place, in the middle now
+            Until([] { return bool(Dialogue()); }, 10.0f);
+        }
+        ASSERT_NO_FATAL_FAILURE(PlayDialogue("StoryDialogue 3", seen));
+        ASSERT_TRUE(CProfileManager::Instance().GetQuestsData().HasActiveQuestForItem(L"lamp"))
+            << "the lamp quest was not taken";
+    }
+
+    // A scene coming in, looked at on its way and once in. The cards fly in under the quest panel: the
+    // quest board's frame hides a card on its way out from beneath it, so a card's caption need only read
+    // once the card is in.
+    static void LookAsTheSceneComesIn(const std::string& where)
+    {
+        const std::vector<ScreenRules::Exempt> flying { { L"CaptionLabel",
+            "a card's caption on its way in from beneath the quest board's frame, which hides it there", true } };
+        for (int i = 0; i < 4; ++i) {
+            Frames(0.5f);
+            Look(where + ", coming in (" + std::to_string(i) + ")", flying);
+        }
+        Frames(2.0f);
+        Look(where + ", come in");
     }
 
     // A player whose save keeps a story dialogue for the park (as a new area's pop-up leaves it): the park
@@ -330,6 +495,9 @@ class TourStoryNewArea : public StoryTour { };
 class TourStoryGarden : public StoryTour { };
 class TourStoryClosedCorner : public StoryTour { };
 class TourBonusNotices : public StoryTour { };
+class TourStoryScenesWon : public StoryTour { };
+class TourStoryLaterDialogues : public StoryTour { };
+class TourStoryClutterScene : public StoryTour { };
 
 // A new player's first dialogue in the park, read line by line.
 TEST_F(TourStoryFirstDialogue, ReadLineByLine)
@@ -363,6 +531,69 @@ TEST_F(TourStoryNewArea, ReadLineByLine) { PendingDialogue(L"Gus", "StoryDialogu
 TEST_F(TourStoryGarden, ReadLineByLine) { PendingDialogue(L"Hal", "StoryDialogue 13"); }
 TEST_F(TourStoryClosedCorner, ReadLineByLine) { PendingDialogue(L"Ida", "StoryDialogue 14"); }
 
+// The dialogues of the places searched, each at its count of scenes won: two (Leona and Theodore on the
+// rubble further on; Theodore's gloves as the player presses Play), three (Leona and Theodore on the gloves,
+// then Abraham as the glove quest's banner rises) and ten (Nana).
+TEST_F(TourStoryScenesWon, TwoThreeAndTenScenes)
+{
+    ASSERT_NO_FATAL_FAILURE(MakePlayer(L"Lu", { "StoryDialogue 1", "StoryDialogue 2", "StoryDialogue 3" }, 2));
+    ASSERT_NO_FATAL_FAILURE(ToTheParkAsMadePlayer());
+    std::set<std::string> seen;
+    ASSERT_NO_FATAL_FAILURE(PlayDialogue("StoryDialogue 4", seen));
+    // Play pressed while the map tutorial that StoryDialogue 4 left stands: the tutorial overlay lies over
+    // the dialogues, and its scroll over Theodore's bubble.
+    ASSERT_NO_FATAL_FAILURE(PressPlay());
+    ASSERT_NO_FATAL_FAILURE(PlayDialogue("StoryDialogue 5", seen,
+        OpenCover { TutorialScroll, "the map tutorial's scroll",
+            "the tutorial of dragging the map, shown after StoryDialogue 4 and drawn over the dialogues, stands "
+            "over Theodore's bubble where its place is built in" }));
+    Look("the park, StoryDialogue 5 over");
+
+    ASSERT_NO_FATAL_FAILURE(NextVisit(3));
+    ASSERT_NO_FATAL_FAILURE(PlayDialogue("StoryDialogue 6", seen));
+    ASSERT_NO_FATAL_FAILURE(PlayDialogue("StoryDialogue 6b", seen));
+    Look("the park, StoryDialogue 6b over");
+
+    ASSERT_NO_FATAL_FAILURE(NextVisit(10));
+    ASSERT_NO_FATAL_FAILURE(PlayDialogue("StoryDialogue 7", seen));
+    Look("the park, StoryDialogue 7 over");
+}
+
+// The dialogues a save keeps for the park: the castle's (Paps on its towers, Jasper on its walls, Leona on
+// its crown), the train's (Jasper) and the lake's (Nana), then the last (Leona and Theodore), after which
+// the outro comes in.
+TEST_F(TourStoryLaterDialogues, CastleTrainLakeAndTheEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(MakePlayer(L"Mo",
+        { "StoryDialogue 1", "StoryDialogue 2", "StoryDialogue 3", "StoryDialogue 4", "StoryDialogue 5",
+            "StoryDialogue 6", "StoryDialogue 6b", "StoryDialogue 7" },
+        10));
+    CProfileManager::Instance().GetCurrentProfile().text30 = "StoryDialogue 8";
+    ASSERT_NO_FATAL_FAILURE(ToTheParkAsMadePlayer());
+    std::set<std::string> seen;
+    ASSERT_NO_FATAL_FAILURE(PlayDialogue("StoryDialogue 8", seen));
+    Look("the park, StoryDialogue 8 over");
+    for (const char* id : { "StoryDialogue 9", "StoryDialogue 10", "StoryDialogue 15", "StoryDialogue 16" }) {
+        ASSERT_NO_FATAL_FAILURE(NextVisit(10, id));
+        ASSERT_NO_FATAL_FAILURE(PlayDialogue(id, seen));
+        Look(std::string("the park, ") + id + " over");
+    }
+    ASSERT_NO_FATAL_FAILURE(NextVisit(10, "StoryDialogue 11"));
+    ASSERT_NO_FATAL_FAILURE(PlayDialogue("StoryDialogue 11", seen));
+    ASSERT_TRUE(Until([] { return Top() == "COutroScreen"; }, 30.0f)) << "no outro after the last dialogue\n" << Controls();
+}
+
+// The clutter scene, entered from the scene selection with the lamp quest taken (its lamp lies there): the
+// scene coming in and come in, with its quest list.
+TEST_F(TourStoryClutterScene, ComeInWithTheLampQuest)
+{
+    ASSERT_NO_FATAL_FAILURE(MakePlayer(L"Ned", { "StoryDialogue 1", "StoryDialogue 2" }, 1));
+    ASSERT_NO_FATAL_FAILURE(ToTheParkAsMadePlayer());
+    ASSERT_NO_FATAL_FAILURE(TakeTheLampQuest());
+    ASSERT_NO_FATAL_FAILURE(EnterScene("ClutterScene1"));
+    LookAsTheSceneComesIn("the clutter scene");
+}
+
 // A player with the first scene won: Play takes the map to the first quest place, whose dialogue offers
 // the lamp quest on a card, taken; then a scene with the quest on: its quest list and the lamp among its
 // items, the cards flying in under the quest panel, the in-game menu with its bonus goals and its exit
@@ -373,28 +604,11 @@ TEST_F(TourStoryQuestScene, TheLampQuestTakenAndPlayed)
     ASSERT_NO_FATAL_FAILURE(ToTheParkAsMadePlayer());
     Frames(4.0f);
     Look("the park, one scene won");
-    ASSERT_NO_FATAL_FAILURE(PressPlay());
-    Frames(3.0f);
-    std::set<std::string> seen;
-    for (int i = 0; i < 3 && !Dialogue(); ++i) {
-        ClickAt(840.0f, 525.0f); // the first quest place, in the middle now
-        Until([] { return bool(Dialogue()); }, 10.0f);
-    }
-    ASSERT_NO_FATAL_FAILURE(PlayDialogue("StoryDialogue 3", seen));
-    ASSERT_TRUE(CProfileManager::Instance().GetQuestsData().HasActiveQuestForItem(L"lamp")) << "the lamp quest was not taken";
+    ASSERT_NO_FATAL_FAILURE(TakeTheLampQuest());
     Look("the park, the lamp quest taken");
 
     ASSERT_NO_FATAL_FAILURE(EnterScene("SouvenirShop"));
-    // The cards fly in under the quest panel as the scene comes in: the quest board's frame hides a card
-    // on its way out from beneath it, so a card's caption need only read once the card is in.
-    const std::vector<ScreenRules::Exempt> flying { { L"CaptionLabel",
-        "a card's caption on its way in from beneath the quest board's frame, which hides it there", true } };
-    for (int i = 0; i < 4; ++i) {
-        Frames(0.5f);
-        Look("the quest scene, coming in (" + std::to_string(i) + ")", flying);
-    }
-    Frames(2.0f);
-    Look("the quest scene, come in");
+    LookAsTheSceneComesIn("the quest scene");
 
     // The in-game menu, its bonus goals and its exit question.
     const THolder<ISpy::CGameScreen> game = Game();

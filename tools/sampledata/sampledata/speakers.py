@@ -98,12 +98,21 @@ def _shade(rgb, factor):
     return tuple(max(0, min(255, int(c * factor))) for c in rgb)
 
 
+# The dialogue panel adds its bubbles at depth -1, and a dialogue in which Nana or Paps speaks sets them to
+# 0; a bubble hung on an anchor keeps that depth below the anchor's. Its picture lies at the bubble's depth,
+# its labels one above.
+BUBBLE_DEPTHS = {"NANAPAPS": 0}
+BUBBLE_DEPTH = -1
+
+
 def keep_out_boxes(figure, depth):
     """The rectangles (left, top, right, bottom) in figure coordinates of the bubbles that a picture of the
-    figure at depth is drawn over: the whole of each bubble's picture, its labels within it."""
+    figure at depth may be drawn over: the whole of each bubble's picture, its labels within it. Only a
+    picture drawn below a bubble's picture may lie under it: one at the same depth is drawn before or after
+    it as the scene happens to order them (Theodore's hand, at his bubble anchor's depth less one)."""
     boxes = []
     for (ax, ay), speaker, anchor_depth in FIGURES[figure]["anchors"]:
-        if anchor_depth >= depth:
+        if anchor_depth + BUBBLE_DEPTHS.get(figure, BUBBLE_DEPTH) > depth:
             continue
         sx, sy = PAPS_SMALL_BUBBLE_SHIFT if speaker == "PAPS" else (0, 0)
         for (x, y, w, h), (dx, dy) in [(b, (0, 0)) for b in BIG_BUBBLE_LABELS + [BIG_BUBBLE_PICTURE]] + \
@@ -161,12 +170,32 @@ def _in_boxes(x, y, boxes):
     return False
 
 
+def _open_rows(width, top, bottom, keep_out):
+    """How many rows between top and bottom some part of which no keep-out rectangle covers."""
+    count = 0
+    for y in range(int(top), int(min(bottom, 1e6))):
+        spans = sorted((l, r) for l, t, r, b in keep_out if t <= y + 0.5 < b)
+        x = 0.0
+        for l, r in spans:
+            if l > x:
+                break
+            x = max(x, r)
+        if x < width:
+            count += 1
+    return count
+
+
 def bust_rows(path, width, height, keep_out, bottom):
     """A bust on a clear ground: rounded shoulders below a neck, ending at row bottom, in the widest column
-    clear of keep_out; clear in keep_out."""
+    clear of keep_out; clear in keep_out. A picture that lies (all but a tenth of its rows) over bubbles
+    stays clear: a sliver of it would hang in the air beside them."""
     colour = _colour(path)
     fill, edge, light = _rgba(colour), _rgba(_shade(colour, 0.55)), _rgba(_shade(colour, 1.3))
     top = 0.04 * height
+    if _open_rows(width, top, min(bottom, height), keep_out) < 0.1 * (min(bottom, height) - top):
+        for _ in range(height):
+            yield CLEAR * width
+        return
     left, right = free_column(width, top, bottom, keep_out)
     middle, span = (left + right) / 2.0, right - left
     for y in range(height):
