@@ -117,6 +117,19 @@ def colour_rows(colour, width, height):
         yield bytes(row)
 
 
+def _in_star(u, v, outer, inner):
+    """Whether (u, v) (v down) lies in a star of five points, one up, outer and inner its radii."""
+    tip = 2 * math.pi / 5
+    turn = math.atan2(u, -v) % tip  # from the nearest point on the left, clockwise
+    turn = abs(turn - tip / 2)  # from the point's middle line, folded: 0 at a notch, tip / 2 at a point
+    turn = tip / 2 - turn  # 0 at a point, tip / 2 at a notch
+    r = math.hypot(u, v)
+    x, y = r * math.cos(turn), r * math.sin(turn)
+    # inside the edge from the point (outer, 0) to the notch (inner cos, inner sin)
+    nx, ny = inner * math.cos(tip / 2) - outer, inner * math.sin(tip / 2)
+    return nx * y - ny * (x - outer) >= 0
+
+
 def _in_sign(sign, u, v):
     """Whether the point (u, v), both -1 to 1 across the sign's picture, lies in the sign's shape."""
     r = math.hypot(u, v)
@@ -125,11 +138,10 @@ def _in_sign(sign, u, v):
         return r < 0.5 or (r < 0.95 and math.cos(8 * angle) > 0.6)
     if sign == 1:  # moon: a crescent
         return r < 0.9 and math.hypot(u - 0.45, v + 0.1) > 0.7
-    if sign == 2:  # star: five points
-        angle = math.atan2(v, u) + math.pi / 2
-        return r < 0.4 + 0.55 * max(0.0, math.cos(2.5 * angle)) ** 2 or r < 0.42
+    if sign == 2:  # star: five points, one of them up
+        return _in_star(u, v - 0.1, 0.98, 0.42)
     # wave: two bands that rise and fall
-    return any(abs(v - c - 0.25 * math.sin(u * math.pi * 1.5)) < 0.14 for c in (-0.35, 0.3)) and abs(u) < 0.92
+    return any(abs(v - c - 0.25 * math.sin(u * math.pi * 1.5)) < 0.18 for c in (-0.4, 0.35)) and abs(u) < 0.92
 
 
 def sign_rows(sign, width, height):
