@@ -501,10 +501,11 @@ void PlayCards(Player& player, const RewardShown&)
         player.Click(pile.x, pile.y);
         PartHoldsStill(player, Around(pile, 180, 260), std::chrono::seconds(10));
     }
-    // The pop-up's back (544 x 228, in the middle of the screen) seen at its lower left, clear of its
+    // The pop-up's back (544 x 228, in the middle of the screen) seen near its left edge, between the
+    // table's two rows of cards (a card's dark writing there would read as the back) and clear of its
     // texts: the hand waits for it, clicks it there and waits for it to go.
     const std::vector<std::vector<Colour>> back { LookOf(fs::path(MD3_GAME_DIR) / "Images/MainMenu/ConfirmWindowBack.png") };
-    const At corner { 600, 612 };
+    const At corner { 585, 470 };
     const auto popupShown = [&] { return player.Capture() && KindSeen(SeenAt(player.Shot(), corner, 10), back) == 0; };
     ASSERT_TRUE(GameTest::WaitFor(popupShown, std::chrono::seconds(30))) << "the cards pop-up does not show";
     player.Click(corner.x, corner.y);
