@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <optional>
@@ -381,6 +382,112 @@ int KindSeen(const std::vector<Colour>& pixels, const std::vector<std::vector<Co
     return most == votes.end() || std::size_t(*most) * 4 < pixels.size() ? -1 : int(most - votes.begin());
 }
 
+// A shape as a picture draws it (a sign, a rank's writing): where its ink lies in a part of the picture,
+// whose pixels are design units, and the middle of that ink.
+struct InkShape {
+    int width = 0, height = 0, count = 0;
+    float middleX = 0.0f, middleY = 0.0f;
+    std::vector<bool> ink;
+
+    bool At(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < width && y < height && ink[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+    }
+};
+
+// Whether a pixel (its red, green and blue) is ink of the shapes looked for.
+using InkTest = std::function<bool(const unsigned char* pixel)>;
+
+// The ink of a part of a picture (in its pixels; the whole picture where the part is larger), seen
+// mirrored left to right when asked, as the board draws a piece turned over.
+InkShape InkShapeOf(const fs::path& file, ProgramPlay::Rect part, const InkTest& isInk, bool mirrored)
+{
+    InkShape shape;
+    const std::optional<ProgramPlay::Picture> picture = ProgramPlay::LoadPicture(file);
+    if (!picture)
+        return shape;
+    const int left = int(part.x), top = int(part.y);
+    shape.width = std::min(int(part.width), picture->width - left);
+    shape.height = std::min(int(part.height), picture->height - top);
+    shape.ink.assign(std::size_t(shape.width) * std::size_t(shape.height), false);
+    for (int y = 0; y < shape.height; ++y)
+        for (int x = 0; x < shape.width; ++x) {
+            const unsigned char* p = picture->At(left + (mirrored ? shape.width - 1 - x : x), top + y);
+            if (p[3] > 128 && isInk(p)) {
+                shape.ink[std::size_t(y) * std::size_t(shape.width) + std::size_t(x)] = true;
+                shape.middleX += float(x) + 0.5f;
+                shape.middleY += float(y) + 0.5f;
+                ++shape.count;
+            }
+        }
+    if (shape.count > 0) {
+        shape.middleX /= float(shape.count);
+        shape.middleY /= float(shape.count);
+    }
+    return shape;
+}
+
+// How well the ink that a part of the screen (design units) shows lies on a shape, the two inks' middles
+// laid on each other (to within a unit either way, in half units, whichever fits best: the board draws
+// a unit over more than one pixel): the smaller of the shares of each ink that falls on the other. 0
+// where the part shows no ink.
+float InkOverlap(const Screenshot& shot, ProgramPlay::Rect part, const InkTest& isInk, const InkShape& shape)
+{
+    const float sx = float(shot.width) / ProgramPlay::kDesignWidth, sy = float(shot.height) / ProgramPlay::kDesignHeight;
+    const int left = std::max(0, int(part.x * sx)), top = std::max(0, int(part.y * sy));
+    const int right = std::min(shot.width, int((part.x + part.width) * sx)), bottom = std::min(shot.height, int((part.y + part.height) * sy));
+    std::vector<std::pair<float, float>> seen; // the ink's pixels, in design units
+    float middleX = 0.0f, middleY = 0.0f;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (isInk(shot.At(x, y))) {
+                seen.push_back({ (float(x) + 0.5f) / sx, (float(y) + 0.5f) / sy });
+                middleX += seen.back().first;
+                middleY += seen.back().second;
+            }
+    if (seen.empty() || shape.count == 0)
+        return 0.0f;
+    middleX /= float(seen.size());
+    middleY /= float(seen.size());
+    float best = 0.0f;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            // The shape's pixel under a design point of the screen.
+            const float offsetX = shape.middleX - middleX + 0.5f * float(dx), offsetY = shape.middleY - middleY + 0.5f * float(dy);
+            int onShape = 0;
+            for (const auto& [x, y] : seen)
+                onShape += shape.At(int(std::floor(x + offsetX)), int(std::floor(y + offsetY))) ? 1 : 0;
+            int onScreen = 0;
+            for (int v = 0; v < shape.height; ++v)
+                for (int u = 0; u < shape.width; ++u) {
+                    if (!shape.At(u, v))
+                        continue;
+                    const int x = int((float(u) + 0.5f - offsetX) * sx), y = int((float(v) + 0.5f - offsetY) * sy);
+                    onScreen += x >= left && y >= top && x < right && y < bottom && isInk(shot.At(x, y)) ? 1 : 0;
+                }
+            best = std::max(best, std::min(float(onShape) / float(seen.size()), float(onScreen) / float(shape.count)));
+        }
+    return best;
+}
+
+// Which kind's shape the ink in a part of the screen shows (a kind may be drawn in several ways, each a
+// shape): the kind it lies on well and clearly better than on any other; -1 when there is none (nothing
+// there, or a piece on its way, growing in or covered).
+int ShapeSeen(const Screenshot& shot, ProgramPlay::Rect part, const InkTest& isInk, const std::vector<std::vector<InkShape>>& kinds)
+{
+    std::vector<float> fits(kinds.size(), 0.0f);
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+        for (const InkShape& shape : kinds[k])
+            fits[k] = std::max(fits[k], InkOverlap(shot, part, isInk, shape));
+    const auto best = std::max_element(fits.begin(), fits.end());
+    if (best == fits.end() || *best < 0.8f)
+        return -1;
+    for (std::size_t k = 0; k < fits.size(); ++k)
+        if (int(k) != best - fits.begin() && fits[k] > *best - 0.08f)
+            return -1;
+    return int(best - fits.begin());
+}
+
 // Cards: the four piles' top cards stand 200 apart from (515, 245). Cashing in a pile of one card scores
 // a point and deals the next card onto it, so ten cash-ins reach level 1's target of ten without
 // reading a card; the first target reached shows the cards pop-up over the table (a click on it closes
@@ -394,10 +501,11 @@ void PlayCards(Player& player, const RewardShown&)
         player.Click(pile.x, pile.y);
         PartHoldsStill(player, Around(pile, 180, 260), std::chrono::seconds(10));
     }
-    // The pop-up's back (544 x 228, in the middle of the screen) seen at its lower left, clear of its
+    // The pop-up's back (544 x 228, in the middle of the screen) seen near its left edge, between the
+    // table's two rows of cards (a card's dark writing there would read as the back) and clear of its
     // texts: the hand waits for it, clicks it there and waits for it to go.
     const std::vector<std::vector<Colour>> back { LookOf(fs::path(MD3_GAME_DIR) / "Images/MainMenu/ConfirmWindowBack.png") };
-    const At corner { 600, 612 };
+    const At corner { 585, 470 };
     const auto popupShown = [&] { return player.Capture() && KindSeen(SeenAt(player.Shot(), corner, 10), back) == 0; };
     ASSERT_TRUE(GameTest::WaitFor(popupShown, std::chrono::seconds(30))) << "the cards pop-up does not show";
     player.Click(corner.x, corner.y);
@@ -920,7 +1028,8 @@ void PlayLock(Player& player, const RewardShown& rewardShown)
 // Rune Matching: a ring of eight places round (857, 433), 256 from it, the first one up and a little
 // right, the others clockwise an eighth of a turn apart; four feeders on the left at x 349 (their runes
 // lying flat, y 225, 329, 435 and 538); the deal-new-runes button at (346, 660). A rune has two halves,
-// each a colour (its outer end, 104 from the rune's middle) and a sign over it (52 from the middle);
+// each a colour (its outer end, 104 from the rune's middle) and a sign over it (52 from the middle), the
+// right half drawn mirrored; the signs are all drawn in one pale ink and told apart by their shapes;
 // where two runes touch, the one's right half and the next one's left half must share the colour or the
 // sign. The player reads the feeders' runes and builds a row round the ring from the first place, each
 // rune carried to whichever end of the row it fits, the last one into the gap between the ends when it
@@ -929,6 +1038,8 @@ void PlayLock(Player& player, const RewardShown& rewardShown)
 namespace Runes {
 
 constexpr int kPlaces = 8, kFeeders = 4;
+// Level 1's objective: the colour blue (the third) on at least two halves of the ring.
+constexpr int kBlue = 2, kBlueWanted = 2;
 constexpr At kMiddle { 857, 433 };
 constexpr ProgramPlay::Rect kFeedersArea { 230, 160, 240, 440 };
 constexpr ProgramPlay::Rect kBoardArea { 230, 120, 920, 640 };
@@ -973,14 +1084,31 @@ std::vector<int> GoodRing(const std::vector<Rune>& runes)
     return {};
 }
 
+// A sign's pale ink, lighter than every rune colour (on the screen also where the ink's edge blends
+// into the colour a little, as the board scales the sign).
+bool SignInk(const unsigned char* p) { return p[0] > 150 && p[1] > 150 && p[2] > 150; }
+
+// The signs' shapes as their pictures draw them, each plain and mirrored.
+std::vector<std::vector<InkShape>> SignShapes(const fs::path& folder)
+{
+    std::vector<std::vector<InkShape>> signs;
+    for (int n = 0; n < 4; ++n) {
+        const fs::path file = folder / "RuneSigns" / ("RuneSign" + std::to_string(n) + ".png");
+        constexpr ProgramPlay::Rect kWhole { 0, 0, 1000, 1000 };
+        signs.push_back({ InkShapeOf(file, kWhole, SignInk, false), InkShapeOf(file, kWhole, SignInk, true) });
+    }
+    return signs;
+}
+
 // The rune a feeder shows, or one with unread halves (-1) while it is still growing in.
 Rune Read(const Screenshot& shot, int k, const std::vector<std::vector<Colour>>& colours,
-    const std::vector<std::vector<Colour>>& signs)
+    const std::vector<std::vector<InkShape>>& signs)
 {
     const At at = Feeder(k);
+    // The box of a half's sign, clear of the other half's and of the rune's rim.
+    const auto sign = [&](float x) { return ShapeSeen(shot, Around({ x, at.y }, 46.0f), SignInk, signs); };
     return { KindSeen(SeenAt(shot, { at.x - 104.0f, at.y }, 5), colours),
-        KindSeen(SeenAt(shot, { at.x + 104.0f, at.y }, 5), colours), KindSeen(SeenAt(shot, { at.x - 52.0f, at.y }, 9), signs),
-        KindSeen(SeenAt(shot, { at.x + 52.0f, at.y }, 9), signs) };
+        KindSeen(SeenAt(shot, { at.x + 104.0f, at.y }, 5), colours), sign(at.x - 52.0f), sign(at.x + 52.0f) };
 }
 
 bool Whole(const Rune& rune)
@@ -994,11 +1122,10 @@ void PlayRuneMatching(Player& player, const RewardShown& rewardShown)
 {
     using namespace Runes;
     const fs::path folder = fs::path(MD3_GAME_DIR) / "Images/Minigames/RuneMatching";
-    std::vector<std::vector<Colour>> colours, signs;
-    for (int n = 0; n < 4; ++n) {
+    std::vector<std::vector<Colour>> colours;
+    for (int n = 0; n < 4; ++n)
         colours.push_back(LookOf(folder / "RuneColors" / ("RuneColor" + std::to_string(n) + ".png")));
-        signs.push_back(LookOf(folder / "RuneSigns" / ("RuneSign" + std::to_string(n) + ".png")));
-    }
+    const std::vector<std::vector<InkShape>> signs = SignShapes(folder);
     int openFeeders = kFeeders;
     // The hand rests in the ring's middle, clear of every place and feeder; a rune that stayed stuck to
     // it shows there.
@@ -1046,34 +1173,50 @@ void PlayRuneMatching(Player& player, const RewardShown& rewardShown)
     };
     // The row: ring[i] holds the rune at place i; the row runs from place first to place last.
     std::vector<std::optional<Rune>> ring(kPlaces);
-    int first = 0, last = -1, placed = 0;
+    int first = 0, last = -1, placed = 0, blue = 0;
     while (placed < kPlaces) {
         const std::vector<Rune> feeders = readFeeders();
         ASSERT_FALSE(feeders.empty()) << "the feeders' runes could not be read";
         // Where a rune may go: after the row's end, before its start, or into the last gap.
         const auto fitsAfter = [&](const Rune& r) { return placed == 0 || Touch(*ring[std::size_t((last + kPlaces) % kPlaces)], r); };
         const auto fitsBefore = [&](const Rune& r) { return placed > 0 && Touch(r, *ring[std::size_t((first + kPlaces) % kPlaces)]); };
+        // The level's objective, as the board's panel reads it: blue on at least two halves of the ring.
+        // While the ring has fewer, the feeders' runes with blue are looked at first, and none is taken
+        // that leaves too few places for the blue still wanted.
+        const auto blues = [](const Rune& r) { return int(r.leftColour == kBlue) + int(r.rightColour == kBlue); };
+        const auto keepsObjective
+            = [&](const Rune& r) { return blue + blues(r) + 2 * (kPlaces - placed - 1) >= kBlueWanted; };
+        std::vector<int> order;
+        for (int k = 0; k < openFeeders; ++k)
+            if (keepsObjective(feeders[std::size_t(k)]))
+                order.push_back(k);
+        if (blue < kBlueWanted)
+            std::stable_sort(order.begin(), order.end(),
+                [&](int a, int b) { return blues(feeders[std::size_t(a)]) > blues(feeders[std::size_t(b)]); });
         int pick = -1, at = -1;
         if (placed == kPlaces - 1) {
-            for (int k = 0; k < openFeeders && pick < 0; ++k)
-                if (fitsAfter(feeders[std::size_t(k)]) && fitsBefore(feeders[std::size_t(k)]))
+            for (const int k : order)
+                if (pick < 0 && fitsAfter(feeders[std::size_t(k)]) && fitsBefore(feeders[std::size_t(k)]))
                     pick = k, at = last + 1;
         } else {
             // Two places left: a rune for the one that leaves another feeder's rune for the gap.
-            for (int k = 0; k < openFeeders && pick < 0; ++k)
+            for (const int k : order)
                 for (int side = 0; side < 2 && pick < 0; ++side) {
                     const Rune& r = feeders[std::size_t(k)];
                     if (!(side == 0 ? fitsAfter(r) : fitsBefore(r)))
                         continue;
                     bool closes = placed + 2 < kPlaces;
-                    for (int j = 0; j < openFeeders && !closes; ++j)
-                        closes = j != k
-                            && (side == 0 ? Touch(r, feeders[std::size_t(j)]) && fitsBefore(feeders[std::size_t(j)])
-                                          : fitsAfter(feeders[std::size_t(j)]) && Touch(feeders[std::size_t(j)], r));
+                    for (const int j : order)
+                        closes = closes
+                            || (j != k && blue + blues(r) + blues(feeders[std::size_t(j)]) >= kBlueWanted
+                                && (side == 0 ? Touch(r, feeders[std::size_t(j)]) && fitsBefore(feeders[std::size_t(j)])
+                                              : fitsAfter(feeders[std::size_t(j)]) && Touch(feeders[std::size_t(j)], r)));
                     if (closes)
                         pick = k, at = side == 0 ? last + 1 : first - 1;
                 }
-            for (int k = 0; k < openFeeders && pick < 0; ++k) {
+            for (const int k : order) {
+                if (pick >= 0)
+                    break;
                 if (fitsAfter(feeders[std::size_t(k)]))
                     pick = k, at = last + 1;
                 else if (fitsBefore(feeders[std::size_t(k)]))
@@ -1093,6 +1236,7 @@ void PlayRuneMatching(Player& player, const RewardShown& rewardShown)
             pick = 0, at = last + 1; // the row is closed by swapping below
         ASSERT_TRUE(carry(Feeder(pick), Place(at))) << "rune " << placed << " was not placed";
         ring[std::size_t((at + kPlaces) % kPlaces)] = feeders[std::size_t(pick)];
+        blue += blues(feeders[std::size_t(pick)]);
         if (at == last + 1)
             last = at;
         else
@@ -1128,8 +1272,9 @@ void PlayRuneMatching(Player& player, const RewardShown& rewardShown)
 
 // Virodaraz: seven columns 150 apart from x 315 (from 225 on a screen of the design's shape), their
 // cards 140 x 210 hanging from y 125, the cards face down 10 apart, the face-up run 70 apart below them.
-// A face shows its suit by its colour and its rank (two to ace) by a dark bar in its top strip, 10
-// further right for each rank, the two's 60 left of the card's middle. The player drags a column's
+// A face shows its suit by its colour (and a pale pip) and its rank (2 to 10, J, Q, K, A) written in
+// dark in the top-left corner of the strip that the card laid over it leaves; the player knows each
+// rank's writing as the card pictures draw it, and tells it by its shape. The player drags a column's
 // face-up run onto another column (five face-up cards at most there, or onto an empty place); five
 // face-up cards in a column are taken off as a hand. Level 1 wants one hand of two pairs: the player
 // gathers pairs in a column and keeps out of it what would spoil them.
@@ -1145,41 +1290,61 @@ using Run = std::vector<Card>;
 
 float CardY(int closed, int open) { return 125.0f + 10.0f * float(closed) + 70.0f * float(open); }
 
+// The writing of a rank: the dark ink, and on the screen what lies nearer that ink than the card's colour
+// where the ink's edge blends into it (as the board scales the card). A card's darker edge reads as ink
+// on some colours, so the corner keeps clear of it.
+const Colour kInk { 20, 20, 20 };
+InkTest RankInk(const Colour& ground)
+{
+    return [ground](const unsigned char* p) {
+        const Colour c { p[0], p[1], p[2] };
+        return c.DistanceTo(kInk) < c.DistanceTo(ground);
+    };
+}
+
+// The top-left corner of a card's strip (the picture's pixels from its top left, design units from the
+// card's top left): the rank's writing stands in it, clear of the card's edge and of the card laid 70
+// lower.
+constexpr ProgramPlay::Rect kCorner { 4, 4, 64, 58 };
+
+// Each rank's writing in the corner, as the card pictures draw it (the same in every suit).
+std::vector<std::vector<InkShape>> RankShapes()
+{
+    const fs::path folder = fs::path(MD3_GAME_DIR) / "Images/Minigames/Virodaraz/VirodarazCards";
+    std::vector<std::vector<InkShape>> ranks;
+    for (int rank = 0; rank <= 12; ++rank)
+        ranks.push_back({ InkShapeOf(folder / ("PCard" + std::to_string(rank) + "_0.png"), kCorner, RankInk(kSuits[0]), false) });
+    return ranks;
+}
+
 // The card whose middle stands there, read from its top strip; rank -1 when it shows no face.
-Card Read(const Screenshot& shot, At middle)
+Card Read(const Screenshot& shot, At middle, const std::vector<std::vector<InkShape>>& ranks)
 {
     const float sx = float(shot.width) / ProgramPlay::kDesignWidth, sy = float(shot.height) / ProgramPlay::kDesignHeight;
-    long darkX = 0;
-    int dark = 0;
     std::vector<Colour> ground;
-    for (const float dy : { -80.0f, -71.0f, -62.0f }) {
+    for (const float dy : { -71.0f, -62.0f }) {
         const int y = int((middle.y + dy) * sy);
         for (int x = int((middle.x - 66.0f) * sx); x <= int((middle.x + 66.0f) * sx); ++x) {
             if (x < 0 || y < 0 || x >= shot.width || y >= shot.height)
                 return {};
             const unsigned char* p = shot.At(x, y);
-            if (p[0] + p[1] + p[2] < 100) {
-                darkX += x;
-                ++dark;
-            } else {
-                ground.push_back({ p[0], p[1], p[2] });
-            }
+            ground.push_back({ p[0], p[1], p[2] });
         }
     }
-    Card card;
-    if (dark < 3 * 4 || dark > 3 * 14)
-        return card; // no bar, or more than one
-    const float barX = float(darkX) / float(dark) / sx;
-    card.rank = int(std::lround((barX - middle.x + 60.0f) / 10.0f));
     std::vector<int> votes(4, 0);
     for (const Colour& c : ground)
         for (int suit = 0; suit < 4; ++suit)
             if (c.DistanceTo(kSuits[suit]) < 90)
                 ++votes[std::size_t(suit)];
     const auto most = std::max_element(votes.begin(), votes.end());
-    if (card.rank < 0 || card.rank > 12 || std::size_t(*most) * 2 < ground.size())
+    if (std::size_t(*most) * 2 < ground.size())
         return {};
+    Card card;
     card.suit = int(most - votes.begin());
+    card.rank = ShapeSeen(shot, { middle.x - 70.0f + kCorner.x, middle.y - 105.0f + kCorner.y, kCorner.width, kCorner.height },
+        RankInk(kSuits[card.suit]), ranks);
+    if (card.rank < 0)
+        return {};
     return card;
 }
 
@@ -1199,7 +1364,7 @@ int Pairs(const Run& run)
 }
 
 // How many cards of a column lie face down and face up, as its side shows them: the face-up cards show
-// their suit's colour down the card's right edge (clear of the rank bar and the name), from the first
+// their suit's colour down the card's right edge (clear of the writing and the pips), from the first
 // one's top to the last one's bottom. Nothing but ground: an empty column; nullopt while something
 // stands there that is no card (a card in flight, turning).
 std::optional<std::pair<int, int>> Shape(const Screenshot& shot, float x)
@@ -1232,12 +1397,13 @@ void PlayVirodaraz(Player& player, const RewardShown& rewardShown)
 {
     using namespace Poker;
     constexpr ProgramPlay::Rect kBoard { 150, 0, 1100, 900 };
+    const std::vector<std::vector<InkShape>> ranks = RankShapes();
     // Where the columns stand: where the first one's face-up card shows whole.
     float first = 315.0f;
     ASSERT_TRUE(CaptureStill(player, kBoard));
     for (const float x : { 315.0f, 225.0f }) {
         const auto shape = Shape(player.Shot(), x);
-        if (shape && shape->second > 0 && Read(player.Shot(), { x, CardY(shape->first, 0) }).rank >= 0) {
+        if (shape && shape->second > 0 && Read(player.Shot(), { x, CardY(shape->first, 0) }, ranks).rank >= 0) {
             first = x;
             break;
         }
@@ -1266,7 +1432,7 @@ void PlayVirodaraz(Player& player, const RewardShown& rewardShown)
                 }
                 closed[std::size_t(c)] = shape->first;
                 for (int k = 0; k < shape->second && !runs.empty(); ++k) {
-                    const Card card = Read(player.Shot(), { column(c), CardY(shape->first, k) });
+                    const Card card = Read(player.Shot(), { column(c), CardY(shape->first, k) }, ranks);
                     if (card.rank < 0)
                         runs.clear();
                     else

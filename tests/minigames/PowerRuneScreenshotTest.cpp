@@ -108,6 +108,32 @@ TEST_F(PowerRuneScreenshot, RuneMatchingOpensFromThePuzzleSelection)
         << "the feeder runes are not drawn";
 }
 
+// Level 1 as a new player sees it: each of the ring's eight empty places shows where a rune goes (the
+// ring drawn round it differs from the ring's plain middle), and the board's objectives panel has its
+// level's objective under its heading, where it reads.
+TEST_F(PowerRuneScreenshot, TheRingShowsItsEightPlacesAndThePanelItsObjective)
+{
+    ASSERT_TRUE(Window()) << "the device window did not open (is DISPLAY set?)";
+    DeviceShot::Frame shot;
+    const THolder<CMiniGameScreen> game = Open(CRuneMatchingCore::kType, 0, shot);
+    ASSERT_TRUE(game);
+    const THolder<CRuneMatchingCore> core = game->GetCore().Cast<CRuneMatchingCore>();
+    ASSERT_TRUE(core);
+    const Core::Vector2 middle = core->GetBoard()->GetCircleCentre()->GetPosition();
+    ASSERT_EQ(core->GetRingSlots().size(), 8u);
+    for (std::size_t i = 0; i < core->GetRingSlots().size(); ++i) {
+        ASSERT_FALSE(core->GetRingSlots()[i]->GetRune()) << "level 1 starts with an empty ring";
+        EXPECT_GT(DifferentPixels(shot, core->GetRingSlots()[i]->GetPosition(), middle, 110.0f), 200)
+            << "ring place " << i << " draws nothing";
+    }
+    const THolder<Core::CLabel> row = core->GetBoard()->GetBonusTexts().front().Cast<Core::CLabel>();
+    ASSERT_TRUE(row);
+    EXPECT_GT(row->GetOpacity(), 0.5f) << "the objectives panel has no row under its heading";
+    EXPECT_EQ(row->GetText(), L"Blue on at least 2 halves");
+    VisibleTexts::ExpectReadable(THolder<Core::CContainer>(core->GetBoard()), [this] { return Pass(0.0f); },
+        "the rune board");
+}
+
 // Runes carried by hand from the feeders into the ring until one lies beside a rune it does not touch
 // well: the red halos of both frame them, and each rune shows through its halo as it shows without it.
 TEST_F(PowerRuneScreenshot, MismatchHalosFrameTheRunesAndHideNeitherOfThem)

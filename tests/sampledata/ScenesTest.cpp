@@ -200,40 +200,48 @@ TEST_F(SampleScenesTest, TheQuestListsFrameHidesACardEnteringBeneathIt)
     EXPECT_EQ(frame.getPixel(121, 50).a, 0) << "the help page's text under the frame";
 }
 
-// Virodaraz's card faces as a player tells them apart where other cards cover all but their top strip:
-// the suit by the colour, the same for a suit's thirteen cards and far from the other suits'; the rank by
-// a dark bar, further right for each higher rank.
-TEST_F(SampleScenesTest, VirodarazCardsShowTheirSuitByColourAndTheirRankByABar)
+// Virodaraz's card faces (Cards shows them too) as a player tells them apart where other cards cover all
+// but their top strip: the suit by the colour, the same for a suit's thirteen cards and far from the other
+// suits', and by its pale pip, a shape of its own; the rank by the dark writing beside it, which differs
+// from each other rank's.
+TEST_F(SampleScenesTest, VirodarazCardsShowTheirSuitAndRankInTheirTopStrip)
 {
+    const unsigned stripRows = 64, stripColumns = 70; // what a covering card 70 lower leaves of the corner
+    const auto strip = [&](const sf::Image& picture, bool pale) {
+        std::vector<bool> mask;
+        for (unsigned y = 0; y < stripRows; ++y)
+            for (unsigned x = 0; x < stripColumns; ++x) {
+                const sf::Color c = picture.getPixel(x, y);
+                mask.push_back(pale ? (c.r > 225 && c.g > 225 && c.b > 225) : (c.r + c.g + c.b < 100));
+            }
+        return mask;
+    };
     std::vector<sf::Color> suits;
-    for (int suit = 0; suit < 4; ++suit) {
-        int lastBar = -1;
+    std::vector<std::vector<std::vector<bool>>> ranks(4), pips(4);
+    for (int suit = 0; suit < 4; ++suit)
         for (int rank = 0; rank <= 12; ++rank) {
             const std::string name = "Images/Minigames/Virodaraz/VirodarazCards/PCard" + std::to_string(rank) + "_"
                 + std::to_string(suit) + ".png";
             sf::Image picture;
             ASSERT_TRUE(Core::ReadPicture(name, picture)) << name;
-            const unsigned strip = 34; // below the top edge, in the strip a covering card leaves
-            const sf::Color ground = picture.getPixel(3, strip);
+            const sf::Color ground = picture.getPixel(3, 34);
             if (rank == 0)
                 suits.push_back(ground);
             EXPECT_EQ(ground.toInteger(), suits.back().toInteger()) << name;
-            std::vector<unsigned> dark;
-            for (unsigned x = 0; x < picture.getSize().x; ++x) {
-                const sf::Color c = picture.getPixel(x, strip);
-                if (c.r + c.g + c.b < 100)
-                    dark.push_back(x);
-            }
-            ASSERT_FALSE(dark.empty()) << name;
-            EXPECT_EQ(dark.back() - dark.front() + 1, dark.size()) << name << ": one bar";
-            EXPECT_GT(int(dark.front()), lastBar + 1) << name;
-            lastBar = int(dark.back());
+            ranks[suit].push_back(strip(picture, false));
+            pips[suit].push_back(strip(picture, true));
+            EXPECT_GT(std::count(pips[suit].back().begin(), pips[suit].back().end(), true), 100) << name << ": no pip";
         }
-    }
+    for (int suit = 0; suit < 4; ++suit)
+        for (int a = 0; a <= 12; ++a)
+            for (int b = a + 1; b <= 12; ++b)
+                EXPECT_NE(ranks[suit][a], ranks[suit][b]) << "ranks " << a << " and " << b << " of suit " << suit;
     for (std::size_t a = 0; a < suits.size(); ++a)
-        for (std::size_t b = a + 1; b < suits.size(); ++b)
+        for (std::size_t b = a + 1; b < suits.size(); ++b) {
             EXPECT_GT(std::abs(suits[a].r - suits[b].r) + std::abs(suits[a].g - suits[b].g) + std::abs(suits[a].b - suits[b].b), 150)
                 << "suits " << a << " and " << b;
+            EXPECT_NE(pips[a][0], pips[b][0]) << "the pips of suits " << a << " and " << b;
+        }
 }
 
 // Lock's pins tell their kind as its chips do, by colour: each pin's ground is its chip's.

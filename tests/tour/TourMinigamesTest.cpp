@@ -208,10 +208,6 @@ protected:
         static const OpenFinding open[] = {
             { "Rune Matching", "draws nothing",
                 "the ring picture outlines the eight places as one picture, not one of a place's size each" },
-            { "Virodaraz", "look alike: their faces differ",
-                "the sample faces tell a rank by a bar in the top strip, which the screen-reading program test reads" },
-            { "Cards", "look alike: their faces differ",
-                "the sample faces tell a rank by a bar in the top strip, which the screen-reading program test reads" },
         };
         for (const OpenFinding& finding : open)
             if (where.find(finding.where) != std::string::npos && line.find(finding.line) != std::string::npos) {
@@ -825,9 +821,12 @@ protected:
 
     // The ring filled place by place with a feeder's rune that touches its neighbours well (a click
     // takes it up, the next lays it down); with none that fits, new runes are dealt, and with no deal
-    // left the level is started again. A full ring with no good order is lost, and tried again.
+    // left the level is started again. A full ring with no good order is lost, and tried again. Level 1's
+    // objective wants blue on two halves: while the ring has fewer, runes with blue are taken first, and
+    // a good ring that still misses it (it stays as it is) is started again.
     static void RuneMatching()
     {
+        int judged = 0;
         for (int step = 0; step < 80 && !Game()->IsWinStarted(); ++step) {
             if (RetriedIfLost())
                 continue;
@@ -842,16 +841,27 @@ protected:
             while (place < CRuneMatchingCore::kRingPlaces && ring(place))
                 ++place;
             if (place == CRuneMatchingCore::kRingPlaces) {
+                if (++judged > 4) {
+                    ASSERT_NO_FATAL_FAILURE(ResetLevel());
+                    judged = 0;
+                }
                 Frames(1.0f); // the ring is judged
                 continue;
             }
+            const auto blues = [](const THolder<CRuneMatchingPipe>& rune) {
+                return int(rune->mLeftColour == 2) + int(rune->mRightColour == 2);
+            };
+            int blue = 0;
+            for (int i = 0; i < place; ++i)
+                blue += blues(ring(i));
             int pick = -1;
-            for (std::size_t k = 0; k < core->GetFeederSlots().size() && pick < 0; ++k) {
-                const THolder<CRuneMatchingPipe> rune = core->GetFeederSlots()[k]->GetRune();
-                if (rune && (place == 0 || CRuneMatchingCore::RunesMatch(ring(place - 1), rune))
-                    && (place < CRuneMatchingCore::kRingPlaces - 1 || CRuneMatchingCore::RunesMatch(rune, ring(0))))
-                    pick = int(k);
-            }
+            for (int wanted = blue < 2 ? 2 : 0; wanted >= 0 && pick < 0; --wanted)
+                for (std::size_t k = 0; k < core->GetFeederSlots().size() && pick < 0; ++k) {
+                    const THolder<CRuneMatchingPipe> rune = core->GetFeederSlots()[k]->GetRune();
+                    if (rune && blues(rune) >= wanted && (place == 0 || CRuneMatchingCore::RunesMatch(ring(place - 1), rune))
+                        && (place < CRuneMatchingCore::kRingPlaces - 1 || CRuneMatchingCore::RunesMatch(rune, ring(0))))
+                        pick = int(k);
+                }
             if (pick < 0) {
                 if (core->GetBoard()->GetRunesButton()->IsEnabled())
                     ClickOn(THolder<Core::CComponent>(core->GetBoard()->GetRunesButton()->GetPlace()));

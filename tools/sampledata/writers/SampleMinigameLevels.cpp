@@ -108,10 +108,11 @@ AD::MinigameLevelTables MakeSampleMinigameLevels()
     // wire. Two wires in the inventory (one spare).
     tables.power.push_back(PowerLevel({ PowerItem(3, 0, 0, 0, true), PowerItem(7, 1, 0, 0, true, 2) },
         { PowerItem(8, 1, 6), PowerItem(7, 1, 6), PowerItem(2, 2, 6), PowerItem(9, 5, 6) }));
-    // Rune Matching (the runes are dealt at random): level 1 an empty ring and four feeders; level 2 a
-    // colour limit between places 0 and 1 and red on two halves; level 3 three feeders, red on two halves
-    // and sun on two halves.
-    tables.runeMatching.push_back(RuneLevel({}, {}, std::vector<bool>(8, false), 4));
+    // Rune Matching (the runes are dealt at random): level 1 an empty ring, four feeders and blue on two
+    // halves (of sixteen: a ring nearly always has them, and the board's objectives panel has a row);
+    // level 2 a colour limit between places 0 and 1 and red on two halves; level 3 three feeders, red on
+    // two halves and sun on two halves.
+    tables.runeMatching.push_back(RuneLevel({ { 1, 2, 2 } }, {}, std::vector<bool>(8, false), 4));
     tables.runeMatching.push_back(RuneLevel({ { 1, 2, 0 } }, { { 0, 0, 1 } }, std::vector<bool>(8, false), 4));
     tables.runeMatching.push_back(RuneLevel({ { 1, 2, 0 }, { 2, 2, 0 } }, {}, std::vector<bool>(8, false), 3));
     tables.fourElements = MakeSampleFourElements();
