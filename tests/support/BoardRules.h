@@ -32,6 +32,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -589,10 +590,14 @@ inline std::vector<std::string> AlikeFaces(const THolder<Core::CContainer>& root
 }
 
 // One line for each place the board keeps as a point that draws nothing there: no picture of the board
-// (a full-screen one and the pieces' left out) lies over half of its box without being more than four
-// times its size. No place at all is a line too.
-inline std::vector<std::string> UnmarkedPlaces(
-    const THolder<Core::CContainer>& board, const std::vector<Core::Bounds>& places, const std::vector<Part>& pieces)
+// (the pieces' left out) lies over half of its box without being more than four times its size, and no
+// larger picture draws a mark in it (one picture may outline every place of a ring: hidden, it changes
+// some of the box's pixels, at least a twentieth, but not most of them as a plain fill under all the
+// places does; a picture that spans the screen's width or height is the ground). No place at all is a
+// line too. The larger pictures are judged only where draw is given.
+inline std::vector<std::string> UnmarkedPlaces(const THolder<Core::CContainer>& board,
+    const std::vector<Core::Bounds>& places, const std::vector<Part>& pieces,
+    const std::function<DeviceShot::Frame()>& draw = {})
 {
     std::vector<std::string> lines;
     if (places.empty())
@@ -602,21 +607,43 @@ inline std::vector<std::string> UnmarkedPlaces(
         for (const THolder<Core::CComponent>& piece : Find(board, part))
             shownPieces.push_back(piece);
     const std::vector<Drawn> drawn = DrawnPictures(board->GetScene());
+    const auto candidate = [&](const Drawn& d) {
+        if (!detail::Within(*d.drawable, *board) || VisibleTexts::detail::InLabel(*d.drawable) || d.opacity < 0.3f)
+            return false;
+        for (const THolder<Core::CComponent>& piece : shownPieces)
+            if (detail::Within(*d.drawable, *piece))
+                return false;
+        return true;
+    };
+    std::optional<DeviceShot::Frame> with;
     int number = 0;
     for (const Core::Bounds& place : places) {
         ++number;
-        const bool marked = std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& d) {
-            if (!detail::Within(*d.drawable, *board) || VisibleTexts::detail::InLabel(*d.drawable) || d.opacity < 0.3f)
-                return false;
-            for (const THolder<Core::CComponent>& piece : shownPieces)
-                if (detail::Within(*d.drawable, *piece))
-                    return false;
-            return detail::Area(detail::Overlap(d.box, place)) * 2.0f >= detail::Area(place)
+        bool marked = std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& d) {
+            return candidate(d) && detail::Area(detail::Overlap(d.box, place)) * 2.0f >= detail::Area(place)
                 && detail::Area(d.box) <= 4.0f * detail::Area(place);
         });
+        const DeviceShot::Area area = detail::OnWindow(place);
+        for (const Drawn& d : drawn) {
+            if (marked || !draw || area.Size() == 0 || !candidate(d) || detail::Area(d.box) <= 4.0f * detail::Area(place)
+                || detail::Area(detail::Overlap(d.box, place)) * 2.0f < detail::Area(place)
+                || d.box.bottom - d.box.top >= 0.95f * 1050.0f || d.box.right - d.box.left >= 0.95f * 1680.0f)
+                continue;
+            if (!with)
+                with = draw();
+            detail::States states;
+            detail::Remember(d.drawable, states);
+            d.drawable->SetVisible(false);
+            const DeviceShot::Frame without = draw();
+            detail::GiveBack(states);
+            const int changed = DeviceShot::ChangedPixels(*with, without, area);
+            marked = changed * 20 >= area.Size() && changed * 2 < area.Size();
+        }
         if (!marked)
             lines.push_back("place " + std::to_string(number) + " at " + detail::Rect(place) + " draws nothing");
     }
+    if (with)
+        draw();
     return lines;
 }
 

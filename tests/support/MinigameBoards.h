@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
 #include <map>
 
 namespace MinigameBoards {
@@ -40,16 +41,21 @@ inline std::vector<Part> Sticks()
     return sticks;
 }
 
-// Rune Matching's ring: eight places where a rune lies, as thick as a rune, round the ring's middle.
+// Rune Matching's ring: eight places where a rune lies across the radius through the place's middle,
+// each the box round a rune turned so, with the few units beside it where the ring may outline it.
 inline std::vector<Core::Bounds> RingPlaces(const Core::THolder<CMiniGameCoreBase>& core)
 {
     std::vector<Core::Bounds> places;
     const Core::THolder<CRuneMatchingCore> runes = core.Cast<CRuneMatchingCore>();
     if (!runes)
         return places;
+    const float along = 117.0f + 8.0f, across = 47.0f + 8.0f; // half a rune's length and thickness, and room
     for (int i = 0; i < CRuneMatchingCore::kRingPlaces; ++i) {
         const Core::Vector2 at = runes->GetContainer()->LocalToGlobal(runes->RingPlacePosition(i));
-        places.push_back(Core::Bounds(at.x - 47.0f, at.x + 47.0f, at.y - 47.0f, at.y + 47.0f));
+        const float t = static_cast<float>(i) * 3.14159265f / 4.0f - 3.14159265f / 2.0f + 3.14159265f / 8.0f;
+        const float c = std::abs(std::cos(t)), s = std::abs(std::sin(t));
+        const float halfWidth = along * s + across * c, halfHeight = along * c + across * s;
+        places.push_back(Core::Bounds(at.x - halfWidth, at.x + halfWidth, at.y - halfHeight, at.y + halfHeight));
     }
     return places;
 }

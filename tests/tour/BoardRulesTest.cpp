@@ -114,6 +114,8 @@ TEST_F(BoardRulesOnFixtures, BlankAndUnmarkedPlacesFindPlacesThatDrawNothing)
     EXPECT_EQ(BoardRules::BlankPlaces(board, Draw(), places).size(), 1u);
     const Core::Bounds point(840.0f + 210.0f, 840.0f + 290.0f, 525.0f - 40.0f, 525.0f + 40.0f);
     EXPECT_EQ(BoardRules::UnmarkedPlaces(board, { point }, {}).size(), 1u);
+    EXPECT_EQ(BoardRules::UnmarkedPlaces(board, { point }, {}, Draw()).size(), 1u)
+        << "the ring's plain fill under every place marks none of them";
     EXPECT_EQ(BoardRules::UnmarkedPlaces(board, {}, {}).size(), 1u) << "no place at all";
 
     mark->SetOpacity(1.0f);

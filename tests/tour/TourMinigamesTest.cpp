@@ -44,7 +44,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -193,30 +192,11 @@ protected:
         Frames(1.0f);
     }
 
+    static void Fail(const std::string& where, const std::string& line) { ADD_FAILURE() << where << ": " << line; }
+
     // Every screen on the stack held to the screen rules (as Look), but for the texts of the screens
     // below a window that lie under its picture (the window covers them on purpose), for what the game
     // parks or lays out wholly beyond the screen, and for what is passed over by name.
-    // Findings on the sample data still open, each let off by name with what is known of it: the line is
-    // printed, not failed, until its fault is mended and the let-off taken out.
-    struct OpenFinding {
-        const char* where;
-        const char* line;
-        const char* reason;
-    };
-    static void Fail(const std::string& where, const std::string& line)
-    {
-        static const OpenFinding open[] = {
-            { "Rune Matching", "draws nothing",
-                "the ring picture outlines the eight places as one picture, not one of a place's size each" },
-        };
-        for (const OpenFinding& finding : open)
-            if (where.find(finding.where) != std::string::npos && line.find(finding.line) != std::string::npos) {
-                std::printf("open finding, let off (%s): %s: %s\n", finding.reason, where.c_str(), line.c_str());
-                return;
-            }
-        ADD_FAILURE() << where << ": " << line;
-    }
-
     static void LookOver(const std::string& where, const THolder<Core::CContainer>& window = {},
         const std::vector<PassedOver>& passedOver = {})
     {
@@ -315,7 +295,7 @@ protected:
                 Fail(where, line);
         if (parts.placeBoxes && Game() && Game()->GetCore())
             for (const std::string& line :
-                BoardRules::UnmarkedPlaces(board, parts.placeBoxes(Game()->GetCore()), parts.pieces))
+                BoardRules::UnmarkedPlaces(board, parts.placeBoxes(Game()->GetCore()), parts.pieces, draw))
                 Fail(where, line);
         for (const std::string& line : BoardRules::OverThePanels(board, panels))
             Fail(where, line);
