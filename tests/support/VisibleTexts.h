@@ -486,8 +486,21 @@ inline std::vector<std::string> TextsOffTheirGrounds(const Core::THolder<Core::C
     return off;
 }
 
-// A colour's brightness, 0 to 255, with the eye's weights of red, green and blue.
-inline double Luma(double r, double g, double b) { return 0.2126 * r + 0.7152 * g + 0.0722 * b; }
+// A colour's brightness, 0 to 255: the light it gives with the eye's weights of red, green and blue (added
+// as light, not as the stored values), told as the grey that gives as much. A grey's brightness is its
+// value; pure red is as bright as a mid grey, so that red on a mid ground, which reads by its hue only,
+// does not pass for a dark text on a light ground. (The sample data's grounds are chosen by the same
+// measure: tools/sampledata/sampledata/grounds.py, luma.)
+inline double Luma(double r, double g, double b)
+{
+    const auto linear = [](double value) {
+        const double v = std::clamp(value, 0.0, 255.0) / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const double light = 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+    const double v = light <= 0.0031308 ? 12.92 * light : 1.055 * std::pow(light, 1.0 / 2.4) - 0.055;
+    return 255.0 * std::clamp(v, 0.0, 1.0);
+}
 
 // The brightness (Luma) of the ground that a text is written on over the area: the middle brightness,
 // in the frame without the text, of the pixels that the text changes; -1 where it changes none.
