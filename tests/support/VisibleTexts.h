@@ -531,6 +531,30 @@ inline double FillContrast(Core::CLabel& label, double ground)
     return alpha * std::abs(Luma(c.r, c.g, c.b) - ground);
 }
 
+// How far a text's strokes lie from their ground as they are drawn: the brightness of the strongest tenth
+// of the pixels the text changes (its glyphs' cores, not their soft edges) against the ground's
+// (GroundUnder); -1 where it changes none. Unlike FillContrast, which takes the text's colour at its
+// opacity, it sees the text as the player does: dimmed by a veil or a half-clear picture drawn over it, and
+// as far as its thin strokes ink at their size.
+inline double DrawnContrast(const DeviceShot::Frame& drawn, const DeviceShot::Frame& without, const DeviceShot::Area& r)
+{
+    const double ground = GroundUnder(drawn, without, r);
+    if (ground < 0.0)
+        return -1.0;
+    std::vector<double> strokes;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            const std::size_t i = (std::size_t(y) * drawn.width + std::size_t(x)) * 4;
+            if (std::abs(drawn.rgba[i] - without.rgba[i]) + std::abs(drawn.rgba[i + 1] - without.rgba[i + 1])
+                    + std::abs(drawn.rgba[i + 2] - without.rgba[i + 2])
+                > 24)
+                strokes.push_back(std::abs(Luma(drawn.rgba[i], drawn.rgba[i + 1], drawn.rgba[i + 2]) - ground));
+        }
+    const auto strongest = strokes.begin() + std::ptrdiff_t(strokes.size() * 9 / 10);
+    std::nth_element(strokes.begin(), strongest, strokes.end());
+    return *strongest;
+}
+
 // Where no OpacityWatch is in use, below this opacity a text counts as fading in or out, and is not asked
 // to stand out from its ground.
 constexpr float kFaded = 0.5f;
@@ -616,6 +640,31 @@ inline void ExpectShown(const Core::THolder<Core::CContainer>& root,
     EXPECT_FALSE(ShownLabels(root, toScreen).empty()) << what << ": no text shows";
     for (const std::string& line : HiddenTexts(root, draw, contrast, toScreen))
         ADD_FAILURE() << what << ": " << line;
+}
+
+// One line for each shown text under root whose strokes, as drawn (DrawnContrast), lie less than contrast
+// from their ground: a text that a veil or a picture over it greys, or one drawn so faint (a disabled
+// control's text at its dimmed opacity) that its thin strokes barely show on their ground.
+inline std::vector<std::string> FaintlyDrawnTexts(const Core::THolder<Core::CContainer>& root,
+    const std::function<DeviceShot::Frame()>& draw, double contrast, const ToScreen& toScreen = {})
+{
+    std::vector<std::string> faint;
+    const DeviceShot::Frame with = draw();
+    for (const Shown& shown : ShownLabels(root, toScreen)) {
+        shown.label->SetVisible(false);
+        const DeviceShot::Frame without = draw();
+        shown.label->SetVisible(true);
+        const double drawn = DrawnContrast(with, without, shown.area);
+        if (drawn >= contrast)
+            continue;
+        std::ostringstream line;
+        line << "label \"" << detail::Narrow(shown.label->GetName()) << "\" (text \""
+             << detail::Narrow(shown.label->GetText()) << "\"): its strokes are drawn " << int(drawn)
+             << " from the brightness of their ground, not " << contrast;
+        faint.push_back(line.str());
+    }
+    draw();
+    return faint;
 }
 
 // The brightness difference between a text's fill and its ground below which it reads poorly (out of

@@ -82,12 +82,15 @@ BANDS = {"Images/ui/PopUpWindow.png": (((0.3, 0.72, _brightness_of(RED, WHITE)),
 # on the upgrade panel's back, where no table shows them.
 CASTLE_PRICES = ("Images/UpgradeScreen/UpgradeWindowBack.png", _brightness_of(RED, WHITE))
 # Pictures under small print (the minigame screen's instruction line and Power's hints, thin letters a
-# dozen pixels high in the smallest window; the help's pages in white over the help's frame): STANDS_OUT
-# is not enough for their letters' thin strokes, mostly soft edges, so they take the ground farthest from
-# their texts, the darkest under light texts, the lightest under dark ones.
+# dozen pixels high in the smallest window; the help's pages in white over the help's frame; the
+# decoration panel's group names, which the panel dims to half for a group the spot does not take, so that
+# they look disabled and still read): STANDS_OUT is not enough for their letters' thin strokes, mostly soft
+# edges, so they take the ground farthest from their texts, the darkest under light texts, the lightest
+# under dark ones.
 FINE_PRINT = {"Images/Minigames/MiniGameScreen/MinigameUiCenterPanel.png",
               "Images/Minigames/Power/powerpuzzleBack.png",
-              "Images/Tutorial/HelpFrameGrey.png"}
+              "Images/Tutorial/HelpFrameGrey.png",
+              "Images/UpgradeScreen/DecorationUITop.png"}
 # Texts the code writes over pictures that no table puts a label on: over a hidden-object scene, wherever
 # an item was found, its kudos rise in white and a found card item's caption in orange (from an item near
 # the scene's top edge, the caption rises onto the scene's top panel, in orange too); the scene-complete
