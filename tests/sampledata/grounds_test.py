@@ -34,6 +34,23 @@ class CLevel : Core::CContainer
 
 
 class GroundBrightness(unittest.TestCase):
+    def test_a_colours_brightness_is_the_light_it_gives(self):
+        # a grey is as bright as its value; pure red gives the light of a mid grey (a red text on a mid
+        # ground reads by its hue only), pure blue that of a dark one, yellow nearly that of white
+        for grey in (0, 28, 128, 226, 255):
+            self.assertAlmostEqual(grounds.luma((grey, grey, grey)), grey, delta=0.5)
+        self.assertAlmostEqual(grounds.luma((255, 0, 0)), 127, delta=1.5)
+        self.assertAlmostEqual(grounds.luma((0, 0, 255)), 76, delta=1.5)
+        self.assertGreater(grounds.luma((255, 255, 0)), 240)
+
+    def test_a_colour_is_brought_to_a_brightness_in_its_own_hue(self):
+        for rgb, target in (((255, 0, 0), 28), ((119, 143, 177), 60), ((64, 44, 50), 200), ((20, 90, 40), 140)):
+            with self.subTest(rgb=rgb, target=target):
+                made = grounds.at_brightness(rgb, target)
+                self.assertAlmostEqual(grounds.luma(made), target, delta=1.5)
+                if target < grounds.luma(rgb):
+                    self.assertEqual(sorted(range(3), key=lambda i: rgb[i]), sorted(range(3), key=lambda i: made[i]))
+
     def test_the_ground_lies_farthest_from_every_text(self):
         cases = [
             ({255}, 95),  # light texts: a dark ground, far enough below them
@@ -122,7 +139,8 @@ class GroundBrightness(unittest.TestCase):
         # top and one for the castle panel's prices, which the code writes low on it, red or white
         for path in ("Images/ui/PopUpWindow.png", "Images/UpgradeScreen/UpgradeWindowBack.png"):
             texts, _ = grounds.text_brightness()[path]
-            self.assertIn(54 if path.endswith("PopUpWindow.png") else 209, texts)
+            kind = grounds.RED if path.endswith("PopUpWindow.png") else grounds.YELLOW
+            self.assertIn(round(grounds.luma(kind)), texts)
             bands, without = grounds.band_colours(path, (73, 105, 150), (106, 152, 217))
             named = [(colours, entry[2]) for (_, _, colours), entry in zip(bands, grounds.BANDS[path][0])]
             for colours, band in named + [(without, grounds.BANDS[path][1])]:

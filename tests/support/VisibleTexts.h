@@ -486,8 +486,21 @@ inline std::vector<std::string> TextsOffTheirGrounds(const Core::THolder<Core::C
     return off;
 }
 
-// A colour's brightness, 0 to 255, with the eye's weights of red, green and blue.
-inline double Luma(double r, double g, double b) { return 0.2126 * r + 0.7152 * g + 0.0722 * b; }
+// A colour's brightness, 0 to 255: the light it gives with the eye's weights of red, green and blue (added
+// as light, not as the stored values), told as the grey that gives as much. A grey's brightness is its
+// value; pure red is as bright as a mid grey, so that red on a mid ground, which reads by its hue only,
+// does not pass for a dark text on a light ground. (The sample data's grounds are chosen by the same
+// measure: tools/sampledata/sampledata/grounds.py, luma.)
+inline double Luma(double r, double g, double b)
+{
+    const auto linear = [](double value) {
+        const double v = std::clamp(value, 0.0, 255.0) / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const double light = 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+    const double v = light <= 0.0031308 ? 12.92 * light : 1.055 * std::pow(light, 1.0 / 2.4) - 0.055;
+    return 255.0 * std::clamp(v, 0.0, 1.0);
+}
 
 // The brightness (Luma) of the ground that a text is written on over the area: the middle brightness,
 // in the frame without the text, of the pixels that the text changes; -1 where it changes none.
@@ -516,6 +529,30 @@ inline double FillContrast(Core::CLabel& label, double ground)
     const sf::Color c = label.GetColor();
     const double alpha = std::clamp(double(label.GetGlobalOpacity()) * double(c.a) / 255.0, 0.0, 1.0);
     return alpha * std::abs(Luma(c.r, c.g, c.b) - ground);
+}
+
+// How far a text's strokes lie from their ground as they are drawn: the brightness of the strongest tenth
+// of the pixels the text changes (its glyphs' cores, not their soft edges) against the ground's
+// (GroundUnder); -1 where it changes none. Unlike FillContrast, which takes the text's colour at its
+// opacity, it sees the text as the player does: dimmed by a veil or a half-clear picture drawn over it, and
+// as far as its thin strokes ink at their size.
+inline double DrawnContrast(const DeviceShot::Frame& drawn, const DeviceShot::Frame& without, const DeviceShot::Area& r)
+{
+    const double ground = GroundUnder(drawn, without, r);
+    if (ground < 0.0)
+        return -1.0;
+    std::vector<double> strokes;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            const std::size_t i = (std::size_t(y) * drawn.width + std::size_t(x)) * 4;
+            if (std::abs(drawn.rgba[i] - without.rgba[i]) + std::abs(drawn.rgba[i + 1] - without.rgba[i + 1])
+                    + std::abs(drawn.rgba[i + 2] - without.rgba[i + 2])
+                > 24)
+                strokes.push_back(std::abs(Luma(drawn.rgba[i], drawn.rgba[i + 1], drawn.rgba[i + 2]) - ground));
+        }
+    const auto strongest = strokes.begin() + std::ptrdiff_t(strokes.size() * 9 / 10);
+    std::nth_element(strokes.begin(), strongest, strokes.end());
+    return *strongest;
 }
 
 // Where no OpacityWatch is in use, below this opacity a text counts as fading in or out, and is not asked
@@ -603,6 +640,31 @@ inline void ExpectShown(const Core::THolder<Core::CContainer>& root,
     EXPECT_FALSE(ShownLabels(root, toScreen).empty()) << what << ": no text shows";
     for (const std::string& line : HiddenTexts(root, draw, contrast, toScreen))
         ADD_FAILURE() << what << ": " << line;
+}
+
+// One line for each shown text under root whose strokes, as drawn (DrawnContrast), lie less than contrast
+// from their ground: a text that a veil or a picture over it greys, or one drawn so faint (a disabled
+// control's text at its dimmed opacity) that its thin strokes barely show on their ground.
+inline std::vector<std::string> FaintlyDrawnTexts(const Core::THolder<Core::CContainer>& root,
+    const std::function<DeviceShot::Frame()>& draw, double contrast, const ToScreen& toScreen = {})
+{
+    std::vector<std::string> faint;
+    const DeviceShot::Frame with = draw();
+    for (const Shown& shown : ShownLabels(root, toScreen)) {
+        shown.label->SetVisible(false);
+        const DeviceShot::Frame without = draw();
+        shown.label->SetVisible(true);
+        const double drawn = DrawnContrast(with, without, shown.area);
+        if (drawn >= contrast)
+            continue;
+        std::ostringstream line;
+        line << "label \"" << detail::Narrow(shown.label->GetName()) << "\" (text \""
+             << detail::Narrow(shown.label->GetText()) << "\"): its strokes are drawn " << int(drawn)
+             << " from the brightness of their ground, not " << contrast;
+        faint.push_back(line.str());
+    }
+    draw();
+    return faint;
 }
 
 // The brightness difference between a text's fill and its ground below which it reads poorly (out of

@@ -320,14 +320,23 @@ protected:
 
     static THolder<ISpy::CGameScreen> Game() { return TopScreen<ISpy::CGameScreen>(); }
 
-    // A shown text on the screens that holds that piece, at full opacity.
-    // A kudos text read on its own ground, as the screen draws it.
+    // A kudos text read on its own ground, as the screen draws it: its white stands out from the ground,
+    // and it is drawn white too (no veil or picture over it greys it).
     static void ExpectKudosReads(const THolder<Core::CLabel>& label, const std::string& where)
     {
         const THolder<Core::CContainer> kudos = label->GetParent();
         ASSERT_TRUE(kudos) << where;
         VisibleTexts::ExpectReadable(kudos, [] { return Shot(); }, where);
+        const std::vector<std::string> faint
+            = VisibleTexts::FaintlyDrawnTexts(kudos, [] { return Shot(); }, VisibleTexts::kReadableContrast);
+        for (const std::string& line : faint)
+            ADD_FAILURE() << where << ": " << line << "\n" << Controls();
+        if (!faint.empty())
+            DeviceShot::SavePng(Shot(), ShotFolder(), "kudos-" + std::to_string(++s_faintKudos) + ".png");
     }
+    inline static int s_faintKudos = 0;
+
+    // A shown text on the screens that holds that piece, at full opacity.
 
     static THolder<Core::CLabel> ShownText(const std::wstring& piece)
     {

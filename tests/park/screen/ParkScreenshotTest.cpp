@@ -1167,6 +1167,14 @@ TEST_F(ParkScreenshot, TheDecorationPanelsOpenRowStandsAboveItsGroupsAndADimmedG
     ASSERT_TRUE(panel->GetGroupHint()) << "no hint over the lampposts";
     open = Run(0.3f);
     Save(open, "park-decoration-panel-dimmed-group.png");
+    // Each group's name reads on the strip as it is drawn, the lampposts' too, dimmed as the spot does not
+    // take them (and looking so).
+    EXPECT_FALSE(lampposts->button->GetInteractive());
+    EXPECT_LT(lampposts->button->GetDecorText()->GetGlobalOpacity(), 0.6f) << "the lampposts' name looks enabled";
+    for (const CParkDecorPanel::DecorGroup& group : panel->GetGroups())
+        for (const std::string& line : VisibleTexts::FaintlyDrawnTexts(THolder<Core::CContainer>(group.button),
+                 [] { return Step(0.0f); }, VisibleTexts::kReadableContrast))
+            ADD_FAILURE() << "the decoration panel's groups: " << line;
     EXPECT_FALSE(panel->GetNotEnoughMoneyHint()) << "a decoration under the group is pointed at too";
     EXPECT_TRUE(shown()) << "a decoration under the group is previewed";
     const Core::Bounds hint = panel->GetGroupHint()->GetBounds();
@@ -1202,7 +1210,8 @@ TEST_F(ParkScreenshot, TheDecorationPanelsOpenRowStandsAboveItsGroupsAndADimmedG
     ASSERT_TRUE(words);
     EXPECT_EQ(words->GetText().find(L"ocked"), std::wstring::npos) << Core::WideToUtf8(words->GetText());
     // Its red text stands in the middle of the pop-up picture, which the white tool tips share and whose
-    // top and bottom carry the yellow captions: it reads on the picture's middle.
+    // top and bottom carry the yellow captions: it reads on the picture's middle, by its brightness, not
+    // by its hue alone (red is as bright as a mid grey).
     VisibleTexts::ExpectReadable(
         THolder<Core::CContainer>(panel->GetGroupHint()), [] { return Step(0.0f); }, "the group's hint");
 

@@ -35,6 +35,34 @@ NOT_GROUNDS = {"images/black_hole.png"}
 # ground: (picture, the label's text key). Power's legend names its start item in blue on the item's
 # back, over the board's background.
 HIDDEN_FROM = {("Images/Minigames/Power/powerpuzzleBack.png", "Minigames.power")}
+
+
+def _linear(value):
+    v = value / 255.0
+    return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+
+
+def _encoded(light):
+    v = 12.92 * light if light <= 0.0031308 else 1.055 * light ** (1 / 2.4) - 0.055
+    return 255.0 * min(1.0, max(0.0, v))
+
+
+def luma(rgb):
+    """A colour's brightness, 0 to 255: the light it gives with the eye's weights of red, green and blue
+    (added as light, not as the stored values), told as the grey that gives as much. A grey's brightness
+    is its value; pure red is as bright as a mid grey, not a dark one, so that a red text on a mid ground
+    reads by its hue only, and stands out from a dark ground."""
+    return _encoded(0.2126 * _linear(rgb[0]) + 0.7152 * _linear(rgb[1]) + 0.0722 * _linear(rgb[2]))
+
+
+def _brightness_of(*colours):
+    return frozenset(round(luma(colour)) for colour in colours)
+
+
+# The colours of the texts the bands below are written for.
+WHITE, RED, YELLOW, GOLD = (255, 255, 255), (255, 0, 0), (251, 217, 5), (253, 187, 29)
+
+
 # Pictures that texts far apart in brightness share, each kind in rows of the picture of its own, where
 # no one ground stands out from them all: the pop-up picture carries the red hints of the park's panels
 # (not enough gold, a spot that takes no decoration of the group, no puzzle tokens) centred in its middle,
@@ -46,20 +74,23 @@ HIDDEN_FROM = {("Images/Minigames/Power/powerpuzzleBack.png", "Minigames.power")
 # writes under each look it places in a row on the back (CASTLE_PRICES), in a band of their own low in it,
 # above the player dialog's buttons. (path: the bands, each its top and bottom as shares of the picture's
 # height and the brightness of the texts written within it; the brightness of those written outside them)
-BANDS = {"Images/ui/PopUpWindow.png": (((0.3, 0.72, frozenset({54, 255})),), frozenset({190, 209, 255})),
-         "Images/UpgradeScreen/UpgradeWindowBack.png": (((0.12, 0.32, frozenset({54, 255})),
-                                                         (0.75, 0.87, frozenset({54, 255}))),
-                                                        frozenset({209, 255}))}
+BANDS = {"Images/ui/PopUpWindow.png": (((0.3, 0.72, _brightness_of(RED, WHITE)),), _brightness_of(GOLD, YELLOW, WHITE)),
+         "Images/UpgradeScreen/UpgradeWindowBack.png": (((0.12, 0.32, _brightness_of(RED, WHITE)),
+                                                         (0.75, 0.87, _brightness_of(RED, WHITE))),
+                                                        _brightness_of(YELLOW, WHITE))}
 # The castle panel's prices: white, or red while the player cannot pay them (as the code colours them),
 # on the upgrade panel's back, where no table shows them.
-CASTLE_PRICES = ("Images/UpgradeScreen/UpgradeWindowBack.png", frozenset({54, 255}))
+CASTLE_PRICES = ("Images/UpgradeScreen/UpgradeWindowBack.png", _brightness_of(RED, WHITE))
 # Pictures under small print (the minigame screen's instruction line and Power's hints, thin letters a
-# dozen pixels high in the smallest window; the help's pages in white over the help's frame): STANDS_OUT
-# is not enough for their letters' thin strokes, mostly soft edges, so they take the ground farthest from
-# their texts, the darkest under light texts, the lightest under dark ones.
+# dozen pixels high in the smallest window; the help's pages in white over the help's frame; the
+# decoration panel's group names, which the panel dims to half for a group the spot does not take, so that
+# they look disabled and still read): STANDS_OUT is not enough for their letters' thin strokes, mostly soft
+# edges, so they take the ground farthest from their texts, the darkest under light texts, the lightest
+# under dark ones.
 FINE_PRINT = {"Images/Minigames/MiniGameScreen/MinigameUiCenterPanel.png",
               "Images/Minigames/Power/powerpuzzleBack.png",
-              "Images/Tutorial/HelpFrameGrey.png"}
+              "Images/Tutorial/HelpFrameGrey.png",
+              "Images/UpgradeScreen/DecorationUITop.png"}
 # Texts the code writes over pictures that no table puts a label on: over a hidden-object scene, wherever
 # an item was found, its kudos rise in white and a found card item's caption in orange (from an item near
 # the scene's top edge, the caption rises onto the scene's top panel, in orange too); the scene-complete
@@ -78,6 +109,10 @@ FLOATING_TEXTS = [((255, 255, 255), re.compile(r"Scenes/[^/]+/background\.png"))
                   ((255, 255, 255), re.compile(r"Images/ISpyScreen/MoneyCounterBoard\.png")),
                   ((255, 255, 255), re.compile(r"Images/Wallpapers/[^/]+\.jpg")),
                   ((255, 0, 0), re.compile(r"Images/ISpyScreen/MoneyCounterBoard\.png")),
+                  # the minigame frame's left panel lays a board of its own under the counter, which the
+                  # counts rise from too
+                  ((255, 255, 255), re.compile(r"Images/Market/MoneyCounterBoard\.png")),
+                  ((255, 0, 0), re.compile(r"Images/Market/MoneyCounterBoard\.png")),
                   ((255, 255, 255), re.compile(r"Images/Tutorial/HelpFrameGrey\.png")),
                   # Four Elements: the four base elements carry their names in white over their pictures,
                   # every element made from them its name in dark brown over its own
@@ -101,10 +136,6 @@ CROSSING_TEXTS = [((70, 210, 247), re.compile(r"Scenes/Clutter/(?!background\.pn
                   # runs, across the wires that lead to it and their sparks
                   ((253, 187, 29), re.compile(r"Images/Minigames/Power/(PowerWire(Red|Green)|powerelectr)\.png"),
                    STANDS_OUT + 10)]
-
-
-def luma(rgb):
-    return 0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2]
 
 
 def _numbers(text):
@@ -230,10 +261,20 @@ def at_brightness(rgb, target):
     """The colour at that brightness, its hue kept: darkened in proportion, or lightened towards white."""
     now = luma(rgb)
     if now >= target:
-        factor = target / now if now else 0.0
-        return tuple(int(round(c * factor)) for c in rgb)
-    t = (target - now) / (255.0 - now)
-    return tuple(int(round(c + (255 - c) * t)) for c in rgb)
+        def towards(k):
+            return tuple(c * k for c in rgb)
+    else:
+        def towards(k):
+            return tuple(c + (255 - c) * k for c in rgb)
+    # the brightness grows with the share either way, so the share that gives the target is found by halving
+    low, high = 0.0, 1.0
+    for _ in range(40):
+        middle = (low + high) / 2.0
+        if luma(towards(middle)) < target:
+            low = middle
+        else:
+            high = middle
+    return tuple(int(round(c)) for c in towards((low + high) / 2.0))
 
 
 def _shape_away(fill, shape, texts):
