@@ -285,6 +285,31 @@ protected:
         return {};
     }
 
+    // A player with coins to spend who owns every decoration spot of the sample data, each still empty,
+    // on the still park, put in design mode by the hand's click on its button.
+    static THolder<CParkScreen> DesignModeOverEmptySpots()
+    {
+        PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
+        profile.coins = 2000;
+        profile.shortLists[5] = { 1 };
+        for (const auto& [name, spot] : g_gameDatabase.decorations) {
+            DecorationEntry& state = profile.decorations.owned[name];
+            state.kind = name;
+            state.decoration = spot.value;
+            state.type = spot.type;
+            state.hasDecoration = false;
+        }
+        const THolder<CParkScreen> park = OpenStillPark();
+        if (!park || !Decorations(park))
+            return park;
+        Run(0.3f);
+        Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
+        Run(0.1f);
+        GlideTo(park->GetParkScreenUI()->GetParkDesignBtn()->LocalToGlobal(Core::Vector2(0, 0)), true);
+        Run(0.5f);
+        return park;
+    }
+
     inline static std::filesystem::path s_previous;
 };
 
@@ -1243,22 +1268,8 @@ TEST_F(ParkScreenshot, EveryDecorationGroupIsScrolledIntoViewAndBoughtByClicks)
     CProfileManager::Instance().SetSaveFolder(saveFolder.wstring() + L"/");
     PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
     const PlayerProfile saved = profile;
-    profile.coins = 2000;
-    profile.shortLists[5] = { 1 };
-    for (const auto& [name, spot] : g_gameDatabase.decorations) {
-        DecorationEntry& state = profile.decorations.owned[name];
-        state.kind = name;
-        state.decoration = spot.value;
-        state.type = spot.type;
-        state.hasDecoration = false;
-    }
-    const THolder<CParkScreen> park = OpenStillPark();
+    const THolder<CParkScreen> park = DesignModeOverEmptySpots();
     ASSERT_TRUE(park && Decorations(park));
-    Run(0.3f);
-    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
-    Run(0.1f);
-    GlideTo(park->GetParkScreenUI()->GetParkDesignBtn()->LocalToGlobal(Core::Vector2(0, 0)), true);
-    Run(0.5f);
     ASSERT_TRUE(Decorations(park)->IsDesignMode());
 
     const auto outsideBack = [](const THolder<CParkDecorPanel>& panel) {
@@ -1398,22 +1409,8 @@ TEST_F(ParkScreenshot, OnlyTheOpenDecorationGroupLooksOpenHoweverTheGroupRowIsSc
     DeviceShot::LoadSampleStore();
     PlayerProfile& profile = CProfileManager::Instance().GetCurrentProfile();
     const PlayerProfile saved = profile;
-    profile.coins = 2000;
-    profile.shortLists[5] = { 1 };
-    for (const auto& [name, spot] : g_gameDatabase.decorations) {
-        DecorationEntry& state = profile.decorations.owned[name];
-        state.kind = name;
-        state.decoration = spot.value;
-        state.type = spot.type;
-        state.hasDecoration = false;
-    }
-    const THolder<CParkScreen> park = OpenStillPark();
+    const THolder<CParkScreen> park = DesignModeOverEmptySpots();
     ASSERT_TRUE(park && Decorations(park));
-    Run(0.3f);
-    Core::CInputManager::Instance().SetMousePosition(Core::Vector2(2.5f, 2.5f));
-    Run(0.1f);
-    GlideTo(park->GetParkScreenUI()->GetParkDesignBtn()->LocalToGlobal(Core::Vector2(0, 0)), true);
-    Run(0.5f);
     const THolder<CParkDecorObject> spot = Decorations(park)->FindSpot("TableSpot");
     ASSERT_TRUE(spot);
     const Core::Vector2 at = spot->FindSprite()->LocalToGlobal(Core::Vector2(0, 0));
