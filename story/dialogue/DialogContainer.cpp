@@ -326,6 +326,7 @@ void CDialogContainer::OnClick(const Core::Vector2& position, sf::Mouse::Button)
 
 void CDialogContainer::NextReply()
 {
+    ++m_moves;
     while (!AtEnd()) {
         if (!PageAtEnd()) {
             Core::Log("Next text line");
@@ -557,6 +558,7 @@ void CDialogContainer::PlayVoiceover(const std::wstring& voice)
 {
     std::string path;
     m_voiceoverName.clear();
+    m_voiceMoves = m_moves;
     if (IsSafeVoiceoverName(voice)) {
         try {
             m_voiceoverName = Core::Format(std::string("Voiceovers/{0}"), Core::WideToUtf8(voice));
@@ -583,6 +585,10 @@ void CDialogContainer::PlayVoiceover(const std::wstring& voice)
 
 void CDialogContainer::OnVoiceoverFinished()
 {
+    // A click that left the page while its voice-over still played has moved the dialogue on already
+    // (the next page is still on its way in): this end would step over that page unseen.
+    if (m_voiceMoves != m_moves)
+        return;
     const PlayerProfile& profile = Profile();
     if (m_autoAdvance && profile.advanceDialogue && profile.voiceVolume > 0.0f
         && !Core::CGameSound::Instance().IsDisabled())

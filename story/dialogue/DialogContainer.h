@@ -112,6 +112,11 @@ private:
     Core::THolder<Core::UI::CControlBase> m_confirmScreen;
     std::string m_voiceoverName;
     Core::CActionWorker m_voiceQueue;
+    // How often the dialogue has been moved on (by a click, a voice-over's end, a hidden figure, a skip),
+    // and that count when the shown page's voice-over was started: its end moves the dialogue on only
+    // from its own page, not once a click has left that page.
+    unsigned m_moves = 0;
+    unsigned m_voiceMoves = 0;
     bool m_autoAdvance = true;
     // The last page is used up and the dialogue closes: nothing is left to skip, and it closes once.
     bool m_closing = false;

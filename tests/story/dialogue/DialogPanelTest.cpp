@@ -15,6 +15,7 @@
 #include "core3/Device.h"
 #include "core3/GameSound.h"
 #include "core3/SoundActions.h"
+#include "core3/StringUtils.h"
 #include "core3/Label.h"
 #include "core3/Log.h"
 #include "core3/Registry/ContainerR.h"
@@ -39,6 +40,7 @@
 #include <optional>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -121,9 +123,10 @@ protected:
 
     static PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
 
-    static void WriteVoice(const fs::path& path)
+    // A voice-over of that length (a quarter of a second unless told).
+    static void WriteVoice(const fs::path& path, float seconds = 0.25f)
     {
-        std::vector<sf::Int16> samples(22050 / 4, 0); // a quarter of a second of quiet
+        std::vector<sf::Int16> samples(static_cast<std::size_t>(22050 * seconds), 0);
         for (std::size_t i = 0; i < samples.size(); ++i)
             samples[i] = sf::Int16((i % 50) * 40);
         sf::OutputSoundFile file;
@@ -482,6 +485,71 @@ TEST_F(DialogPanelTest, AnUnknownDialogueEndsAtOnce)
     EXPECT_EQ(finished.size(), 1u);
     Wait(0.3f);
     EXPECT_EQ(closed.size(), 1u);
+}
+
+// With the lines moving on by themselves, a click on a voiced line moves the dialogue on while the voice
+// still plays, and the voice ends as the next speaker comes in: that end belongs to the line the click
+// left and moves nothing on. The next line's pages are each read in turn, the first not stepped over.
+TEST_F(DialogPanelTest, AVoiceEndingAfterAClickLeftItsLineMovesNothingOn)
+{
+    WriteVoice(root / "audio/Voiceovers/Long_1.ogg", 1.0f);
+    AD::Dialog coming;
+    coming.id = "Coming";
+    coming.lines = {
+        Line("LEONA", "SHOW:LEFT", { L"Hello {0}. Welcome." }, L"Long_1"),
+        Line("THEODORE", "SHOW:RIGHT", { L"Nice to meet you.", L"I am Theodore." }),
+        Line("LEONA", "", { L"Good bye." }),
+    };
+    DialogsStore()["COMING"] = coming;
+    Profile().advanceDialogue = true;
+    const auto voicePlays = [] { return Core::CGameSound::Instance().IsAnyPlaying("Voiceovers/Long_1"); };
+
+    // Game seconds after the click at which the voice ends: the old bubble fading out, the speaker
+    // fading in, the speaker sliding in.
+    for (const float after : { 0.1f, 0.24f, 0.34f }) {
+        SCOPED_TRACE(::testing::Message() << "the voice ends " << after << " s after the click");
+        const size_t closedBefore = closed.size();
+        Start("COMING");
+        ASSERT_TRUE(WaitForPage(L"Hello Ann. Welcome.", 3.0f));
+        MoveTo(840, 300);
+        const auto heardBy = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!voicePlays() && std::chrono::steady_clock::now() < heardBy) {
+            Tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_TRUE(voicePlays()) << "Leona's voice-over never started";
+        Tick({ UiTest::Press() });
+        Tick({ UiTest::Release() });
+        for (float t = 0.04f; t < after; t += 0.02f)
+            Tick();
+        ASSERT_TRUE(voicePlays()) << "the voice-over ended before the moment wanted (a stalled machine?)";
+        // The game stands still at that moment until the voice has played out, in real time.
+        const auto endBy = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (voicePlays() && std::chrono::steady_clock::now() < endBy)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_FALSE(voicePlays());
+
+        // The pages read from here to the dialogue's end, each with the game time it stood.
+        std::vector<std::wstring> read;
+        std::vector<float> stood;
+        for (float t = 0; t < 15.0f && closed.size() == closedBefore; t += 0.02f) {
+            Tick();
+            const std::wstring page = ShownPage();
+            if (page.empty())
+                continue;
+            if (read.empty() || read.back() != page) {
+                read.push_back(page);
+                stood.push_back(0.0f);
+            }
+            stood.back() += 0.02f;
+        }
+        EXPECT_EQ(read, (std::vector<std::wstring> { L"Nice to meet you.", L"I am Theodore.", L"Good bye." }));
+        // Each page without a voice-over stands its reading pause of 4 s (less its bubble's fades).
+        for (size_t i = 0; i < stood.size(); ++i)
+            EXPECT_GT(stood[i], 3.5f) << Core::WideToUtf8(read[i]);
+        EXPECT_EQ(closed.size(), closedBefore + 1) << "the dialogue ends by itself";
+        Core::CGameSound::Instance().ReleaseAll();
+    }
 }
 
 } // namespace
