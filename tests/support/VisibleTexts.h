@@ -502,6 +502,15 @@ inline double Luma(double r, double g, double b)
     return 255.0 * std::clamp(v, 0.0, 1.0);
 }
 
+// Whether the text changes the pixel at byte i: the frames with it and without it differ there by more
+// than a soft edge's trace.
+inline bool TextChanges(const DeviceShot::Frame& drawn, const DeviceShot::Frame& without, std::size_t i)
+{
+    return std::abs(drawn.rgba[i] - without.rgba[i]) + std::abs(drawn.rgba[i + 1] - without.rgba[i + 1])
+        + std::abs(drawn.rgba[i + 2] - without.rgba[i + 2])
+        > 24;
+}
+
 // The brightness (Luma) of the ground that a text is written on over the area: the middle brightness,
 // in the frame without the text, of the pixels that the text changes; -1 where it changes none.
 inline double GroundUnder(const DeviceShot::Frame& drawn, const DeviceShot::Frame& without, const DeviceShot::Area& r)
@@ -510,9 +519,7 @@ inline double GroundUnder(const DeviceShot::Frame& drawn, const DeviceShot::Fram
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x) {
             const std::size_t i = (std::size_t(y) * drawn.width + std::size_t(x)) * 4;
-            if (std::abs(drawn.rgba[i] - without.rgba[i]) + std::abs(drawn.rgba[i + 1] - without.rgba[i + 1])
-                    + std::abs(drawn.rgba[i + 2] - without.rgba[i + 2])
-                > 24)
+            if (TextChanges(drawn, without, i))
                 ground.push_back(Luma(without.rgba[i], without.rgba[i + 1], without.rgba[i + 2]));
         }
     if (ground.empty())
@@ -545,9 +552,7 @@ inline double DrawnContrast(const DeviceShot::Frame& drawn, const DeviceShot::Fr
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x) {
             const std::size_t i = (std::size_t(y) * drawn.width + std::size_t(x)) * 4;
-            if (std::abs(drawn.rgba[i] - without.rgba[i]) + std::abs(drawn.rgba[i + 1] - without.rgba[i + 1])
-                    + std::abs(drawn.rgba[i + 2] - without.rgba[i + 2])
-                > 24)
+            if (TextChanges(drawn, without, i))
                 strokes.push_back(std::abs(Luma(drawn.rgba[i], drawn.rgba[i + 1], drawn.rgba[i + 2]) - ground));
         }
     const auto strongest = strokes.begin() + std::ptrdiff_t(strokes.size() * 9 / 10);
