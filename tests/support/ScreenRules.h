@@ -45,12 +45,14 @@ using Core::THolder;
 // that name, or every label under a component of that name. With covered, the label may also lie under
 // what the game draws over it on purpose. With a cover named instead (a locked button's "Lock"), the
 // let-off is that cover's only: the labels are judged with the components of that name under the named
-// one put aside, and must read as any other text.
+// one put aside, and must read as any other text. With beside, the let-off is the label's place only: the
+// screen lays it out beside its panel's picture (a photo's caption), and it must read as any other text.
 struct Exempt {
     std::wstring name;
     std::string reason;
     bool covered = false;
     std::wstring cover = {};
+    bool beside = false;
 };
 
 namespace detail {
@@ -259,9 +261,24 @@ inline std::vector<Panel> ShownPanels(const THolder<Core::CContainer>& root)
 // One line for each shown text or shown control under root that a panel holds and that lies mostly off
 // that panel's picture (less than a third of it on the picture: a title plate or a button may stand over
 // the picture's edge, and a text on such a plate of the panel's own with it); a text or control of a
-// panel held in another is judged on its own panel's picture.
-inline std::vector<std::string> OffTheirPanels(const THolder<Core::CContainer>& root)
+// panel held in another is judged on its own panel's picture. A label named in exempt as beside its
+// picture (the label of that name, or every label under a component of that name) is let off its place.
+inline std::vector<std::string> OffTheirPanels(const THolder<Core::CContainer>& root, const std::vector<Exempt>& exempt = {})
 {
+    const auto beside = [&](const THolder<Core::CComponent>& item) {
+        if (!item.Cast<Core::CLabel>())
+            return false;
+        for (const Exempt& e : exempt) {
+            if (!e.beside)
+                continue;
+            if (item->GetName() == e.name)
+                return true;
+            for (THolder<Core::CContainer> parent = item->GetParent(); parent; parent = parent->GetParent())
+                if (parent->GetName() == e.name)
+                    return true;
+        }
+        return false;
+    };
     std::vector<std::string> off;
     std::set<const Core::CComponent*> told;
     const std::vector<Panel> panels = ShownPanels(root);
@@ -298,7 +315,8 @@ inline std::vector<std::string> OffTheirPanels(const THolder<Core::CContainer>& 
                 return false;
             });
             if (inner || mostlyOn(b, back) || std::any_of(onBack.begin(), onBack.end(), [&](const Core::Bounds& c) { return mostlyOn(b, c); })
-                || detail::OnItsWay(*held.items[i].first) || !told.insert(held.items[i].first.Get()).second)
+                || detail::OnItsWay(*held.items[i].first) || beside(held.items[i].first)
+                || !told.insert(held.items[i].first.Get()).second)
                 continue;
             off.push_back(held.items[i].second + " at " + detail::Rect(b) + " lies off the picture \""
                 + detail::Name(*panel.back) + "\" of its panel \"" + detail::Name(*panel.container) + "\" at "
@@ -411,8 +429,8 @@ inline std::vector<std::string> UnreadableTexts(const THolder<Core::CContainer>&
     std::vector<std::string> dim, covered;
     for (const VisibleTexts::Shown& shown : VisibleTexts::ShownLabels(root, toScreen, leftOut)) {
         const auto named = [&](const Exempt& e) {
-            if (!e.cover.empty())
-                return false; // a cover's let-off is its putting aside
+            if (!e.cover.empty() || e.beside)
+                return false; // a cover's let-off is its putting aside; a text beside its picture must read
             if (e.name == shown.label->GetName())
                 return true;
             for (THolder<Core::CContainer> parent = shown.label->GetParent(); parent; parent = parent->GetParent())
@@ -469,7 +487,7 @@ inline void CheckScreen(const THolder<Core::CContainer>& screen, const std::func
     for (const Camera& camera : cameras)
         for (const std::string& line : UnreadableTexts(camera.tree, draw, exempt, camera.toScreen))
             ADD_FAILURE() << what << ", on the map: " << line;
-    for (const std::string& line : OffTheirPanels(screen))
+    for (const std::string& line : OffTheirPanels(screen, exempt))
         ADD_FAILURE() << what << ": " << line;
 }
 

@@ -261,6 +261,25 @@ TEST_F(ScreenRulesOnFixtures, OffTheirPanelsFindsARowPastABackDrawnAfterAnInnerP
     EXPECT_TRUE(ScreenRules::OffTheirPanels(m_screen).empty());
 }
 
+// A caption that the screen lays out beside its picture (the outro's photo pages) is found off the picture
+// unless it is named as standing beside it; named so, it must still read: on a light ground beside the
+// picture it is found.
+TEST_F(ScreenRulesOnFixtures, OffTheirPanelsLetsOffOnlyTheCaptionNamedBesideItsPicture)
+{
+    const THolder<Core::CContainer> page = PanelAt(L"Page", sf::Color(150, 120, 110), -300.0f, 0.0f, 540.0f, 200.0f);
+    Caption(page, L"PageCaption", sf::Color::White, 550.0f, 0.0f);
+    Step(0.0f);
+    const std::vector<ScreenRules::Exempt> beside { { L"PageCaption", "beside its photo", false, {}, true } };
+
+    EXPECT_TRUE(Names(ScreenRules::OffTheirPanels(m_screen), "PageCaption"));
+    EXPECT_TRUE(ScreenRules::OffTheirPanels(m_screen, beside).empty());
+    EXPECT_TRUE(ScreenRules::UnreadableTexts(m_screen, [] { return Step(0.0f); }, beside).empty());
+    Picture(m_screen, sf::Color(235, 235, 235), 250.0f, 0.0f, 500.0f, 100.0f, -1);
+    Step(0.0f);
+    EXPECT_FALSE(ScreenRules::UnreadableTexts(m_screen, [] { return Step(0.0f); }, beside).empty())
+        << "white on a light ground beside its picture";
+}
+
 // What a panel showed is gone once it closes: the whole panel hidden passes, and so does a row slid out
 // of the window with its text (the park's quest board closes downwards); its back hidden with a text
 // left showing (the quest card left on the map) is found, and so is a text that stays in the window

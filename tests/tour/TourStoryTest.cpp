@@ -33,6 +33,8 @@
 #include "core3/TextureResource.h"
 #include "park/screen/ParkScreen.h"
 #include "screens/IngameMenuScreen.h"
+#include "screens/OutroPhotoshotBase.h"
+#include "screens/story/OutroScreen.h"
 #include "story/dialogue/Character.h"
 #include "story/dialogue/DialogBubble.h"
 #include "story/dialogue/DialogContainer.h"
@@ -590,6 +592,26 @@ TEST_F(TourStoryLaterDialogues, CastleTrainLakeAndTheEnd)
     ASSERT_NO_FATAL_FAILURE(NextVisit(10, "StoryDialogue 11"));
     ASSERT_NO_FATAL_FAILURE(PlayDialogue("StoryDialogue 11", seen));
     ASSERT_TRUE(Until([] { return Top() == "COutroScreen"; }, 30.0f)) << "no outro after the last dialogue\n" << Controls();
+    // The outro come in: the park gone from beneath it, its first photo at full opacity with the player's
+    // name in its caption.
+    ASSERT_TRUE(Until([] {
+        const THolder<COutroScreen> outro = TopScreen<COutroScreen>();
+        const THolder<COutroPhotoshotBase> photo = outro ? outro->GetCurrentPhoto() : THolder<COutroPhotoshotBase>();
+        return !Park() && photo && photo->GetGlobalOpacity() > 0.99f && ShownText(L"well done, Mo!");
+    }, 30.0f)) << "the outro's first photo did not come in\n" << Controls();
+    Frames(1.0f);
+    // Each page sets its caption beside its photo, on the veiled backdrop: the caption must read there, and
+    // must stand clear of the photo (not half on it).
+    const THolder<COutroPhotoshotBase> photo = TopScreen<COutroScreen>()->GetCurrentPhoto();
+    const THolder<Core::CLabel> caption = photo->GetCaption();
+    ASSERT_TRUE(caption);
+    Core::Bounds picture = caption->GetTextContainer()->GetBounds();
+    for (const THolder<Core::CComponent>& child : photo->GetChildren())
+        if (child.Cast<Core::CSprite>())
+            picture = child->GetBounds();
+    EXPECT_GE(caption->GetTextContainer()->GetBounds().left, picture.right) << "the caption is not beside its photo";
+    Look("the outro, its first photo",
+        { { L"Text", "the caption stands beside its photo, as the outro lays its pages out", false, {}, true } });
 }
 
 // The clutter scene, entered from the scene selection with the lamp quest taken (its lamp lies there): the
@@ -601,6 +623,24 @@ TEST_F(TourStoryClutterScene, ComeInWithTheLampQuest)
     ASSERT_NO_FATAL_FAILURE(TakeTheLampQuest());
     ASSERT_NO_FATAL_FAILURE(EnterScene("ClutterScene1"));
     LookAsTheSceneComesIn("the clutter scene");
+    // The first tutorial of a first visit tells what to find: a clutter scene shows no cards, only the
+    // count of pairs to find, so its words must not send the player looking for cards.
+    THolder<Core::CLabel> tutorial;
+    ASSERT_TRUE(Until([&] {
+        for (const THolder<Core::UI::CScreenBase>& screen : Screens())
+            if (const THolder<Core::CComponent> scroll = Find(THolder<Core::CContainer>(screen), [](Core::CComponent& c) {
+                    return dynamic_cast<Anims::CtutorialScrollAnim*>(&c) && VisibleTexts::detail::ShowsWithParents(c)
+                        && c.GetGlobalOpacity() > 0.99f;
+                }))
+                tutorial = scroll.Cast<Anims::CtutorialScrollAnim>()->GetText();
+        return tutorial && !tutorial->GetText().empty();
+    }, 20.0f)) << "no tutorial in the clutter scene\n" << Controls();
+    Look("the clutter scene, its first tutorial");
+    std::string words = Core::WideToUtf8(tutorial->GetText());
+    for (char& c : words)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(words.find("card"), std::string::npos)
+        << "the clutter scene's tutorial \"" << Core::WideToUtf8(tutorial->GetText()) << "\" speaks of cards it does not show";
 }
 
 // A player with the first scene won: Play takes the map to the first quest place, whose dialogue offers

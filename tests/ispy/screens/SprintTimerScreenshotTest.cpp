@@ -352,7 +352,7 @@ THolder<CTutorShow> TutorShowOf(const THolder<ISpy::CGameScreen>& game)
     return show;
 }
 
-// A first visit's tutorials come as the scene opens, the cards' one first ("The cards at the bottom
+// A first visit's tutorials come as the scene opens, the one on what to find first ("The panel at the bottom
 // ..."): its scroll reads over the scene.
 TEST_F(ScenePanelScreenshot, TheFirstTutorialOfASceneReads)
 {

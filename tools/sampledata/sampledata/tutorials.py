@@ -23,7 +23,7 @@ KNOWN = {
     121: "Each upgrade makes the attraction grander.",
     122: "A new area of the park is waiting.",
     # the hidden-object scenes
-    3: "The cards at the bottom name the items to find.",
+    3: "The panel at the bottom tells you what to find.",
     4: "Found one? Click it in the picture to take it.",
     5: "Stuck? The hint button shows you the way.",
     6: "Choose a card: the hint flies to one of its items.",
