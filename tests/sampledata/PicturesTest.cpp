@@ -191,3 +191,16 @@ TEST(SamplePicturesTest, TheArcadeIconAndTheCrestsShowTheirShapes)
         }
     }
 }
+
+// The veil that the scenes stretch over the whole screen and tint (the outro's, the scene's fader) is one
+// plain white: tinted, it shows its colour and nothing of a placeholder's shapes or name.
+TEST(SamplePicturesTest, TheVeilIsPlainWhite)
+{
+    sf::Image veil;
+    ASSERT_TRUE(Core::ReadPicture((Folder() / "Images/ui/Empty.png").string(), veil));
+    std::size_t other = 0;
+    for (unsigned y = 0; y < veil.getSize().y; ++y)
+        for (unsigned x = 0; x < veil.getSize().x; ++x)
+            other += veil.getPixel(x, y) != sf::Color::White;
+    EXPECT_EQ(other, 0u) << "of " << veil.getSize().x * veil.getSize().y << " pixels are not opaque white";
+}

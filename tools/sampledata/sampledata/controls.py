@@ -115,6 +115,10 @@ PANELS = [
     ("Images/ISpyScreen/QuestItemsBoard.png", 202, 54),
     ("Images/ui/HoButtonFill.png", 110, 58),
 ]
+# The veils and faders: one picture that the scenes stretch over the screen and tint (the outro's blue and
+# black veils, the scene's fader behind its help pages and menu), plain white, so that a veil shows its tint
+# and nothing of a placeholder's shapes and name.
+VEILS = [("Images/ui/Empty.png", 64, 64)]
 # The bonus screen's tabs, whose light captions lie on them: dark panels, the chosen tab's ("FillOver")
 # blue, the others' green, so that the two still differ.
 TAB_PANELS = [
@@ -446,6 +450,8 @@ def write_all(out_dir, log=print):
     for path, width, height in PANELS:
         rows = panel_rows(width, height)
         png.write_into(out_dir, path, width, height, clear_below(rows, width, cleared[path]) if path in cleared else rows)
+    for path, width, height in VEILS:
+        png.write_into(out_dir, path, width, height, (_rgba((255, 255, 255)) * width for _ in range(height)))
     for path, width, height, rgb in TAB_PANELS:
         png.write_into(out_dir, path, width, height, panel_rows(width, height, rgb))
     for path, width, height in CURSOR_MARKS:
