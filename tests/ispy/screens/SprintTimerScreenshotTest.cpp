@@ -34,6 +34,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -230,24 +231,58 @@ TEST_F(ScenePanelScreenshot, EveryTextOfThePanelShows)
 
 // Two items found in quick succession: each one's caption floats up in orange where it was found, and the
 // chain's kudos in white with the coins it pays; each reads on the scene it rises over while it stands at
-// full opacity.
+// full opacity, and is drawn so that it reads in nearly every frame it shows (its coming in and going
+// again quick, so that a player does not meet it half clear, grey on the scene).
 TEST_F(ScenePanelScreenshot, TheKudosOfAChainReadOverTheScene)
 {
     const THolder<ISpy::CGameScreen> game = Enter();
     ASSERT_TRUE(game);
-    const auto click = [](float x, float y) {
-        PointAtDesign(x, y);
-        Frame1();
-        for (const sf::Event::EventType type : { sf::Event::MouseButtonPressed, sf::Event::MouseButtonReleased })
-            SendLeftButton(type);
-        Frame1();
-    };
     const auto floating = [&] {
         std::vector<THolder<Anims::CItemNameAnim>> texts;
         for (const THolder<Core::CComponent>& child : game->GetBoard()->GetOverlay()->GetChildren())
             if (const THolder<Anims::CItemNameAnim> text = child.Cast<Anims::CItemNameAnim>())
                 texts.push_back(text);
         return texts;
+    };
+    // Each floating text, frame by frame from the first find on: the frames it shows in, and those in which
+    // it reads at full contrast on its ground as drawn then (judged as though it held still there, so that
+    // its coming in and going out are not let off).
+    struct Life {
+        THolder<Anims::CItemNameAnim> text; // kept, so that no later text takes its place in the table
+        std::string name;
+        int shown = 0;
+        int read = 0;
+        std::string firstFault;
+    };
+    std::map<const Anims::CItemNameAnim*, Life> lives;
+    const auto judgeFrame = [&] {
+        for (const THolder<Anims::CItemNameAnim>& text : floating()) {
+            const THolder<Core::CContainer> root(text);
+            if (!text->GetLabel() || VisibleTexts::ShownLabels(root).empty())
+                continue;
+            Life& life = lives[text.Get()];
+            life.text = text;
+            life.name = Core::WideToUtf8(text->GetLabel()->GetText());
+            ++life.shown;
+            VisibleTexts::OpacityWatch still;
+            still.Note({ root });
+            const VisibleTexts::OpacityWatch::InUse judged(still);
+            const std::vector<std::string> faults = VisibleTexts::HiddenTexts(
+                root, [] { return Step(0.0f); }, VisibleTexts::kReadableContrast);
+            if (faults.empty())
+                ++life.read;
+            else if (life.firstFault.empty())
+                life.firstFault = faults.front();
+        }
+    };
+    const auto click = [&](float x, float y) {
+        PointAtDesign(x, y);
+        Frame1();
+        judgeFrame();
+        for (const sf::Event::EventType type : { sf::Event::MouseButtonPressed, sf::Event::MouseButtonReleased })
+            SendLeftButton(type);
+        Frame1();
+        judgeFrame();
     };
     // The items the cards ask for, each clicked at its middle in turn until two are found, well within the
     // chain's time.
@@ -270,6 +305,7 @@ TEST_F(ScenePanelScreenshot, TheKudosOfAChainReadOverTheScene)
     std::string crossed;
     for (float t = 0.0f; t < 5.0f; t += 0.05f) {
         Frame1();
+        judgeFrame();
         const THolder<Core::CContainer> overlay(game->GetBoard()->GetOverlay());
         std::vector<VisibleTexts::Shown> shown;
         for (VisibleTexts::Shown& text : VisibleTexts::ShownLabels(overlay))
@@ -295,6 +331,12 @@ TEST_F(ScenePanelScreenshot, TheKudosOfAChainReadOverTheScene)
     }
     EXPECT_EQ(crossed, "") << "two floating texts are written over each other";
     EXPECT_EQ(read.size(), 3u) << "the two captions and the chain's kudos";
+    EXPECT_EQ(lives.size(), 3u) << "the two captions and the chain's kudos shown";
+    EXPECT_TRUE(floating().empty()) << "a floating text is still on the scene: its whole life is not seen";
+    for (const auto& [text, life] : lives)
+        EXPECT_GE(life.read * 10, life.shown * 9)
+            << "\"" << life.name << "\" reads in " << life.read << " of the " << life.shown
+            << " frames it shows; first: " << life.firstFault;
 }
 
 // The scene-complete caption, at its full size over the scene as a won scene shows it (every item to

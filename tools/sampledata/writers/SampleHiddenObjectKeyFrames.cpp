@@ -99,16 +99,18 @@ namespace {
         return animation;
     }
 
-    // A floating text: it comes in, rises at one pace from start to end and goes again. Texts started at
-    // one place a moment apart (a found item's name, then the kudos it earns 0.6 s later) keep the
-    // distance between them all the way up.
+    // A floating text: it rises at one pace from start to end, so that texts started at one place a
+    // moment apart (a found item's name, then the kudos it earns 0.6 s later) keep the distance between
+    // them all the way up. It stays clear over the first 28% of the way (about 0.7 s of 2.5 s), while the
+    // found item's picture fades out under it, then comes in at once and goes again quickly at the end:
+    // a text half clear reads grey on the scene, so it is seen at full strength nearly all the time it shows.
     Core::CKeyFrameAnimation RiseAndFade(const wchar_t* name, const wchar_t* child, float rise)
     {
         Core::CKeyFrameAnimation animation;
         animation.name = name;
+        const auto at = [&](float t, float opacity) { return Key(t, opacity, 0, -rise * t, 1, 1); };
         AddTrack(animation, child,
-            { Key(0.0f, 0.0f, 0, 0, 1, 1), Key(0.3f, 1.0f, 0, -rise * 0.3f, 1, 1),
-                Key(0.8f, 1.0f, 0, -rise * 0.8f, 1, 1), Key(1.0f, 0.0f, 0, -rise, 1, 1) });
+            { at(0.0f, 0.0f), at(0.28f, 0.0f), at(0.3f, 1.0f), at(0.97f, 1.0f), at(1.0f, 0.0f) });
         return animation;
     }
 
