@@ -226,7 +226,9 @@ void OpenPuzzleSelection(Player& player, GameTest::Child& program, PuzzleScreens
             continue;
         ASSERT_TRUE(player.WaitForSteady(0.08, kPuzzleWait)) << player.Failure(prefix + "-arcade-failed.png");
         player.Click(843, 531);
-        selection = GameTest::WaitFor([&] { return screens.OnSelection(); }, std::chrono::seconds(30));
+        // The selection loads behind a fade through black, slowly on a loaded machine: the screen is
+        // waited for as long as any puzzle screen.
+        selection = GameTest::WaitFor([&] { return screens.OnSelection(); }, kPuzzleWait);
     }
     ASSERT_TRUE(selection) << "no puzzle selection " << player.Failure(prefix + "-selection-failed.png");
     Player::Settle(2);
