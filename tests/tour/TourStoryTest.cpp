@@ -404,9 +404,9 @@ protected:
         ASSERT_TRUE(profiles.SelectProfile(name, true));
         PlayerProfile& player = profiles.GetCurrentProfile();
         player.introShown = true;
-        // The dialogues move on by the hand's clicks only: with the lines moving on by themselves as well,
-        // a line's voice-over that ends while the next speaker comes in after a click moves the dialogue
-        // on a second time, past the next line unseen (how soon depends on the voice-over's playing time).
+        // The dialogues move on by the hand's clicks only, so that each line stays until its stop has
+        // judged it: a line that moves on by itself when its voice-over ends leaves at a time the sound
+        // sets, in real time, not the tour's frames.
         player.advanceDialogue = false;
         for (const std::string& id : shown)
             MarkDialogueShown(id);
