@@ -9,7 +9,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, sys.argv.pop(1))
-from sampledata import frame_room, grounds, images  # noqa: E402
+from sampledata import frame_room, grounds, images, park  # noqa: E402
 
 TABLE = """
 class CPanel : Core::CContainer
@@ -156,6 +156,33 @@ class GroundBrightness(unittest.TestCase):
         self.assertLessEqual(grounds.CASTLE_PRICES[1], castle[2])
         self.assertIsNone(grounds.band_colours("Images/ui/Empty.png", (73, 105, 150), (106, 152, 217)))
 
+    def test_the_castle_prices_read_where_they_cross_their_looks_frame(self):
+        # the castle panel writes each look's price under the look, white or red while the player cannot
+        # pay it, across the bottom edge of the look's frame (a border round a clear middle): every pixel
+        # the frame draws under the price's box stands out from both, the rest of the border keeps its gold
+        frame = "Images/UpgradeScreen/UpgradeWindow.png"
+        _, classes = grounds._read_classes(grounds.ANIMS)
+        items = grounds._flatten(classes["CCastleUpgradeListButton"], classes, 0.0, 0.0, 1.0, 1.0, 0, [])
+        sprite = next(i for i in items if i[0] == "sprite" and i[1] == frame)
+        price = next(i for i in items if i[0] == "label" and i[8] == "50")
+        width, height = next((w, h) for path, w, h in park.FRAMES if path == frame)
+        rows = list(park.frame_rows(width, height, frame))
+        sx, sy = width / sprite[4], height / sprite[5]
+        left, top = sprite[2] - sprite[4] / 2, sprite[3] - sprite[5] / 2
+        crossed, dim = 0, []
+        for y in range(height):
+            for x in range(width):
+                cx, cy = left + (x + 0.5) / sx, top + (y + 0.5) / sy
+                if rows[y][x * 4 + 3] == 0 or abs(cx - price[2]) * 2 > price[4] or abs(cy - price[3]) * 2 > price[5]:
+                    continue
+                crossed += 1
+                ground = grounds.luma(tuple(rows[y][x * 4:x * 4 + 3]))
+                if any(abs(ground - text) < grounds.STANDS_OUT for text in grounds.CASTLE_PRICES[1]):
+                    dim.append((x, y, round(ground)))
+        self.assertGreater(crossed, 0, "the price no longer crosses the frame")
+        self.assertEqual(dim[:3], [], "the price does not stand out from the frame there (x, y, brightness)")
+        self.assertEqual(rows[height // 2][0:4], park.FRAME_COLOUR, "the frame's sides keep their gold")
+
     def test_powers_background_is_no_ground_of_the_name_on_its_start_item(self):
         texts, _ = grounds.text_brightness()["Images/Minigames/Power/powerpuzzleBack.png"]
         self.assertEqual(texts, {255})
@@ -238,6 +265,7 @@ class FrameRoom(unittest.TestCase):
                     self.assertEqual(tuple(painted[y][x * 3:x * 3 + 3]), panel_edge,
                                      "%s: the raised panel's side at %d, %d is not the left panel's edge"
                                      % (background, x, y))
+
 
 
 if __name__ == "__main__":

@@ -290,16 +290,7 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
         ASSERT_TRUE(Park()->GetCastleUpgradePanel()) << Controls();
         GlideTo(60.0f, 1000.0f);
         Frames(1.0f);
-        // Open finding: a price the player cannot pay is red, and the code writes it under its look
-        // across the bottom edge of the look's gold frame, where red reads by its hue only (red is as
-        // bright as the gold); the prices are let off contrast there (they must still show) until the
-        // sample frame or the prices' ground is mended.
-        const std::vector<ScreenRules::Exempt> redPrices { { L"UpgradePriceAnim",
-            "open finding: a red price on the looks' gold frames reads by its hue only" } };
-        if (purse < 50.0f)
-            Look("the castle's upgrade panel, short of coins", redPrices);
-        else
-            Look("the castle's upgrade panel");
+        Look(purse < 50.0f ? "the castle's upgrade panel, short of coins" : "the castle's upgrade panel");
         Click();
         ASSERT_TRUE(Until([] { return !Park()->GetCastleUpgradePanel(); }, 5.0f)) << Controls();
         Frames(1.0f);

@@ -81,6 +81,12 @@ BANDS = {"Images/ui/PopUpWindow.png": (((0.3, 0.72, _brightness_of(RED, WHITE)),
 # The castle panel's prices: white, or red while the player cannot pay them (as the code colours them),
 # on the upgrade panel's back, where no table shows them.
 CASTLE_PRICES = ("Images/UpgradeScreen/UpgradeWindowBack.png", _brightness_of(RED, WHITE))
+# Frames (a border round a clear middle, park.FRAMES) with texts written across their foot: the border
+# takes those texts' ground below the texts' top, and keeps its colour above. The castle panel's prices
+# (their box from 0.9 of the frame's height down) stand under each look across the foot of the look's
+# frame, the upgrade button's picture. (path: the share of the frame's height the ground starts at, the
+# brightness of the texts written there)
+FRAME_FEET = {"Images/UpgradeScreen/UpgradeWindow.png": (0.9, CASTLE_PRICES[1])}
 # Pictures under small print (the minigame screen's instruction line and Power's hints, thin letters a
 # dozen pixels high in the smallest window; the help's pages in white over the help's frame; the
 # decoration panel's group names, which the panel dims to half for a group the spot does not take, so that
@@ -334,3 +340,12 @@ def ground_colours(path, fill, shape, texts=None, layers=1):
         # a dark ground stays dark however often it is added up; a light one only gets lighter
         return at_brightness(fill, target / layers), at_brightness(fill, (target + SHAPE_STEP) / layers)
     return at_brightness(fill, target), at_brightness(fill, target - SHAPE_STEP)
+
+
+def frame_foot_colour(path, colour):
+    """For a frame of FRAME_FEET: the share of its height its foot starts at and the colour the border takes
+    there, the frame's own hue at the ground of the texts written across it; None for another frame."""
+    if path not in FRAME_FEET:
+        return None
+    start, texts = FRAME_FEET[path]
+    return start, ground_colours(None, colour, colour, texts)[0]

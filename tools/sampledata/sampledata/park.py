@@ -14,7 +14,8 @@ FRAMES = [
     ("Images/UpgradeScreen/Levels/HO_Border.png", 180, 114),
     ("Images/UpgradeScreen/UBFrame.png", 114, 114),
     ("Images/UpgradeScreen/DecorFrame.png", 122, 110),
-    # an upgrade button's picture, over the icon of its look
+    # an upgrade button's picture, over the icon of its look; the castle panel writes each look's price
+    # across its foot (grounds.FRAME_FEET)
     ("Images/UpgradeScreen/UpgradeWindow.png", 136, 146),
     ("Images/Bonus/BackFrameTop.png", 1348, 852),
     ("Images/Bonus/WallpaperFrame.png", 1060, 674),
@@ -29,7 +30,7 @@ FRAME_COLOUR = bytes((200, 160, 60, 255))
 
 import os
 
-from . import pictures, png, xmlfile
+from . import grounds, pictures, png, xmlfile
 from .xmlfile import element
 
 # The scene entrances of the park map; the map shows "SCENES." + the entrance's class name as its title.
@@ -155,13 +156,18 @@ def write_black_hole(out_dir):
     png.write(target, BLACK_HOLE_SIZE, BLACK_HOLE_SIZE, (row for _ in range(BLACK_HOLE_SIZE)), alpha=True, level=1)
 
 
-def frame_rows(width, height):
+def frame_rows(width, height, path=None):
+    """The frame's rows: its border round a clear middle, its foot in the ground of texts written across it
+    (grounds.FRAME_FEET)."""
     clear = bytes(4)
+    foot = grounds.frame_foot_colour(path, tuple(FRAME_COLOUR[:3])) if path is not None else None
+    start, ground = (int(foot[0] * height), bytes(foot[1]) + b"\xff") if foot else (height, FRAME_COLOUR)
     for y in range(height):
+        border = ground if y >= start else FRAME_COLOUR
         if y < FRAME_WIDTH or y >= height - FRAME_WIDTH:
-            yield FRAME_COLOUR * width
+            yield border * width
         else:
-            yield FRAME_COLOUR * FRAME_WIDTH + clear * (width - 2 * FRAME_WIDTH) + FRAME_COLOUR * FRAME_WIDTH
+            yield border * FRAME_WIDTH + clear * (width - 2 * FRAME_WIDTH) + border * FRAME_WIDTH
 
 
 # The arrow that points at what to click: at the first obstacle in the map tutorial (the obstacle's arrow
@@ -215,7 +221,7 @@ def write_all(out_dir, log=print):
     for path, width, height in FRAMES:
         target = os.path.join(out_dir, *path.split("/"))
         os.makedirs(os.path.dirname(target), exist_ok=True)
-        png.write(target, width, height, frame_rows(width, height), alpha=True, level=1)
+        png.write(target, width, height, frame_rows(width, height, path), alpha=True, level=1)
     # the still of the carousel's clip, shown in netbook mode
     pictures.write(out_dir, "Images/Videos/CarouselSpin_static.png", 64, 64, cut_out=True)
     for path in (BUBBLE, SNOW, BUG):
