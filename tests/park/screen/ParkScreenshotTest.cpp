@@ -310,6 +310,15 @@ protected:
         return park;
     }
 
+    // The hand's click on a decoration spot of the map in design mode; the decoration panel it opened.
+    static THolder<CParkDecorPanel> ClickOnSpot(const THolder<CParkScreen>& park, const THolder<CParkDecorObject>& spot)
+    {
+        const Core::Vector2 at = spot->FindSprite()->LocalToGlobal(Core::Vector2(0, 0));
+        const Core::Vector2 view = park->GetBoard()->GetViewPosition();
+        GlideTo(Core::Vector2(at.x - view.x + 840, at.y - view.y + 525), true);
+        return park->GetDecorationPanel();
+    }
+
     inline static std::filesystem::path s_previous;
 };
 
@@ -1294,10 +1303,7 @@ TEST_F(ParkScreenshot, EveryDecorationGroupIsScrolledIntoViewAndBoughtByClicks)
         SCOPED_TRACE(name);
         const THolder<CParkDecorObject> spot = Decorations(park)->FindSpot(name);
         ASSERT_TRUE(spot);
-        const Core::Vector2 at = spot->FindSprite()->LocalToGlobal(Core::Vector2(0, 0));
-        const Core::Vector2 view = park->GetBoard()->GetViewPosition();
-        GlideTo(Core::Vector2(at.x - view.x + 840, at.y - view.y + 525), true);
-        const THolder<CParkDecorPanel> panel = park->GetDecorationPanel();
+        const THolder<CParkDecorPanel> panel = ClickOnSpot(park, spot);
         ASSERT_TRUE(panel) << "the click did not open the decoration panel";
         Run(0.3f);
         EXPECT_EQ(outsideBack(panel), "") << "group buttons show past the panel's back";
@@ -1367,10 +1373,7 @@ TEST_F(ParkScreenshot, EveryDecorationGroupIsScrolledIntoViewAndBoughtByClicks)
     const THolder<CParkDecorObject> bench = Decorations(park)->FindSpot("BenchSpot");
     ASSERT_TRUE(bench);
     const std::string own = profile.decorations.owned["BenchSpot"].decoration;
-    const Core::Vector2 benchAt = bench->FindSprite()->LocalToGlobal(Core::Vector2(0, 0));
-    const Core::Vector2 view = park->GetBoard()->GetViewPosition();
-    GlideTo(Core::Vector2(benchAt.x - view.x + 840, benchAt.y - view.y + 525), true);
-    const THolder<CParkDecorPanel> poor = park->GetDecorationPanel();
+    const THolder<CParkDecorPanel> poor = ClickOnSpot(park, bench);
     ASSERT_TRUE(poor) << "the click did not open the decoration panel";
     Run(0.3f);
     ASSERT_EQ(poor->GetCurrentGroup(), ParkDecor::Benches);
@@ -1413,10 +1416,7 @@ TEST_F(ParkScreenshot, OnlyTheOpenDecorationGroupLooksOpenHoweverTheGroupRowIsSc
     ASSERT_TRUE(park && Decorations(park));
     const THolder<CParkDecorObject> spot = Decorations(park)->FindSpot("TableSpot");
     ASSERT_TRUE(spot);
-    const Core::Vector2 at = spot->FindSprite()->LocalToGlobal(Core::Vector2(0, 0));
-    const Core::Vector2 view = park->GetBoard()->GetViewPosition();
-    GlideTo(Core::Vector2(at.x - view.x + 840, at.y - view.y + 525), true);
-    const THolder<CParkDecorPanel> panel = park->GetDecorationPanel();
+    const THolder<CParkDecorPanel> panel = ClickOnSpot(park, spot);
     ASSERT_TRUE(panel) << "the click did not open the decoration panel";
     Run(0.3f);
 
