@@ -133,7 +133,7 @@ double ShareDifferent(const Screenshot& a, const Screenshot& b)
     return total ? double(different) / double(total) : 0.0;
 }
 
-double ShareChanged(const Screenshot& a, const Screenshot& b, std::optional<Rect> part)
+double ShareChanged(const Screenshot& a, const Screenshot& b, std::optional<Rect> part, int step)
 {
     if (a.width != b.width || a.height != b.height)
         return 1.0;
@@ -142,8 +142,8 @@ double ShareChanged(const Screenshot& a, const Screenshot& b, std::optional<Rect
     const int right = std::min(a.width, int((r.x + r.width) * float(a.width) / kDesignWidth));
     const int bottom = std::min(a.height, int((r.y + r.height) * float(a.height) / kDesignHeight));
     std::size_t changed = 0, total = 0;
-    for (int y = std::max(0, top); y < bottom; y += 4) {
-        for (int x = std::max(0, left); x < right; x += 4) {
+    for (int y = std::max(0, top); y < bottom; y += step) {
+        for (int x = std::max(0, left); x < right; x += step) {
             const unsigned char *p = a.At(x, y), *q = b.At(x, y);
             ++total;
             if (std::abs(int(p[0]) - int(q[0])) + std::abs(int(p[1]) - int(q[1])) + std::abs(int(p[2]) - int(q[2])) > 3)

@@ -82,10 +82,11 @@ Variety Measure(const Screenshot& shot);
 // one size.
 double ShareDifferent(const Screenshot& a, const Screenshot& b);
 
-// The share of pixels (every fourth in both directions) that changed at all between two screenshots of
-// one size: a fade in progress changes nearly all, a bubble drifting over the menu few. Within a part of
-// the screen (design units) when given.
-double ShareChanged(const Screenshot& a, const Screenshot& b, std::optional<Rect> part = std::nullopt);
+// The share of pixels (every fourth in both directions, or every `step`th) that changed at all between two
+// screenshots of one size: a fade in progress changes nearly all, a bubble drifting over the menu few.
+// Within a part of the screen (design units) when given.
+double ShareChanged(
+    const Screenshot& a, const Screenshot& b, std::optional<Rect> part = std::nullopt, int step = 4);
 
 // The sanitizers' reports (AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer) in a program's
 // output, each from its first line on; empty when there is none.

@@ -387,7 +387,10 @@ TEST_F(SprintProgram, RoundsAreResumedFromTheMainMenuWonWithTheirBestTimeAndLost
     if (HasFatalFailure())
         return;
     const Screenshot slowerResult = Dialog("sprint-slower.png");
-    EXPECT_GT(ProgramPlay::ShareChanged(firstResult, slowerResult, kYourTime), 0.01)
+    // The two times may differ in a single digit (0:04:28 and 0:07:28 changed 0.009 of the line), and
+    // the closest two digits differ by less: every pixel of the line is compared, and a share no redraw
+    // of the same text gives is enough.
+    EXPECT_GT(ProgramPlay::ShareChanged(firstResult, slowerResult, kYourTime, 1), 0.002)
         << "the round's own time";
     EXPECT_LT(ProgramPlay::ShareChanged(firstResult, slowerResult, kBestTime), 0.005)
         << "the first round's best";
