@@ -2,8 +2,9 @@
 // The whole game program run inside the test process on a copy of the sample data folder (its folders
 // and files linked, a save folder of its own), fed by a hand: the pointer glides in small steps through
 // the input manager and the buttons go down and up in frames of their own, as the window's events bring
-// them. Each frame is one pass of the program's loop (input, update, draw). At every place the player
-// stops to look, the screen rules (tests/support/ScreenRules.h) are applied to every screen on the stack.
+// them. Each frame is one pass of the program's loop (input, update, draw; the frames of a wait are not
+// drawn). At every place the player stops to look, the screen rules (tests/support/ScreenRules.h) are
+// applied to every screen on the stack.
 
 #include "app/Application.h"
 #include "app/ProfileCollection.h"
@@ -37,6 +38,7 @@
 #include "tests/support/ScreenRules.h"
 #include "tests/support/TestPaths.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -172,8 +174,8 @@ protected:
     }
 
     // One pass of the loop: the window's own events dropped (the hand's come through the input
-    // manager), the given button events handed in, the game updated and drawn.
-    static void Frame(const std::vector<sf::Event>& events = {}, float dt = 1.0f / 30.0f)
+    // manager), the given button events handed in, the game updated and, unless told not to, drawn.
+    static void Frame(const std::vector<sf::Event>& events = {}, float dt = 1.0f / 30.0f, bool draw = true)
     {
         sf::Event dropped;
         while (Window()->pollEvent(dropped)) { }
@@ -186,23 +188,47 @@ protected:
         for (const sf::Event& event : events)
             input.HandleEvent(event);
         Application::Instance().Update(dt);
-        Draw();
+        if (draw)
+            Draw();
     }
+
+    // The waits' frames are not drawn: no rule looks at them (a stop draws its own frame, and the hand's
+    // glides and clicks draw theirs), and drawing is most of what a frame costs. A frame of a wait adds
+    // its 1/30 s to the wait's game time, but none while a loading screen is on top: its pictures load on
+    // the game's own threads in real time, however little the frames cost, so a slow load on a busy
+    // machine must not use the wait up (it counts again after ten minutes of real time).
+    class Wait {
+    public:
+        bool Over(float seconds) const { return m_time >= seconds; }
+        void Step()
+        {
+            Frame({}, 1.0f / 30.0f, false);
+            if (!Loading() || std::chrono::steady_clock::now() - m_began > std::chrono::minutes(10))
+                m_time += 1.0f / 30.0f;
+        }
+
+    private:
+        static bool Loading()
+        {
+            const std::string top = Top();
+            return top == "CLoadingScreen" || top == "CSceneLoadingScreen";
+        }
+        std::chrono::steady_clock::time_point m_began = std::chrono::steady_clock::now();
+        float m_time = 0.0f;
+    };
 
     static void Frames(float seconds)
     {
-        for (float t = 0.0f; t < seconds; t += 1.0f / 30.0f)
-            Frame();
+        for (Wait wait; !wait.Over(seconds);)
+            wait.Step();
     }
 
-    // Frames until the condition holds, at most that many seconds of game time; whether it held.
+    // Frames until the condition holds, at most that many seconds of the wait's game time; whether it held.
     static bool Until(const std::function<bool()>& condition, float seconds = 20.0f)
     {
-        for (float t = 0.0f; t < seconds; t += 1.0f / 30.0f) {
+        for (Wait wait; !wait.Over(seconds); wait.Step())
             if (condition())
                 return true;
-            Frame();
-        }
         return condition();
     }
 
