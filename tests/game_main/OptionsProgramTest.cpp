@@ -117,11 +117,15 @@ TEST_F(OptionsProgram, AMusicKnobDraggedAlongItsLineSetsTheVolumeThatIsSaved)
             << "no tool tip for " << h.control << " " << player.Failure("options-tips.png");
     }
 
-    // The knob dragged to 90: it follows the pointer and stays there. The pointer stays where the drag
-    // left it until the game has seen the whole drag.
+    // The knob dragged to 90: it follows the pointer and stays there. The drag ends in the game's first
+    // update that finds the button up, which takes the pointer's place then: a frame showing the knob at
+    // 90 may come before it, on a busy machine. So the hand rests on the knob while the dialog holds
+    // still, then leaves it straight up (the pointer's height does not move the knob) before it goes on.
     player.Drag(KnobX(40), kMusicLineY, KnobX(90), kMusicLineY);
     ASSERT_TRUE(GameTest::WaitFor([&] { return knobAt(90); }, kShort))
         << "the knob did not follow " << player.Failure("options-dragged.png");
+    player.WaitForStillness(20, Rect { 570, 300, 540, 480 });
+    player.Point(KnobX(90), 276);
 
     // The dialog closed with its close button, the game ended from its window's close box with the
     // exit question's Yes.
