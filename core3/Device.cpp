@@ -319,6 +319,14 @@ CEvent0* CDevice::QueueOn(std::size_t index, std::list<std::string>& names, floa
     return entry.completed.get();
 }
 
+bool CDevice::IsLoading() const
+{
+    for (const std::unique_ptr<LoaderEntry>& entry : m_loaders)
+        if (entry->loader->queued.load() || entry->loader->done.load())
+            return true;
+    return false;
+}
+
 CEvent0* CDevice::QueueSheetLoad(std::list<std::string>& names, float* progress)
 {
     return QueueOn(0, names, progress);

@@ -109,6 +109,9 @@ public:
     // main thread, from Update, once the loader has worked through its queue.
     CEvent0* QueueSheetLoad(std::list<std::string>& names, float* progress);
     CEvent0* QueueSheetPreload(std::list<std::string>& names, float* progress);
+    // Whether a loader has names to work through, or has worked through them and its event is still to
+    // fire. Main thread.
+    bool IsLoading() const;
 
 private:
     struct LoaderEntry;

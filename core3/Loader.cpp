@@ -23,6 +23,8 @@ void Loader::AddSheets(const std::list<std::string>& names)
 {
     std::lock_guard<std::mutex> lock(m_queueLock);
     m_queue.insert(m_queue.end(), names.begin(), names.end());
+    if (!names.empty())
+        queued.store(true);
 }
 
 void Loader::SetProgressOutput(float* progress) { m_progress.store(progress); }
@@ -53,6 +55,7 @@ template <class Step> void Loader::Loop(Step step)
             ++i;
         }
         m_queue.clear();
+        queued.store(false);
         done.store(true);
     }
 }

@@ -38,6 +38,8 @@ public:
 
     // Read and written by the owner.
     std::atomic<bool> done { false };
+    // Names handed in that no pass has worked through yet.
+    std::atomic<bool> queued { false };
     std::atomic<bool> stop { false };
     std::list<THolder<CSheet>> loaded; // under loadedLock
     std::mutex loadedLock;

@@ -204,8 +204,12 @@ TEST_F(DeviceTest, QueuedSheetsCompleteThroughUpdate)
     float progress = 0.0f;
     std::list<std::string> names = { "queued.png", "queued-missing.png" };
     Counter counter;
+    std::list<std::string> none;
+    Device().QueueSheetLoad(none, nullptr);
+    EXPECT_FALSE(Device().IsLoading()) << "no names, nothing to load";
     CEvent0* completed = Device().QueueSheetLoad(names, &progress);
     ASSERT_NE(completed, nullptr);
+    EXPECT_TRUE(Device().IsLoading()) << "loading from the moment the names are queued";
     completed->Add(
         THolder<IDelegate0<void>>(new CMethodDelegate0<Counter, void>(&counter, &Counter::OnFired)));
     std::list<std::string> more = { "queued-more.png" };
@@ -223,6 +227,13 @@ TEST_F(DeviceTest, QueuedSheetsCompleteThroughUpdate)
     }
     EXPECT_GE(counter.fired, 1);
     EXPECT_LE(counter.fired, 2);
+    // Once every pass is through and its event has fired, nothing loads.
+    const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Device().IsLoading() && std::chrono::steady_clock::now() < settled) {
+        Device().Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(Device().IsLoading());
     EXPECT_TRUE(Device().FindSheet("queued-more.png"));
     EXPECT_TRUE(Device().FindSheet("queued.png")->HasTexture()) << "the first listed sheet gets its texture";
     EXPECT_EQ(std::atomic_ref<float>(progress).load(), 1.0f);
@@ -235,6 +246,7 @@ TEST_F(DeviceTest, QueuedSheetsCompleteThroughUpdate)
         .QueueSheetPreload(preload, nullptr)
         ->Add(THolder<IDelegate0<void>>(
             new CMethodDelegate0<Counter, void>(&preloadCounter, &Counter::OnFired)));
+    EXPECT_TRUE(Device().IsLoading()) << "a preload counts as loading";
     const auto end2 = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (preloadCounter.fired == 0 && std::chrono::steady_clock::now() < end2) {
         Device().Update();
