@@ -49,6 +49,7 @@
 #include <sstream>
 #include <stdlib.h>
 #include <string>
+#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -194,24 +195,28 @@ protected:
 
     // The waits' frames are not drawn: no rule looks at them (a stop draws its own frame, and the hand's
     // glides and clicks draw theirs), and drawing is most of what a frame costs. A frame of a wait adds
-    // its 1/30 s to the wait's game time, but none while a loading screen is on top: its pictures load on
-    // the game's own threads in real time, however little the frames cost, so a slow load on a busy
-    // machine must not use the wait up (it counts again after ten minutes of real time).
+    // its 1/30 s to the wait's game time, but none while the game loads: a loading screen is on top or
+    // the device's loaders have pictures to read. That work runs on the game's own threads in real time,
+    // however little the frames cost, so meanwhile a frame takes its 1/30 s of real time too, as in the
+    // program, and a slow load on a busy machine does not use the wait up (for ten minutes at most).
     class Wait {
     public:
         bool Over(float seconds) const { return m_time >= seconds; }
         void Step()
         {
             Frame({}, 1.0f / 30.0f, false);
-            if (!Loading() || std::chrono::steady_clock::now() - m_began > std::chrono::minutes(10))
-                m_time += 1.0f / 30.0f;
+            if (Loading() && std::chrono::steady_clock::now() - m_began < std::chrono::minutes(10)) {
+                std::this_thread::sleep_for(std::chrono::microseconds(33333));
+                return;
+            }
+            m_time += 1.0f / 30.0f;
         }
 
     private:
         static bool Loading()
         {
             const std::string top = Top();
-            return top == "CLoadingScreen" || top == "CSceneLoadingScreen";
+            return top == "CLoadingScreen" || top == "CSceneLoadingScreen" || Core::CDevice::Instance().IsLoading();
         }
         std::chrono::steady_clock::time_point m_began = std::chrono::steady_clock::now();
         float m_time = 0.0f;

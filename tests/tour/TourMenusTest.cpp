@@ -6,6 +6,7 @@
 #include "bonus/BonusScreen.h"
 #include "core3/Label.h"
 #include "screens/SplashScreen.h"
+#include "screens/story/CreditsScreen.h"
 #include "story/TutorialScreen.h"
 #include "tests/tour/TourFixture.h"
 
@@ -135,9 +136,19 @@ TEST_F(TourCredits, TheCreditsRollAndEndOnAClick)
     ASSERT_NO_FATAL_FAILURE(ToTheMainMenu("Ann"));
     ClickOn(Named(L"ButtonCredits"));
     ASSERT_TRUE(UntilTop("CCreditsScreen", 30.0f)) << Controls();
-    Frames(3.0f);
+    // Each wallpaper comes once the loader has read it, and fades in for a second; the next one five
+    // seconds after.
+    const auto wallpapers = [](std::size_t count) {
+        return Until([count] {
+            const Core::THolder<CCreditsScreen> credits = TopScreen<CCreditsScreen>();
+            return credits && credits->GetWallpaperCount() >= count;
+        }, 30.0f);
+    };
+    ASSERT_TRUE(wallpapers(1)) << "no wallpaper under the credits\n" << Controls();
+    Frames(1.5f);
     Look("the credits");
-    Frames(6.0f);
+    ASSERT_TRUE(wallpapers(2)) << "no second wallpaper under the credits\n" << Controls();
+    Frames(1.5f);
     Look("the credits, over the next wallpaper");
     ClickAt(840.0f, 525.0f);
     ASSERT_TRUE(UntilTop("CMainMenuScreen", 30.0f)) << Controls();
