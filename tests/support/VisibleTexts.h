@@ -56,6 +56,9 @@ struct Shown {
     DeviceShot::Area area;
     std::vector<Part> parts;
     std::vector<Core::THolder<Core::CLabel>> copies;
+    // Whether the text is judged as a whole over its area too, not only by its parts: not where it is cut
+    // on purpose (see Collect).
+    bool whole = true;
 };
 
 // Where a tree is drawn through a camera of its own (the park's map and what stands on it), the design
@@ -355,12 +358,21 @@ namespace detail {
                 const DeviceShot::Area area = inWindow(whole);
                 if (!big(area) || drawn.bottom - drawn.top < 4)
                     continue;
-                Shown shown { label, area, {}, {} };
+                // A text moving across the window's edge (the credits' roll) is cut there on purpose, as a
+                // clip rectangle cuts: it is judged by what of it lies wholly inside, its lines and its
+                // glyphs (what is left of the whole or of a line may hold only the tops of its letters).
+                const OpacityWatch* watch = OpacityWatch::Current();
+                const bool cutOnPurpose = clip.has_value() || (watch && watch->Moving(*label));
+                const auto inside = [&](const Core::Bounds& b) {
+                    return b.left >= shownArea.left - 0.5f && b.right <= shownArea.right + 0.5f
+                        && b.top >= shownArea.top - 0.5f && b.bottom <= shownArea.bottom + 0.5f;
+                };
+                Shown shown { label, area, {}, {}, !cutOnPurpose || inside(whole) };
                 int lineNumber = 0;
                 for (const Core::THolder<Core::CComponent>& line : text->GetChildren()) {
                     ++lineNumber;
                     const Core::Bounds b = OnScreen(line->GetBounds(), toScreen);
-                    if (!(b.right > b.left) || !(b.bottom > b.top))
+                    if (!(b.right > b.left) || !(b.bottom > b.top) || (cutOnPurpose && !inside(b)))
                         continue;
                     const float middle = (b.left + b.right) / 2.0f;
                     const std::string which = "line " + std::to_string(lineNumber);
@@ -371,10 +383,6 @@ namespace detail {
                             shown.parts.push_back({ which + ", " + half + " half", part });
                     }
                 }
-                // A text moving across the window's edge (the credits' roll) is cut there on purpose, as a
-                // clip rectangle cuts: its glyphs inside are judged.
-                const OpacityWatch* watch = OpacityWatch::Current();
-                const bool cutOnPurpose = clip.has_value() || (watch && watch->Moving(*label));
                 lineNumber = 0;
                 for (const Core::THolder<Core::CComponent>& line : text->GetChildren())
                     AddGlyphs(line, "line " + std::to_string(++lineNumber), shownArea, cutOnPurpose, toScreen,
@@ -603,7 +611,9 @@ inline std::vector<std::string> HiddenTexts(const Core::THolder<Core::CContainer
         const DeviceShot::Frame without = draw();
         shown.label->SetVisible(true);
         showCopies(true);
-        std::vector<Part> parts { { "the text", shown.area } };
+        std::vector<Part> parts;
+        if (shown.whole)
+            parts.push_back({ "the text", shown.area });
         parts.insert(parts.end(), shown.parts.begin(), shown.parts.end());
         for (const Part& part : parts) {
             const DeviceShot::Frame& drawn = asked > 0 ? fill : with;

@@ -416,6 +416,16 @@ TEST_F(ScreenRulesOnFixtures, UnreadableTextsFindsATextCutByTheWindowsEdgeUnless
     Step(0.0f);
     watch.Note({ m_screen });
     EXPECT_FALSE(Names(unreadable(), "Roll")) << "held still inside the window";
+
+    // Rolling out past the foot a unit a frame: at no place is it found, not where no more than the tops
+    // of its letters are left inside.
+    for (float y = 500.0f; y <= 560.0f; y += 1.0f) {
+        watch.Note({ m_screen });
+        roll->SetPosition(0.0f, y);
+        Step(0.0f);
+        const std::vector<std::string> found = unreadable();
+        EXPECT_FALSE(Names(found, "Roll")) << "rolling out past the foot, at " << y << ": " << (found.empty() ? "" : found.front());
+    }
 }
 
 // A let-off covers only what its reason names: with its lock named as the cover, a locked level's name is
