@@ -49,6 +49,7 @@
 #include <sstream>
 #include <stdlib.h>
 #include <string>
+#include <sys/resource.h>
 #include <thread>
 #include <typeinfo>
 #include <vector>
@@ -65,6 +66,10 @@ protected:
     {
         if (!std::getenv("DISPLAY"))
             return;
+        // The tour keeps a core busy from its start to its end, where the suites that play the real game
+        // program beside it run in real time and rest between frames: it gives way to them. Set before the
+        // game starts its threads, which take the priority with them.
+        setpriority(PRIO_PROCESS, 0, 5);
         namespace fs = std::filesystem;
         std::string pattern = (fs::temp_directory_path() / "md3-tour-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
