@@ -347,7 +347,8 @@ TEST_F(SpriteTest, AClipThinnerThanAPixelOrPastTheWindowClipsToWhatItCovers)
         const BackBuffer pixels = Frame();
         EXPECT_TRUE(Near(pixels.At(100, 400), kBackground)) << "outside the clip";
         EXPECT_TRUE(Near(pixels.At(int(w) - 10, int(h) - 10), kBackground)) << "outside the clip";
-        if (c.hasInside)
+        if (c.hasInside) {
             EXPECT_TRUE(Near(pixels.At(int(c.inside.x), int(c.inside.y)), sf::Color::Red)) << "inside the clip";
+        }
     }
 }

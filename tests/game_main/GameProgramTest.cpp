@@ -260,8 +260,9 @@ TEST_F(GameProgram, APipeInTheLogsPlaceIsPassedByAndTheProgramStarts)
         SCOPED_TRACE(pipeBesideTheSave ? "pipes in both places" : "a pipe beside the program");
         fs::create_directories(saveLog.parent_path());
         fs::remove(saveLog);
-        if (pipeBesideTheSave)
+        if (pipeBesideTheSave) {
             ASSERT_EQ(::mkfifo(saveLog.c_str(), 0600), 0);
+        }
         fs::remove(root / "output.txt");
         Child program(bare / "marrowdeep3", root / "started here", environment, root / "output.txt");
         ASSERT_GT(program.Pid(), 0);

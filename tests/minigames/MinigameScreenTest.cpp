@@ -179,8 +179,9 @@ protected:
                 const std::size_t digit = text.find_first_of(L"0123456789");
                 counts[selection->GetPopupType()] = digit == std::wstring::npos ? -1 : std::stoi(text.substr(digit));
                 // One puzzle still to solve reads as one: no plural after the number.
-                if (counts[selection->GetPopupType()] == 1)
+                if (counts[selection->GetPopupType()] == 1) {
                     EXPECT_EQ(text.find(L"puzzles", digit), std::wstring::npos) << Core::WideToUtf8(text);
+                }
             }
             MoveTo(5, 5);
             Run(0.1f);

@@ -37,14 +37,6 @@ namespace {
         return lines;
     }
 
-    bool Contains(const std::vector<std::string>& lines, const std::string& text)
-    {
-        for (const std::string& line : lines)
-            if (line.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-
     // A data folder of the test's own (nothing in it but what a test writes) and a save folder.
     class Startup : public ApplicationFixture {
     protected:

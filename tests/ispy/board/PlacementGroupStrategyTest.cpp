@@ -201,8 +201,9 @@ TEST_F(PlacementGroupTest, TheVisitsInteractivePuzzleAndBrokenItemStay)
             EXPECT_EQ(revolver->GetKind(), OK_Interactive);
             EXPECT_FALSE(target->IsVisible());
         }
-        if (c.teapotStays)
+        if (c.teapotStays) {
             EXPECT_EQ(teapot->GetKind(), OK_Broken);
+        }
     }
 }
 
