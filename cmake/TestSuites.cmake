@@ -1,7 +1,8 @@
 # Run by ctest before it runs anything (see md3_add_test in tests/CMakeLists.txt): lists the test
 # program's tests and registers one ctest test per GoogleTest suite, which runs that suite's tests in
 # one process. Inputs: MD3_EXE (the program), MD3_DIR (its working folder), MD3_TARGET (its name) and
-# MD3_PROPERTIES (extra test properties as a list of name/value pairs), MD3_LONGEST (suites that start
+# MD3_PROPERTIES (extra test properties as a list of name/value pairs), MD3_LAUNCHER (a program each
+# suite's process is started through, given the test program and its arguments; empty for none), MD3_LONGEST (suites that start
 # before the other long ones and may take longer), MD3_LONGER (suites that start after those, before the
 # other long ones) and MD3_SHARDS (pairs of a suite and the number of
 # processes its tests are dealt out to).
@@ -35,7 +36,7 @@ foreach(line IN LISTS lines)
       list(FIND MD3_LONGEST "${suite}" longest)
       list(FIND MD3_LONGER "${suite}" longer)
       foreach(index RANGE ${last})
-        add_test("${suite}/${index}" "${MD3_EXE}" "--gtest_filter=${suite}.*")
+        add_test("${suite}/${index}" ${MD3_LAUNCHER} "${MD3_EXE}" "--gtest_filter=${suite}.*")
         set_tests_properties("${suite}/${index}" PROPERTIES WORKING_DIRECTORY "${MD3_DIR}" ${MD3_PROPERTIES}
           ENVIRONMENT "GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${index}")
         if(longest GREATER -1)
@@ -46,7 +47,7 @@ foreach(line IN LISTS lines)
       endforeach()
       continue()
     endif()
-    add_test("${suite}" "${MD3_EXE}" "--gtest_filter=${suite}.*")
+    add_test("${suite}" ${MD3_LAUNCHER} "${MD3_EXE}" "--gtest_filter=${suite}.*")
     set_tests_properties("${suite}" PROPERTIES WORKING_DIRECTORY "${MD3_DIR}" ${MD3_PROPERTIES})
     list(FIND MD3_LONGEST "${suite}" longest)
     list(FIND MD3_LONGER "${suite}" longer)
