@@ -1,10 +1,10 @@
 # Run by ctest before it runs anything (see md3_add_test in tests/CMakeLists.txt): lists the test
 # program's tests and registers one ctest test per GoogleTest suite, which runs that suite's tests in
-# one process. Inputs: MD3_EXE (the program), MD3_DIR (its working folder), MD3_TARGET (its name) and
+# one process. Inputs: MD3_EXE (the program), MD3_DIR (its working folder), MD3_TARGET (its name),
 # MD3_PROPERTIES (extra test properties as a list of name/value pairs), MD3_LAUNCHER (a program each
-# suite's process is started through, given the test program and its arguments; empty for none), MD3_LONGEST (suites that start
-# before the other long ones and may take longer), MD3_LONGER (suites that start after those, before the
-# other long ones) and MD3_SHARDS (pairs of a suite and the number of
+# suite's process is started through, given the test program and its arguments; empty for none),
+# MD3_LONGEST (suites that start before the other long ones and may take longer), MD3_LONGER (suites that
+# start after those, before the other long ones) and MD3_SHARDS (pairs of a suite and the number of
 # processes its tests are dealt out to).
 if(NOT EXISTS "${MD3_EXE}")
   add_test("${MD3_TARGET}_NOT_BUILT" "${MD3_TARGET}_NOT_BUILT")
