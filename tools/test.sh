@@ -13,19 +13,8 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMD3_SANITIZE=ON
   -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 cmake --build "$build" -j "$jobs"
 
-xvfb_pid=""
-cleanup() { [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true; }
-trap cleanup EXIT
-if [[ -z "${DISPLAY:-}" ]]; then
-  # Xvfb picks a free display number itself and writes it once it accepts connections, so that two runs
-  # on one machine never share a server.
-  display_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 1 100); do [[ -s "$display_file" ]] && break; sleep 0.1; done
-  export DISPLAY=":$(head -n 1 "$display_file")"
-  rm -f "$display_file"
-fi
+display=()
+[[ -n "${DISPLAY:-}" ]] || display=("$root/tests/support/OwnDisplay.sh")
 
 # Sound tests use OpenAL Soft's null output, so "an output device exists" does not depend on the machine.
 export ALSOFT_DRIVERS=null
@@ -43,4 +32,4 @@ cat >"$resources" <<EOF
   "local": [ { "cores": [ { "id": "0", "slots": $jobs } ], "game_programs": [ { "id": "0", "slots": $games } ] } ] }
 EOF
 cd "$build"
-ctest --output-on-failure -j "$((jobs + games))" --resource-spec-file "$resources" --timeout 600
+"${display[@]}" ctest --output-on-failure -j "$((jobs + games))" --resource-spec-file "$resources" --timeout 600

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# OwnDisplay.sh <program> [<argument>...]: runs a test program on an X server of its own (Xvfb, 1920 x 1080,
-# as tools/test.sh's), gone when the program ends; its exit status is the program's. The suites that move
-# the display's pointer or react to it (POINTER in tests/CMakeLists.txt) run this way, so that they run
-# beside each other and beside the other window tests: a display has one pointer, and a window that lies
-# under another test's pointer gets its moves.
+# OwnDisplay.sh <program> [<argument>...]: runs a program on an X server of its own (Xvfb, 1920 x 1080),
+# gone when the program ends; its exit status is the program's. tools/test.sh runs ctest this way when
+# no display is set. The suites that move the display's pointer or react to it (POINTER in
+# tests/CMakeLists.txt) each run this way, so that they run beside each other and beside the other window
+# tests: a display has one pointer, and a window that lies under another test's pointer gets its moves.
 set -u
 display_file=$(mktemp)
 # Xvfb picks a free display number itself and writes it once it accepts connections.
