@@ -1,7 +1,7 @@
 # Harnesses of the text and XML readers: text table, definition files, scene files, the park map scene,
 # cut logs, effects, framed animations, the scene project file, the splash list and the cross-promotion data.
 
-set(MD3_FUZZ_SCRATCH ${CMAKE_CURRENT_SOURCE_DIR}/ScratchFolder.h ${CMAKE_CURRENT_SOURCE_DIR}/ScratchFolder.cpp)
+set(MD3_FUZZ_SCRATCH $<TARGET_OBJECTS:md3_fuzz_scratch>)
 
 md3_add_fuzzer(text_table SOURCES text_table/text_table.cpp ${MD3_FUZZ_SCRATCH} LIBS core3)
 md3_add_fuzzer(definition_files SOURCES definition_files/definition_files.cpp ${MD3_FUZZ_SCRATCH}
