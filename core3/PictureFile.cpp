@@ -343,7 +343,8 @@ namespace {
     // Checks the run-length coded scan lines of a Radiance HDR picture before the decoder reads them: a
     // run count of 0 does not move it on, and past the end of the data it reads zeros, so a scan line that
     // the data ends in never ends. The header lines are read as the decoder reads them (up to a line
-    // break, at most 1023 bytes, the rest of a longer line skipped), up to the empty line, then the size
+    // break, at most 1023 bytes, the rest of a longer line skipped), up to the empty line (for the
+    // decoder, a line whose first byte is 0 is empty too: it keeps a line as a C string), then the size
     // line; the scan lines are then walked as the decoder walks them. False when the data ends inside
     // a run-length coded scan line. Files that are no HDR, and pictures the decoder reads uncoded, pass.
     bool HdrRunsEnd(const std::vector<std::uint8_t>& bytes, int width, int height)
@@ -353,10 +354,11 @@ namespace {
         std::size_t pos = 0;
         const auto atEnd = [&] { return pos >= bytes.size(); };
         const auto next = [&]() -> unsigned { return pos < bytes.size() ? bytes[pos++] : 0u; };
-        // One header line; its length (0 for the empty line ending the header).
-        const auto line = [&] {
+        // One header line; true when the decoder takes it as empty, the line that ends the header.
+        const auto emptyLine = [&] {
             std::size_t length = 0;
-            unsigned c = next();
+            const unsigned first = next();
+            unsigned c = first;
             while (!atEnd() && c != '\n') {
                 if (++length == 1023) {
                     while (!atEnd() && next() != '\n') { }
@@ -364,11 +366,11 @@ namespace {
                 }
                 c = next();
             }
-            return length;
+            return length == 0 || first == 0;
         };
-        line(); // the signature
-        while (line() != 0) { }
-        line(); // the size
+        emptyLine(); // the signature
+        while (!emptyLine()) { }
+        emptyLine(); // the size
         if (width < 8 || width >= 32768)
             return true;
         for (int row = 0; row < height; ++row) {

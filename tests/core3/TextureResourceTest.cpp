@@ -332,8 +332,17 @@ TEST_F(SheetFiles, PicturesTheDecoderWouldMisreadAreRefused)
     for (char c : std::string("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 2 +X 8\n"))
         hdr.push_back(std::uint8_t(c));
     hdr.insert(hdr.end(), { 2, 2, 0, 8, 0x88, 1 }); // the first channel's run, then the data ends
+    // The same scan line after a header line that begins with a 0 byte, which ends the header for the
+    // decoder as an empty line does.
+    std::vector<std::uint8_t> nulHeader;
+    for (char c : std::string("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n"))
+        nulHeader.push_back(std::uint8_t(c));
+    for (char c : std::string(1, '\0') + "xy\n-Y 2 +X 8\n")
+        nulHeader.push_back(std::uint8_t(c));
+    nulHeader.insert(nulHeader.end(), { 2, 2, 0, 8, 0x88, 1 });
     for (const auto& [name, bytes] : { std::pair("big.bmp", bmp), std::pair("big.ppm", ppm),
-             std::pair("big.gif", gif), std::pair("long.ppm", longNumber), std::pair("cut.hdr", hdr) }) {
+             std::pair("big.gif", gif), std::pair("long.ppm", longNumber), std::pair("cut.hdr", hdr),
+             std::pair("nul.hdr", nulHeader) }) {
         WriteBytes(folder.File(name), bytes);
         LogCapture log;
         sf::Image image;
