@@ -15,7 +15,8 @@ A class marked game or screensaver belongs to that program only: its header lies
 DIR/screensaver/ (each program adds its own folder to the include path) and its source goes into that
 program's sources. One name may be given twice, once for each program: each program gets its variant.
 A folder that names a program's class is built by each program that has all its classes, into that
-program's sources.
+program's sources. A factory table (a "factories" block) is built as a folder is, but has no class: a
+free function fills it, and only when it is called.
 """
 
 import argparse
@@ -198,7 +199,10 @@ def program_only(cls):
 
 
 class Folder:
-    def __init__(self, name, family, where):
+    """A resource folder, or with head "factories" a factory table without a class of its own."""
+
+    def __init__(self, name, family, where, head="folder"):
+        self.head = head
         self.name = name
         self.family = family
         self.where = where
@@ -206,6 +210,10 @@ class Folder:
         self.keys = []
         self.waits = None
         self.programs = None  # None: one folder for both programs; else the programs that build it
+
+    @property
+    def is_table(self):
+        return self.head == "factories"
 
 
 MEMBER_OPTIONS = {"accessor"}
@@ -357,12 +365,14 @@ def read_override(words, where):
 
 
 def read_folder(where, tokens, body, family):
+    """A folder block, or a factories block (the same rows, for a factory table without a class)."""
+    head = tokens[0]
     words, options = parse_options(tokens, where, {"count"})
     if len(words) != 2 or "count" not in options:
-        fail(where, "expected: folder NAME count=N")
-    folder = Folder(words[1], family, where)
+        fail(where, f"expected: {head} NAME count=N")
+    folder = Folder(words[1], family, where, head)
     if not IDENT.match(folder.name):
-        fail(where, f"folder name '{folder.name}' is not an identifier")
+        fail(where, f"{head} name '{folder.name}' is not an identifier")
     folder.count = integer(options["count"], where, "count")
     for line_where, line in body:
         for key in line:
@@ -372,7 +382,7 @@ def read_folder(where, tokens, body, family):
                 fail(line_where, f"key '{key}' listed twice")
             folder.keys.append(key)
     if len(folder.keys) != folder.count:
-        fail(where, f"folder {folder.name} lists {len(folder.keys)} keys, count says {folder.count}")
+        fail(where, f"{head} {folder.name} lists {len(folder.keys)} keys, count says {folder.count}")
     return folder
 
 
@@ -395,13 +405,16 @@ def read_tables(families):
                         fail(where, f"the variants of {cls.name} lie in two families")
                     others.append(cls)
                     rows.append(cls)
-                elif tokens[0] == "folder":
+                elif tokens[0] in ("folder", "factories"):
+                    # Folders and factory tables share one name space: each gets a header of its name.
                     folder = read_folder(where, tokens, body, family)
                     if folder.name in folders:
-                        fail(where, f"folder {folder.name} defined twice")
+                        other = folders[folder.name]
+                        fail(where, f"{folder.head} {folder.name} defined twice (also {other.head} at "
+                                    f"{other.where})")
                     folders[folder.name] = folder
                 else:
-                    fail(where, f"unknown block '{tokens[0]}' (class or folder)")
+                    fail(where, f"unknown block '{tokens[0]}' (class, folder or factories)")
     return rows, folders
 
 
@@ -624,7 +637,7 @@ def settle_waiting(rows, views, folders, bases):
             if not folder.programs:
                 owners = sorted({program_only(views[None]["C" + k]) + " C" + k for k in folder.keys
                                  if views[None]["C" + k].program})
-                fail(folder.where, f"folder {folder.name} registers classes of no one program: "
+                fail(folder.where, f"{folder.head} {folder.name} registers classes of no one program: "
                                    f"{', '.join(owners)}")
         for program in folder.programs or (None,):
             view = views[program] if program else views[None]
@@ -950,6 +963,8 @@ def write_source(group, bases, classes, header_comment):
 
 
 def write_folder_header(folder, source):
+    if folder.is_table:
+        return write_table_header(folder, source)
     return "\n".join([
         "#pragma once", f"// Generated from {source}. Do not edit: change the table instead.", "",
         '#include "core3/Registry/ResourceFolder.h"', "", "namespace Anims {", "",
@@ -958,15 +973,44 @@ def write_folder_header(folder, source):
         "    void RegisterAll() override;", "};", "", "} // namespace Anims", ""])
 
 
+def write_table_header(table, source):
+    """A factory table without a class: the table's accessor and the function that fills it."""
+    return "\n".join([
+        "#pragma once", f"// Generated from {source}. Do not edit: change the table instead.", "",
+        '#include "core3/Registry/FactoryTable.h"', "", "namespace Anims {", "",
+        f"// The factories of {table.count} classes by name, and every factory added in the order of adding.",
+        f"// Empty until Register{table.name} fills it; nothing fills it by itself.",
+        f"const Core::CFactoryTable& Get{table.name}();", "",
+        "// Adds the factory of each class under its name, in registration order. Each call adds them again:",
+        "// a name's earlier factory leaves the name table but stays in the list.",
+        f"void Register{table.name}();", "", "} // namespace Anims", ""])
+
+
+def write_table_source(table):
+    store = f"{table.name}Storage"
+    lines = ["namespace {", "", f"Core::CFactoryTable& {store}()", "{",
+             "    static Core::CFactoryTable table;", "    return table;", "}", "", "} // namespace", "",
+             f"const Core::CFactoryTable& Get{table.name}() {{ return {store}(); }}", "",
+             f"void Register{table.name}()", "{", f"    Core::CFactoryTable& table = {store}();"]
+    for key in registration_order(table.keys):
+        lines.append(f"    table.Add<C{key}>({cpp_narrow(key)});")
+    lines += ["}", ""]
+    return lines
+
+
 def write_folder_source(folders, classes):
     includes = set()
     for folder in folders:
         includes.add(folder_header_path(folder))
         includes.update(class_header_path(classes["C" + key]) for key in folder.keys)
-    lines = ["// Resource folders of the generated scene classes. Do not edit: change the tables instead.", ""]
+    lines = ["// Resource folders and factory tables of the generated scene classes. Do not edit: change the "
+             "tables instead.", ""]
     lines += [f'#include "{path}"' for path in sorted(includes)]
     lines += ["", "namespace Anims {", ""]
     for folder in folders:
+        if folder.is_table:
+            lines += write_table_source(folder)
+            continue
         lines += [f"void {folder.name}::RegisterAll()", "{"]
         for key in registration_order(folder.keys):
             lines.append(f"    Register<C{key}>({cpp_narrow(key)});")
@@ -1047,8 +1091,10 @@ def plan(families, rows, folders):
             own = [f for f in ready if f.programs and program in f.programs]
             if own:
                 files.append((kind, f"src/{source_stem(family)}_folders_{program}.cpp", ("folders", own)))
-    # The index lists the folders of both programs (a program's own folders are tested in its program).
-    ready = sorted((f for f in folders.values() if not f.waits and f.programs is None), key=lambda f: f.name)
+    # The index lists the folders of both programs (a program's own folders are tested in its program),
+    # not the factory tables, which are empty until their function is called.
+    ready = sorted((f for f in folders.values() if not f.waits and f.programs is None and not f.is_table),
+                   key=lambda f: f.name)
     files.append(("header", "index/FolderIndex.h", ("index_header", None)))
     files.append(("index", "index/FolderIndex.cpp", ("index", ready)))
     return files
@@ -1119,7 +1165,7 @@ def main(argv):
         remove_stale(args.out, {os.path.normpath(path) for _, path, _ in files})
         waiting = [f"class {c.name} ({c.family}{', ' + c.program if c.program else ''}): {c.waits}"
                    for c in rows if c.waits]
-        waiting += [f"folder {f.name} ({f.family}): {f.waits}" for f in folders.values() if f.waits]
+        waiting += [f"{f.head} {f.name} ({f.family}): {f.waits}" for f in folders.values() if f.waits]
         write_if_changed(os.path.join(args.out, "waiting.txt"), "".join(line + "\n" for line in sorted(waiting)))
         if args.stamp:
             with open(args.stamp, "w", encoding="utf-8") as f:

@@ -5,17 +5,16 @@
 // Lookups are exact and case-sensitive. No locks: one thread at a time.
 
 #include "core3/Registry/ContainerR.h"
+#include "core3/Registry/FactoryTable.h"
 
 #include <string>
-#include <unordered_map>
-#include <vector>
 
 namespace Core {
 
 template <class F> class CResourceFolder {
 public:
-    using Map = std::unordered_map<std::string, THolder<IContainerR>>;
-    using List = std::vector<THolder<IContainerR>>;
+    using Map = CFactoryTable::Map;
+    using List = CFactoryTable::List;
 
     virtual ~CResourceFolder() = default;
 
@@ -25,40 +24,32 @@ public:
     // A new reference to the factory registered under key, or an empty holder.
     static THolder<IContainerR> Get(const std::string& key)
     {
-        const Map& map = GetMap();
-        const auto it = map.find(key);
-        return it == map.end() ? THolder<IContainerR>() : it->second;
+        EnsureRegistered();
+        return GetState().table.Get(key);
     }
 
     static const Map& GetMap()
     {
         EnsureRegistered();
-        return GetState().map;
+        return GetState().table.GetMap();
     }
 
     // The factories in registration order; some callers read it by position.
     static const List& GetList()
     {
         EnsureRegistered();
-        return GetState().list;
+        return GetState().table.GetList();
     }
 
     // Appends T's new factory to the list and stores it under key; a factory that the key held before
     // leaves the map but stays in the list.
-    template <class T> static void Register(const std::string& key)
-    {
-        const THolder<IContainerR> factory = ContainerRImplement<T>::New();
-        State& state = GetState();
-        state.list.push_back(factory);
-        state.map[key] = factory;
-    }
+    template <class T> static void Register(const std::string& key) { GetState().table.template Add<T>(key); }
 
     static bool IsRegistered() { return GetState().registered; }
 
 private:
     struct State {
-        Map map;
-        List list;
+        CFactoryTable table;
         bool registered = false;
     };
 

@@ -17,7 +17,10 @@
 #include "anims/extras/bonus/WallpaperSet.h"
 #include "anims/extras/bonus/WallpapersFrame.h"
 #include "anims/extras/intro_outro/AfterOutroPopup.h"
+#include "anims/extras/intro_outro/IntroBackgroundShot1.h"
+#include "anims/extras/intro_outro/IntroBackgroundShot2.h"
 #include "anims/extras/intro_outro/IntroCharactersShot2.h"
+#include "anims/extras/intro_outro/IntroMiddleShot1.h"
 #include "anims/extras/intro_outro/IntroScreen.h"
 #include "anims/extras/intro_outro/IntroShot1.h"
 #include "anims/extras/intro_outro/IntroShot1Front.h"
@@ -31,6 +34,7 @@
 #include "anims/extras/intro_outro/OutroScreen.h"
 #include "anims/extras/intro_outro/TheodoreInroSad.h"
 #include "anims/extras/intro_outro/TheodoreIntro.h"
+#include "anims/extras/intro_outro/folders/IntroFactories.h"
 #include "anims/extras/intro_outro/folders/OutroPhotos.h"
 #include "anims/extras/puzzle_menu/LockedMinigamePopup.h"
 #include "anims/extras/puzzle_menu/MinigameSolvedBtn.h"
@@ -110,6 +114,31 @@ std::vector<ClipCase> IntroShot3Clips()
         { "clip 9", Clip(&S::PlayClip9), 82.0f, 83.0f, 0 },
         { "clip 10", Clip(&S::PlayClip10), 89.0f, 90.0f, 0 },
     };
+}
+
+// The intro classes' factory table: each name and a test that an object is of that name's class.
+template <class T> bool IsIntroClass(Core::CContainer* object) { return dynamic_cast<T*>(object) != nullptr; }
+
+struct IntroFactoryCase {
+    const char* name;
+    bool (*isClass)(Core::CContainer*);
+};
+
+const std::vector<IntroFactoryCase>& IntroFactoryCases()
+{
+    static const std::vector<IntroFactoryCase> cases {
+        { "OutroFlashTransit", &IsIntroClass<Anims::COutroFlashTransit> },
+        { "IntroVideoText", &IsIntroClass<Anims::CIntroVideoText> },
+        { "IntroShot3", &IsIntroClass<Anims::CIntroShot3> },
+        { "IntroShot2", &IsIntroClass<Anims::CIntroShot2> },
+        { "IntroShot1Front", &IsIntroClass<Anims::CIntroShot1Front> },
+        { "IntroShot1", &IsIntroClass<Anims::CIntroShot1> },
+        { "IntroMiddleShot1", &IsIntroClass<Anims::CIntroMiddleShot1> },
+        { "IntroCharactersShot2", &IsIntroClass<Anims::CIntroCharactersShot2> },
+        { "IntroBackgroundShot2", &IsIntroClass<Anims::CIntroBackgroundShot2> },
+        { "IntroBackgroundShot1", &IsIntroClass<Anims::CIntroBackgroundShot1> },
+    };
+    return cases;
 }
 
 } // namespace
@@ -246,6 +275,50 @@ TEST_F(ExtrasScenes, TheOutroPhotosComeByNameWithTheirTextAndThePromptRepeatsFor
     ExpectSprite(*popup, 1, { L"tempComponent1", 5, -1, 612, 256 }, Img_ui_PuzzleMessagesBack_png());
     EXPECT_EQ(THolder<Core::CComponent>(popup->GetClickToClose()), popup->FindChild(L"ClickToClose"));
     ExpectPlace(*popup, 2, { L"ClickToClose", 248, 96 });
+}
+
+TEST_F(ExtrasScenes, TheIntroFactoriesComeOnlyWhenRegisteredInTheirOrderAndRegisteringAgainReplacesThem)
+{
+    const Core::CFactoryTable& table = Anims::GetIntroFactories();
+    // Nothing registers them by itself.
+    EXPECT_TRUE(table.GetList().empty());
+    EXPECT_TRUE(table.GetMap().empty());
+
+    const std::vector<IntroFactoryCase>& cases = IntroFactoryCases();
+    Anims::RegisterIntroFactories();
+    ASSERT_EQ(table.GetList().size(), cases.size());
+    EXPECT_EQ(table.GetMap().size(), cases.size());
+    std::vector<const Core::IContainerR*> first;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const std::string name = cases[i].name;
+        SCOPED_TRACE(name);
+        const THolder<Core::IContainerR>& factory = table.GetList()[i];
+        EXPECT_EQ(table.Get(name), factory) << "registered in this place";
+        EXPECT_EQ(factory->GetRefCount(), 2); // the list's and the name table's
+        const Built<Core::CContainer> object(factory->Create());
+        EXPECT_TRUE(cases[i].isClass(object.Holder().Get()));
+        EXPECT_EQ(object->GetAnimationName(), std::wstring(name.begin(), name.end()));
+        first.push_back(factory.Get());
+    }
+    EXPECT_FALSE(table.Get("IntroScreen"));
+
+    // Again: the new factories take the names; the earlier ones are released by the name table and
+    // kept alive by the list.
+    Anims::RegisterIntroFactories();
+    ASSERT_EQ(table.GetList().size(), 2 * cases.size());
+    EXPECT_EQ(table.GetMap().size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const THolder<Core::IContainerR>& earlier = table.GetList()[i];
+        const THolder<Core::IContainerR>& later = table.GetList()[cases.size() + i];
+        EXPECT_EQ(earlier.Get(), first[i]);
+        EXPECT_NE(later, earlier);
+        EXPECT_EQ(table.Get(cases[i].name), later);
+        EXPECT_EQ(earlier->GetRefCount(), 1);
+        EXPECT_EQ(later->GetRefCount(), 2);
+        const Built<Core::CContainer> object(table.Get(cases[i].name)->Create());
+        EXPECT_TRUE(cases[i].isClass(object.Holder().Get()));
+    }
 }
 
 // ---- Wallpapers and credits ------------------------------------------------------------------------

@@ -188,6 +188,7 @@ TEST(GeneratedTables, WaitingClassesAndFoldersAreLeftOutAndListed)
     const std::filesystem::path out = MD3_FIXTURE_GENERATED;
     EXPECT_FALSE(std::filesystem::exists(out / "anims/fixture/FxWaiting.h"));
     EXPECT_FALSE(std::filesystem::exists(out / "anims/fixture/folders/FxWaits.h"));
+    EXPECT_FALSE(std::filesystem::exists(out / "anims/fixture/folders/FxTableWaits.h"));
     EXPECT_TRUE(std::filesystem::exists(out / "anims/fixture/folders/FxIcons.h"));
 
     std::ifstream file(out / "waiting.txt");
@@ -195,6 +196,7 @@ TEST(GeneratedTables, WaitingClassesAndFoldersAreLeftOutAndListed)
     text << file.rdbuf();
     EXPECT_EQ(text.str(),
         "class CFxWaiting (fixture): base CFxNotBuilt does not exist yet\n"
+        "factories FxTableWaits (fixture): class CFxWaiting waits\n"
         "folder FxWaits (fixture): class CFxWaiting waits\n");
 }
 

@@ -4,6 +4,7 @@
 #include "anims/fixture/IspyPuzzleIcon9.h"
 #include "anims/fixture/folders/FxIcons.h"
 #include "anims/fixture/folders/FxMixed.h"
+#include "anims/fixture/folders/FxTable.h"
 #include "anims/fixture/folders/FxSaverOnly.h"
 #include "anims/fixture/folders/FxVariants.h"
 #include "anims/fixture/FxSaver.h"
@@ -72,6 +73,22 @@ TEST(GeneratedFolder, EveryKeyOfEveryFolderCreatesItsClass)
             EXPECT_EQ(object->GetName(), L"");
         }
     }
+}
+
+TEST(GeneratedFolder, AFactoryTableFillsOnlyWhenItsFunctionRunsAndStaysOutOfTheIndex)
+{
+    const Core::CFactoryTable& table = Anims::GetFxTable();
+    EXPECT_TRUE(table.GetList().empty());
+    for (const Anims::FolderIndexEntry& folder : Anims::GetFolderIndex())
+        EXPECT_NE(std::string(folder.folder), "FxTable");
+    EXPECT_TRUE(table.GetList().empty());
+
+    Anims::RegisterFxTable();
+    // The table lists FxPlain first; registration order puts it last.
+    EXPECT_EQ(AnimationNamesInListOrder(table.GetList()),
+        (std::vector<std::string> { "IspyPuzzleIcon19", "FxPlain" }));
+    EXPECT_EQ(table.GetMap().size(), 2u);
+    EXPECT_EQ(table.Get("FxPlain"), table.GetList()[1]);
 }
 
 TEST(GeneratedFolder, CreatesTheRightClassAndFindsNoUnknownKey)
