@@ -1,9 +1,9 @@
 // The tour's scene selection: a player past the story's first dialogues, with two scenes open and the
 // others still locked, comes into the park and opens the scene selection by the park's Play button. The locked
 // scenes show, once their check box is ticked, as dimmed cards with a lock and no title (the game gives them
-// none); every screen on the stack is held to the screen rules. Then the player aims at an open scene's card
-// with each of the game's cursors, the tip just inside the card's frame: the cursor's picture comes to its
-// point where the pointer is, and the click there enters the scene.
+// none); every screen on the stack is held to the screen rules. Then the player aims at an open scene's
+// card with each of the game's cursors, the tip just inside the card's frame: the cursor's picture comes
+// to its point where the pointer is, and the click there enters the scene.
 
 #include "anims/menus/checkBox.h"
 #include "anims/park/ISpyScenes.h"
@@ -81,7 +81,8 @@ protected:
     }
 
     // The window pixels of a card's frame as the scene selection draws it through the map's camera.
-    static DeviceShot::Area FrameOnTheWindow(const THolder<CParkScreen>& park, const THolder<Core::CComponent>& frame)
+    static DeviceShot::Area FrameOnTheWindow(
+        const THolder<CParkScreen>& park, const THolder<Core::CComponent>& frame)
     {
         const std::vector<ScreenRules::Camera> cameras = CamerasOf(*park);
         const Core::Bounds b = frame->GetBounds();
@@ -188,8 +189,9 @@ TEST_F(TourSceneSelection, APlayerWithScenesStillLocked)
     });
     ASSERT_TRUE(frame) << "the card has no frame";
     const DeviceShot::Area onTheWindow = FrameOnTheWindow(park, frame);
-    for (const char* name : { "CustomCursor1", "CustomCursor2", "CustomCursor3", "CustomCursorBonus", "CustomCursorHand",
-             "CustomCursorHint1", "CustomCursorHint2", "CustomCursorHint3", "CustomCursorHint4" }) {
+    for (const char* name :
+        { "CustomCursor1", "CustomCursor2", "CustomCursor3", "CustomCursorBonus", "CustomCursorHand",
+            "CustomCursorHint1", "CustomCursorHint2", "CustomCursorHint3", "CustomCursorHint4" }) {
         // As the program installs each: a choice of the options, or a hidden-object strategy's hand or
         // hint cursor.
         Windowed().SetCursorByName(name);
@@ -203,7 +205,8 @@ TEST_F(TourSceneSelection, APlayerWithScenesStillLocked)
     Frame();
     Click();
     ASSERT_TRUE(Until([] { return Top().find("CGameScreen") != std::string::npos; }, 90.0f))
-        << "the click just inside the card's frame did not enter its scene\n" << Controls();
+        << "the click just inside the card's frame did not enter its scene\n"
+        << Controls();
 }
 
 } // namespace

@@ -38,7 +38,8 @@ def hot_spot(cls):
     sprite = next(child for child in cls.children if child.kind == "sprite")
     x, y = (float(v) for v in sprite.options.get("pos", "0,0").split(","))
     width, height = (float(v) for v in sprite.options["size"].split(","))
-    return sprite.options["image"], int(width), int(height), int(round(width / 2 - x)), int(round(height / 2 - y))
+    tip_x, tip_y = int(round(width / 2 - x)), int(round(height / 2 - y))
+    return sprite.options["image"], int(width), int(height), tip_x, tip_y
 
 
 def _in_polygon(px, py, corners):
@@ -99,7 +100,8 @@ def arrow_rows(width, height, tip_x, tip_y, fill):
 
 def hand_rows(width, height, tip_x, tip_y, fill):
     """A hand pointing up with its forefinger, whose top is the pixel (tip_x, tip_y): the folded fingers'
-    knuckles (the outer ones first, each outlined over the one beside it), the back of the hand, the forefinger over it and a cuff below, clear round it."""
+    knuckles (the outer ones first, each outlined over the one beside it), the back of the hand, the
+    forefinger over it and a cuff below, clear round it."""
     cx = tip_x + 0.5  # the forefinger's middle
     finger_radius = 4.5
 
