@@ -137,11 +137,13 @@ inline const std::map<int, Board>& ByType()
     return boards;
 }
 
-// The puzzle selection with a shell's ring of levels open: the ring's level buttons and Back.
+// The puzzle selection with a shell's ring of levels open: the ring's level buttons (a won level's among
+// them) and Back.
 inline const Board& Selection()
 {
-    static const Board board { { { "level button", { "CMinigameLevel" } }, { "Back", { "BackButton" } } }, {}, {}, {},
-        {}, true };
+    static const Board board { { { "level button", { "CMinigameLevel", "CMinigameSolvedBtn" } },
+                                   { "Back", { "BackButton" } } },
+        {}, {}, {}, {}, true };
     return board;
 }
 

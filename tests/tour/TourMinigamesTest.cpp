@@ -413,9 +413,15 @@ protected:
         }
         ASSERT_TRUE(UntilTop("CPuzzlesScreen", 30.0f)) << Controls();
         LookOver("the puzzle selection after " + name);
+        // The ring again: a level won shows as won, the next one has opened.
+        const int won = game.win ? 1 : 0;
+        ASSERT_NO_FATAL_FAILURE(
+            LookAtRing(game.type, name + "'s ring of levels after its end", won, won + 1));
     }
 
-    static void OpenFirstLevel(int type, const std::string& name, const std::vector<PassedOver>& passedOver)
+    // The pointer on the minigame's shell opens its ring of levels, which is looked at: the first levels
+    // won, the levels up to open playable, the rest locked.
+    static void LookAtRing(int type, const std::string& name, int won, int open)
     {
         const THolder<CPuzzlesScreen> selection = TopScreen<CPuzzlesScreen>();
         ASSERT_TRUE(selection) << Controls();
@@ -426,9 +432,101 @@ protected:
         Frames(1.0f);
         const THolder<CMinigamesNumbersControl> ring = selection->GetRing(type);
         ASSERT_TRUE(ring && !ring->GetLevelButtons().empty()) << Controls();
-        LookOver("the puzzle selection, " + name + "'s ring of levels");
-        JudgeBoard("the puzzle selection, " + name + "'s ring of levels", THolder<Core::CContainer>(selection),
-            MinigameBoards::Selection());
+        const std::string where = "the puzzle selection, " + name;
+        LookOver(where);
+        JudgeBoard(where, THolder<Core::CContainer>(selection), MinigameBoards::Selection());
+        JudgeLevelStates(where, ring, won, open);
+    }
+
+    // Whether a part of a level's pearl shows: the screen drawn without it differs over at least a
+    // twentieth of its box (a text's, its laid-out lines).
+    static bool PearlShows(const DeviceShot::Frame& with, const DeviceShot::Frame& without,
+        const THolder<Core::CComponent>& part)
+    {
+        if (!part)
+            return false;
+        const THolder<Core::CLabel> label = part.Cast<Core::CLabel>();
+        const Core::Bounds b = label ? label->GetTextContainer()->GetBounds() : part->GetBounds();
+        const DeviceShot::Area area = BoardRules::detail::OnWindow(b);
+        const int changed = DeviceShot::ChangedPixels(with, without, area);
+        return changed >= 3 && changed * 20 >= area.Size();
+    }
+
+    // What a player tells the levels of a ring apart by, read off the screen: a won level's pearl shows
+    // its tick, no cross and no lock, an open level's its number and no lock, a locked level's its lock.
+    // The levels before won are won, those before open open, the others locked.
+    static void JudgeLevelStates(
+        const std::string& where, const THolder<CMinigamesNumbersControl>& ring, int won, int open)
+    {
+        const THolder<Core::CComponent> cursor = Core::CInputManager::Instance().GetCursor();
+        const bool cursorShown = cursor && cursor->IsVisible();
+        if (cursor)
+            cursor->SetVisible(false);
+        struct Pearl {
+            THolder<Core::CComponent> lock, mark, cross;
+        };
+        std::vector<Pearl> pearls;
+        for (const THolder<Core::UI::CButton>& button : ring->GetLevelButtons()) {
+            const auto named = [&](const wchar_t* name) {
+                return Find(THolder<Core::CContainer>(button),
+                    [&](Core::CComponent& c) { return c.GetName() == name; });
+            };
+            const THolder<Core::CComponent> yes = named(L"Yes");
+            pearls.push_back(
+                { button->FindChild(L"Lock"), yes ? yes : button->FindChild(L"Text"), named(L"No") });
+        }
+        // Every lock put aside at once, then every tick and number, then every cross: the pearls lie apart
+        // on the ring.
+        const auto without = [&](auto part) {
+            BoardRules::detail::States states;
+            for (const Pearl& pearl : pearls)
+                if (const THolder<Core::CComponent> c = pearl.*part) {
+                    BoardRules::detail::Remember(c, states);
+                    c->SetVisible(false);
+                }
+            const DeviceShot::Frame frame = Shot();
+            BoardRules::detail::GiveBack(states);
+            return frame;
+        };
+        const DeviceShot::Frame with = Shot();
+        const DeviceShot::Frame noLocks = without(&Pearl::lock);
+        const DeviceShot::Frame noMarks = without(&Pearl::mark);
+        const DeviceShot::Frame noCrosses = without(&Pearl::cross);
+        for (std::size_t i = 0; i < pearls.size(); ++i) {
+            const int level = int(i) + 1;
+            const bool lock = PearlShows(with, noLocks, pearls[i].lock);
+            const bool mark = PearlShows(with, noMarks, pearls[i].mark);
+            const std::string of = where + ": level " + std::to_string(level);
+            if (int(i) < won) {
+                if (!mark)
+                    Fail(of, "is won and shows no tick");
+                if (PearlShows(with, noCrosses, pearls[i].cross))
+                    Fail(of, "is won and shows a cross");
+                if (lock)
+                    Fail(of, "is won and shows a lock");
+            } else if (int(i) < open) {
+                if (!mark)
+                    Fail(of, "is open and shows no number");
+                if (lock)
+                    Fail(of, "is open and shows a lock");
+            } else if (!lock) {
+                Fail(of, "is locked and shows no lock");
+            }
+        }
+        if (cursor)
+            cursor->SetVisible(cursorShown);
+        if (HasFailureNow()) {
+            const std::string stem = "ring-" + std::to_string(++s_stops);
+            DeviceShot::SavePng(with, ShotFolder(), stem + ".png");
+            std::ofstream(std::filesystem::path(ShotFolder()) / (stem + ".txt"))
+                << BoardRules::Describe(THolder<Core::CContainer>(ring));
+        }
+    }
+
+    static void OpenFirstLevel(int type, const std::string& name, const std::vector<PassedOver>& passedOver)
+    {
+        ASSERT_NO_FATAL_FAILURE(LookAtRing(type, name + "'s ring of levels", 0, 1));
+        const THolder<CMinigamesNumbersControl> ring = TopScreen<CPuzzlesScreen>()->GetRing(type);
         ClickOn(THolder<Core::CComponent>(ring->GetLevelButtons().front()));
         ASSERT_TRUE(Until([] { return Game() && Game()->IsEnabled(); }, 30.0f)) << Controls();
         // The token the level took rises in red from the money counter over the board, through the room

@@ -9,7 +9,8 @@ a clear ground, the back a dark square, so that a checked box and an unchecked o
 check boxes of the options draw their mark over the cursor's picture inside a round frame: the frame is a
 ring, the mark an outline round the cursor. The close buttons are round: a ring over a disc, the "X" between
 them. The pictures that captions are written on are dark panels. The small pictures that lie over a
-text beside them (a coin, a magnifying glass) are clear where the text writes."""
+text beside them (a coin, a magnifying glass) are clear where the text writes. The yes and no marks are a
+tick and a cross on a clear ground, the level pearls' lock a padlock below the level's number."""
 
 
 from . import images, png
@@ -144,6 +145,13 @@ CLEAR_BELOW = [("Images/ISpyScreen/QuestItemsBoard.png", 10)]
 # selection's ring of levels: a small padlock in the picture's lowest rows, below the number, the rest
 # clear. (path, width, height, lock rows, colour)
 PADLOCKS = [("Images/Minigames/PuzzlesScreen/SmallLock.png", 32, 42, 11, (235, 195, 70))]
+
+# The yes and no marks (a won level's pearl in the puzzle selection shows its yes mark over the pearl,
+# where an open level shows its number; the tick markers of the quest list, Key Board and Rune Matching
+# are the yes mark too): a green tick and a red cross on a clear ground, so that the pearl shows round
+# the mark. (path, width, height, kind, colour)
+MARKS = [("Images/Minigames/TriviaYes.png", 34, 32, "yes", (40, 180, 70)),
+         ("Images/Minigames/TriviaNo.png", 26, 41, "no", (210, 50, 50))]
 
 # The marks of the chosen cursor: an outline round the cursor's picture.
 CURSOR_MARKS = [
@@ -357,6 +365,22 @@ def tick_rows(width, height, rgb=(70, 230, 90)):
         yield bytes(row)
 
 
+def cross_rows(width, height, rgb):
+    """A thick cross from corner to corner of the square in the middle of the rectangle, on a clear ground."""
+    side = min(width, height)
+    left, top = (width - side) / 2.0, (height - side) / 2.0
+    a, b = 0.15 * side, 0.85 * side
+    half = 0.09 * side
+    colour = _rgba(rgb)
+    for y in range(height):
+        row = bytearray()
+        for x in range(width):
+            px, py = x + 0.5 - left, y + 0.5 - top
+            near = min(_segment_distance(px, py, a, a, b, b), _segment_distance(px, py, a, b, b, a))
+            row += colour if near <= half else CLEAR
+        yield bytes(row)
+
+
 def diamond_rows(width, height, cx, cy, half_width, half_height, rgb):
     """A diamond (its edge lighter) on a clear ground."""
     fill, edge = _rgba(rgb), _rgba(LIGHT)
@@ -446,6 +470,9 @@ def write_all(out_dir, log=print):
         png.write_into(out_dir, path, width, height, diamond_rows(width, height, cx, cy, half_width, half_height, rgb))
     for path, width, height, lock, rgb in PADLOCKS:
         png.write_into(out_dir, path, width, height, padlock_rows(width, height, lock, rgb))
+    for path, width, height, kind, rgb in MARKS:
+        rows = tick_rows(width, height, rgb) if kind == "yes" else cross_rows(width, height, rgb)
+        png.write_into(out_dir, path, width, height, rows)
     cleared = dict(CLEAR_BELOW)
     for path, width, height in PANELS:
         rows = panel_rows(width, height)

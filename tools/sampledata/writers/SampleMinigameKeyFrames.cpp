@@ -52,6 +52,27 @@ namespace {
         return animation;
     }
 
+    // The button of a won level: the white pearl with its tick (the yes mark) in place of the grey pearl and
+    // the lock that the button builds with, the two swelling while hovered and shrinking while pressed;
+    // disabled, it looks locked as a level button does, the tick gone.
+    Core::CKeyFrameAnimation SolvedLevelButton()
+    {
+        Core::CKeyFrameAnimation animation = Named(L"MinigameSolvedBtn");
+        for (const auto& [child, pose] : { std::pair { L"Pearl", Pose { 3.75f, 2.25f, 52, 52 } },
+                 std::pair { L"YsNoAnim", Pose { -2, -3, 1, 1 } } }) {
+            const float disabled = child == std::wstring(L"Pearl") ? 1.0f : 0.0f;
+            AddTrack(animation, child,
+                { At(0.0f, pose, 1.0f, 1.0f), At(0.2f, pose, 1.12f, 1.0f), At(0.4f, pose, 0.94f, 1.0f),
+                    At(0.6f, pose, 1.12f, 1.0f), At(0.8f, pose, 1.0f, 1.0f), At(1.0f, pose, 1.0f, disabled) });
+        }
+        for (const auto& [child, pose] : { std::pair { L"tempComponent2", Pose { 4, 2, 52, 52 } },
+                 std::pair { L"Lock", Pose { 0, 0, 32, 42 } } }) {
+            AddTrack(animation, child,
+                { At(0.0f, pose, 1.0f, 0.0f), At(0.8f, pose, 1.0f, 0.0f), At(1.0f, pose, 1.0f, 1.0f) });
+        }
+        return animation;
+    }
+
     // Fades in while it grows from its built size to full size, holds, and fades out rising.
     Core::CKeyFrameAnimation PopUp(std::wstring name, const std::wstring& child, const Pose& pose, float full)
     {
@@ -106,6 +127,7 @@ std::vector<Core::CKeyFrameAnimation> SampleMinigameAnimations()
         animations.push_back(MinigameButton(type, icons[type]));
     for (int level = 1; level <= 16; ++level)
         animations.push_back(LevelButton(level));
+    animations.push_back(SolvedLevelButton());
 
     // Pieces whose animation plays from their Build.
     const Pose glints[5] = { { -21, -5, 40, 40 }, { -9, -7, 40, 40 }, { -8, -13, 40, 40 },
