@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -114,8 +115,8 @@ TEST_F(BoxStackingTest, LevelOneIsWonByStackingAndLiftingTheChestAndRecordedAcro
         for (int c = 0; c < kColumns; ++c)
             EXPECT_EQ(Height(core->GetKinds(), c), 2) << c;
     }
-    EXPECT_EQ(core->GetTarget(), 5);
-    EXPECT_EQ(Progress(game)->GetText()->GetText().substr(0, 4), L"0 / ");
+    EXPECT_EQ(core->GetTarget(), 30);
+    EXPECT_EQ(Progress(game)->GetText()->GetText(), std::to_wstring(core->GetClearedCount()) + L" / 30");
 
     int moves = 0;
     for (; moves < 40 && !game->IsWinStarted(); ++moves) {
@@ -141,7 +142,7 @@ TEST_F(BoxStackingTest, LevelOneIsWonByStackingAndLiftingTheChestAndRecordedAcro
     }
     ASSERT_TRUE(game->IsWinStarted()) << moves;
     Run(2.0f);
-    EXPECT_GE(core->GetClearedCount(), 5);
+    EXPECT_GE(core->GetClearedCount(), 30);
     EXPECT_EQ(Profile().value71, core->GetClearedCount()) << "the best cleared count of a won game";
     const THolder<CRewardScreen> reward = game->GetRewardScreen();
     ASSERT_TRUE(reward);
