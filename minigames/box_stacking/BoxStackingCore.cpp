@@ -185,57 +185,10 @@ void CBoxStackingCore::SpawnBox(int column)
         m_chestSpawned = true;
         kind = CBoxStacking::kChest;
         BlinkChestIcon();
-    } else if (m_rowPushes < 2) {
-        kind = OpeningKind(column, kind);
     }
     if (static_cast<std::size_t>(column) >= m_nextBoxes.size())
         m_nextBoxes.resize(static_cast<std::size_t>(column) + 1);
     m_nextBoxes[static_cast<std::size_t>(column)] = MakeBox(kind);
-}
-
-int CBoxStackingCore::OpeningKind(int column, int drawn) const
-{
-    for (int k = 0; k < m_kinds; ++k) {
-        const int kind = (drawn + k) % m_kinds;
-        if (GroupAfterPush(column, kind) < kClearGroup)
-            return kind;
-    }
-    return drawn;
-}
-
-int CBoxStackingCore::GroupAfterPush(int column, int kind) const
-{
-    // The board as the opening row leaves it: every column rises by a cell (an opening row brings a box
-    // into each), the boxes already drawn for the row lie at the bottom, the ones not yet drawn are left out.
-    std::vector<std::vector<int>> after(static_cast<std::size_t>(m_columns), std::vector<int>(static_cast<std::size_t>(m_rows), -1));
-    for (int c = 0; c < m_columns; ++c) {
-        for (int r = 0; r + 1 < m_rows; ++r) {
-            const Core::THolder<CBoxStacking> box = GetSlot(c, r + 1)->GetBox();
-            after[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = box ? box->GetKind() : -1;
-        }
-        const Core::THolder<CBoxStacking> next
-            = static_cast<std::size_t>(c) < m_nextBoxes.size() ? m_nextBoxes[static_cast<std::size_t>(c)] : Core::THolder<CBoxStacking>();
-        after[static_cast<std::size_t>(c)][static_cast<std::size_t>(m_rows - 1)] = c == column ? kind : next ? next->GetKind() : -1;
-    }
-    std::vector<std::pair<int, int>> open { { column, m_rows - 1 } };
-    after[static_cast<std::size_t>(column)][static_cast<std::size_t>(m_rows - 1)] = -1;
-    int size = 0;
-    while (!open.empty()) {
-        const auto [c, r] = open.back();
-        open.pop_back();
-        ++size;
-        for (const auto& [dc, dr] : { std::pair(-1, 0), std::pair(1, 0), std::pair(0, -1), std::pair(0, 1) }) {
-            const int nc = c + dc, nr = r + dr;
-            if (nc < 0 || nc >= m_columns || nr < 0 || nr >= m_rows)
-                continue;
-            int& cell = after[static_cast<std::size_t>(nc)][static_cast<std::size_t>(nr)];
-            if (cell == kind) {
-                cell = -1;
-                open.emplace_back(nc, nr);
-            }
-        }
-    }
-    return size;
 }
 
 void CBoxStackingCore::PushRow()

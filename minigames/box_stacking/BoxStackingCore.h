@@ -77,12 +77,6 @@ private:
     const AD::BoxStackingLevelData* LevelRecord() const;
     void BuildBoard();
     void SpawnBox(int column);
-    // A kind for the box that an opening row brings into the column: the drawn kind, or the next one
-    // after it that joins no group of five once the row is in, so that the board a level opens with
-    // holds no group that bursts and counts before the player's first move.
-    int OpeningKind(int column, int drawn) const;
-    // The size of the group of this kind that a box brought into the column by the next row would join.
-    int GroupAfterPush(int column, int kind) const;
     Core::THolder<CBoxStacking> MakeBox(int kind);
     void PushRow();
     void Settle();

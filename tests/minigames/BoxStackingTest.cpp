@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -114,8 +115,8 @@ TEST_F(BoxStackingTest, LevelOneIsWonByStackingAndLiftingTheChestAndRecordedAcro
         for (int c = 0; c < kColumns; ++c)
             EXPECT_EQ(Height(core->GetKinds(), c), 2) << c;
     }
-    EXPECT_EQ(core->GetTarget(), 5);
-    EXPECT_EQ(Progress(game)->GetText()->GetText().substr(0, 4), L"0 / ");
+    EXPECT_EQ(core->GetTarget(), 30);
+    EXPECT_EQ(Progress(game)->GetText()->GetText(), std::to_wstring(core->GetClearedCount()) + L" / 30");
 
     int moves = 0;
     for (; moves < 40 && !game->IsWinStarted(); ++moves) {
@@ -141,7 +142,7 @@ TEST_F(BoxStackingTest, LevelOneIsWonByStackingAndLiftingTheChestAndRecordedAcro
     }
     ASSERT_TRUE(game->IsWinStarted()) << moves;
     Run(2.0f);
-    EXPECT_GE(core->GetClearedCount(), 5);
+    EXPECT_GE(core->GetClearedCount(), 30);
     EXPECT_EQ(Profile().value71, core->GetClearedCount()) << "the best cleared count of a won game";
     const THolder<CRewardScreen> reward = game->GetRewardScreen();
     ASSERT_TRUE(reward);
@@ -160,32 +161,41 @@ TEST_F(BoxStackingTest, LevelOneIsWonByStackingAndLiftingTheChestAndRecordedAcro
     EXPECT_FLOAT_EQ(reloaded.coins, coinsBefore + 50.0f);
 }
 
-TEST_F(BoxStackingTest, TheBoardALevelOpensWithHoldsNoGroupAndCountsNothingBeforeTheFirstMove)
+TEST_F(BoxStackingTest, NoLevelReachesItsTargetBeforeTheFirstMoveWhateverTheOpeningRowsBurst)
 {
-    // Level 1 (target 5) opened, then started again with the Reset button, many times over: each time
-    // the two rows come in, nothing bursts on its own, the count reads "0 / 5" and no chest waits on the
-    // board for a player who has not moved yet. (Drawn freely, about one board in eight would hold a
-    // group of five.)
-    const THolder<CMiniGameScreen> game = OpenAfresh(kBoxStacking, 0);
-    ASSERT_TRUE(game) << log.str();
-    const THolder<CBoxStackingCore> core = CoreOf<CBoxStackingCore>(game);
-    ASSERT_TRUE(core);
-    WaitUntilPlayable(game);
-    for (unsigned seed = 1; seed <= 40; ++seed) {
-        ClickOn(game->GetResetButton());
-        Run(0.5f);
-        ASSERT_TRUE(game->GetResetConfirm());
-        std::srand(seed); // the rows the new board opens with
-        Answer(game->GetResetConfirm()->GetYesButton());
-        ASSERT_TRUE(UntilIdle(game)) << "seed " << seed;
-        EXPECT_EQ(core->GetClearedCount(), 0) << "seed " << seed;
-        EXPECT_TRUE(core->GetClearingBoxes().empty()) << "seed " << seed;
-        EXPECT_FALSE(core->IsChestSpawned()) << "seed " << seed;
-        EXPECT_EQ(Progress(game)->GetText()->GetText(), L"0 / 5") << "seed " << seed;
-        EXPECT_EQ(core->GetBoardBoxes().size(), 18u) << "seed " << seed;
-        for (int c = 0; c < kColumns; ++c)
-            EXPECT_EQ(Height(core->GetKinds(), c), 2) << "seed " << seed << ", column " << c;
+    // Every level of the sample data opened from the puzzle selection, over many seeds: the two rows it
+    // opens with come in, and what they hold of groups of five bursts and counts (the second row comes
+    // after any clearing of the first), yet the count stays below the target and no chest waits on the
+    // board for a player who has not moved. Drawn freely, about one opening in ten bursts a group.
+    constexpr unsigned kSeeds = 40;
+    const std::vector<AD::BoxStackingLevelData> levels = g_gameDatabase.minigameLevels.boxStacking;
+    ASSERT_EQ(levels.size(), 3u);
+    int burst = 0;
+    for (int level = 0; level < 3; ++level) {
+        const int target = levels[std::size_t(level)].value;
+        for (unsigned seed = 1; seed <= kSeeds; ++seed) {
+            const std::string where = "level " + std::to_string(level + 1) + ", seed " + std::to_string(seed);
+            MiniGameRecords::OpenLevels(Profile(), kBoxStacking) = 3;
+            std::srand(seed); // the rows the level opens with
+            const THolder<CMiniGameScreen> game = OpenAfresh(kBoxStacking, level);
+            ASSERT_TRUE(game) << where << log.str();
+            const THolder<CBoxStackingCore> core = CoreOf<CBoxStackingCore>(game);
+            ASSERT_TRUE(core) << where;
+            ASSERT_TRUE(UntilIdle(game)) << where;
+            const int cleared = core->GetClearedCount();
+            EXPECT_LT(cleared, target) << where;
+            EXPECT_FALSE(core->IsChestSpawned()) << where;
+            EXPECT_EQ(Progress(game)->GetText()->GetText(), std::to_wstring(cleared) + L" / " + std::to_wstring(target))
+                << where;
+            // Nine boxes a row, each on the board or burst.
+            EXPECT_GE(core->GetRowPushes(), 2) << where;
+            EXPECT_EQ(int(core->GetBoardBoxes().size()) + cleared, kColumns * core->GetRowPushes()) << where;
+            burst += cleared > 0 ? 1 : 0;
+            Screens().CloseAllScreens();
+            Run(0.1f);
+        }
     }
+    EXPECT_GT(burst, 0) << "no opening burst a group of five in " << 3 * kSeeds;
 }
 
 TEST_F(BoxStackingTest, FiveTouchingBoxesOfAKindBurstWhereverTheyTouch)

@@ -123,8 +123,13 @@ AD::MinigameLevelTables MakeSampleMinigameLevels()
     AddSampleVirodarazLevels(tables);
     AddCornerBlockLevels(tables);
     AddVizezuzevEdavirLevels(tables);
-    // Box Stacking: the number of boxes to clear before the chest comes. Level 1 wants one group of five.
-    for (const int target : { 5, 15, 30 })
+    // Box Stacking: the number of boxes to clear before the chest comes. A level opens with two rows of
+    // nine boxes, and whatever groups of five they hold burst and count before the player moves. A third
+    // row comes in unasked only when the bursts leave no two boxes of a kind (at most five of the
+    // eighteen; about one opening in 250,000), a fourth only when the third row's bursts do the same
+    // again. Every target lies beyond what three rows bring (27 boxes): a level's chest could come before
+    // the player's first move only with a fourth such row and nearly all of its 36 boxes burst.
+    for (const int target : { 30, 40, 50 })
         tables.boxStacking.push_back(AD::BoxStackingLevelData { target, {} });
     // Cards: the score to reach. Cashing in every pile of one card already makes 14 points.
     for (const int target : { 10, 20, 30 })
