@@ -4,7 +4,9 @@
 // - every piece a player moves, turns or clicks is drawn above every picture that lies over it (a
 //   banner, a stone, a plate over a text), and lies inside the screen;
 // - every place a piece may go draws something there (the screen drawn with the place and without it
-//   differs over its box);
+//   differs over its box, or the board's ground outlines its box);
+// - what the board moves of its own and the player does not (a meter's needle) stands on what the
+//   board draws for it (its dial), not on bare ground, where it reads as a stray piece;
 // - the pieces of two kinds that a player tells apart differ by eye (their drawn colours lie apart);
 // - what the board draws stays off the screen's own panels (the quest panel, a side panel), which
 //   stand beside the board;
@@ -27,6 +29,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cmath>
 #include <cwctype>
 #include <cstdlib>
@@ -218,6 +221,9 @@ struct Board {
     // game does not turn), read from the minigame's core on its container: what is drawn over them
     // there is the board's own.
     std::function<std::vector<Core::Bounds>(const THolder<CMiniGameCoreBase>&)> heldStill = {};
+    // What the board moves of its own and the player does not (a meter's needle and its cap), each to
+    // stand on what the board draws for it.
+    std::vector<Part> fixtures = {};
 };
 
 namespace detail {
@@ -317,6 +323,48 @@ namespace detail {
         };
         visit(piece);
         return any ? box : piece->GetBounds();
+    }
+
+    // The summed red, green and blue apart of two pixels of a frame.
+    inline int ColourApart(const DeviceShot::Frame& frame, int x0, int y0, int x1, int y1)
+    {
+        const std::uint8_t* a = frame.At(x0, y0);
+        const std::uint8_t* b = frame.At(x1, y1);
+        return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+    }
+
+    // Whether the frame draws a line along each of the four sides of the area: across a band of three
+    // pixels each way of the side, the colour changes (by more than 48) at no fewer than half of the
+    // points along it. A ground that outlines a place (a board's cells painted on its background) does;
+    // a plain fill, or the edge of a shape crossing the place, does not.
+    inline bool Outlined(const DeviceShot::Frame& frame, const DeviceShot::Area& area)
+    {
+        constexpr int kBand = 3;
+        const int w = int(frame.width), h = int(frame.height);
+        if (area.right - area.left < 4 * kBand || area.bottom - area.top < 4 * kBand)
+            return false;
+        // A side at fixed x (vertical) or fixed y, its points from `from` to `to`.
+        const auto lined = [&](bool vertical, int at, int from, int to) {
+            int points = 0, changes = 0;
+            for (int p = from; p < to; ++p) {
+                ++points;
+                int most = 0;
+                for (int d = -kBand; d <= kBand; ++d) {
+                    const int x0 = vertical ? at - kBand : p, y0 = vertical ? p : at - kBand;
+                    const int x1 = vertical ? at + d : p, y1 = vertical ? p : at + d;
+                    if (x0 < 0 || y0 < 0 || x1 < 0 || y1 < 0 || x0 >= w || x1 >= w || y0 >= h || y1 >= h)
+                        continue;
+                    most = std::max(most, ColourApart(frame, x0, y0, x1, y1));
+                }
+                changes += most > 48;
+            }
+            return points > 0 && changes * 2 >= points;
+        };
+        const int inX = (area.right - area.left) / 10, inY = (area.bottom - area.top) / 10;
+        return lined(true, area.left, area.top + inY, area.bottom - inY)
+            && lined(true, area.right - 1, area.top + inY, area.bottom - inY)
+            && lined(false, area.top, area.left + inX, area.right - inX)
+            && lined(false, area.bottom - 1, area.left + inX, area.right - inX);
     }
 
     inline DeviceShot::Area OnWindow(const Core::Bounds& b)
@@ -593,8 +641,9 @@ inline std::vector<std::string> AlikeFaces(const THolder<Core::CContainer>& root
 // (the pieces' left out) lies over half of its box without being more than four times its size, and no
 // larger picture draws a mark in it (one picture may outline every place of a ring: hidden, it changes
 // some of the box's pixels, at least a twentieth, but not most of them as a plain fill under all the
-// places does; a picture that spans the screen's width or height is the ground). No place at all is a
-// line too. The larger pictures are judged only where draw is given.
+// places does; a picture that spans the screen's width or height is the ground), and the screen drawn
+// without the pieces draws no line along each side of its box (the board's ground may paint its cells).
+// No place at all is a line too. The larger pictures and the lines are judged only where draw is given.
 inline std::vector<std::string> UnmarkedPlaces(const THolder<Core::CContainer>& board,
     const std::vector<Core::Bounds>& places, const std::vector<Part>& pieces,
     const std::function<DeviceShot::Frame()>& draw = {})
@@ -615,7 +664,7 @@ inline std::vector<std::string> UnmarkedPlaces(const THolder<Core::CContainer>& 
                 return false;
         return true;
     };
-    std::optional<DeviceShot::Frame> with;
+    std::optional<DeviceShot::Frame> with, bare;
     int number = 0;
     for (const Core::Bounds& place : places) {
         ++number;
@@ -639,11 +688,84 @@ inline std::vector<std::string> UnmarkedPlaces(const THolder<Core::CContainer>& 
             const int changed = DeviceShot::ChangedPixels(*with, without, area);
             marked = changed * 20 >= area.Size() && changed * 2 < area.Size();
         }
+        if (!marked && draw && area.Size() > 0) {
+            if (!bare) {
+                detail::States states;
+                for (const THolder<Core::CComponent>& piece : shownPieces) {
+                    detail::Remember(piece, states);
+                    piece->SetVisible(false);
+                }
+                bare = draw();
+                detail::GiveBack(states);
+            }
+            marked = detail::Outlined(*bare, area);
+        }
         if (!marked)
             lines.push_back("place " + std::to_string(number) + " at " + detail::Rect(place) + " draws nothing");
     }
-    if (with)
+    if (with || bare)
         draw();
+    return lines;
+}
+
+// One line for each fixture of the board (what the board moves of its own and the player does not: a
+// meter's needle) that stands on bare ground: drawn without the fixtures, the box round it (its own box
+// grown by half its larger side on every side) is one plain colour (all but a tenth of its pixels within
+// 48 of the commonest colour there), so that it reads as a stray piece off the board, not as a part of
+// what the board draws (a needle on its dial). A part that names no fixture is a line too.
+inline std::vector<std::string> BareFixtures(const THolder<Core::CContainer>& root,
+    const std::function<DeviceShot::Frame()>& draw, const std::vector<Part>& fixtures)
+{
+    std::vector<std::string> lines;
+    std::vector<std::pair<const Part*, THolder<Core::CComponent>>> all;
+    for (const Part& part : fixtures) {
+        const std::vector<THolder<Core::CComponent>> found = Find(root, part);
+        if (found.empty())
+            lines.push_back("no " + part.what + " shows");
+        for (const THolder<Core::CComponent>& fixture : found)
+            all.push_back({ &part, fixture });
+    }
+    if (all.empty())
+        return lines;
+    detail::States states;
+    for (const auto& [part, fixture] : all) {
+        detail::Remember(fixture, states);
+        fixture->SetVisible(false);
+    }
+    const DeviceShot::Frame bare = draw();
+    detail::GiveBack(states);
+    for (const auto& [part, fixture] : all) {
+        const Core::Bounds b = fixture->GetBounds();
+        const float grow = std::max(b.right - b.left, b.bottom - b.top) / 2.0f;
+        const DeviceShot::Area area
+            = detail::OnWindow(Core::Bounds(b.left - grow, b.right + grow, b.top - grow, b.bottom + grow));
+        if (area.Size() == 0)
+            continue;
+        // The commonest colour, its red, green and blue each to a sixteenth.
+        std::map<int, int> counts;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x) {
+                const std::uint8_t* p = bare.At(x, y);
+                ++counts[(p[0] >> 4) << 8 | (p[1] >> 4) << 4 | (p[2] >> 4)];
+            }
+        const int common = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+        const int r = ((common >> 8) << 4) + 8, g = ((common >> 4 & 15) << 4) + 8, bl = ((common & 15) << 4) + 8;
+        int plain = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x) {
+                const std::uint8_t* p = bare.At(x, y);
+                plain += std::abs(p[0] - r) + std::abs(p[1] - g) + std::abs(p[2] - bl) <= 48;
+            }
+        if (plain * 10 >= area.Size() * 9) {
+            std::ostringstream line;
+            line << part->what << " " << detail::Named(fixture) << " stands on bare ground: " << plain << " of the "
+                 << area.Size() << " pixels round it are one plain colour";
+            lines.push_back(line.str());
+        }
+    }
+    draw();
     return lines;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The parts of each minigame's board that the board rules (tests/support/BoardRules.h) judge, by
-// minigame type: the pieces a player moves, turns or clicks, the places a piece may go, and the kinds
-// of piece a player tells apart. Parts are named by the classes that draw them or by their pictures'
-// files; the puzzle selection, whose level rings and Back the player clicks, has a table of its own.
+// minigame type: the pieces a player moves, turns or clicks, the places a piece may go, the kinds of
+// piece a player tells apart, and what the board moves of its own (a meter's needle). Parts are named by
+// the classes that draw them or by their pictures' files; the puzzle selection, whose level rings and
+// Back the player clicks, has a table of its own.
 
+#include "minigames/power/PowerCore.h"
 #include "minigames/rune_matching/RuneMatchingCore.h"
 #include "minigames/train_tracks/TrainTracksCore.h"
 #include "tests/support/BoardRules.h"
@@ -58,6 +60,28 @@ inline std::vector<Core::Bounds> RingPlaces(const Core::THolder<CMiniGameCoreBas
         places.push_back(Core::Bounds(at.x - halfWidth, at.x + halfWidth, at.y - halfHeight, at.y + halfHeight));
     }
     return places;
+}
+
+// Power's cells, of the board and of the inventory: the square of a cell round its centre, each kept
+// as a point (its slot is a hit area that draws nothing of its own: the board's picture shows it).
+inline std::vector<Core::Bounds> PowerCells(const Core::THolder<CMiniGameCoreBase>& core)
+{
+    std::vector<Core::Bounds> cells;
+    const Core::THolder<CPowerCore> power = core.Cast<CPowerCore>();
+    if (!power)
+        return cells;
+    const float half = CPowerCore::kCellSize / 2.0f;
+    const auto add = [&](Core::Vector2 centre) {
+        const Core::Vector2 at = power->GetContainer()->LocalToGlobal(centre);
+        cells.push_back(Core::Bounds(at.x - half, at.x + half, at.y - half, at.y + half));
+    };
+    for (int x = 0; x < CPowerCore::kColumns; ++x)
+        for (int y = 0; y < CPowerCore::kRows; ++y)
+            add(power->BoardCellCentre(x, y));
+    for (int x = 0; x < CPowerCore::kInventoryColumns; ++x)
+        for (int y = 0; y < CPowerCore::kInventoryRows; ++y)
+            add(power->InventoryCellCentre(x, y));
+    return cells;
 }
 
 // Train Tracks' cells under the locomotive and the cart, whose pieces the game does not turn.
@@ -121,9 +145,12 @@ inline const std::map<int, Board>& ByType()
                     { "empty place", { "CCompleteChip" } } } } },
         // Four Elements: the elements the player combines.
         { 15, { { { "element", { "CFourElementsElementControl" } } }, {}, {} } },
-        // Power: the items the player drags onto the board (its slots are hit areas that draw nothing of
-        // their own: the board's picture shows where they lie).
-        { 16, { { { "item", { "CPowerItem" } } }, {}, {} } },
+        // Power: the items the player drags onto the board; the cells of the board and of the inventory,
+        // which the board's picture shows; the needle of the board's meter, which swings on a win, and
+        // its cap.
+        { 16,
+            { { { "item", { "CPowerItem" } } }, {}, {}, {}, PowerCells, false, {},
+                { { "the meter's needle", { "CPowerArrow", "PowerArrowTop.png" } } } } },
         // Rune Matching: the runes the player carries, the ring's eight places.
         { 17, { { { "rune", { "CRuneMatchingPipe" } } }, {}, {}, {}, RingPlaces } },
         // Hex Connect: the pieces the player swaps; the sticks of three colours that must join.

@@ -1,8 +1,9 @@
 // The board rules each find a fault of their kind on a small board of their own in the device's window
 // (needs an X display), the faults the sample data's minigames showed: a badge's text under its plate
 // and a point past the screen's edge, a place that draws nothing (a drawn place, and one the board keeps as a
-// point), kinds in close greens, faces told apart only by a small mark, a board picture over a panel, an
-// index shown as a text and a button under another; and each passes the same board once it is mended.
+// point, and one that only the ground may outline), a needle of the board's own on bare ground, kinds in close
+// greens, faces told apart only by a small mark, a board picture over a panel, an index shown as a text and
+// a button under another; and each passes the same board once it is mended.
 
 #include "core3/BitmapFont.h"
 #include "core3/Container.h"
@@ -123,6 +124,42 @@ TEST_F(BoardRulesOnFixtures, BlankAndUnmarkedPlacesFindPlacesThatDrawNothing)
     Step(0.0f);
     EXPECT_TRUE(BoardRules::BlankPlaces(board, Draw(), places).empty());
     EXPECT_TRUE(BoardRules::UnmarkedPlaces(board, { point }, {}).empty());
+}
+
+// A place the board keeps as a point, which a shape's corner crosses, draws nothing; outlined by lines
+// each far smaller than the place (as a background paints its cells) it is marked, but only with a line
+// along each of its sides. A needle of the board's own standing on bare ground is found (it reads as a
+// stray piece); on its dial it passes.
+TEST_F(BoardRulesOnFixtures, OutlinedPlacesAndFixturesOnTheirDials)
+{
+    const THolder<Core::CContainer> board = Group(L"Board", 0.0f, 0.0f);
+    Picture(board, L"Ground", sf::Color(60, 60, 60), 0.0f, 0.0f, 1200.0f, 800.0f);
+    Picture(board, L"Corner", sf::Color(110, 110, 140), -240.0f, -40.0f, 80.0f, 80.0f, 1);
+    const Core::Bounds cell(840.0f - 240.0f, 840.0f - 160.0f, 525.0f - 40.0f, 525.0f + 40.0f);
+    Step(0.0f);
+    EXPECT_EQ(BoardRules::UnmarkedPlaces(board, { cell }, {}, Draw()).size(), 1u) << "a corner crossing the place";
+    const sf::Color line(170, 170, 170);
+    Picture(board, L"LineLeft", line, -240.0f, 0.0f, 3.0f, 84.0f, 2);
+    Picture(board, L"LineTop", line, -200.0f, -40.0f, 84.0f, 3.0f, 2);
+    Step(0.0f);
+    EXPECT_EQ(BoardRules::UnmarkedPlaces(board, { cell }, {}, Draw()).size(), 1u) << "lines along two sides";
+    Picture(board, L"LineRight", line, -160.0f, 0.0f, 3.0f, 84.0f, 2);
+    Picture(board, L"LineBottom", line, -200.0f, 40.0f, 84.0f, 3.0f, 2);
+    Step(0.0f);
+    EXPECT_TRUE(BoardRules::UnmarkedPlaces(board, { cell }, {}, Draw()).empty());
+
+    const THolder<Core::CContainer> meter = Inner(board, L"Meter", 300.0f, 200.0f);
+    Picture(meter, L"Needle", sf::Color(190, 34, 28), -30.0f, 0.0f, 70.0f, 10.0f, 3);
+    Step(0.0f);
+    const std::vector<BoardRules::Part> fixtures = { Named("needle", "Meter") };
+    const std::vector<std::string> found = BoardRules::BareFixtures(board, Draw(), fixtures);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0].find("stands on bare ground"), std::string::npos) << found[0];
+    Picture(board, L"Dial", sf::Color(220, 210, 180), 270.0f, 200.0f, 90.0f, 90.0f, 2);
+    Step(0.0f);
+    EXPECT_TRUE(BoardRules::BareFixtures(board, Draw(), fixtures).empty());
+    EXPECT_EQ(BoardRules::BareFixtures(board, Draw(), { Named("gauge", "Gauge") }).size(), 1u)
+        << "a part that names nothing";
 }
 
 // Sticks in a green and a teal that lie close are found; in green, red and blue they pass. Two cards of

@@ -269,7 +269,8 @@ protected:
     }
 
     // A board held to the board rules: its pieces show on top and on the screen, its places draw, its
-    // kinds differ by eye, it stays off the screen's panels and reads no identifier.
+    // fixtures stand on what it draws for them, its kinds differ by eye, it stays off the screen's
+    // panels and reads no identifier.
     static void JudgeBoard(const std::string& where, const THolder<Core::CContainer>& board,
         const BoardRules::Board& parts, const std::vector<THolder<Core::CComponent>>& panels = {})
     {
@@ -297,6 +298,8 @@ protected:
             for (const std::string& line :
                 BoardRules::UnmarkedPlaces(board, parts.placeBoxes(Game()->GetCore()), parts.pieces, draw))
                 Fail(where, line);
+        for (const std::string& line : BoardRules::BareFixtures(board, draw, parts.fixtures))
+            Fail(where, line);
         for (const std::string& line : BoardRules::OverThePanels(board, panels))
             Fail(where, line);
         for (const std::string& line : BoardRules::IdentifierTexts(board))

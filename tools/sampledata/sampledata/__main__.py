@@ -31,6 +31,7 @@ from . import lock
 from . import vizezuzev_edavir
 from . import mystery_castle
 from . import pointers
+from . import power
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 DEFAULT_CATALOGUE = os.path.join(REPO, "anims", "images", "catalogue.tsv")
@@ -60,6 +61,7 @@ MODULES.append(lock)
 MODULES.append(vizezuzev_edavir)
 MODULES.append(mystery_castle)
 MODULES.append(pointers)
+MODULES.append(power)
 
 
 def _catalogue_module():
