@@ -39,20 +39,19 @@ protected:
             frame = Pass(0.05f);
         return frame;
     }
-    // The window rows of the meter's glass (the clip window over its bar, 434 units from 3 above the
-    // meter's middle upwards) whose middle, where the bar stands, differs clearly from the full meter's.
-    static int ChangedRows(const THolder<CCornerBlockCore>& board, const DeviceShot::Frame& full,
-        const DeviceShot::Frame& now)
+    // The meter's glass where its bar stands: the bar's middle, over the clip window that shows it
+    // (434 units from 3 above the meter's middle upwards).
+    static DeviceShot::Area Glass(const THolder<CCornerBlockCore>& board)
     {
         const Core::Vector2 meter = board->GetMeter()->GetPosition();
         const float x = meter.x + board->GetMeter()->GetNet()->GetPosition().x;
-        const DeviceShot::Area glass = DeviceShot::Area::Centred(x, meter.y - 220.0f, 12.0f, 434.0f);
-        int rows = 0;
-        for (int y = glass.top; y < glass.bottom; ++y)
-            rows += 2 * DeviceShot::ChangedPixels(full, now, { glass.left, y, glass.right, y + 1 }) > glass.right - glass.left
-                ? 1
-                : 0;
-        return rows;
+        return DeviceShot::Area::Centred(x, meter.y - 220.0f, 12.0f, 434.0f);
+    }
+    // The window rows of the glass that differ clearly from the full meter's.
+    static int ChangedRows(const THolder<CCornerBlockCore>& board, const DeviceShot::Frame& full,
+        const DeviceShot::Frame& now)
+    {
+        return DeviceShot::ChangedRows(full, now, Glass(board));
     }
     // The rows of the glass that the net used of a full meter fills, 410 units for all of it.
     static float UsedRows(const THolder<CCornerBlockCore>& board, int used)
