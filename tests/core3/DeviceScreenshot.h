@@ -93,6 +93,15 @@ inline int ChangedPixels(const Frame& a, const Frame& b, const Area& r)
     return changed;
 }
 
+// Rows of the area in which more than half the pixels differ clearly between two frames.
+inline int ChangedRows(const Frame& a, const Frame& b, const Area& r)
+{
+    int rows = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        rows += 2 * ChangedPixels(a, b, { r.left, y, r.right, y + 1 }) > r.right - r.left ? 1 : 0;
+    return rows;
+}
+
 // Pixels of the area drawn over (not the clear colour).
 inline int DrawnPixels(const Frame& f, const Area& r)
 {

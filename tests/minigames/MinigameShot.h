@@ -104,19 +104,21 @@ protected:
     {
         PointAt(Core::Vector2(at.x + 840.0f, at.y + 525.0f), pixelsPerUnit);
         Pass();
-        DeviceShot::Frame frame;
-        for (const sf::Event::EventType type :
-            { sf::Event::MouseButtonPressed, sf::Event::MouseButtonReleased }) {
-            sf::Event event;
-            event.type = type;
-            event.mouseButton.button = sf::Mouse::Left;
-            Core::CInputManager::Instance().BeginFrame();
-            Core::CInputManager::Instance().HandleEvent(event);
-            Core::CUpdaterList::Instance().Update(0.02f);
-            Core::UI::CScreenManager::Instance().Update(0.02f);
-            frame = Pass(0.0f);
-        }
-        return frame;
+        LeftButton(sf::Event::MouseButtonPressed);
+        return LeftButton(sf::Event::MouseButtonReleased);
+    }
+    // The left button pressed or let go where the pointer is, through the input manager, with a pass;
+    // the frame after it.
+    static DeviceShot::Frame LeftButton(sf::Event::EventType type)
+    {
+        sf::Event event;
+        event.type = type;
+        event.mouseButton.button = sf::Mouse::Left;
+        Core::CInputManager::Instance().BeginFrame();
+        Core::CInputManager::Instance().HandleEvent(event);
+        Core::CUpdaterList::Instance().Update(0.02f);
+        Core::UI::CScreenManager::Instance().Update(0.02f);
+        return Pass(0.0f);
     }
     // The pointer glides from where it is to a design point (origin at the design centre) in steps of
     // about ten units, a pass for each, as a hand moves it.

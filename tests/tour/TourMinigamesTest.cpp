@@ -20,6 +20,7 @@
 #include "app/profiles/ProfileManager.h"
 #include "minigames/box_stacking/BoxStackingCore.h"
 #include "minigames/cards/CardsCore.h"
+#include "minigames/corner_block/CornerBlockCore.h"
 #include "minigames/framework/LooseScreen.h"
 #include "minigames/framework/MiniGameScreen.h"
 #include "minigames/framework/MinigamesNumbersControl.h"
@@ -669,8 +670,28 @@ protected:
         }
     }
 
-    // A 3 x 3 board of one kind, 104 apart from (716, 361): one net from corner to corner.
-    static void CornerBlock() { DragFromTo(716.0f, 361.0f, 716.0f + 208.0f, 361.0f + 208.0f); }
+    // A 3 x 3 board of one kind, 104 apart from (716, 361): a net along the top row, which catches
+    // nothing, then one net from corner to corner. The meter beside the board shows the net each used
+    // (its bar's middle seen through its glass, where a full meter's bar stands 410 units high): none
+    // for the row, nine units for the board.
+    static void CornerBlock()
+    {
+        const THolder<CCornerBlockCore> core = Game()->GetCore().Cast<CCornerBlockCore>();
+        ASSERT_TRUE(core && core->GetMeter());
+        const Core::Vector2 meter = core->GetMeter()->GetPosition();
+        const DeviceShot::Area glass = DeviceShot::Area::Centred(
+            meter.x + core->GetMeter()->GetNet()->GetPosition().x, meter.y - 220.0f, 12.0f, 434.0f);
+        GlideTo(716.0f, 361.0f);
+        const DeviceShot::Frame full = Shot();
+        DragFromTo(716.0f, 361.0f, 716.0f + 208.0f, 361.0f);
+        Frames(1.0f);
+        EXPECT_EQ(DeviceShot::ChangedRows(full, Shot(), glass), 0) << "Corner Block: a row's net used net";
+        DragFromTo(716.0f, 361.0f, 716.0f + 208.0f, 361.0f + 208.0f);
+        Frames(0.6f);
+        const float nine = 410.0f * 9.0f / float(core->GetMeter()->GetMaximum()) * DeviceShot::kPixelsPerUnit;
+        EXPECT_NEAR(float(DeviceShot::ChangedRows(full, Shot(), glass)), nine, 3.0f)
+            << "Corner Block: the meter's bar did not sink by the nine caught";
+    }
 
     // The characters of rooms (2,1) and (1,1) swapped, then those of (1,2) and (0,3).
     static void MysteryCastle()

@@ -32,6 +32,7 @@ from . import vizezuzev_edavir
 from . import mystery_castle
 from . import pointers
 from . import power
+from . import corner_block
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 DEFAULT_CATALOGUE = os.path.join(REPO, "anims", "images", "catalogue.tsv")
@@ -62,6 +63,7 @@ MODULES.append(vizezuzev_edavir)
 MODULES.append(mystery_castle)
 MODULES.append(pointers)
 MODULES.append(power)
+MODULES.append(corner_block)
 
 
 def _catalogue_module():
