@@ -96,9 +96,10 @@ namespace detail {
                         if (VisibleTexts::detail::InkOf(*glyph) <= 0.0f)
                             continue;
                         const Core::Bounds g = glyph->GetBounds();
-                        inked = inked ? Core::Bounds(std::min(inked->left, g.left), std::max(inked->right, g.right),
-                                            std::min(inked->top, g.top), std::max(inked->bottom, g.bottom))
-                                      : g;
+                        inked = inked
+                            ? Core::Bounds(std::min(inked->left, g.left), std::max(inked->right, g.right),
+                                std::min(inked->top, g.top), std::max(inked->bottom, g.bottom))
+                            : g;
                     }
         return inked ? *inked : TextBounds(label);
     }
@@ -341,11 +342,13 @@ inline std::vector<std::string> OffTheirPanels(const THolder<Core::CContainer>& 
             });
             if (inner || detail::OnItsWay(*held.items[i].first) || beside(held.items[i].first))
                 continue;
-            if (!mostlyOn(b, back) && std::none_of(onBack.begin(), onBack.end(), [&](const Core::Bounds& c) { return mostlyOn(b, c); })) {
+            if (!mostlyOn(b, back) && std::none_of(onBack.begin(), onBack.end(), [&](const Core::Bounds& c) {
+                    return mostlyOn(b, c);
+                })) {
                 if (told.insert(held.items[i].first.Get()).second)
                     off.push_back(held.items[i].second + " at " + detail::Rect(b) + " lies off the picture \""
-                        + detail::Name(*panel.back) + "\" of its panel \"" + detail::Name(*panel.container) + "\" at "
-                        + detail::Rect(back));
+                        + detail::Name(*panel.back) + "\" of its panel \"" + detail::Name(*panel.container)
+                        + "\" at " + detail::Rect(back));
                 continue;
             }
             // A text stands wholly on what it is written on: its panel's picture, a plate of the panel's
@@ -357,18 +360,20 @@ inline std::vector<std::string> OffTheirPanels(const THolder<Core::CContainer>& 
             const Core::Bounds ink = detail::InkedBounds(*text);
             std::vector<Core::Bounds> grounds = { back };
             grounds.insert(grounds.end(), onBack.begin(), onBack.end());
-            for (THolder<Core::CContainer> up = text->GetParent(); up && up != panel.container; up = up->GetParent())
+            for (THolder<Core::CContainer> up = text->GetParent(); up && up != panel.container;
+                 up = up->GetParent())
                 if (const THolder<Core::UI::CControlBase> control = up.Cast<Core::UI::CControlBase>()) {
                     std::vector<THolder<Core::CSprite>> pictures;
                     detail::ShownSprites(THolder<Core::CContainer>(control), pictures);
                     for (const THolder<Core::CSprite>& picture : pictures)
                         grounds.push_back(picture->GetBounds());
                 }
-            if (std::none_of(grounds.begin(), grounds.end(), [&](const Core::Bounds& g) { return detail::Inside(ink, g); })
+            if (std::none_of(grounds.begin(), grounds.end(),
+                    [&](const Core::Bounds& g) { return detail::Inside(ink, g); })
                 && told.insert(held.items[i].first.Get()).second)
-                off.push_back(held.items[i].second + " at " + detail::Rect(ink) + " is cut by the edge of the picture \""
-                    + detail::Name(*panel.back) + "\" of its panel \"" + detail::Name(*panel.container) + "\" at "
-                    + detail::Rect(back));
+                off.push_back(held.items[i].second + " at " + detail::Rect(ink)
+                    + " is cut by the edge of the picture \"" + detail::Name(*panel.back)
+                    + "\" of its panel \"" + detail::Name(*panel.container) + "\" at " + detail::Rect(back));
         }
     }
     return off;

@@ -206,7 +206,8 @@ TEST_F(ScreenRulesOnFixtures, OffTheirPanelsFindsTextsAndControlsDrawnAboveTheir
 // title on a plate of the window's own over the edge. Each text brought wholly onto its picture passes.
 TEST_F(ScreenRulesOnFixtures, OffTheirPanelsFindsATextThatItsWindowsEdgeCuts)
 {
-    const THolder<Core::CContainer> window = PanelAt(L"Window", sf::Color(40, 40, 60), 0.0f, 0.0f, 600.0f, 300.0f);
+    const THolder<Core::CContainer> window
+        = PanelAt(L"Window", sf::Color(40, 40, 60), 0.0f, 0.0f, 600.0f, 300.0f);
     const THolder<Core::CLabel> title = Caption(window, L"Title", sf::Color::White, 0.0f, -150.0f);
     const THolder<Core::CLabel> edge = Caption(window, L"Edge", sf::Color::White, 0.0f, 145.0f);
     const THolder<Core::UI::CControlBase> button(new Core::UI::CControlBase());
@@ -220,7 +221,8 @@ TEST_F(ScreenRulesOnFixtures, OffTheirPanelsFindsATextThatItsWindowsEdgeCuts)
     std::vector<std::string> off = ScreenRules::OffTheirPanels(m_screen);
     EXPECT_TRUE(Names(off, "Title")) << "a title half over the window's top edge";
     EXPECT_TRUE(Names(off, "Edge")) << "a text that the window's bottom edge cuts, its middle on the window";
-    EXPECT_FALSE(Names(off, "Button") || Names(off, "ButtonText")) << "a button over the edge, its label on it";
+    EXPECT_FALSE(Names(off, "Button") || Names(off, "ButtonText"))
+        << "a button over the edge, its label on it";
 
     // On a light ground beyond the edge as well.
     Picture(m_screen, sf::Color(235, 235, 235), 0.0f, -200.0f, 700.0f, 120.0f, -1);

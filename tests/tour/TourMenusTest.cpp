@@ -41,8 +41,8 @@ protected:
                     && VisibleTexts::detail::ShowsWithParents(*now) && now->GetGlobalOpacity() > 0.99f;
             }, 5.0f)) << "the bonus page " << Core::WideToUtf8(page) << " did not come in\n" << Controls();
             Frames(1.0f);
-            LookAtTurned("the bonus page " + Core::WideToUtf8(page), Core::THolder<Core::CContainer>(bonus->GetCurrentPage()),
-                "the tab's page");
+            LookAtTurned("the bonus page " + Core::WideToUtf8(page),
+                Core::THolder<Core::CContainer>(bonus->GetCurrentPage()), "the tab's page");
         }
         ClickOn(Named(L"btnClose"));
         ASSERT_TRUE(UntilTop("CMainMenuScreen")) << Controls();

@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -86,7 +87,8 @@ protected:
 
     // Expects the spot to show the decoration of that group and name: the picture drawn on the spot is
     // the decoration's own.
-    static void ExpectOnTheSpot(const THolder<CParkDecorObject>& spot, int type, const std::string& decoration)
+    static void ExpectOnTheSpot(
+        const THolder<CParkDecorObject>& spot, int type, const std::string& decoration)
     {
         const ParkDecor::ClassMap& classes = ParkDecor::ClassTable(type);
         const auto factory = classes.find(decoration);
@@ -95,7 +97,8 @@ protected:
         std::vector<THolder<Core::CSprite>> pictures;
         if (made)
             ScreenRules::detail::ShownSprites(made, pictures);
-        const std::string picture = pictures.empty() ? std::string() : pictures.front()->GetTexture()->GetSheetName();
+        const std::string picture
+            = pictures.empty() ? std::string() : pictures.front()->GetTexture()->GetSheetName();
         pictures.clear();
         if (made)
             made->Remove(false);
@@ -103,7 +106,8 @@ protected:
         const THolder<Core::CSprite> shown = spot->FindSprite();
         EXPECT_TRUE(shown && shown->GetTexture() && VisibleTexts::detail::ShowsWithParents(*shown)
             && shown->GetGlobalOpacity() > 0.5f && shown->GetTexture()->GetSheetName() == picture)
-            << spot->GetSpotName() << " does not show " << decoration << " (" << picture << ") but " << (shown && shown->GetTexture() ? shown->GetTexture()->GetSheetName() : std::string("nothing"));
+            << spot->GetSpotName() << " does not show " << decoration << " (" << picture << ") but "
+            << (shown && shown->GetTexture() ? shown->GetTexture()->GetSheetName() : std::string("nothing"));
     }
 
     template <class T> static THolder<T> Strategy()
@@ -206,7 +210,8 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
     ASSERT_NO_FATAL_FAILURE(ClickOnControl(entry));
     Frames(2.0f);
     LookAtTurned("the quest board, a quest's card",
-        Park()->GetQuestPanel() ? THolder<Core::CContainer>(Park()->GetQuestPanel()->GetInfoPanel()) : THolder<Core::CContainer>(),
+        Park()->GetQuestPanel() ? THolder<Core::CContainer>(Park()->GetQuestPanel()->GetInfoPanel())
+                                : THolder<Core::CContainer>(),
         "the quest's card");
     ClickOn(Named(L"ParkQuestButton"));
     Frames(2.0f);
@@ -279,7 +284,6 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
         Frames(0.5f);
         const DecorationEntry& state = buyer.decorations.owned[name];
         EXPECT_TRUE(state.hasDecoration && state.decoration == item.name) << item.name << " was not bought";
-        ExpectOnTheSpot(place, type, item.name);
         // Looked at once the price paid has risen out of the money counter, as it does on purpose.
         ASSERT_TRUE(Until([] { return !CostRising(); }, 10.0f)) << Controls();
         Look("the decoration panel, " + item.name + " bought");
@@ -287,6 +291,9 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
         Click();
         ASSERT_TRUE(Until([] { return !Park()->GetDecorationPanel(); }, 5.0f)) << Controls();
         Frames(1.0f);
+        // Once the panel has closed (a decoration pointed at in its row shows on the spot only while
+        // pointed at), the one bought stands there.
+        ExpectOnTheSpot(place, type, item.name);
     }
     Look("design mode, decorations bought");
     ClickOn(Named(L"ParkDesignBtn"));
@@ -303,8 +310,10 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
     ASSERT_TRUE(Park()->GetUpgradePanel()) << Controls();
     GlideTo(60.0f, 1000.0f);
     Frames(0.5f);
-    ExpectValueShown("the carousel's upgrade panel", Park()->GetUpgradePanel()->GetPriceLabel(), "the price of a new look");
-    LookAtTurned("the carousel's upgrade panel", THolder<Core::CContainer>(Park()->GetUpgradePanel()), "the upgrade panel");
+    ExpectValueShown("the carousel's upgrade panel", Park()->GetUpgradePanel()->GetPriceLabel(),
+        "the price of a new look");
+    LookAtTurned("the carousel's upgrade panel", THolder<Core::CContainer>(Park()->GetUpgradePanel()),
+        "the upgrade panel");
     Click();
     Frames(1.5f);
     Look("the park, the upgrade panel closed");
@@ -317,8 +326,8 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
     ASSERT_TRUE(Park()->GetUpgradePanel()) << Controls();
     GlideTo(60.0f, 1000.0f);
     Frames(0.5f);
-    ExpectValueShown("the carousel's upgrade panel, short of coins", Park()->GetUpgradePanel()->GetPriceLabel(),
-        "the price of a new look");
+    ExpectValueShown("the carousel's upgrade panel, short of coins",
+        Park()->GetUpgradePanel()->GetPriceLabel(), "the price of a new look");
     Look("the carousel's upgrade panel, short of coins");
     Click();
     Frames(1.5f);
@@ -336,13 +345,16 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
         ASSERT_TRUE(castlePanel) << Controls();
         GlideTo(60.0f, 1000.0f);
         Frames(1.0f);
-        const std::string where = purse < 50.0f ? "the castle's upgrade panel, short of coins" : "the castle's upgrade panel";
+        const std::string where
+            = purse < 50.0f ? "the castle's upgrade panel, short of coins" : "the castle's upgrade panel";
         // Each look in view shows what it costs.
         const auto& looks = castlePanel->GetItems();
-        for (int i = castlePanel->GetFirstIndex(); i < castlePanel->GetFirstIndex() + 3 && std::size_t(i) < looks.size(); ++i) {
+        for (int i = castlePanel->GetFirstIndex();
+             i < castlePanel->GetFirstIndex() + 3 && std::size_t(i) < looks.size(); ++i) {
             const auto& look = looks[std::size_t(i)];
             ExpectValueShown(where, look->GetUpgradePriceAnim(),
-                "the price of castle part " + std::to_string(look->GetUpgradeName()) + ", level " + std::to_string(look->GetTagValue()),
+                "the price of castle part " + std::to_string(look->GetUpgradeName()) + ", level "
+                    + std::to_string(look->GetTagValue()),
                 std::to_wstring(ParkUpgrades::GetPrice(look->GetUpgradeName(), look->GetTagValue())));
         }
         LookAtTurned(where, THolder<Core::CContainer>(castlePanel), "the castle's upgrade panel");
@@ -359,7 +371,8 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
     ASSERT_NO_FATAL_FAILURE(ClickOnMap(THolder<Core::CComponent>(arcade->GetIconButton())));
     Frames(2.0f);
     ASSERT_TRUE(Park()->GetArcadeZoneWindow()) << Controls();
-    LookAtTurned("the arcade window", THolder<Core::CContainer>(Park()->GetArcadeZoneWindow()), "the arcade window");
+    LookAtTurned(
+        "the arcade window", THolder<Core::CContainer>(Park()->GetArcadeZoneWindow()), "the arcade window");
     ClickOn(Named(L"CloseButton"));
     ASSERT_TRUE(UntilTop("CParkScreen")) << Controls();
     Look("the park, the arcade window closed");
@@ -378,7 +391,8 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
     GlideTo(locked.x, locked.y);
     Frames(1.0f);
     ASSERT_TRUE(chooser->GetLockedPopup()) << "no hint over the locked crest";
-    LookAtTurned("the crest chooser, a locked crest's hint", chooser->GetLockedPopup(), "the locked crest's hint");
+    LookAtTurned(
+        "the crest chooser, a locked crest's hint", chooser->GetLockedPopup(), "the locked crest's hint");
     GlideTo(60.0f, 1000.0f);
     Frames(0.5f);
     Click();

@@ -673,20 +673,24 @@ TEST_F(TourStoryQuestScene, TheLampQuestTakenAndPlayed)
     ClickOn(THolder<Core::CComponent>(menu->GetBonusGoalsButton()));
     ASSERT_TRUE(UntilTop("CBonusScreen")) << "the menu's bonus goals did not open\n" << Controls();
     const THolder<CBonusScreen> goals = TopScreen<CBonusScreen>();
-    LookAtTurned("the in-game menu, its bonus goals", THolder<Core::CContainer>(goals->GetCurrentPage()), "the bonus goals");
+    LookAtTurned("the in-game menu, its bonus goals", THolder<Core::CContainer>(goals->GetCurrentPage()),
+        "the bonus goals");
     // A click beside them gives the menu back, whose Exit asks whether to leave the scene; No keeps the
     // player in it.
     GlideTo(60.0f, 1000.0f);
     Click();
-    ASSERT_TRUE(UntilTop("CIngameMenuScreen")) << "the bonus goals did not give the menu back\n" << Controls();
+    ASSERT_TRUE(UntilTop("CIngameMenuScreen")) << "the bonus goals did not give the menu back\n"
+                                               << Controls();
     ClickOn(THolder<Core::CComponent>(TopScreen<CIngameMenuScreen>()->GetExitButton()));
     ASSERT_TRUE(UntilTop("CConfirmScreen")) << "the menu's Exit asked nothing\n" << Controls();
     const THolder<CConfirmScreen> question = TopScreen<CConfirmScreen>();
     ExpectValueShown("the in-game menu, its exit question", question->GetText(), "the question",
         Core::GetTextByKey(L"ExitSceneConfirm", L"UI"));
-    LookAtTurned("the in-game menu, its exit question", THolder<Core::CContainer>(question), "the exit question");
+    LookAtTurned(
+        "the in-game menu, its exit question", THolder<Core::CContainer>(question), "the exit question");
     ClickOn(Named(L"NoButton"));
-    ASSERT_TRUE(Until([] { return Top() != "CConfirmScreen"; }, 10.0f)) << "No did not answer the question\n" << Controls();
+    ASSERT_TRUE(Until([] { return Top() != "CConfirmScreen"; }, 10.0f)) << "No did not answer the question\n"
+                                                                        << Controls();
     Frames(2.0f);
     if (Top() == "CIngameMenuScreen")
         ClickOn(THolder<Core::CComponent>(TopScreen<CIngameMenuScreen>()->GetOkButton()));
