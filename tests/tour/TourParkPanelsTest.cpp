@@ -86,7 +86,8 @@ protected:
     static THolder<CParkScreen> Park() { return TopScreen<CParkScreen>(); }
 
     // Expects the spot to show the decoration of that group and name: the picture drawn on the spot is
-    // the decoration's own.
+    // the decoration's own, shown (in design mode the spot pulses between a third and a half of its
+    // opacity).
     static void ExpectOnTheSpot(
         const THolder<CParkDecorObject>& spot, int type, const std::string& decoration)
     {
@@ -105,7 +106,7 @@ protected:
         ASSERT_FALSE(picture.empty()) << decoration << " draws no picture";
         const THolder<Core::CSprite> shown = spot->FindSprite();
         EXPECT_TRUE(shown && shown->GetTexture() && VisibleTexts::detail::ShowsWithParents(*shown)
-            && shown->GetGlobalOpacity() > 0.5f && shown->GetTexture()->GetSheetName() == picture)
+            && shown->GetGlobalOpacity() >= 0.1f && shown->GetTexture()->GetSheetName() == picture)
             << spot->GetSpotName() << " does not show " << decoration << " (" << picture << ") but "
             << (shown && shown->GetTexture() ? shown->GetTexture()->GetSheetName() : std::string("nothing"));
     }
