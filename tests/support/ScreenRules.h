@@ -9,7 +9,9 @@
 //   everything else it holds, the largest of them, and no smaller than a quarter of the rectangle round
 //   what it holds) is showing; at least a third of
 //   each text and control the container holds lies on that back (a title plate or a button may stand
-//   over the back's edge, none may stand beside it or above it);
+//   over the back's edge, none may stand beside it or above it), and each text lies wholly on what it
+//   is written on (the back, a plate of the panel's own on it, or the pictures of its button): a text
+//   that the edge cuts is cut off, whatever the ground beyond the edge;
 // - what a panel showed is gone once it closes: a panel's texts seen while its back showed no longer
 //   show once the back has gone (hidden, faded out, taken off the scene), and a screen's texts no longer
 //   show once it has left the stack.
@@ -32,6 +34,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -78,6 +81,27 @@ namespace detail {
     {
         const THolder<Core::CContainer> text = label.GetTextContainer();
         return text ? text->GetBounds() : label.GetBounds();
+    }
+
+    // The bounds of the glyphs of a label's drawn text that ink something (its drawn text's bounds where
+    // none is known to): where its letters are, less the room a line keeps above and below them.
+    inline Core::Bounds InkedBounds(Core::CLabel& label)
+    {
+        const THolder<Core::CContainer> text = label.GetTextContainer();
+        std::optional<Core::Bounds> inked;
+        if (text)
+            for (const THolder<Core::CComponent>& line : text->GetChildren())
+                if (const THolder<Core::CContainer> glyphs = line.Cast<Core::CContainer>())
+                    for (const THolder<Core::CComponent>& glyph : glyphs->GetChildren()) {
+                        if (VisibleTexts::detail::InkOf(*glyph) <= 0.0f)
+                            continue;
+                        const Core::Bounds g = glyph->GetBounds();
+                        inked = inked
+                            ? Core::Bounds(std::min(inked->left, g.left), std::max(inked->right, g.right),
+                                std::min(inked->top, g.top), std::max(inked->bottom, g.bottom))
+                            : g;
+                    }
+        return inked ? *inked : TextBounds(label);
     }
 
     inline bool Inside(const Core::Bounds& inner, const Core::Bounds& outer, float slack = 2.0f)
@@ -260,8 +284,10 @@ inline std::vector<Panel> ShownPanels(const THolder<Core::CContainer>& root)
 
 // One line for each shown text or shown control under root that a panel holds and that lies mostly off
 // that panel's picture (less than a third of it on the picture: a title plate or a button may stand over
-// the picture's edge, and a text on such a plate of the panel's own with it); a text or control of a
-// panel held in another is judged on its own panel's picture. A label named in exempt as beside its
+// the picture's edge, and a text on such a plate of the panel's own with it), and for each shown text
+// that the edge of what it is written on cuts (its inked letters not wholly on the picture, on a plate
+// of the panel's own or on a picture of its button); a text or control of a panel held in another is
+// judged on its own panel's picture. A label named in exempt as beside its
 // picture (the label of that name, or every label under a component of that name) is let off its place.
 inline std::vector<std::string> OffTheirPanels(const THolder<Core::CContainer>& root, const std::vector<Exempt>& exempt = {})
 {
@@ -314,13 +340,40 @@ inline std::vector<std::string> OffTheirPanels(const THolder<Core::CContainer>& 
                         return true;
                 return false;
             });
-            if (inner || mostlyOn(b, back) || std::any_of(onBack.begin(), onBack.end(), [&](const Core::Bounds& c) { return mostlyOn(b, c); })
-                || detail::OnItsWay(*held.items[i].first) || beside(held.items[i].first)
-                || !told.insert(held.items[i].first.Get()).second)
+            if (inner || detail::OnItsWay(*held.items[i].first) || beside(held.items[i].first))
                 continue;
-            off.push_back(held.items[i].second + " at " + detail::Rect(b) + " lies off the picture \""
-                + detail::Name(*panel.back) + "\" of its panel \"" + detail::Name(*panel.container) + "\" at "
-                + detail::Rect(back));
+            if (!mostlyOn(b, back) && std::none_of(onBack.begin(), onBack.end(), [&](const Core::Bounds& c) {
+                    return mostlyOn(b, c);
+                })) {
+                if (told.insert(held.items[i].first.Get()).second)
+                    off.push_back(held.items[i].second + " at " + detail::Rect(b) + " lies off the picture \""
+                        + detail::Name(*panel.back) + "\" of its panel \"" + detail::Name(*panel.container)
+                        + "\" at " + detail::Rect(back));
+                continue;
+            }
+            // A text stands wholly on what it is written on: its panel's picture, a plate of the panel's
+            // own, or a picture of the control it belongs to (a button over the picture's edge). One that
+            // the edge of what it is written on cuts is cut off, whatever the ground beyond it.
+            const THolder<Core::CLabel> text = held.items[i].first.Cast<Core::CLabel>();
+            if (!text)
+                continue;
+            const Core::Bounds ink = detail::InkedBounds(*text);
+            std::vector<Core::Bounds> grounds = { back };
+            grounds.insert(grounds.end(), onBack.begin(), onBack.end());
+            for (THolder<Core::CContainer> up = text->GetParent(); up && up != panel.container;
+                 up = up->GetParent())
+                if (const THolder<Core::UI::CControlBase> control = up.Cast<Core::UI::CControlBase>()) {
+                    std::vector<THolder<Core::CSprite>> pictures;
+                    detail::ShownSprites(THolder<Core::CContainer>(control), pictures);
+                    for (const THolder<Core::CSprite>& picture : pictures)
+                        grounds.push_back(picture->GetBounds());
+                }
+            if (std::none_of(grounds.begin(), grounds.end(),
+                    [&](const Core::Bounds& g) { return detail::Inside(ink, g); })
+                && told.insert(held.items[i].first.Get()).second)
+                off.push_back(held.items[i].second + " at " + detail::Rect(ink)
+                    + " is cut by the edge of the picture \"" + detail::Name(*panel.back)
+                    + "\" of its panel \"" + detail::Name(*panel.container) + "\" at " + detail::Rect(back));
         }
     }
     return off;

@@ -1,9 +1,9 @@
 // The screen rules each find a fault of their kind on a small screen of their own in the device's window
 // (needs an X display): white on a light grey ground and the other poor grounds met by eye, a dim text
 // that holds still, a text under a disabled screen that keeps its look, a text let off its lock that does
-// not read beneath it, a text and a control drawn above the panel they belong to (a tool tip's too), and
-// a panel's or a tool tip's text left showing once it has closed; and each passes the same screen once it
-// is mended.
+// not read beneath it, a text and a control drawn above the panel they belong to (a tool tip's too), a
+// text that its window's edge cuts, and a panel's or a tool tip's text left showing once it has closed;
+// and each passes the same screen once it is mended.
 
 #include "core3/BitmapFont.h"
 #include "core3/Container.h"
@@ -183,7 +183,6 @@ TEST_F(ScreenRulesOnFixtures, OffTheirPanelsFindsTextsAndControlsDrawnAboveTheir
 {
     const THolder<Core::CContainer> board = PanelAt(L"Board", sf::Color(40, 40, 60), 0.0f, 0.0f, 600.0f, 300.0f);
     const THolder<Core::CLabel> title = Caption(board, L"Title", sf::Color::White, 0.0f, -127.0f - 150.0f);
-    Caption(board, L"Edge", sf::Color::White, 0.0f, 140.0f);
     const THolder<Core::UI::CControlBase> group(new Core::UI::CControlBase());
     group->SetName(L"Group");
     Picture(THolder<Core::CContainer>(group), sf::Color(90, 90, 90), 0.0f, 0.0f, 80.0f, 80.0f);
@@ -194,10 +193,53 @@ TEST_F(ScreenRulesOnFixtures, OffTheirPanelsFindsTextsAndControlsDrawnAboveTheir
     std::vector<std::string> off = ScreenRules::OffTheirPanels(m_screen);
     EXPECT_TRUE(Names(off, "Title")) << "a text above its panel";
     EXPECT_TRUE(Names(off, "Group")) << "a control past its panel's back";
-    EXPECT_FALSE(Names(off, "Edge")) << "a text over the back's edge, its middle on it";
 
     title->SetPosition(0.0f, -100.0f);
     group->SetPosition(250.0f, 0.0f);
+    Step(0.0f);
+    EXPECT_TRUE(ScreenRules::OffTheirPanels(m_screen).empty());
+}
+
+// A text that the edge of its window's picture cuts (the win window's title lifted half over its frame's
+// top edge) is found, on a dark ground beyond the edge as on a light one, though most of it lies on the
+// picture; a button standing over the edge passes, its label on its own picture, and so does the window's
+// title on a plate of the window's own over the edge. Each text brought wholly onto its picture passes.
+TEST_F(ScreenRulesOnFixtures, OffTheirPanelsFindsATextThatItsWindowsEdgeCuts)
+{
+    const THolder<Core::CContainer> window
+        = PanelAt(L"Window", sf::Color(40, 40, 60), 0.0f, 0.0f, 600.0f, 300.0f);
+    const THolder<Core::CLabel> title = Caption(window, L"Title", sf::Color::White, 0.0f, -150.0f);
+    const THolder<Core::CLabel> edge = Caption(window, L"Edge", sf::Color::White, 0.0f, 145.0f);
+    const THolder<Core::UI::CControlBase> button(new Core::UI::CControlBase());
+    button->SetName(L"Button");
+    Picture(THolder<Core::CContainer>(button), sf::Color(20, 60, 120), 0.0f, 0.0f, 260.0f, 50.0f, 3);
+    Caption(THolder<Core::CContainer>(button), L"ButtonText", sf::Color::White, 0.0f, 0.0f)->SetDepth(4);
+    button->SetPosition(0.0f, 150.0f);
+    window->AddChild(button);
+    Step(0.0f);
+
+    std::vector<std::string> off = ScreenRules::OffTheirPanels(m_screen);
+    EXPECT_TRUE(Names(off, "Title")) << "a title half over the window's top edge";
+    EXPECT_TRUE(Names(off, "Edge")) << "a text that the window's bottom edge cuts, its middle on the window";
+    EXPECT_FALSE(Names(off, "Button") || Names(off, "ButtonText"))
+        << "a button over the edge, its label on it";
+
+    // On a light ground beyond the edge as well.
+    Picture(m_screen, sf::Color(235, 235, 235), 0.0f, -200.0f, 700.0f, 120.0f, -1);
+    Step(0.0f);
+    EXPECT_TRUE(Names(ScreenRules::OffTheirPanels(m_screen), "Title")) << "on a light ground";
+
+    // The title on a plate of the window's own over its top edge.
+    Picture(window, sf::Color(70, 30, 30), 0.0f, -150.0f, 440.0f, 60.0f, 1);
+    Step(0.0f);
+    off = ScreenRules::OffTheirPanels(m_screen);
+    EXPECT_FALSE(Names(off, "Title")) << "a title on the window's own plate";
+    EXPECT_TRUE(Names(off, "Edge"));
+
+    edge->SetPosition(0.0f, 100.0f);
+    Step(0.0f);
+    EXPECT_TRUE(ScreenRules::OffTheirPanels(m_screen).empty());
+    title->SetPosition(0.0f, -100.0f);
     Step(0.0f);
     EXPECT_TRUE(ScreenRules::OffTheirPanels(m_screen).empty());
 }

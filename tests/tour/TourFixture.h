@@ -14,6 +14,7 @@
 #include "core3/Container.h"
 #include "core3/Device.h"
 #include "core3/GameSound.h"
+#include "core3/Label.h"
 #include "core3/Layout1D.h"
 #include "core3/Scene.h"
 #include "core3/StringUtils.h"
@@ -38,6 +39,7 @@
 #include "tests/support/ScreenRules.h"
 #include "tests/support/TestPaths.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -376,6 +378,57 @@ protected:
     {
         if (judged == 0)
             ADD_FAILURE() << where << ": no shown text to judge on the screens:\n" << Controls();
+    }
+
+    // The shown texts under a part of a screen that the rules judge (as ExpectATextJudged counts them),
+    // less those held still too faint to see.
+    static std::size_t OwnTexts(const THolder<Core::CContainer>& part)
+    {
+        std::size_t own = 0;
+        for (const VisibleTexts::Shown& shown : VisibleTexts::ShownLabels(part))
+            if (ScreenRules::detail::Shows(*shown.label)
+                && VisibleTexts::SeenOpacity(*shown.label) >= VisibleTexts::kTooFaint)
+                ++own;
+        return own;
+    }
+
+    // Looks (as Look) where a click has turned to a page, a tab's page or a panel (what names it): what
+    // it turned to must show texts of its own. The stop's count of judged texts runs over every screen on
+    // the stack, where the texts of a frame round a page that never showed would make it up.
+    static void LookAtTurned(const std::string& where, const THolder<Core::CContainer>& turnedTo,
+        const std::string& what, const std::vector<ScreenRules::Exempt>& exempt = {})
+    {
+        if (!turnedTo)
+            ADD_FAILURE() << where << ": " << what << " is not on the screens\n" << Controls();
+        else if (OwnTexts(turnedTo) == 0)
+            ADD_FAILURE() << where << ": " << what << " shows no text of its own\n" << Controls();
+        Look(where, exempt);
+    }
+
+    // Expects a label that a panel fills with a value (a price, a count, a name; what names it) to show
+    // it: the text given, or any text where none is given. A value missing (its text left empty) or hidden
+    // leaves the rules nothing to judge, and would pass them.
+    static void ExpectValueShown(const std::string& where, const THolder<Core::CLabel>& label,
+        const std::string& what, const std::wstring& value = {})
+    {
+        if (!label) {
+            ADD_FAILURE() << where << ": no label for " << what << "\n" << Controls();
+            return;
+        }
+        bool shown = false;
+        if (const THolder<Core::CContainer> parent = label->GetParent())
+            for (const VisibleTexts::Shown& s : VisibleTexts::ShownLabels(parent))
+                shown = shown || s.label == label
+                    || std::find(s.copies.begin(), s.copies.end(), label) != s.copies.end();
+        shown = shown && ScreenRules::detail::Shows(*label)
+            && VisibleTexts::SeenOpacity(*label) >= VisibleTexts::kTooFaint;
+        const std::wstring text = label->GetText();
+        const bool filled
+            = text.find_first_not_of(L" ") != std::wstring::npos && (value.empty() || text == value);
+        EXPECT_TRUE(shown && filled)
+            << where << ": " << what << " (label \"" << Core::WideToUtf8(label->GetName()) << "\") "
+            << (shown ? "shows" : "does not show its text") << " \"" << Core::WideToUtf8(text) << "\""
+            << (value.empty() ? std::string() : ", where it must show \"" + Core::WideToUtf8(value) + "\"");
     }
 
     // Each part of a tree with whether it shows of itself, outer parts before the parts they hold.

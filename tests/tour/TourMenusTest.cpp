@@ -41,7 +41,8 @@ protected:
                     && VisibleTexts::detail::ShowsWithParents(*now) && now->GetGlobalOpacity() > 0.99f;
             }, 5.0f)) << "the bonus page " << Core::WideToUtf8(page) << " did not come in\n" << Controls();
             Frames(1.0f);
-            Look("the bonus page " + Core::WideToUtf8(page));
+            LookAtTurned("the bonus page " + Core::WideToUtf8(page),
+                Core::THolder<Core::CContainer>(bonus->GetCurrentPage()), "the tab's page");
         }
         ClickOn(Named(L"btnClose"));
         ASSERT_TRUE(UntilTop("CMainMenuScreen")) << Controls();
@@ -117,14 +118,15 @@ TEST_F(TourHelp, EachHelpPage)
     const Core::THolder<CTutorialScreen> help = TopScreen<CTutorialScreen>();
     ASSERT_TRUE(help) << Controls();
     ASSERT_EQ(help->GetPageNumber(), 1);
-    Look("the help, page 1");
+    LookAtTurned("the help, page 1", help->GetPage(), "the page");
     for (int page = 2; page <= 8 && Shown(L"NextButton"); ++page) {
-        // Next turns to the next page, which is looked at once it has settled.
+        // Next turns to the next page, which is looked at once it has settled: the page's own texts show
+        // (the help's frame round it shows its own whatever the page does).
         ClickOn(Named(L"NextButton"));
         ASSERT_TRUE(Until([&] { return help->GetPageNumber() == page && !help->IsBusy(); }, 5.0f))
             << "Next did not turn to page " << page << " (the help shows page " << help->GetPageNumber() << ")";
         Frames(1.0f);
-        Look("the help, page " + std::to_string(page));
+        LookAtTurned("the help, page " + std::to_string(page), help->GetPage(), "the page");
     }
     ClickOn(Named(L"CloseButton"));
     ASSERT_TRUE(UntilTop("CMainMenuScreen")) << Controls();

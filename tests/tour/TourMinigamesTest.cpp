@@ -205,6 +205,8 @@ protected:
         if (window) {
             const std::vector<ScreenRules::Panel> panels = ScreenRules::ShownPanels(window);
             ASSERT_FALSE(panels.empty()) << where << ": the window shows no picture";
+            if (OwnTexts(window) == 0)
+                ADD_FAILURE() << where << ": the window shows no text of its own\n" << Controls();
             back = panels.front().back->GetBounds();
             for (const ScreenRules::Panel& panel : panels)
                 if (ScreenRules::detail::Area(panel.back->GetBounds()) > ScreenRules::detail::Area(back))

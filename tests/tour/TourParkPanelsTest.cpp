@@ -10,7 +10,10 @@
 #include "app/ProfileCollection.h"
 #include "anims/park/ArcadeZoneIconButton.h"
 #include "anims/park/DecorGroupScrollButton.h"
+#include "anims/park/CastleUpgradeListButton.h"
+#include "anims/park/DecorGroupSelectButton.h"
 #include "anims/park/DecorSelectButton.h"
+#include "anims/park/DecorationMenuTop.h"
 #include "anims/story/QuestListButton.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/StringUtils.h"
@@ -25,6 +28,7 @@
 #include "park/strategies/ArcadeZoneStrategy.h"
 #include "park/upgrades/ParkUpgradeObject.h"
 #include "park/upgrades/ParkCastleUpgradePanel.h"
+#include "park/upgrades/ParkUpgradeData.h"
 #include "park/upgrades/ParkUpgradeObjectControl.h"
 #include "park/upgrades/UpgradeParkMapStrategy.h"
 #include "screens/MoneyLabel.h"
@@ -33,6 +37,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -79,6 +84,32 @@ protected:
     }
 
     static THolder<CParkScreen> Park() { return TopScreen<CParkScreen>(); }
+
+    // Expects the spot to show the decoration of that group and name: the picture drawn on the spot is
+    // the decoration's own, shown (in design mode the spot pulses between a third and a half of its
+    // opacity).
+    static void ExpectOnTheSpot(
+        const THolder<CParkDecorObject>& spot, int type, const std::string& decoration)
+    {
+        const ParkDecor::ClassMap& classes = ParkDecor::ClassTable(type);
+        const auto factory = classes.find(decoration);
+        ASSERT_TRUE(factory != classes.end() && factory->second) << "no decoration " << decoration;
+        const THolder<Core::CContainer> made = factory->second->Create();
+        std::vector<THolder<Core::CSprite>> pictures;
+        if (made)
+            ScreenRules::detail::ShownSprites(made, pictures);
+        const std::string picture
+            = pictures.empty() ? std::string() : pictures.front()->GetTexture()->GetSheetName();
+        pictures.clear();
+        if (made)
+            made->Remove(false);
+        ASSERT_FALSE(picture.empty()) << decoration << " draws no picture";
+        const THolder<Core::CSprite> shown = spot->FindSprite();
+        EXPECT_TRUE(shown && shown->GetTexture() && VisibleTexts::detail::ShowsWithParents(*shown)
+            && shown->GetGlobalOpacity() >= 0.1f && shown->GetTexture()->GetSheetName() == picture)
+            << spot->GetSpotName() << " does not show " << decoration << " (" << picture << ") but "
+            << (shown && shown->GetTexture() ? shown->GetTexture()->GetSheetName() : std::string("nothing"));
+    }
 
     template <class T> static THolder<T> Strategy()
     {
@@ -173,13 +204,16 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
     // The quest board slides up from its button; a quest chosen shows its card on the board.
     ClickOn(Named(L"ParkQuestButton"));
     Frames(2.0f);
-    Look("the quest board");
+    LookAtTurned("the quest board", THolder<Core::CContainer>(Park()->GetQuestPanel()), "the quest board");
     const THolder<Core::CComponent> entry = Find(THolder<Core::CContainer>(Park()), [](Core::CComponent& c) {
         return dynamic_cast<Anims::CQuestListButton*>(&c) && VisibleTexts::detail::ShowsWithParents(c);
     });
     ASSERT_NO_FATAL_FAILURE(ClickOnControl(entry));
     Frames(2.0f);
-    Look("the quest board, a quest's card");
+    LookAtTurned("the quest board, a quest's card",
+        Park()->GetQuestPanel() ? THolder<Core::CContainer>(Park()->GetQuestPanel()->GetInfoPanel())
+                                : THolder<Core::CContainer>(),
+        "the quest's card");
     ClickOn(Named(L"ParkQuestButton"));
     Frames(2.0f);
     Look("the park, the quest board closed");
@@ -196,7 +230,7 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
     Frames(1.0f);
     const THolder<CParkDecorPanel> panel = Park()->GetDecorationPanel();
     ASSERT_TRUE(panel) << Controls();
-    Look("the decoration panel");
+    LookAtTurned("the decoration panel", THolder<Core::CContainer>(panel), "the decoration panel");
     for (const CParkDecorPanel::DecorGroup& group : panel->GetGroups()) {
         ASSERT_NO_FATAL_FAILURE(ScrollGroupIntoView(panel, group));
         ClickOn(THolder<Core::CComponent>(group.button));
@@ -209,8 +243,9 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
     ASSERT_FALSE(Park()->GetDecorationPanel());
     Look("design mode, the decoration panel closed");
 
-    // Each group's row of decorations on a spot that takes it, and its first decoration bought by a
-    // click (the notices of what the purchases earn come with them).
+    // Each group's row of decorations on a spot that takes it, with the price of a decoration, and the
+    // first decoration in view that the spot does not carry already bought by a click (the notices of what
+    // the purchases earn come with them): the decoration shows on the spot.
     const std::pair<int, const char*> kGroupSpots[] = { { 2, "LamppostSpotNEW" }, { 1, "BenchSpot" },
         { 5, "FlowerSpotNEW" }, { 6, "TableSpot" }, { 3, "BushSpotNEW" }, { 4, "FigureSpot" } };
     for (const auto& [type, name] : kGroupSpots) {
@@ -231,12 +266,24 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
             Frames(1.0f);
         }
         ASSERT_EQ(shop->GetCurrentGroup(), type) << Controls();
-        Look("the decoration panel, the row of group " + std::to_string(type));
+        const std::string row = "the decoration panel, the row of group " + std::to_string(type);
+        ExpectValueShown(row, group->button->GetDecorText().Cast<Core::CLabel>(), "the group's name");
+        const THolder<Core::CLabel> price = shop->GetDecorationMenuTop()->GetGold50();
+        ExpectValueShown(row, price, "the price of a decoration", std::to_wstring(ParkDecor::kPrice));
+        LookAtTurned(row, THolder<Core::CContainer>(shop), "the decoration panel");
+        PlayerProfile& buyer = CProfileManager::Instance().GetCurrentProfile();
+        const DecorationEntry carried = buyer.decorations.owned[name];
         const int first = std::max(0, shop->GetItemLayout().firstIndex);
-        const CParkDecorPanel::DecorItem& item = group->items[std::size_t(first)];
+        int pick = first;
+        while (pick + 1 < first + CParkDecorPanel::kShownItems && std::size_t(pick + 1) < group->items.size()
+            && carried.hasDecoration && group->items[std::size_t(pick)].name == carried.decoration)
+            ++pick;
+        const CParkDecorPanel::DecorItem& item = group->items[std::size_t(pick)];
+        ASSERT_FALSE(carried.hasDecoration && carried.decoration == item.name)
+            << "the row shows only " << item.name << ", which the spot carries already";
         ClickOn(THolder<Core::CComponent>(item.button));
         Frames(0.5f);
-        const DecorationEntry& state = CProfileManager::Instance().GetCurrentProfile().decorations.owned[name];
+        const DecorationEntry& state = buyer.decorations.owned[name];
         EXPECT_TRUE(state.hasDecoration && state.decoration == item.name) << item.name << " was not bought";
         // Looked at once the price paid has risen out of the money counter, as it does on purpose.
         ASSERT_TRUE(Until([] { return !CostRising(); }, 10.0f)) << Controls();
@@ -245,6 +292,9 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
         Click();
         ASSERT_TRUE(Until([] { return !Park()->GetDecorationPanel(); }, 5.0f)) << Controls();
         Frames(1.0f);
+        // Once the panel has closed (a decoration pointed at in its row shows on the spot only while
+        // pointed at), the one bought stands there.
+        ExpectOnTheSpot(place, type, item.name);
     }
     Look("design mode, decorations bought");
     ClickOn(Named(L"ParkDesignBtn"));
@@ -261,7 +311,10 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
     ASSERT_TRUE(Park()->GetUpgradePanel()) << Controls();
     GlideTo(60.0f, 1000.0f);
     Frames(0.5f);
-    Look("the carousel's upgrade panel");
+    ExpectValueShown("the carousel's upgrade panel", Park()->GetUpgradePanel()->GetPriceLabel(),
+        "the price of a new look");
+    LookAtTurned("the carousel's upgrade panel", THolder<Core::CContainer>(Park()->GetUpgradePanel()),
+        "the upgrade panel");
     Click();
     Frames(1.5f);
     Look("the park, the upgrade panel closed");
@@ -274,6 +327,8 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
     ASSERT_TRUE(Park()->GetUpgradePanel()) << Controls();
     GlideTo(60.0f, 1000.0f);
     Frames(0.5f);
+    ExpectValueShown("the carousel's upgrade panel, short of coins",
+        Park()->GetUpgradePanel()->GetPriceLabel(), "the price of a new look");
     Look("the carousel's upgrade panel, short of coins");
     Click();
     Frames(1.5f);
@@ -287,10 +342,23 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
         player.coins = purse;
         ASSERT_NO_FATAL_FAILURE(ClickOnMap(THolder<Core::CComponent>(castle->GetSign())));
         Frames(2.0f);
-        ASSERT_TRUE(Park()->GetCastleUpgradePanel()) << Controls();
+        const THolder<CParkCastleUpgradePanel> castlePanel = Park()->GetCastleUpgradePanel();
+        ASSERT_TRUE(castlePanel) << Controls();
         GlideTo(60.0f, 1000.0f);
         Frames(1.0f);
-        Look(purse < 50.0f ? "the castle's upgrade panel, short of coins" : "the castle's upgrade panel");
+        const std::string where
+            = purse < 50.0f ? "the castle's upgrade panel, short of coins" : "the castle's upgrade panel";
+        // Each look in view shows what it costs.
+        const auto& looks = castlePanel->GetItems();
+        for (int i = castlePanel->GetFirstIndex();
+             i < castlePanel->GetFirstIndex() + 3 && std::size_t(i) < looks.size(); ++i) {
+            const auto& look = looks[std::size_t(i)];
+            ExpectValueShown(where, look->GetUpgradePriceAnim(),
+                "the price of castle part " + std::to_string(look->GetUpgradeName()) + ", level "
+                    + std::to_string(look->GetTagValue()),
+                std::to_wstring(ParkUpgrades::GetPrice(look->GetUpgradeName(), look->GetTagValue())));
+        }
+        LookAtTurned(where, THolder<Core::CContainer>(castlePanel), "the castle's upgrade panel");
         Click();
         ASSERT_TRUE(Until([] { return !Park()->GetCastleUpgradePanel(); }, 5.0f)) << Controls();
         Frames(1.0f);
@@ -304,7 +372,8 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
     ASSERT_NO_FATAL_FAILURE(ClickOnMap(THolder<Core::CComponent>(arcade->GetIconButton())));
     Frames(2.0f);
     ASSERT_TRUE(Park()->GetArcadeZoneWindow()) << Controls();
-    Look("the arcade window");
+    LookAtTurned(
+        "the arcade window", THolder<Core::CContainer>(Park()->GetArcadeZoneWindow()), "the arcade window");
     ClickOn(Named(L"CloseButton"));
     ASSERT_TRUE(UntilTop("CParkScreen")) << Controls();
     Look("the park, the arcade window closed");
@@ -317,13 +386,14 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
     Frames(2.0f);
     const THolder<CCastleCrestsPopupWindow> chooser = Park()->GetCastleCrestsPopup();
     ASSERT_TRUE(chooser) << Controls();
-    Look("the crest chooser");
+    LookAtTurned("the crest chooser", THolder<Core::CContainer>(chooser), "the crest chooser");
     // (The last crest's: the hint of the second crest stands over the chooser's caption.)
     const Core::Vector2 locked = MiddleOf(THolder<Core::CComponent>(chooser->GetCrestButtons().back()));
     GlideTo(locked.x, locked.y);
     Frames(1.0f);
     ASSERT_TRUE(chooser->GetLockedPopup()) << "no hint over the locked crest";
-    Look("the crest chooser, a locked crest's hint");
+    LookAtTurned(
+        "the crest chooser, a locked crest's hint", chooser->GetLockedPopup(), "the locked crest's hint");
     GlideTo(60.0f, 1000.0f);
     Frames(0.5f);
     Click();

@@ -30,8 +30,10 @@
 #include "ispy/board/ISpyGameObject.h"
 #include "ispy/screens/GameScreen.h"
 #include "core3/Sprite.h"
+#include "core3/TextTable.h"
 #include "core3/TextureResource.h"
 #include "park/screen/ParkScreen.h"
+#include "screens/ConfirmScreen.h"
 #include "screens/IngameMenuScreen.h"
 #include "screens/OutroPhotoshotBase.h"
 #include "screens/story/OutroScreen.h"
@@ -667,24 +669,31 @@ TEST_F(TourStoryQuestScene, TheLampQuestTakenAndPlayed)
     Frames(2.0f);
     Look("the in-game menu");
     const THolder<CIngameMenuScreen> menu = TopScreen<CIngameMenuScreen>();
+    ASSERT_TRUE(menu) << Controls();
     ClickOn(THolder<Core::CComponent>(menu->GetBonusGoalsButton()));
+    ASSERT_TRUE(UntilTop("CBonusScreen")) << "the menu's bonus goals did not open\n" << Controls();
+    const THolder<CBonusScreen> goals = TopScreen<CBonusScreen>();
+    LookAtTurned("the in-game menu, its bonus goals", THolder<Core::CContainer>(goals->GetCurrentPage()),
+        "the bonus goals");
+    // A click beside them gives the menu back, whose Exit asks whether to leave the scene; No keeps the
+    // player in it.
+    GlideTo(60.0f, 1000.0f);
+    Click();
+    ASSERT_TRUE(UntilTop("CIngameMenuScreen")) << "the bonus goals did not give the menu back\n"
+                                               << Controls();
+    ClickOn(THolder<Core::CComponent>(TopScreen<CIngameMenuScreen>()->GetExitButton()));
+    ASSERT_TRUE(UntilTop("CConfirmScreen")) << "the menu's Exit asked nothing\n" << Controls();
+    const THolder<CConfirmScreen> question = TopScreen<CConfirmScreen>();
+    ExpectValueShown("the in-game menu, its exit question", question->GetText(), "the question",
+        Core::GetTextByKey(L"ExitSceneConfirm", L"UI"));
+    LookAtTurned(
+        "the in-game menu, its exit question", THolder<Core::CContainer>(question), "the exit question");
+    ClickOn(Named(L"NoButton"));
+    ASSERT_TRUE(Until([] { return Top() != "CConfirmScreen"; }, 10.0f)) << "No did not answer the question\n"
+                                                                        << Controls();
     Frames(2.0f);
-    Look("the in-game menu, its bonus goals");
-    if (Top() != "CIngameMenuScreen") {
-        GlideTo(60.0f, 1000.0f);
-        Click();
-        Frames(2.0f);
-    }
-    if (const THolder<CIngameMenuScreen> again = TopScreen<CIngameMenuScreen>(); again && Top() == "CIngameMenuScreen") {
-        ClickOn(THolder<Core::CComponent>(again->GetExitButton()));
-        Frames(2.0f);
-        Look("the in-game menu, its exit question");
-        ClickOn(Named(L"NoButton"));
-        Frames(2.0f);
-    }
-    if (Top() == "CIngameMenuScreen") {
+    if (Top() == "CIngameMenuScreen")
         ClickOn(THolder<Core::CComponent>(TopScreen<CIngameMenuScreen>()->GetOkButton()));
-    }
     ASSERT_TRUE(Until([] { return Top().find("CGameScreen") != std::string::npos; }, 20.0f)) << Controls();
     Frames(2.0f);
     Look("the quest scene, the menu closed");
