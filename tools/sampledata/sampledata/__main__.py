@@ -30,6 +30,7 @@ from . import space_saver
 from . import lock
 from . import vizezuzev_edavir
 from . import mystery_castle
+from . import coins
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 DEFAULT_CATALOGUE = os.path.join(REPO, "anims", "images", "catalogue.tsv")
@@ -58,6 +59,7 @@ MODULES.append(space_saver)
 MODULES.append(lock)
 MODULES.append(vizezuzev_edavir)
 MODULES.append(mystery_castle)
+MODULES.append(coins)
 
 
 def _catalogue_module():
