@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <list>
+#include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -100,6 +102,44 @@ std::set<std::string> CataloguePaths()
     return paths;
 }
 
+// The sizes the image catalogue gives each picture path (a path may be catalogued more than once), the
+// game program's own file's among them.
+std::map<std::string, std::vector<std::pair<unsigned, unsigned>>> CatalogueSizes()
+{
+    std::map<std::string, std::vector<std::pair<unsigned, unsigned>>> sizes;
+    std::ifstream file(fs::path(MD3_SOURCE_DIR) / "anims" / "images" / "catalogue.tsv");
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::vector<std::string> columns;
+        std::istringstream fields(line);
+        for (std::string column; std::getline(fields, column, '\t');)
+            columns.push_back(column);
+        if (columns.size() < 3)
+            continue;
+        const std::pair<unsigned, unsigned> size(unsigned(std::stoul(columns[1])), unsigned(std::stoul(columns[2])));
+        sizes[columns[0]].push_back(size);
+        if (columns.size() > 6 && columns[6] != "-")
+            sizes[columns[6]].push_back(size);
+    }
+    return sizes;
+}
+
+// The width and height a PNG file's header gives; none for a file that is not a PNG.
+std::optional<std::pair<unsigned, unsigned>> PngSize(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    unsigned char header[24] = {};
+    if (!file.read(reinterpret_cast<char*>(header), sizeof header)
+        || std::string(reinterpret_cast<const char*>(header) + 1, 3) != "PNG")
+        return std::nullopt;
+    const auto big = [&](int at) {
+        return unsigned(header[at]) << 24 | unsigned(header[at + 1]) << 16 | unsigned(header[at + 2]) << 8
+            | unsigned(header[at + 3]);
+    };
+    return std::pair<unsigned, unsigned>(big(16), big(20));
+}
+
 } // namespace
 
 TEST(SamplePicturesTest, EveryPictureTheCodeNamesIsInTheFolder)
@@ -114,6 +154,28 @@ TEST(SamplePicturesTest, EveryPictureTheCodeNamesIsInTheFolder)
     EXPECT_GT(catalogue.size(), 1000u);
     for (const std::string& name : catalogue)
         EXPECT_TRUE(PictureIn(Folder(), name)) << "the image catalogue names " << name;
+}
+
+// A catalogued picture is the top left corner of its file that the catalogue's size covers: a file wider or
+// higher than every entry of its path shows cut off (a price's coin drawn as its top rows only).
+TEST(SamplePicturesTest, NoPictureIsLargerThanItsCatalogueEntries)
+{
+    const auto sizes = CatalogueSizes();
+    EXPECT_GT(sizes.size(), 1000u);
+    std::size_t read = 0;
+    for (const auto& [name, entries] : sizes) {
+        const std::optional<std::pair<unsigned, unsigned>> size = PngSize(Folder() / name);
+        if (!size)
+            continue;
+        ++read;
+        unsigned width = 0, height = 0;
+        for (const auto& [w, h] : entries)
+            width = std::max(width, w), height = std::max(height, h);
+        EXPECT_TRUE(size->first <= width && size->second <= height)
+            << name << " is " << size->first << " x " << size->second << ", its catalogue entries cover " << width
+            << " x " << height;
+    }
+    EXPECT_GT(read, 1000u);
 }
 
 // The definition files outside the scene files name their pictures beside themselves (the frame

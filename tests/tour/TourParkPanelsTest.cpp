@@ -4,18 +4,22 @@
 // gliding pointer: the quest board and a quest's card, design mode with each decoration group, each
 // group's row of decorations on a spot that takes it with a decoration of it bought, an attraction's
 // upgrade panel, the castle's upgrade panel (both also short of coins), the arcade window and the crests.
-// Every screen on the stack is held to the screen rules at each stop.
+// Every screen on the stack is held to the screen rules at each stop. Where prices show, the coin beside
+// each draws as the money counter's coin, the coin they are paid in, and as no gem.
 
 #include "app/Profile.h"
 #include "app/ProfileCollection.h"
 #include "anims/park/ArcadeZoneIconButton.h"
-#include "anims/park/DecorGroupScrollButton.h"
 #include "anims/park/CastleUpgradeListButton.h"
+#include "anims/park/DecorGroupScrollButton.h"
 #include "anims/park/DecorGroupSelectButton.h"
 #include "anims/park/DecorSelectButton.h"
 #include "anims/park/DecorationMenuTop.h"
+#include "anims/park/MoneyCounterPanel.h"
+#include "anims/park/UpgradePanelParent.h"
 #include "anims/story/QuestListButton.h"
 #include "app/profiles/ProfileManager.h"
+#include "core3/PictureFile.h"
 #include "core3/StringUtils.h"
 #include "park/ParkObject.h"
 #include "park/ParkUpgradePanel.h"
@@ -32,11 +36,16 @@
 #include "park/upgrades/ParkUpgradeObjectControl.h"
 #include "park/upgrades/UpgradeParkMapStrategy.h"
 #include "screens/MoneyLabel.h"
+#include "tests/support/BoardRules.h"
 #include "tests/tour/TourFixture.h"
+
+#include <SFML/Graphics/Image.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -174,6 +183,132 @@ protected:
         return false;
     }
 
+    // What a sprite draws now: the mean colour of the pixels that change when it is put aside.
+    static BoardRules::detail::Look DrawnLook(const THolder<Core::CComponent>& sprite)
+    {
+        const DeviceShot::Frame with = Shot();
+        BoardRules::detail::States states;
+        BoardRules::detail::Remember(sprite, states);
+        sprite->SetVisible(false);
+        const DeviceShot::Frame without = Shot();
+        BoardRules::detail::GiveBack(states);
+        BoardRules::detail::Look look
+            = BoardRules::detail::LookOf(with, without, BoardRules::detail::OnWindow(sprite->GetBounds()));
+        if (look.pixels > 0) {
+            look.r /= look.pixels;
+            look.g /= look.pixels;
+            look.b /= look.pixels;
+        }
+        Shot();
+        return look;
+    }
+
+    // The mean colour of a picture of the data folder where it is opaque.
+    static BoardRules::detail::Look PictureLook(const std::string& path)
+    {
+        BoardRules::detail::Look look;
+        sf::Image picture;
+        if (!Core::ReadPicture((s_data / path).string(), picture))
+            return look;
+        for (unsigned y = 0; y < picture.getSize().y; ++y)
+            for (unsigned x = 0; x < picture.getSize().x; ++x)
+                if (const sf::Color c = picture.getPixel(x, y); c.a > 128) {
+                    look.r += c.r;
+                    look.g += c.g;
+                    look.b += c.b;
+                    ++look.pixels;
+                }
+        if (look.pixels > 0) {
+            look.r /= look.pixels;
+            look.g /= look.pixels;
+            look.b /= look.pixels;
+        }
+        return look;
+    }
+
+    static double Apart(const BoardRules::detail::Look& a, const BoardRules::detail::Look& b)
+    {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
+
+    static std::string Rgb(const BoardRules::detail::Look& look)
+    {
+        return "(" + std::to_string(int(look.r)) + "," + std::to_string(int(look.g)) + "," + std::to_string(int(look.b))
+            + ")";
+    }
+
+    // The coins that the shown prices stand beside: the decoration row's, the attraction upgrade panel's
+    // and each of the castle panel's.
+    static std::vector<std::pair<std::string, THolder<Core::CComponent>>> PriceCoins()
+    {
+        std::vector<std::pair<std::string, THolder<Core::CComponent>>> coins;
+        const std::function<void(const THolder<Core::CComponent>&)> visit = [&](const THolder<Core::CComponent>& part) {
+            THolder<Core::CComponent> coin;
+            std::string what;
+            if (auto* top = dynamic_cast<Anims::CDecorationMenuTop*>(part.Get()))
+                coin = THolder<Core::CComponent>(top->GetGoldIcon()), what = "the decoration price's coin";
+            else if (auto* item = dynamic_cast<Anims::CCastleUpgradeListButton*>(part.Get()))
+                coin = THolder<Core::CComponent>(item->GetGoldIcon()), what = "a castle price's coin";
+            else if (auto* panel = dynamic_cast<Anims::CUpgradePanelParent*>(part.Get()))
+                coin = panel->GetCoinIcon(), what = "the upgrade price's coin";
+            if (coin && BoardRules::detail::Shows(*coin) && coin->GetGlobalOpacity() > 0.9f)
+                coins.push_back({ what, coin });
+            if (const THolder<Core::CContainer> inner = part.Cast<Core::CContainer>())
+                for (const THolder<Core::CComponent>& child : inner->GetChildren())
+                    visit(child);
+        };
+        for (const THolder<Core::UI::CScreenBase>& screen : Screens())
+            visit(THolder<Core::CComponent>(screen));
+        return coins;
+    }
+
+    // The coin of the money counter the park shows, with what it draws.
+    static std::pair<THolder<Core::CComponent>, BoardRules::detail::Look> CountersCoin()
+    {
+        const THolder<Core::CComponent> counter = Find(THolder<Core::CContainer>(Park()), [](Core::CComponent& c) {
+            return dynamic_cast<Anims::CMoneyCounterPanel*>(&c) && BoardRules::detail::Shows(c);
+        });
+        if (!counter)
+            return {};
+        const THolder<Core::CComponent> coin(counter.Cast<Anims::CMoneyCounterPanel>()->GetGoldIcon());
+        return { coin, DrawnLook(coin) };
+    }
+
+    // A price is paid in the coins the money counter counts: the coin beside each shown price draws as
+    // the counter's coin does (their colours as the screen shows them lie close).
+    static void ExpectPricesInTheCountersCoin(const std::string& where)
+    {
+        SCOPED_TRACE(where);
+        const auto [counterCoin, coin] = CountersCoin();
+        ASSERT_TRUE(counterCoin) << "no money counter shows";
+        ASSERT_GT(coin.pixels, 0) << "the money counter's coin draws nothing";
+        const auto prices = PriceCoins();
+        ASSERT_FALSE(prices.empty()) << "no price's coin shows\n" << Controls();
+        for (const auto& [what, priceCoin] : prices) {
+            const BoardRules::detail::Look look = DrawnLook(priceCoin);
+            ASSERT_GT(look.pixels, 0) << what << " draws nothing";
+            EXPECT_LT(Apart(look, coin), kSameCoin) << what << " " << BoardRules::detail::Named(priceCoin) << " draws "
+                                                    << Rgb(look) << ", the money counter's coin "
+                                                    << BoardRules::detail::PictureOf(*counterCoin) << " " << Rgb(coin);
+        }
+    }
+
+    // The gems a player earns (the gem counters' and rewards' pictures) differ from the coin the money
+    // counter draws as kinds a player tells apart do.
+    static void ExpectGemsUnlikeTheCountersCoin()
+    {
+        const auto [counterCoin, coin] = CountersCoin();
+        ASSERT_TRUE(counterCoin && coin.pixels > 0) << "no money counter's coin shows";
+        for (const char* gem : { "Images/ui/Gems/Gem_2.png", "Images/ui/Gems/Gem_3.png", "Images/ui/Gems/Gem_5.png" }) {
+            const BoardRules::detail::Look look = PictureLook(gem);
+            ASSERT_GT(look.pixels, 0) << gem;
+            EXPECT_GE(Apart(look, coin), BoardRules::kKindsApart)
+                << "the gem " << gem << " " << Rgb(look) << " looks like the money counter's coin " << Rgb(coin);
+        }
+    }
+    // Two draws of one coin lie closer than this (red, green and blue apart, summed, out of 765).
+    static constexpr double kSameCoin = 45.0;
+
     // The decoration panel's row of groups scrolled by its arrows, right as far as it goes, then left,
     // until the group's button shows whole; a stop at each scroll.
     static void ScrollGroupIntoView(const THolder<CParkDecorPanel>& panel, const CParkDecorPanel::DecorGroup& group)
@@ -200,6 +335,7 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
     ASSERT_TRUE(UntilTop("CParkScreen", 40.0f)) << Controls();
     Frames(4.0f);
     Look("the park");
+    ExpectGemsUnlikeTheCountersCoin();
 
     // The quest board slides up from its button; a quest chosen shows its card on the board.
     ClickOn(Named(L"ParkQuestButton"));
@@ -271,6 +407,7 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
         const THolder<Core::CLabel> price = shop->GetDecorationMenuTop()->GetGold50();
         ExpectValueShown(row, price, "the price of a decoration", std::to_wstring(ParkDecor::kPrice));
         LookAtTurned(row, THolder<Core::CContainer>(shop), "the decoration panel");
+        ExpectPricesInTheCountersCoin(row);
         PlayerProfile& buyer = CProfileManager::Instance().GetCurrentProfile();
         const DecorationEntry carried = buyer.decorations.owned[name];
         const int first = std::max(0, shop->GetItemLayout().firstIndex);
@@ -315,6 +452,7 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
         "the price of a new look");
     LookAtTurned("the carousel's upgrade panel", THolder<Core::CContainer>(Park()->GetUpgradePanel()),
         "the upgrade panel");
+    ExpectPricesInTheCountersCoin("the carousel's upgrade panel");
     Click();
     Frames(1.5f);
     Look("the park, the upgrade panel closed");
@@ -359,6 +497,7 @@ TEST_F(TourParkPanels, EachPanelOfTheParkInTurn)
                 std::to_wstring(ParkUpgrades::GetPrice(look->GetUpgradeName(), look->GetTagValue())));
         }
         LookAtTurned(where, THolder<Core::CContainer>(castlePanel), "the castle's upgrade panel");
+        ExpectPricesInTheCountersCoin(where);
         Click();
         ASSERT_TRUE(Until([] { return !Park()->GetCastleUpgradePanel(); }, 5.0f)) << Controls();
         Frames(1.0f);

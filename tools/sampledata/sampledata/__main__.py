@@ -33,6 +33,7 @@ from . import mystery_castle
 from . import pointers
 from . import power
 from . import corner_block
+from . import coins
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 DEFAULT_CATALOGUE = os.path.join(REPO, "anims", "images", "catalogue.tsv")
@@ -64,6 +65,7 @@ MODULES.append(mystery_castle)
 MODULES.append(pointers)
 MODULES.append(power)
 MODULES.append(corner_block)
+MODULES.append(coins)
 
 
 def _catalogue_module():

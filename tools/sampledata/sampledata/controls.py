@@ -9,8 +9,9 @@ a clear ground, the back a dark square, so that a checked box and an unchecked o
 check boxes of the options draw their mark over the cursor's picture inside a round frame: the frame is a
 ring, the mark an outline round the cursor. The close buttons are round: a ring over a disc, the "X" between
 them. The pictures that captions are written on are dark panels. The small pictures that lie over a
-text beside them (a coin, a magnifying glass) are clear where the text writes. The yes and no marks are a
-tick and a cross on a clear ground, the level pearls' lock a padlock below the level's number."""
+text beside them (a magnifying glass) are clear where the text writes (the coins are coins.py's). The yes
+and no marks are a tick and a cross on a clear ground, the level pearls' lock a padlock below the level's
+number."""
 
 
 from . import images, png
@@ -127,11 +128,6 @@ TAB_PANELS = [
     ("Images/Bonus/TopButtonFillOver.png", 186, 42, (40, 62, 132)),
 ]
 
-# The upgrade price's coin, whose picture lies over the help page's price figure: a coin lying flat in
-# the picture's lowest rows, below the figure's digits, the rest clear. (path, width, height, coin rows,
-# colour)
-FLAT_COINS = [("Images/ui/Coin.png", 23, 29, 9, GOLD)]
-
 # The magnifying glass, whose picture reaches up to the quest's "Reward:" line beside it on the help
 # page: a ring low in the picture with a handle to the lower right, the top of the picture clear.
 # (path, width, height, ring width, colour)
@@ -227,18 +223,6 @@ def ring_rows(size, ring, rgb):
             d = ((x + 0.5 - outer) ** 2 + (y + 0.5 - outer) ** 2) ** 0.5
             row += colour if inner <= d < outer else CLEAR
         yield bytes(row)
-
-
-def flat_coin_rows(width, height, coin, rgb):
-    """A flat elliptic disc in the lowest rows of the rectangle, clear above it."""
-    blank = CLEAR * width
-    for _ in range(height - coin):
-        yield blank
-    a, b = width / 2.0, coin / 2.0
-    colour = _rgba(rgb)
-    for y in range(coin):
-        yield b"".join(colour if ((x + 0.5 - a) / a) ** 2 + ((y + 0.5 - b) / b) ** 2 < 1.0 else CLEAR
-                       for x in range(width))
 
 
 def glass_rows(width, height, ring, rgb):
@@ -462,8 +446,6 @@ def write_all(out_dir, log=print):
         png.write_into(out_dir, path, size, size, disc_rows(size, rgb, *radius))
     for path, width, height, kind, rgb in MEDIA_ICONS:
         png.write_into(out_dir, path, width, height, media_icon_rows(width, height, kind, rgb))
-    for path, width, height, coin, rgb in FLAT_COINS:
-        png.write_into(out_dir, path, width, height, flat_coin_rows(width, height, coin, rgb))
     for path, width, height, ring, rgb in GLASSES:
         png.write_into(out_dir, path, width, height, glass_rows(width, height, ring, rgb))
     for path, width, height, cx, cy, half_width, half_height, rgb in TROPHY_DIAMONDS:
