@@ -80,11 +80,11 @@ std::set<std::string> CodeLiterals()
     return names;
 }
 
-// The paths of the image catalogue, which the generated scenes draw: each entry's and, where the game
-// program reads it from another file, that one too.
-std::set<std::string> CataloguePaths()
+// The rows of the image catalogue, each split into its tab-separated columns (comments and empty
+// lines left out).
+std::vector<std::vector<std::string>> CatalogueRows()
 {
-    std::set<std::string> paths;
+    std::vector<std::vector<std::string>> rows;
     std::ifstream file(fs::path(MD3_SOURCE_DIR) / "anims" / "images" / "catalogue.tsv");
     for (std::string line; std::getline(file, line);) {
         if (line.empty() || line[0] == '#')
@@ -93,8 +93,18 @@ std::set<std::string> CataloguePaths()
         std::istringstream fields(line);
         for (std::string column; std::getline(fields, column, '\t');)
             columns.push_back(column);
-        if (columns.empty())
-            continue;
+        if (!columns.empty())
+            rows.push_back(std::move(columns));
+    }
+    return rows;
+}
+
+// The paths of the image catalogue, which the generated scenes draw: each entry's and, where the game
+// program reads it from another file, that one too.
+std::set<std::string> CataloguePaths()
+{
+    std::set<std::string> paths;
+    for (const auto& columns : CatalogueRows()) {
         paths.insert(columns.front());
         if (columns.size() > 6 && columns[6] != "-")
             paths.insert(columns[6]);
@@ -107,14 +117,7 @@ std::set<std::string> CataloguePaths()
 std::map<std::string, std::vector<std::pair<unsigned, unsigned>>> CatalogueSizes()
 {
     std::map<std::string, std::vector<std::pair<unsigned, unsigned>>> sizes;
-    std::ifstream file(fs::path(MD3_SOURCE_DIR) / "anims" / "images" / "catalogue.tsv");
-    for (std::string line; std::getline(file, line);) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::vector<std::string> columns;
-        std::istringstream fields(line);
-        for (std::string column; std::getline(fields, column, '\t');)
-            columns.push_back(column);
+    for (const auto& columns : CatalogueRows()) {
         if (columns.size() < 3)
             continue;
         const std::pair<unsigned, unsigned> size(unsigned(std::stoul(columns[1])), unsigned(std::stoul(columns[2])));
