@@ -418,6 +418,22 @@ inline std::vector<THolder<Core::CComponent>> Find(const THolder<Core::CContaine
     return found;
 }
 
+// Every component that each of the parts names, with its part; a part that names none adds the line
+// "no <what> shows" (a rule that reads nothing is a fault too).
+inline std::vector<std::pair<const Part*, THolder<Core::CComponent>>> FindShown(
+    const THolder<Core::CContainer>& root, const std::vector<Part>& parts, std::vector<std::string>& lines)
+{
+    std::vector<std::pair<const Part*, THolder<Core::CComponent>>> all;
+    for (const Part& part : parts) {
+        const std::vector<THolder<Core::CComponent>> found = Find(root, part);
+        if (found.empty())
+            lines.push_back("no " + part.what + " shows");
+        for (const THolder<Core::CComponent>& component : found)
+            all.push_back({ &part, component });
+    }
+    return all;
+}
+
 // Below this share of its inked pixels a piece is hidden by what is drawn over it.
 constexpr float kPieceShows = 0.5f;
 // Kinds whose drawn colours lie closer than this (red, green and blue apart, summed, out of 765) do not
@@ -435,14 +451,7 @@ inline std::vector<std::string> HiddenPieces(const THolder<Core::CContainer>& ro
     const std::vector<Core::Bounds>& still = {})
 {
     std::vector<std::string> lines;
-    std::vector<std::pair<const Part*, THolder<Core::CComponent>>> all;
-    for (const Part& part : pieces) {
-        const std::vector<THolder<Core::CComponent>> found = Find(root, part);
-        if (found.empty())
-            lines.push_back("no " + part.what + " shows");
-        for (const THolder<Core::CComponent>& piece : found)
-            all.push_back({ &part, piece });
-    }
+    const auto all = FindShown(root, pieces, lines);
     detail::States states;
     for (const auto& [part, piece] : all)
         detail::Remember(piece, states);
@@ -717,14 +726,7 @@ inline std::vector<std::string> BareFixtures(const THolder<Core::CContainer>& ro
     const std::function<DeviceShot::Frame()>& draw, const std::vector<Part>& fixtures)
 {
     std::vector<std::string> lines;
-    std::vector<std::pair<const Part*, THolder<Core::CComponent>>> all;
-    for (const Part& part : fixtures) {
-        const std::vector<THolder<Core::CComponent>> found = Find(root, part);
-        if (found.empty())
-            lines.push_back("no " + part.what + " shows");
-        for (const THolder<Core::CComponent>& fixture : found)
-            all.push_back({ &part, fixture });
-    }
+    const auto all = FindShown(root, fixtures, lines);
     if (all.empty())
         return lines;
     detail::States states;
