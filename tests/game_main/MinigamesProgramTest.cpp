@@ -131,12 +131,24 @@ protected:
 
 // Power: board cells 70 apart from (376, 139), the inventory's from (1079, 280). Level 1's start stands at
 // (2,4) with a wire to (3,4) and the circuit at (4,4): the inventory's wire goes into the gap, then the
-// start's switch.
+// start's switch. The wire is taken only where the press is seen over it: on a busy machine a frame may
+// come once the pointer has already moved off it, and the wire stays in the inventory. So the drag counts
+// once the gap, the hand off the board, shows the wire, and a gap still empty has the wire dragged again.
 void PlayPower(Player& player, const RewardShown&)
 {
     const auto board = [](int x, int y) { return At { 376.0f + 70.0f * float(x), 139.0f + 70.0f * float(y) }; };
     const At to = board(3, 4), start = board(2, 4);
-    DragShows(player, { 1079, 280 }, to, Around(to, 70, 70));
+    const ProgramPlay::Rect gap = Around(to, 70, 70);
+    player.Point(60, 60);
+    PartHoldsStill(player, gap, std::chrono::seconds(5));
+    const Screenshot empty = player.Shot();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        DragShows(player, { 1079, 280 }, to, gap);
+        player.Point(60, 60);
+        if (ProgramPlay::MoveShows(player, empty, gap, std::chrono::seconds(5)))
+            break;
+        std::cout << "the wire is not in the gap; dragging it again\n";
+    }
     player.Click(start.x, start.y);
 }
 
