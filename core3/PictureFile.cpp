@@ -477,23 +477,6 @@ namespace {
         return true;
     }
 
-    bool ReadRgba(const std::string& path, sf::Image& out, bool quietWhenMissing)
-    {
-        std::vector<std::uint8_t> bytes;
-        switch (ReadWholeFile(path, bytes)) {
-        case FileResult::Missing:
-            if (!quietWhenMissing)
-                Log("Missing picture file: " + path);
-            return false;
-        case FileResult::TooLarge:
-            Log("Picture file too large: " + path);
-            return false;
-        case FileResult::Read:
-            break;
-        }
-        return DecodeRgba(path, bytes, out);
-    }
-
 } // namespace
 
 std::uint64_t Dxt5ByteCount(unsigned width, unsigned height)
@@ -501,11 +484,11 @@ std::uint64_t Dxt5ByteCount(unsigned width, unsigned height)
     return ((std::uint64_t(width) + 3) / 4) * ((std::uint64_t(height) + 3) / 4) * 16;
 }
 
-bool ReadCompressedPicture(const std::string& path, CompressedPicture& out)
+PictureRead ReadCompressedPictureFile(const std::string& path, CompressedPicture& out)
 {
     std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file)
-        return false;
+        return PictureRead::NoFile;
     const std::streamoff size = file.tellg();
     file.seekg(0);
     const std::uint64_t fileSize = size < 0 ? 0 : static_cast<std::uint64_t>(size);
@@ -513,43 +496,58 @@ bool ReadCompressedPicture(const std::string& path, CompressedPicture& out)
     std::array<std::uint8_t, 4 + kDdsHeaderSize> head {};
     if (fileSize < head.size() || !file.read(reinterpret_cast<char*>(head.data()), head.size())) {
         Log("Damaged DDS file (short header): " + path);
-        return false;
+        return PictureRead::Damaged;
     }
     if (ReadLe32(head.data()) != kDdsMagic) {
         Log("Damaged DDS file (no DDS signature): " + path);
-        return false;
+        return PictureRead::Damaged;
     }
     const std::uint32_t height = ReadLe32(head.data() + 4 + 8);
     const std::uint32_t width = ReadLe32(head.data() + 4 + 12);
     if (width == 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide) {
         Log("Damaged DDS file (size " + std::to_string(width) + "x" + std::to_string(height) + "): " + path);
-        return false;
+        return PictureRead::Damaged;
     }
     const std::uint64_t count = Dxt5ByteCount(width, height);
     if (count > fileSize - head.size()) {
         Log("Damaged DDS file (truncated blocks): " + path);
-        return false;
+        return PictureRead::Damaged;
     }
     std::vector<std::uint8_t> blocks(static_cast<std::size_t>(count));
     if (!file.read(reinterpret_cast<char*>(blocks.data()), static_cast<std::streamsize>(count))) {
         Log("Damaged DDS file (truncated blocks): " + path);
-        return false;
+        return PictureRead::Damaged;
     }
     out.width = width;
     out.height = height;
     out.blocks = std::move(blocks);
-    return true;
+    return PictureRead::Read;
 }
 
-bool ReadPicture(const std::string& path, sf::Image& out) { return ReadRgba(path, out, true); }
+PictureRead ReadPictureFile(const std::string& path, sf::Image& out)
+{
+    std::vector<std::uint8_t> bytes;
+    switch (ReadWholeFile(path, bytes)) {
+    case FileResult::Missing:
+        return PictureRead::NoFile;
+    case FileResult::TooLarge:
+        Log("Picture file too large: " + path);
+        return PictureRead::Damaged;
+    case FileResult::Read:
+        break;
+    }
+    return DecodeRgba(path, bytes, out) ? PictureRead::Read : PictureRead::Damaged;
+}
 
-bool ReadPictureWithMask(const std::string& picturePath, const std::string& maskPath, sf::Image& out)
+PictureRead ReadPictureFileWithMask(
+    const std::string& picturePath, const std::string& maskPath, sf::Image& out)
 {
     sf::Image picture;
-    if (!ReadRgba(picturePath, picture, true))
-        return false;
+    const PictureRead read = ReadPictureFile(picturePath, picture);
+    if (read != PictureRead::Read)
+        return read;
     sf::Image mask;
-    if (ReadRgba(maskPath, mask, true)) {
+    if (ReadPictureFile(maskPath, mask) == PictureRead::Read) {
         const sf::Vector2u size = picture.getSize();
         const sf::Vector2u maskSize = mask.getSize();
         if (maskSize.x < size.x || maskSize.y < size.y)
@@ -564,7 +562,7 @@ bool ReadPictureWithMask(const std::string& picturePath, const std::string& mask
         }
     }
     out = std::move(picture);
-    return true;
+    return PictureRead::Read;
 }
 
 } // namespace Core

@@ -28,14 +28,31 @@ struct CompressedPicture {
 // Bytes the top level of a width x height DXT5 picture takes.
 std::uint64_t Dxt5ByteCount(unsigned width, unsigned height);
 
+// How a read ended: the picture is in memory, there is no file to read, or the file is there but holds
+// no picture the readers take (damaged or too large; the log says which, at each read).
+enum class PictureRead { Read, NoFile, Damaged };
+
 // A "DDS " file: the height and width from its header, then the top level's blocks.
-bool ReadCompressedPicture(const std::string& path, CompressedPicture& out);
+PictureRead ReadCompressedPictureFile(const std::string& path, CompressedPicture& out);
+inline bool ReadCompressedPicture(const std::string& path, CompressedPicture& out)
+{
+    return ReadCompressedPictureFile(path, out) == PictureRead::Read;
+}
 
 // A picture of any of those formats, as RGBA (a GIF gives its first frame).
-bool ReadPicture(const std::string& path, sf::Image& out);
+PictureRead ReadPictureFile(const std::string& path, sf::Image& out);
+inline bool ReadPicture(const std::string& path, sf::Image& out)
+{
+    return ReadPictureFile(path, out) == PictureRead::Read;
+}
 
 // A colour picture whose alpha comes from the red channel of a mask picture. A missing or unreadable
 // mask leaves the picture opaque; a mask smaller than the picture gives alpha only where it has pixels.
-bool ReadPictureWithMask(const std::string& picturePath, const std::string& maskPath, sf::Image& out);
+PictureRead ReadPictureFileWithMask(
+    const std::string& picturePath, const std::string& maskPath, sf::Image& out);
+inline bool ReadPictureWithMask(const std::string& picturePath, const std::string& maskPath, sf::Image& out)
+{
+    return ReadPictureFileWithMask(picturePath, maskPath, out) == PictureRead::Read;
+}
 
 } // namespace Core

@@ -113,6 +113,7 @@ void CSheet::SetFile(std::string name)
     m_name = std::move(name);
     m_kind = KindFile;
     m_reportedMissing = false;
+    m_damaged = false;
 }
 
 void CSheet::SetSize(unsigned width, unsigned height, bool renderTarget)
@@ -157,9 +158,14 @@ void CSheet::LoadLocked()
         return;
     switch (m_kind) {
     case KindFile: {
+        // A file found damaged is not read again: it would be read, and logged, at every frame.
+        if (m_damaged)
+            return;
         CompressedPicture compressed;
         const std::string ddsName = ReplaceExtension(m_name, ".dds");
-        if (!ddsName.empty() && ReadCompressedPicture(ddsName, compressed)) {
+        const PictureRead dds
+            = ddsName.empty() ? PictureRead::NoFile : ReadCompressedPictureFile(ddsName, compressed);
+        if (dds == PictureRead::Read) {
             m_width = compressed.width;
             m_height = compressed.height;
             m_blocks = std::make_unique<std::vector<unsigned char>>(std::move(compressed.blocks));
@@ -169,15 +175,21 @@ void CSheet::LoadLocked()
         }
         auto image = std::make_unique<sf::Image>();
         const std::string jpgName = ReplaceExtension(m_name, ".jpg");
-        if (ReadPicture(m_name, *image)
-            || (!jpgName.empty()
-                && ReadPictureWithMask(jpgName, ReplaceExtension(m_name, "_.jpg"), *image))) {
+        PictureRead picture = ReadPictureFile(m_name, *image);
+        if (picture != PictureRead::Read && !jpgName.empty()) {
+            const PictureRead masked
+                = ReadPictureFileWithMask(jpgName, ReplaceExtension(m_name, "_.jpg"), *image);
+            if (masked != PictureRead::NoFile)
+                picture = masked;
+        }
+        if (picture == PictureRead::Read) {
             m_width = image->getSize().x;
             m_height = image->getSize().y;
             m_image = std::move(image);
             ++g_imagesInMemory;
             return;
         }
+        m_damaged = dds == PictureRead::Damaged || picture == PictureRead::Damaged;
         if (!m_reportedMissing)
             Log("Can't load picture: " + m_name);
         m_reportedMissing = true;

@@ -89,6 +89,9 @@ private:
     // The picture file was looked for and not found, and the log says so: it says so once, however often
     // the sheet is asked for its picture, until the sheet is given another file.
     bool m_reportedMissing = false;
+    // The file (or the block file beside it) is there but holds no picture: it is not read again until
+    // the sheet is given another file.
+    bool m_damaged = false;
 };
 
 class CTextureResource : public CRefCount {

@@ -9,6 +9,7 @@
 
 #include <SFML/Graphics/Image.hpp>
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 
@@ -365,6 +366,48 @@ TEST_F(SheetFiles, UnreadablePicturesLeaveTheSheetUnloaded)
         EXPECT_EQ(sheet->GetTexture(), nullptr) << name;
         EXPECT_FALSE(sheet->HasTexture()) << name;
         EXPECT_NE(log.Text().find("Can't load picture: "), std::string::npos) << name;
+    }
+}
+
+TEST_F(SheetFiles, ADamagedFileIsReadAndToldOnceUntilTheSheetIsGivenAFileAgain)
+{
+    const auto count = [](const std::string& text, const std::string& line) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+            ++n;
+        return n;
+    };
+    const struct {
+        const char* name; // what the sheet is given
+        const char* damaged; // the damaged file beside it or under its name
+        std::vector<std::uint8_t> bytes;
+        const char* told;
+    } cases[] = {
+        { "p.png", "p.png", { 0x89, 'P', 'N', 'G', 1, 2, 3 }, "Damaged picture file: " },
+        { "j.png", "j.jpg", { 0xFF, 0xD8, 0xFF, 0xC4, 0, 3 }, "Damaged picture file: " },
+        { "d.png", "d.dds", { 'D', 'D', 'S', ' ' }, "Damaged DDS file" },
+    };
+    for (const auto& c : cases) {
+        const std::string name = folder.File(c.name);
+        WriteBytes(folder.File(c.damaged), c.bytes);
+        LogCapture log;
+        THolder<CSheet> sheet = FileSheet(name);
+        // A frame asks for the texture, and for the size of what it draws, many times a second.
+        for (int frame = 0; frame < 30; ++frame) {
+            EXPECT_EQ(sheet->GetTexture(), nullptr) << c.name;
+            EXPECT_EQ(sheet->GetWidth(), 0u) << c.name;
+        }
+        EXPECT_EQ(count(log.Text(), c.told), 1u) << c.name << ": " << log.Text();
+        EXPECT_EQ(count(log.Text(), "Can't load picture: "), 1u) << c.name << ": " << log.Text();
+
+        // Not read again: a picture put in the file's place shows only once the sheet is given a file.
+        std::remove(folder.File(c.damaged).c_str());
+        WritePng(name, Picture::Filled(2, 2, sf::Color::Red));
+        sheet->Unload();
+        EXPECT_EQ(sheet->GetWidth(), 0u) << c.name;
+        sheet->SetFile(name);
+        EXPECT_EQ(sheet->GetWidth(), 2u) << c.name;
+        EXPECT_NE(sheet->GetTexture(), nullptr) << c.name;
     }
 }
 
