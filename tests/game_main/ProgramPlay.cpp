@@ -666,10 +666,17 @@ void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, c
     const std::size_t wins = player.CountLogged("Ispy:\t BS_Win");
     const auto won = [&] { return player.Logged("Ispy:\t BS_Win", wins + 1); };
     // The last movable carried onto the interactive item brings out its puzzle token, which flies to the
-    // token counter: the counter shows another number once it is in.
+    // token counter: the counter shows another number once it is in. A scene whose item was done on an
+    // earlier visit no longer offers it (its movables are not shown).
     std::size_t carried = 0;
-    const std::size_t movables
-        = std::size_t(std::count_if(scene.layers.begin(), scene.layers.end(), [](const Layer& l) { return l.role == Role::Carry; }));
+    std::size_t movables = 0;
+    bool offered = false;
+    for (const Layer& layer : scene.layers) {
+        if (layer.role == Role::Carry) {
+            ++movables;
+            offered = offered || shown(layer);
+        }
+    }
     std::optional<Screenshot> tokensBefore;
     for (int pass = 0; pass < 4 && !won(); ++pass) {
         // Both variants of a slot may stand at one place: one click there.
@@ -694,7 +701,7 @@ void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, c
                 player.Click(at.first, at.second);
                 Player::Settle(layer.role == Role::Find ? scene.findPause : std::chrono::milliseconds(1000));
             } else if (layer.role == Role::Carry) {
-                if (pass == 0 && carried == 0 && player.Capture())
+                if (pass == 0 && carried == 0 && offered && player.Capture())
                     tokensBefore = player.Shot();
                 player.Click(at.first, at.second);
                 Player::Settle(1);
