@@ -39,7 +39,7 @@ inline SampleScene SuvenirShopScene()
             { "i_book_b2", { 440, 610, 100, 70 }, Role::Find },
             { "i_clock_a3", { 1300, 180, 96, 96 }, Role::Find },
             { "i_clock_b3", { 1320, 190, 96, 96 }, Role::Find },
-            { "ii_revolver_1", { 700, 300, 220, 140 }, Role::Item },
+            { "i_revolver_1_ii", { 700, 300, 220, 140 }, Role::Item },
             { "im_revolver_1", { 260, 420, 30, 50 }, Role::Carry },
             { "im_revolver_2", { 1100, 620, 30, 50 }, Role::Carry },
             { "im_revolver_3", { 1480, 460, 30, 50 }, Role::Carry },
@@ -57,7 +57,7 @@ inline SampleScene CarouselScene()
             { "i_hat_b1", { 220, 210, 110, 70 }, Role::Find },
             { "i_key_a2", { 1250, 640, 90, 50 }, Role::Find },
             { "i_key_b2", { 1270, 650, 90, 50 }, Role::Find },
-            { "ii_old camera_1", { 760, 320, 160, 130 }, Role::Item },
+            { "i_old camera_1_ii", { 760, 320, 160, 130 }, Role::Item },
             { "im_old camera_1", { 300, 560, 60, 40 }, Role::Carry },
             { "im_old camera_2", { 1400, 300, 60, 40 }, Role::Carry },
         } };

@@ -493,6 +493,9 @@ TEST_F(Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTheNextStar
     EXPECT_TRUE(ann.introShown);
     for (const wchar_t* scene : { L"FerrisWheel", L"SuvenirShop", L"ClutterScene1" })
         EXPECT_TRUE(ann.sceneProgress.contains(scene)) << "no progress of a won scene";
+    // Each interactive item done brought out its token: the scene offers its next interactive item.
+    for (const wchar_t* scene : { L"FerrisWheel", L"SuvenirShop" })
+        EXPECT_EQ(ann.sceneProgress[scene].InteractiveIndex(), 1) << "no interactive item's token taken";
     EXPECT_GE(MiniGameRecords::PuzzlesSolved(ann), 1) << "the minigame's win is not kept";
     EXPECT_GE(MiniGameRecords::OpenLevelsOf(ann, kKeyBoardType), 2) << "Key Board's second level is not open";
     // Statistic 52 counts the trophies won; the scenes and the minigame won bring some.

@@ -627,6 +627,9 @@ void EnterScene(Player& player, const SampleScene& scene, const std::string& pre
     player.WaitForStillness(20);
 }
 
+// The puzzle token counter of the hidden-object screen's panel (design units; the panel is not mirrored).
+constexpr Rect kTokenCounter { 362, 823, 78, 40 };
+
 void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, const std::string& prefix)
 {
     ASSERT_TRUE(player.Capture());
@@ -662,6 +665,19 @@ void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, c
     };
     const std::size_t wins = player.CountLogged("Ispy:\t BS_Win");
     const auto won = [&] { return player.Logged("Ispy:\t BS_Win", wins + 1); };
+    // The last movable carried onto the interactive item brings out its puzzle token, which flies to the
+    // token counter: the counter shows another number once it is in. A scene whose item was done on an
+    // earlier visit no longer offers it (its movables are not shown).
+    std::size_t carried = 0;
+    std::size_t movables = 0;
+    bool offered = false;
+    for (const Layer& layer : scene.layers) {
+        if (layer.role == Role::Carry) {
+            ++movables;
+            offered = offered || shown(layer);
+        }
+    }
+    std::optional<Screenshot> tokensBefore;
     for (int pass = 0; pass < 4 && !won(); ++pass) {
         // Both variants of a slot may stand at one place: one click there.
         std::optional<std::pair<float, float>> clicked;
@@ -685,10 +701,19 @@ void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, c
                 player.Click(at.first, at.second);
                 Player::Settle(layer.role == Role::Find ? scene.findPause : std::chrono::milliseconds(1000));
             } else if (layer.role == Role::Carry) {
+                if (pass == 0 && carried == 0 && offered && player.Capture())
+                    tokensBefore = player.Shot();
                 player.Click(at.first, at.second);
                 Player::Settle(1);
                 player.Click(centreX(item), centreY(item));
                 Player::Settle(2);
+                if (pass == 0 && ++carried == movables && tokensBefore) {
+                    EXPECT_TRUE(GameTest::WaitFor(
+                        [&] { return player.Capture() && ShareChanged(*tokensBefore, player.Shot(), kTokenCounter, 1) > 0.05; },
+                        kShort))
+                        << scene.name << ": the interactive item's token did not reach the token counter "
+                        << player.Failure(prefix + "-token.png");
+                }
             }
         }
     }

@@ -267,16 +267,16 @@ inline std::vector<Layer> InteractiveLayers(const std::string& scene)
         const char* movables[2];
         Rect movablePlaces[2];
     };
-    static const Item kGramophone { "ii_gramophone_1", { 1280, 295, 150, 100 }, { "im_gramophone_1", "im_gramophone_2" },
+    static const Item kGramophone { "i_gramophone_1_ii", { 1280, 295, 150, 100 }, { "im_gramophone_1", "im_gramophone_2" },
         { { 620, 620, 50, 40 }, { 1300, 560, 50, 40 } } };
     static const std::map<std::string, Item> kScenes = {
         { "PuppetTheatre", kGramophone },
         { "FerrisWheel", kGramophone },
         { "ConcessionStand",
-            { "ii_scale_1", { 1240, 100, 150, 100 }, { "im_scale_1", "im_scale_2" },
+            { "i_scale_1_ii", { 1240, 100, 150, 100 }, { "im_scale_1", "im_scale_2" },
                 { { 40, 520, 50, 40 }, { 760, 720, 50, 40 } } } },
         { "TicketBooth",
-            { "ii_turnstile_1", { 900, 300, 150, 100 }, { "im_turnstile_1", "im_turnstile_2" },
+            { "i_turnstile_1_ii", { 900, 300, 150, 100 }, { "im_turnstile_1", "im_turnstile_2" },
                 { { 420, 700, 50, 40 }, { 1300, 420, 50, 40 } } } },
     };
     const Item& item = kScenes.at(scene);

@@ -6,13 +6,25 @@
 
 #include "anims/hidden_object/ISpyScreenUI.h"
 #include "anims/menus/CustomCursorHand.h"
+#include "app/GameDatabase.h"
+#include "app/gamedata/GameDataLoader.h"
 #include "ispy/InteractiveAnimContainer.h"
+#include "ispy/board/LevelProgresStrategy.h"
+#include "ispy/board/PlacementGroupStrategy.h"
+#include "ispy/strategies/CoinsStrategy.h"
+#include "ispy/strategies/CollectItemStrategy.h"
 #include "ispy/strategies/HintStrategy.h"
+#include "ispy/strategies/RainbowFishStrategy.h"
 #include "ispy/strategies/StrategyEvents.h"
+#include "ispy/strategies/TrophyStrategy.h"
+#include "platform/ticpp/ticpp.h"
 #include "tests/ispy/strategies/StrategyTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <unordered_set>
 
 using namespace StrategyTestSupport;
 using namespace ISpy;
@@ -68,6 +80,27 @@ protected:
         Run(0.05f);
 
         Send(BE_SceneClick, CBoardValueData(point));
+    }
+
+    // The parts of the interactive item of that word in a sample scene, each with the name and the tags
+    // its scene file gives it ("Scenes/<scene>/<scene>_1.xml" of the sample data folder).
+    static std::vector<std::pair<std::string, std::unordered_set<std::string>>> SampleParts(
+        const std::string& sceneName, const std::string& word)
+    {
+        std::vector<std::pair<std::string, std::unordered_set<std::string>>> parts;
+        ticpp::Document document((std::filesystem::path(MD3_SAMPLE_DATA) / "Scenes" / sceneName / (sceneName + "_1.xml")).string());
+        document.LoadFile();
+        ticpp::Element* items = document.FirstChildElement("Scene")->FirstChildElement("AdditionalData")->FirstChildElement("Items");
+        for (ticpp::Element* each = items->FirstChildElement("Item", false); each; each = each->NextSiblingElement("Item", false)) {
+            const std::string name = each->GetAttribute("Name");
+            if (name.find("_" + word + "_") == std::string::npos)
+                continue;
+            std::unordered_set<std::string> tags;
+            for (ticpp::Element* tag = each->FirstChildElement("Attribute", false); tag; tag = tag->NextSiblingElement("Attribute", false))
+                tags.insert(tag->GetAttribute("Name"));
+            parts.emplace_back(name, tags);
+        }
+        return parts;
     }
 
     bool InObjectList(const THolder<CISpyGameObject>& object)
@@ -334,4 +367,79 @@ TEST_F(InteractiveTest, AnAnimatedItemAttachesItsAnimationToTheFirstTargetAtTheS
     EXPECT_EQ(animation->GetParent(), target.Get());
     EXPECT_EQ(animation->GetPosition(), Core::Vector2(840, 525));
     EXPECT_EQ(target->GetPosition(), Core::Vector2(0, 0));
+}
+
+// The souvenir shop's revolver with the names and tags its sample scene gives its parts and the sample
+// game database's placement data and definition, among the strategies that the game screen puts before
+// and after the interactive one: every bullet is pressed in the scene (the collect-item strategy reports
+// the press), carried and pressed onto the revolver. The placement groups keep the parts (the scene's
+// interactive id), each step but the last reports the item used, the last one the revolver found, and
+// its token pops out: taken (the next visit's interactive item), then flown to the counter.
+TEST_F(InteractiveTest, TheSampleRevolverIsUsedByPressesOnTheScene)
+{
+    GameDatabase sample;
+    ASSERT_TRUE(Core::LoadFromFile(sample, (std::filesystem::path(MD3_SAMPLE_DATA) / "gamedata.bin").wstring()));
+    g_gameDatabase = sample;
+    g_gameDatabase.placementGroups["Hall"] = sample.placementGroups["SuvenirShop"];
+    std::vector<THolder<CISpyGameObject>> bullets;
+    float x = 300.0f;
+    for (const auto& [name, tags] : SampleParts("SuvenirShop", "revolver")) {
+        THolder<CISpyGameObject> part;
+        if (tags.count("InteractiveMovable")) {
+            part = AddObject(name, x, 300, {}, 40, 40, 30);
+            bullets.push_back(part);
+            x += 100.0f;
+        } else if (tags.count("PuzzleObject")) {
+            part = puzzle = AddObject(name, 1200, 700, {});
+        } else {
+            part = AddObject(name, 1000, 500, {}, 160, 160, 15);
+            if (tags.count("InteractiveItem"))
+                item = part;
+        }
+        part->SetAttributes(tags);
+        // A picture without pixels: hit wherever it lies, as the collect-item strategy tests its pictures.
+        THolder<Core::CSprite>(part->GetVisual()->GetChildren().front())->SetTexture(Core::CTextureResource::CreateEmpty());
+    }
+    ASSERT_TRUE(item);
+    ASSERT_TRUE(puzzle);
+    ASSERT_EQ(bullets.size(), 3u);
+    Profile().statisticCounters.assign(60, 0);
+    const THolder<CRainbowFishStrategy> fish(new CRainbowFishStrategy(L"Hall", ui));
+    Start({ THolder<CBoardStrategyBase>(new CLevelProgresStrategy()), THolder<CBoardStrategyBase>(new CPlacementGroupStrategy()),
+        THolder<CBoardStrategyBase>(new CCollectItemStrategy()), fish, THolder<CBoardStrategyBase>(new CCoinsStrategy(ui)),
+        strategy, THolder<CBoardStrategyBase>(new CTrophyStrategy()) });
+    for (const THolder<CISpyGameObject>& part : bullets)
+        ASSERT_TRUE(InObjectList(part)) << part->GetObjectName() << " was not kept for the scene's interactive id";
+    ASSERT_TRUE(InObjectList(item));
+    EXPECT_EQ(item->GetKind(), OK_Interactive);
+    Run(0.15f);
+    ASSERT_EQ(strategy->GetState(), IS_Idle);
+    EXPECT_EQ(fish->PickTarget(), bullets.front()) << "with nothing else to find, the fish heads for a movable";
+    const int index = board->GetSceneStats().InteractiveIndex();
+
+    for (const THolder<CISpyGameObject>& bullet : bullets) {
+        SCOPED_TRACE(bullet->GetObjectName());
+        PressAt(bullet->GetPosition());
+        ASSERT_EQ(recorder->Of(BE_InteractiveClicked).size(), std::size_t(&bullet - &bullets.front() + 1))
+            << "the press on the bullet was not reported as a press on an interactive object";
+        Run(0.1f);
+        ASSERT_EQ(strategy->GetState(), IS_Carrying);
+        PressAt(item->GetPosition());
+        EXPECT_FALSE(InObjectList(bullet));
+    }
+    EXPECT_EQ(strategy->GetState(), IS_Done);
+    ASSERT_EQ(recorder->Count(BE_InteractiveUsed), 2);
+    EXPECT_EQ(recorder->Of(BE_InteractiveUsed).back().object, item.Get());
+    ASSERT_EQ(recorder->Count(BE_ItemFound), 1);
+    EXPECT_EQ(recorder->Of(BE_ItemFound).back().object, item.Get());
+    Run(5.0f); // the last clip, the token's pop-up, its flight
+    ASSERT_GE(recorder->Count(BE_PuzzleTaken), 1);
+    EXPECT_EQ(recorder->Of(BE_PuzzleTaken).front().object, puzzle.Get()) << "the revolver's own token";
+    EXPECT_EQ(board->GetSceneStats().InteractiveIndex(), index + 1);
+    EXPECT_EQ(recorder->Count(BE_PuzzleFound), 1);
+    EXPECT_EQ(recorder->Count(BE_PuzzleTokensEarned), 1);
+    // The trophies count the item used once its token is taken (the steps' reports reach only the
+    // strategies served while a movable is carried).
+    for (const int statistic : { 12, 13, 14 })
+        EXPECT_EQ(Profile().statisticCounters[std::size_t(statistic)], 1) << "statistic " << statistic;
 }

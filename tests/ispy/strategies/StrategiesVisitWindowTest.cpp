@@ -2,9 +2,8 @@
 // entered through the scene loading screen on the running screen stack, the player's clicks through the
 // input manager, frame by frame, on the sample scenes. Needs a display and the sample data folder.
 //
-// The shopper cards and the collect-item strategy are not part of these tests: where they would turn
-// a click into a card choice (event 15) or a press on a movable into event 43, a small test strategy
-// does what they do.
+// Every strategy of the game screen takes part: a press on a movable reaches the interactive item
+// through the collect-item strategy's scene click, with the tags the sample scene gives its parts.
 
 #include "anims/hidden_object/HoHintButton.h"
 #include "anims/hidden_object/ISpyScreenUI.h"
@@ -50,22 +49,11 @@ using Core::THolder;
 using Core::Vector2;
 using namespace ISpy;
 
-// Notes the events it is given; as the collect-item strategy does, a press on an interactive object
-// becomes event 43 (when translate is set).
+// Notes the events it is given.
 class CPlayerWatch : public CBoardStrategyBase {
 public:
     std::list<int> GetEventIds() override { return { BE_AnyEvent }; }
-    void OnEvent(int id, CBoardValueData& data) override
-    {
-        seen.push_back({ id, data.object });
-        if (id == BE_SceneClick && translate) {
-            const THolder<CISpyGameObject> hit = GetBoard()->GetScene()->FindObjectAt(data.position);
-            if (hit && hit->HasAttribute("Interactive")) {
-                CBoardValueData clicked(hit);
-                GetBoard()->SendEvent(BE_InteractiveClicked, clicked);
-            }
-        }
-    }
+    void OnEvent(int id, CBoardValueData& data) override { seen.push_back({ id, data.object }); }
     // The board still serves it while a movable is carried, as it serves the collect-item's neighbours.
     std::string GetName() override { return kShopperCardsStrategyName; }
 
@@ -85,7 +73,6 @@ public:
     }
 
     std::vector<std::pair<int, THolder<CISpyGameObject>>> seen;
-    bool translate = false;
 };
 
 template <class T> THolder<T> Strategy(const THolder<CISpyBoard>& board)
@@ -299,9 +286,11 @@ TEST_F(StrategiesVisit, TheRiddleCardPlayedWithAndWithoutAHint)
     }
 }
 
+// The souvenir shop's revolver as the sample scene gives it: its parts found by their own tags, each
+// bullet pressed in the scene (the collect-item strategy's click), carried and pressed onto the revolver,
+// until the revolver is found and its token flies to the counter.
 TEST_F(StrategiesVisit, TheRevolversBulletsAreCarriedAndPlacedUntilItsTokenPopsOut)
 {
-    watch->translate = true;
     const THolder<CGameScreen> game = Enter(L"SuvenirShop");
     ASSERT_TRUE(game);
     const THolder<CISpyBoard> board = game->GetBoard();
@@ -309,14 +298,27 @@ TEST_F(StrategiesVisit, TheRevolversBulletsAreCarriedAndPlacedUntilItsTokenPopsO
     ASSERT_TRUE(interactive);
     EXPECT_EQ(interactive->GetState(), IS_Idle);
     ASSERT_TRUE(interactive->GetTargetAnim()) << "the revolver's animation waits on its target";
-    const THolder<CISpyGameObject> revolver = board->FindObjectByName("ii_revolver_1");
-    ASSERT_TRUE(revolver);
+    const auto tagged = [&](const char* tag) {
+        std::vector<THolder<CISpyGameObject>> objects;
+        for (const THolder<CISpyGameObject>& object : board->GetScene()->GetObjectsWithData(tag))
+            if (object->IsVisible())
+                objects.push_back(object);
+        return objects;
+    };
+    const std::vector<THolder<CISpyGameObject>> items = tagged("InteractiveItem");
+    const std::vector<THolder<CISpyGameObject>> bullets = tagged("InteractiveMovable");
+    const std::vector<THolder<CISpyGameObject>> tokens = tagged("PuzzleObject");
+    ASSERT_EQ(items.size(), 1u) << "the placement groups keep the scene's interactive item";
+    ASSERT_EQ(bullets.size(), 3u);
+    ASSERT_EQ(tokens.size(), 0u) << "the token hides until the revolver is done";
+    const THolder<CISpyGameObject> revolver = items.front();
     const Vector2 onRevolver = revolver->GetPosition();
 
     // A bullet dropped beside the revolver flies back.
-    const THolder<CISpyGameObject> first = board->FindObjectByName("im_revolver_1");
+    const THolder<CISpyGameObject> first = bullets.front();
     ClickAt(first->GetPosition());
     Settle(3);
+    EXPECT_EQ(watch->Last(BE_InteractiveClicked), first) << "the collect-item strategy's report of the press";
     EXPECT_EQ(interactive->GetState(), IS_Carrying);
     EXPECT_EQ(board->GetDispatchFilter(), BF_CarryOnly);
     ClickAt(Vector2(1500.0f, 100.0f));
@@ -325,24 +327,28 @@ TEST_F(StrategiesVisit, TheRevolversBulletsAreCarriedAndPlacedUntilItsTokenPopsO
     EXPECT_EQ(interactive->GetState(), IS_Idle);
     EXPECT_EQ(first->GetOpacity(), 1.0f);
 
-    for (const char* bullet : { "im_revolver_1", "im_revolver_2", "im_revolver_3" }) {
-        SCOPED_TRACE(bullet);
-        const THolder<CISpyGameObject> movable = board->FindObjectByName(bullet);
-        ASSERT_TRUE(movable);
-        ClickAt(movable->GetPosition());
+    for (const THolder<CISpyGameObject>& bullet : bullets) {
+        SCOPED_TRACE(bullet->GetObjectName());
+        ClickAt(bullet->GetPosition());
         Settle(3);
         ASSERT_EQ(interactive->GetState(), IS_Carrying);
         MoveTo(onRevolver.x + 10.0f, onRevolver.y);
         Settle(2); // the carried bullet follows the pointer over the revolver
         ClickAt(onRevolver);
-        EXPECT_FALSE(board->FindObjectByName(bullet));
+        EXPECT_FALSE(board->FindObjectByName(bullet->GetObjectName()));
     }
     EXPECT_EQ(interactive->GetState(), IS_Done);
     EXPECT_EQ(watch->Count(BE_InteractiveUsed), 2);
     EXPECT_EQ(watch->Last(BE_ItemFound), revolver);
+    const int interactiveIndex = board->GetSceneStats().InteractiveIndex();
     Settle(150); // the last clip, then the token
     EXPECT_EQ(watch->Count(BE_PuzzleTaken), 2) << "the interactive item's, with the token, then the coins strategy's, empty";
     EXPECT_EQ(watch->Count(BE_PuzzleFound), 1);
+    EXPECT_EQ(board->GetSceneStats().InteractiveIndex(), interactiveIndex + 1)
+        << "the next visit offers the scene's next interactive item";
+    for (int i = 0; i < 300 && watch->Count(BE_PuzzleTokensEarned) == 0; ++i)
+        Step();
+    EXPECT_EQ(watch->Count(BE_PuzzleTokensEarned), 1) << "the token reached the counter";
     EXPECT_EQ(board->GetDispatchFilter(), BF_All);
 }
 

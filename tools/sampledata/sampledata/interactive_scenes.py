@@ -23,8 +23,8 @@ from .frame_strips import write_strip
 from .xmlfile import element
 
 FIND = ("ClickableObject", "GameObject")
-ITEM = ("Interactive", "InteractiveItem", "ClickableObject")
-MOVABLE = ("Interactive", "InteractiveMovable", "ClickableObject")
+ITEM = scenes.INTERACTIVE_ITEM
+MOVABLE = scenes.INTERACTIVE_MOVABLE
 TARGET = ("Interactive", "InteractiveTarget")
 
 # scene: [(name, x, y, width, height, depth, tags)]; the play area is the top 1680 x 855 of the screen,
@@ -39,7 +39,7 @@ SCENES = {
         ("i_book_b2", 440, 610, 100, 70, 10, FIND),
         ("i_clock_a3", 1300, 180, 96, 96, 10, FIND),
         ("i_clock_b3", 1320, 190, 96, 96, 10, FIND),
-        ("ii_revolver_1", 700, 300, 220, 140, 15, ITEM),
+        (scenes.interactive_item_name("revolver"), 700, 300, 220, 140, 15, ITEM),
         ("it_revolver_1", 700, 300, 220, 140, 16, TARGET),
         ("im_revolver_1", 260, 420, 30, 50, 30, MOVABLE),
         ("im_revolver_2", 1100, 620, 30, 50, 30, MOVABLE),
@@ -53,7 +53,7 @@ SCENES = {
         ("i_hat_b1", 220, 210, 110, 70, 10, FIND),
         ("i_key_a2", 1250, 640, 90, 50, 10, FIND),
         ("i_key_b2", 1270, 650, 90, 50, 10, FIND),
-        ("ii_old camera_1", 760, 320, 160, 130, 15, ITEM),
+        (scenes.interactive_item_name("old camera"), 760, 320, 160, 130, 15, ITEM),
         ("it_old camera_1", 760, 320, 160, 130, 16, TARGET),
         ("im_old camera_1", 300, 560, 60, 40, 30, MOVABLE),
         ("im_old camera_2", 1400, 300, 60, 40, 30, MOVABLE),

@@ -60,11 +60,20 @@ def deal_layers(silhouettes=(), riddle=None, broken=None, words=()):
 
 
 # The interactive item's parts (interactive_scenes.py has the scenes that were made for it): the item, the
-# movables carried onto it and the target its reaction plays on.
-INTERACTIVE_ITEM = ("Interactive", "InteractiveItem", "ClickableObject")
-INTERACTIVE_MOVABLE = ("Interactive", "InteractiveMovable", "ClickableObject")
+# movables carried onto it and the target its reaction plays on. The item and the movables are game
+# objects too: a press on one is reported as a press on an interactive object, the placement groups keep
+# them for the scene's interactive id, and the hint can point from a movable to its item. The item is
+# named "i_WORD_1_ii" (the hint's and the cards' mark of an interactive item), a movable "im_WORD_N" (N
+# its step), a target "it_WORD_1".
+INTERACTIVE_ITEM = ("Interactive", "InteractiveItem", "ClickableObject", "GameObject")
+INTERACTIVE_MOVABLE = ("Interactive", "InteractiveMovable", "ClickableObject", "GameObject")
 INTERACTIVE_TARGET = ("Interactive", "InteractiveTarget")
 PUZZLE = ("ClickableObject", "PuzzleObject")
+
+
+def interactive_item_name(kind):
+    """The layer name of the interactive item of that kind."""
+    return "i_%s_1_ii" % kind
 
 
 def interactive_layers(kind, item, movables, puzzle_at):
@@ -74,7 +83,7 @@ def interactive_layers(kind, item, movables, puzzle_at):
     puzzle token (56 x 56) at puzzle_at, that pops out when the last one is placed. The item has no card:
     it is an extra, as the help says."""
     x, y, width, height = item
-    layers = [("ii_%s_1" % kind, x, y, width, height, 15, INTERACTIVE_ITEM),
+    layers = [(interactive_item_name(kind), x, y, width, height, 15, INTERACTIVE_ITEM),
               ("it_%s_1" % kind, x, y, width, height, 16, INTERACTIVE_TARGET)]
     layers += [("im_%s_%d" % (kind, n), mx, my, 50, 40, 30, INTERACTIVE_MOVABLE)
                for n, (mx, my) in enumerate(movables, 1)]

@@ -8,6 +8,7 @@
 #include "tools/sampledata/writers/SampleParkUpgrades.h"
 
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 namespace SampleData {
@@ -127,19 +128,21 @@ GameDatabase MakeSampleGameDatabase()
     food.effect = 0;
     Add(db.foodList, food.name, food);
 
-    // The plain scene "ConcessionStand": no interactive puzzle (first list), its broken teapot and coffee pot
-    // on each of the five visits of the visit cycle (second list: the pieces whose name holds the id stay), so
-    // that a visit while a quest asks for the teapot still has a broken item for its pieces card.
-    AD::PlacementGroupData concession;
-    concession.name = "ConcessionStand";
-    concession.second = { "pot", "pot", "pot", "pot", "pot" };
-    Add(db.placementGroups, concession.name, concession);
-    // The broken items of the other hidden-object scenes (sampledata: scenes.deal_layers), on every visit.
-    for (const auto& [scene, broken] : { std::pair<const char*, const char*> { "PuppetTheatre", "mirror" },
-             { "FerrisWheel", "mirror" }, { "SuvenirShop", "plate" }, { "Carousel", "bulb" },
-             { "TicketBooth", "stool" } }) {
+    // The placement data of the hidden-object scenes: the interactive item a visit offers (first list, by
+    // the scene's interactive index: the item's word, which every part of the item holds in its name; the
+    // index moves on when the item's token is taken, so a scene offers its one item until it is done) and
+    // the broken item of each visit of the visit cycle (second list: the pieces whose name holds the id
+    // stay). The plain scene "ConcessionStand" keeps its broken teapot and coffee pot on each of the five
+    // visits, so that a visit while a quest asks for the teapot still has a broken item for its pieces card.
+    // The items and broken items are sampledata's (scenes.interactive_layers, scenes.deal_layers).
+    for (const auto& [scene, interactive, broken] : {
+             std::tuple<const char*, const char*, const char*> { "ConcessionStand", "scale", "pot" },
+             { "PuppetTheatre", "gramophone", "mirror" }, { "FerrisWheel", "gramophone", "mirror" },
+             { "SuvenirShop", "revolver", "plate" }, { "Carousel", "old camera", "bulb" },
+             { "TicketBooth", "turnstile", "stool" } }) {
         AD::PlacementGroupData group;
         group.name = scene;
+        group.first = { interactive };
         group.second.assign(5, broken);
         Add(db.placementGroups, group.name, group);
     }
