@@ -327,3 +327,44 @@ TEST(SamplePicturesTest, EveryCoinIsTheCountersCoinWhole)
             << (bottom > top ? bottom - top : 0) << " in a picture of " << size.x << " x " << size.y;
     }
 }
+
+// Box Stacking: a box's look under the pointer (and as it bursts) is its own kind's hue, closer to it than
+// to any other kind's; the crane's hands, drawn over the boxes they carry with their middle on the
+// first box's, are clear over that box (80 x 80) and show the crane above it.
+TEST(SamplePicturesTest, BoxStackingBoxesKeepTheirKindUnderThePointerAndInTheCrane)
+{
+    const std::string boxes = "Images/Minigames/BoxStacking/Boxes/StackingBox";
+    std::vector<sf::Color> kinds;
+    for (int kind = 0; kind < 5; ++kind)
+        kinds.push_back(Middle(Picture(boxes + std::to_string(kind) + ".png")));
+    for (int kind = 0; kind < 5; ++kind) {
+        const sf::Color over = Middle(Picture(boxes + std::to_string(kind) + "over.png"));
+        for (int other = 0; other < 5; ++other) {
+            if (other != kind) {
+                EXPECT_LT(HueDistance(over, kinds[std::size_t(kind)]), HueDistance(over, kinds[std::size_t(other)]))
+                    << "box " << kind << " under the pointer looks like box " << other;
+            }
+        }
+    }
+    struct Hand {
+        const char* name;
+        int middleX, middleY; // the picture's middle in the hand
+    };
+    for (const Hand& hand : { Hand { "Crane1.png", 0, -430 }, Hand { "Crane0.png", 0, -418 } }) {
+        const std::string name = std::string("Images/Minigames/BoxStacking/") + hand.name;
+        const sf::Image picture = Picture(name);
+        const int w = int(picture.getSize().x), h = int(picture.getSize().y);
+        std::size_t overTheBox = 0, above = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int handX = x - w / 2 + hand.middleX, handY = y - h / 2 + hand.middleY;
+                const bool opaque = picture.getPixel(unsigned(x), unsigned(y)).a > 0;
+                if (std::abs(handX) < 40 && std::abs(handY) < 40)
+                    overTheBox += opaque;
+                else if (handY < -40)
+                    above += opaque;
+            }
+        EXPECT_EQ(overTheBox, 0u) << name << ": pixels drawn over the box the hand carries";
+        EXPECT_GT(above, 0u) << name << ": nothing of the crane above the box";
+    }
+}

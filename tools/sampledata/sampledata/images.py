@@ -40,11 +40,18 @@ NAMED_COLOURS = {"Images/ISpyScreen/ItemBoardBigBlue.png": (70, 100, 210),
 # colour: Lock's pins are the colour of their chips.
 SAME_COLOUR = {"Images/Minigames/Lock/Match3ChipsBotoom/LockChip%dBottom.png" % k:
                "Images/Minigames/Lock/Match3Chips/LockChip%d.png" % k for k in range(4)}
+# Pictures drawn in a lighter shade of another's colour: a Box Stacking box's look under the pointer (and
+# while it bursts) is its own kind's, lit, so that its kind shows just when the player aims at it.
+LIGHTER_COLOUR = {"Images/Minigames/BoxStacking/Boxes/StackingBox%dover.png" % k:
+                  "Images/Minigames/BoxStacking/Boxes/StackingBox%d.png" % k for k in range(5)}
+LIGHTER = 1.3
 
 
 def _colour(path):
     if path in NAMED_COLOURS:
         return NAMED_COLOURS[path]
+    if path in LIGHTER_COLOUR:
+        return _shade(_colour(LIGHTER_COLOUR[path]), LIGHTER)
     seed = zlib.crc32(SAME_COLOUR.get(path, path).encode("utf-8"))
     # mid-bright colours, so that both the darker border and the lighter shapes stand out
     return (64 + (seed & 0x7F), 64 + ((seed >> 8) & 0x7F), 64 + ((seed >> 16) & 0x7F))
