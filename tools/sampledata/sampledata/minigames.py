@@ -319,6 +319,11 @@ SPACE_SAVER_BOARD = (312, 61, 312 + 10 * 100 + 2, 61 + 7 * 100 + 2)  # the cells
 FOUR_ELEMENTS_BACK = ("Images/Minigames/FourElements/Back.png", 1680, 1050)
 FOUR_ELEMENTS_BANDS = [(-335, 330), (-160, None), (15, None), (190, 330)]  # (row, the band's right end)
 FOUR_ELEMENTS_BAND = (36, 84)  # from, to below a row
+# The element just made stands at the result's place (487, -62) while its card grows from nothing, its
+# name in dark brown at once, 50 to 66 below the place: a light plate lies under it there, between the
+# yellow messages of a mix above it (to 52 above the board's middle) and below it (from 24 below it).
+# (left, top, right, bottom from the picture's centre)
+FOUR_ELEMENTS_RESULT_PLATE = (487 - 64, -62 + 44, 487 + 64, -62 + 72)
 
 
 def four_elements_back_colours():
@@ -353,6 +358,10 @@ def four_elements_back_rows(width, height):
                 stop = min(end, cx + right) if right is not None else end
                 colour = edge if y in (top, bottom - 1) else light
                 row[start * 4:stop * 4] = colour * (stop - start)
+        left, top, right, bottom = FOUR_ELEMENTS_RESULT_PLATE
+        if cy + top <= y < cy + bottom:
+            colour = edge if y in (cy + top, cy + bottom - 1) else light
+            row[(cx + left) * 4:(cx + right) * 4] = edge + colour * (right - left - 2) + edge
         yield bytes(row)
 
 
