@@ -25,6 +25,10 @@ MIRRORED = re.compile(r"Images/Minigames/CornerBlock/(meduza|eyes)[^/]*\.png|Ima
 # The scene cards' pictures on the park map: the game writes each card's title over its picture, and a locked
 # card, shown dimmed through "Show locked scenes", has no title; a name on the picture would read there as a
 # dim, dark title. They carry none either (the card's frame, highlight and icons keep theirs).
+# Pictures whose name tells a state that the game shows them in the other way too: the puzzle selection's
+# closed shell is every open minigame's shell at rest (it opens under the pointer), so "closed" would
+# read as locked on a minigame a player can play. They carry no name either.
+STATE_NAMED = re.compile(r"Images/Minigames/PuzzlesScreen/ShellClosed\.png")
 SCENE_CARDS = re.compile(r"Images/UpgradeScreen/Levels/(?!HO_Border|LevelHighLighter|Magnifier|clutter|map_overview)"
                          r"[^/]+\.png")
 
@@ -77,7 +81,7 @@ def _label(path, width, height, cut_out):
     """The text, its scale and its top-left corner, or None when the name does not fit. The name is small
     and off the middle, where the game writes its own texts over the picture: in the top-left corner
     inside the border, or, for a picture clear outside its ellipse, at the top of the ellipse."""
-    if MIRRORED.fullmatch(path) or SCENE_CARDS.fullmatch(path):
+    if MIRRORED.fullmatch(path) or SCENE_CARDS.fullmatch(path) or STATE_NAMED.fullmatch(path):
         return None
     text = os.path.splitext(os.path.basename(path))[0].upper()
     margin = 4
