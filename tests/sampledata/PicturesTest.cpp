@@ -8,6 +8,8 @@
 
 #include <SFML/Graphics/Image.hpp>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -268,4 +270,101 @@ TEST(SamplePicturesTest, TheVeilIsPlainWhite)
         for (unsigned x = 0; x < veil.getSize().x; ++x)
             other += veil.getPixel(x, y) != sf::Color::White;
     EXPECT_EQ(other, 0u) << "of " << veil.getSize().x * veil.getSize().y << " pixels are not opaque white";
+}
+
+namespace {
+
+sf::Image Picture(const std::string& name)
+{
+    sf::Image picture;
+    EXPECT_TRUE(Core::ReadPicture((Folder() / name).string(), picture)) << name;
+    return picture;
+}
+
+sf::Color Middle(const sf::Image& picture)
+{
+    return picture.getSize().x ? picture.getPixel(picture.getSize().x / 2, picture.getSize().y / 2) : sf::Color();
+}
+
+// How far apart the hues of two colours lie, whatever their brightness: the distance of their shares of
+// red, green and blue.
+double HueDistance(sf::Color a, sf::Color b)
+{
+    const double sa = std::max(1, int(a.r) + int(a.g) + int(a.b)), sb = std::max(1, int(b.r) + int(b.g) + int(b.b));
+    return std::abs(a.r / sa - b.r / sb) + std::abs(a.g / sa - b.g / sb) + std::abs(a.b / sa - b.b / sb);
+}
+
+} // namespace
+
+// Every coin a player is given or shown is the money counter's coin, whole: the same gold in its middle
+// (a clutter scene's coin a darker gold, where the won scene's caption may cross it), and round, its
+// opaque part as wide and as high as the picture's smaller side (a coin squeezed into a picture's lowest
+// rows shows as a sliver wherever the picture is drawn).
+TEST(SamplePicturesTest, EveryCoinIsTheCountersCoinWhole)
+{
+    const sf::Image counter = Picture("Images/ISpyScreen/GoldCoinIcon.png");
+    const sf::Color gold = Middle(counter);
+    for (const char* name :
+        { "Images/ui/Coin.png", "Images/ui/BigCoin.png", "Images/Tutorial/BigCoin.png", "Images/Tutorial/Coin_1.png",
+            "Images/ISpyScreen/BigCoinIcon.png", "Images/UpgradeScreen/DecorCoin.png",
+            "Scenes/FerrisWheel/gold_apple_a1.png", "Scenes/Clutter/gold_clutter_1.png" }) {
+        const sf::Image coin = Picture(name);
+        const sf::Vector2u size = coin.getSize();
+        if (std::string(name).rfind("Scenes/Clutter/", 0) == 0)
+            EXPECT_LT(HueDistance(Middle(coin), gold), 0.02) << name << ": its middle is not the counter coin's gold";
+        else
+            EXPECT_EQ(Middle(coin), gold) << name << ": its middle is not the counter coin's gold";
+        unsigned left = size.x, right = 0, top = size.y, bottom = 0;
+        for (unsigned y = 0; y < size.y; ++y)
+            for (unsigned x = 0; x < size.x; ++x)
+                if (coin.getPixel(x, y).a > 200) {
+                    left = std::min(left, x), right = std::max(right, x + 1);
+                    top = std::min(top, y), bottom = std::max(bottom, y + 1);
+                }
+        const unsigned side = std::min(size.x, size.y);
+        EXPECT_TRUE(right > left && right - left >= side * 8 / 10 && bottom - top >= side * 8 / 10)
+            << name << ": the coin is " << (right > left ? right - left : 0) << " x "
+            << (bottom > top ? bottom - top : 0) << " in a picture of " << size.x << " x " << size.y;
+    }
+}
+
+// Box Stacking: a box's look under the pointer (and as it bursts) is its own kind's hue, closer to it than
+// to any other kind's; the crane's hands, drawn over the boxes they carry with their middle on the
+// first box's, are clear over that box (80 x 80) and show the crane above it.
+TEST(SamplePicturesTest, BoxStackingBoxesKeepTheirKindUnderThePointerAndInTheCrane)
+{
+    const std::string boxes = "Images/Minigames/BoxStacking/Boxes/StackingBox";
+    std::vector<sf::Color> kinds;
+    for (int kind = 0; kind < 5; ++kind)
+        kinds.push_back(Middle(Picture(boxes + std::to_string(kind) + ".png")));
+    for (int kind = 0; kind < 5; ++kind) {
+        const sf::Color over = Middle(Picture(boxes + std::to_string(kind) + "over.png"));
+        for (int other = 0; other < 5; ++other) {
+            if (other != kind) {
+                EXPECT_LT(HueDistance(over, kinds[std::size_t(kind)]), HueDistance(over, kinds[std::size_t(other)]))
+                    << "box " << kind << " under the pointer looks like box " << other;
+            }
+        }
+    }
+    struct Hand {
+        const char* name;
+        int middleX, middleY; // the picture's middle in the hand
+    };
+    for (const Hand& hand : { Hand { "Crane1.png", 0, -430 }, Hand { "Crane0.png", 0, -418 } }) {
+        const std::string name = std::string("Images/Minigames/BoxStacking/") + hand.name;
+        const sf::Image picture = Picture(name);
+        const int w = int(picture.getSize().x), h = int(picture.getSize().y);
+        std::size_t overTheBox = 0, above = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int handX = x - w / 2 + hand.middleX, handY = y - h / 2 + hand.middleY;
+                const bool opaque = picture.getPixel(unsigned(x), unsigned(y)).a > 0;
+                if (std::abs(handX) < 40 && std::abs(handY) < 40)
+                    overTheBox += opaque;
+                else if (handY < -40)
+                    above += opaque;
+            }
+        EXPECT_EQ(overTheBox, 0u) << name << ": pixels drawn over the box the hand carries";
+        EXPECT_GT(above, 0u) << name << ": nothing of the crane above the box";
+    }
 }

@@ -268,5 +268,19 @@ class FrameRoom(unittest.TestCase):
 
 
 
+class PlaceholderNames(unittest.TestCase):
+    # Pictures the game shows in states that their file names contradict: the puzzle selection's closed
+    # shell stands over every minigame at rest, the open ones (which open under the pointer) and the locked.
+    SHOWN_EITHER_WAY = [("Images/Minigames/PuzzlesScreen/ShellClosed.png", 276, 252, 2)]
+    STATE_WORDS = ("CLOSED", "OPEN", "LOCKED", "UNLOCKED")
+
+    def test_a_placeholders_written_name_tells_no_state_it_is_not_in(self):
+        for path, width, height, mode in self.SHOWN_EITHER_WAY:
+            label = images._label(path, width, height, mode == 2)
+            written = label[0] if label else ""
+            for word in self.STATE_WORDS:
+                self.assertNotIn(word, written, "%s reads %r, shown open and locked alike" % (path, written))
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -650,11 +650,16 @@ protected:
         choose(8, 9);
     }
 
-    // Steam wanted: fire (its row at the bottom), then water (at the top).
+    // Steam wanted: fire (its row at the bottom), then water (at the top). The element made comes half a
+    // second after the mix and stands at the result's place for two seconds, its name under it, before it
+    // flies to its row and the level is won (the win's window then covers it): it is read there once the
+    // mix's one-second flash is over, while its card, growing from nothing, is still too small to lie
+    // under its name.
     static void FourElements()
     {
         Tap(210.0f, 715.0f, 1.0f);
-        Tap(210.0f, 190.0f);
+        Tap(210.0f, 190.0f, 1.6f);
+        LookOver("Four Elements, the element made");
     }
 
     // The two movable pieces (2,3) and (4,3) swapped, and swapped again when the first swap took them

@@ -275,7 +275,7 @@ protected:
     }
 
     // A price is paid in the coins the money counter counts: the coin beside each shown price draws as
-    // the counter's coin does (their colours as the screen shows them lie close).
+    // the counter's coin does (their colours as the screen shows them lie close) and whole.
     static void ExpectPricesInTheCountersCoin(const std::string& where)
     {
         SCOPED_TRACE(where);
@@ -284,14 +284,28 @@ protected:
         ASSERT_GT(coin.pixels, 0) << "the money counter's coin draws nothing";
         const auto prices = PriceCoins();
         ASSERT_FALSE(prices.empty()) << "no price's coin shows\n" << Controls();
+        const double counterFills = Fills(counterCoin, coin);
         for (const auto& [what, priceCoin] : prices) {
             const BoardRules::detail::Look look = DrawnLook(priceCoin);
             ASSERT_GT(look.pixels, 0) << what << " draws nothing";
             EXPECT_LT(Apart(look, coin), kSameCoin) << what << " " << BoardRules::detail::Named(priceCoin) << " draws "
                                                     << Rgb(look) << ", the money counter's coin "
                                                     << BoardRules::detail::PictureOf(*counterCoin) << " " << Rgb(coin);
+            // whole, as the counter's: a coin squeezed into a few rows of its picture fills less of it
+            EXPECT_GT(Fills(priceCoin, look), kWholeCoin * counterFills)
+                << what << " " << BoardRules::detail::Named(priceCoin) << " fills " << int(100 * Fills(priceCoin, look))
+                << "% of its place, the money counter's coin " << int(100 * counterFills) << "%";
         }
     }
+
+    // The share of a sprite's place on the window that it draws.
+    static double Fills(const THolder<Core::CComponent>& sprite, const BoardRules::detail::Look& look)
+    {
+        const int area = BoardRules::detail::OnWindow(sprite->GetBounds()).Size();
+        return area > 0 ? double(look.pixels) / double(area) : 0.0;
+    }
+    // A price's coin fills at least this share of what the counter's coin fills of its place.
+    static constexpr double kWholeCoin = 0.75;
 
     // The gems a player earns (the gem counters' and rewards' pictures) differ from the coin the money
     // counter draws as kinds a player tells apart do.

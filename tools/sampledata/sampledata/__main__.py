@@ -34,6 +34,7 @@ from . import pointers
 from . import power
 from . import corner_block
 from . import coins
+from . import box_stacking
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 DEFAULT_CATALOGUE = os.path.join(REPO, "anims", "images", "catalogue.tsv")
@@ -66,6 +67,7 @@ MODULES.append(pointers)
 MODULES.append(power)
 MODULES.append(corner_block)
 MODULES.append(coins)
+MODULES.append(box_stacking)
 
 
 def _catalogue_module():

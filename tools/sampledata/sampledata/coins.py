@@ -12,21 +12,22 @@ CLEAR = bytes(4)
 COIN_FACE = (200, 160, 60)
 COIN_RIM = (140, 104, 30)
 
-# Each picture at its catalogued size (anims/images/catalogue.tsv).
-# Coins seen face on, a round coin as wide as the picture in its middle: the money counter's coin (also
-# the amount rising from it, the market's and the help page's), the decoration and castle prices' coin
-# (also a quest reward's) and the bonus goal reward's coin. (path, width, height, rim width)
+# Each picture at its catalogued size (anims/images/catalogue.tsv), which the sprites stretch to theirs.
+# Every coin a player is given or shown is the money counter's coin seen face on, a round coin as wide as
+# the picture in its middle (as high, where the picture is lower than wide): the counter's coin (also the
+# amount rising from it, the market's and the help page's), the decoration and castle prices' coin (also
+# a quest reward's), the bonus goal reward's coin, the upgrade price's and the trophy rewards' coin (also
+# the help page's price figure), the win windows' and reward icons' big coin, and the help and goals
+# pages' coins. (path, width, height, rim width)
 ROUND_COINS = [
     ("Images/ISpyScreen/GoldCoinIcon.png", 22, 26, 2),
     ("Images/UpgradeScreen/DecorCoin.png", 20, 24, 2),
     ("Images/ISpyScreen/BigCoinIcon.png", 26, 30, 2),
+    ("Images/ui/Coin.png", 20, 26, 2),
+    ("Images/ui/BigCoin.png", 54, 64, 4),
+    ("Images/Tutorial/BigCoin.png", 54, 64, 4),
+    ("Images/Tutorial/Coin_1.png", 75, 77, 5),
 ]
-
-# The coin that an upgrade's price and the help page's price figure show, whose picture lies over the help
-# page's figure: the coin lying flat in the picture's lowest rows, below the figure's digits, the rest
-# clear. Written at its catalogued size, which the sprites stretch to theirs (23 x 29): a larger file
-# would show only its top left corner. (path, width, height, coin rows, rim width)
-FLAT_COINS = [("Images/ui/Coin.png", 20, 26, 8, 1)]
 
 # The gems of the rewards and the gem counters: (path, width, height, colour).
 GEMS = [
@@ -53,28 +54,16 @@ def _coin_pixel(dx, dy, a, b, rim):
     return COIN_RIM if inner >= 1.0 else COIN_FACE
 
 
-def coin_rows(width, height, rim):
-    """A round coin as wide as the picture (or as high, where it is wider), in its middle, clear round it."""
+def coin_rows(width, height, rim, colours=None):
+    """A round coin as wide as the picture (or as high, where it is wider), in its middle, clear round it;
+    colours maps the face's and the rim's colours to those to draw them in, where given."""
     radius = min(width, height) / 2.0
     cx, cy = width / 2.0, height / 2.0
     for y in range(height):
         row = bytearray()
         for x in range(width):
             colour = _coin_pixel(x + 0.5 - cx, y + 0.5 - cy, radius, radius, rim)
-            row += CLEAR if colour is None else _rgba(colour)
-        yield bytes(row)
-
-
-def flat_coin_rows(width, height, coin, rim):
-    """The coin lying flat: an ellipse in the lowest rows of the picture, clear above it."""
-    for _ in range(height - coin):
-        yield CLEAR * width
-    a, b = width / 2.0, coin / 2.0
-    for y in range(coin):
-        row = bytearray()
-        for x in range(width):
-            colour = _coin_pixel(x + 0.5 - a, y + 0.5 - b, a, b, rim)
-            row += CLEAR if colour is None else _rgba(colour)
+            row += CLEAR if colour is None else _rgba(colours.get(colour, colour) if colours else colour)
         yield bytes(row)
 
 
@@ -111,8 +100,6 @@ def gem_rows(width, height, rgb):
 def write_all(out_dir, log=print):
     for path, width, height, rim in ROUND_COINS:
         png.write_into(out_dir, path, width, height, coin_rows(width, height, rim))
-    for path, width, height, coin, rim in FLAT_COINS:
-        png.write_into(out_dir, path, width, height, flat_coin_rows(width, height, coin, rim))
     for path, width, height, rgb in GEMS:
         png.write_into(out_dir, path, width, height, gem_rows(width, height, rgb))
-    log("coins: %d coins and %d gems written to %s" % (len(ROUND_COINS) + len(FLAT_COINS), len(GEMS), out_dir))
+    log("coins: %d coins and %d gems written to %s" % (len(ROUND_COINS), len(GEMS), out_dir))

@@ -311,6 +311,13 @@ def band_colours(path, fill, shape):
             ground_colours(None, fill, shape, without, layers))
 
 
+def crossing_limit(path):
+    """The brightness that no colour of the picture may pass, for the texts that may cross it
+    (CROSSING_TEXTS); None where none may."""
+    return min((luma(colour) - below for colour, where, below in CROSSING_TEXTS if where.fullmatch(path)),
+               default=None)
+
+
 def ground_colours(path, fill, shape, texts=None, layers=1):
     """The fill and the inner shape to draw the picture in: as given where every text written on the
     picture already stands out by STANDS_OUT from both (drawn once and up to layers times over, added up),
@@ -319,8 +326,7 @@ def ground_colours(path, fill, shape, texts=None, layers=1):
     if texts is None:
         texts, layers = text_brightness().get(path, (frozenset(), 1))
         texts = texts | {round(luma(colour)) for colour, where in FLOATING_TEXTS if where.fullmatch(path)}
-        lightest = min((luma(colour) - below for colour, where, below in CROSSING_TEXTS if where.fullmatch(path)),
-                       default=None)
+        lightest = crossing_limit(path)
         if lightest is not None:
             return tuple(at_brightness(c, lightest) if luma(c) > lightest else c
                          for c in ground_colours(path, fill, shape, texts, layers))

@@ -25,6 +25,10 @@ MIRRORED = re.compile(r"Images/Minigames/CornerBlock/(meduza|eyes)[^/]*\.png|Ima
 # The scene cards' pictures on the park map: the game writes each card's title over its picture, and a locked
 # card, shown dimmed through "Show locked scenes", has no title; a name on the picture would read there as a
 # dim, dark title. They carry none either (the card's frame, highlight and icons keep theirs).
+# Pictures whose name tells a state that the game shows them in the other way too: the puzzle selection's
+# closed shell is every open minigame's shell at rest (it opens under the pointer), so "closed" would
+# read as locked on a minigame a player can play. They carry no name either.
+STATE_NAMED = re.compile(r"Images/Minigames/PuzzlesScreen/ShellClosed\.png")
 SCENE_CARDS = re.compile(r"Images/UpgradeScreen/Levels/(?!HO_Border|LevelHighLighter|Magnifier|clutter|map_overview)"
                          r"[^/]+\.png")
 
@@ -40,11 +44,18 @@ NAMED_COLOURS = {"Images/ISpyScreen/ItemBoardBigBlue.png": (70, 100, 210),
 # colour: Lock's pins are the colour of their chips.
 SAME_COLOUR = {"Images/Minigames/Lock/Match3ChipsBotoom/LockChip%dBottom.png" % k:
                "Images/Minigames/Lock/Match3Chips/LockChip%d.png" % k for k in range(4)}
+# Pictures drawn in a lighter shade of another's colour: a Box Stacking box's look under the pointer (and
+# while it bursts) is its own kind's, lit, so that its kind shows just when the player aims at it.
+LIGHTER_COLOUR = {"Images/Minigames/BoxStacking/Boxes/StackingBox%dover.png" % k:
+                  "Images/Minigames/BoxStacking/Boxes/StackingBox%d.png" % k for k in range(5)}
+LIGHTER = 1.3
 
 
 def _colour(path):
     if path in NAMED_COLOURS:
         return NAMED_COLOURS[path]
+    if path in LIGHTER_COLOUR:
+        return _shade(_colour(LIGHTER_COLOUR[path]), LIGHTER)
     seed = zlib.crc32(SAME_COLOUR.get(path, path).encode("utf-8"))
     # mid-bright colours, so that both the darker border and the lighter shapes stand out
     return (64 + (seed & 0x7F), 64 + ((seed >> 8) & 0x7F), 64 + ((seed >> 16) & 0x7F))
@@ -70,7 +81,7 @@ def _label(path, width, height, cut_out):
     """The text, its scale and its top-left corner, or None when the name does not fit. The name is small
     and off the middle, where the game writes its own texts over the picture: in the top-left corner
     inside the border, or, for a picture clear outside its ellipse, at the top of the ellipse."""
-    if MIRRORED.fullmatch(path) or SCENE_CARDS.fullmatch(path):
+    if MIRRORED.fullmatch(path) or SCENE_CARDS.fullmatch(path) or STATE_NAMED.fullmatch(path):
         return None
     text = os.path.splitext(os.path.basename(path))[0].upper()
     margin = 4

@@ -3,6 +3,7 @@ minigame screen name (groups "Minigames" and "UI"), which the text table (texts.
 particle effects that the minigames start by name, and the pictures that the boards draw over their other
 pictures, written over their placeholders so that what lies under them shows through."""
 
+import math
 import os
 
 from . import frame_room, grounds, images, park, pictures, png, xmlfile
@@ -319,6 +320,11 @@ SPACE_SAVER_BOARD = (312, 61, 312 + 10 * 100 + 2, 61 + 7 * 100 + 2)  # the cells
 FOUR_ELEMENTS_BACK = ("Images/Minigames/FourElements/Back.png", 1680, 1050)
 FOUR_ELEMENTS_BANDS = [(-335, 330), (-160, None), (15, None), (190, 330)]  # (row, the band's right end)
 FOUR_ELEMENTS_BAND = (36, 84)  # from, to below a row
+# The element just made stands at the result's place (487, -62) while its card grows from nothing, its
+# name in dark brown at once, 50 to 66 below the place: a light plate lies under it there, between the
+# yellow messages of a mix above it (to 52 above the board's middle) and below it (from 24 below it).
+# (left, top, right, bottom from the picture's centre)
+FOUR_ELEMENTS_RESULT_PLATE = (487 - 64, -62 + 44, 487 + 64, -62 + 72)
 
 
 def four_elements_back_colours():
@@ -337,6 +343,24 @@ def four_elements_bands(width, height):
              cy + place + FOUR_ELEMENTS_BAND[1]) for place, right in FOUR_ELEMENTS_BANDS]
 
 
+# The mix's flash, drawn added to what lies under it (blend 1) twice over at half its opacity, centred on
+# the result's place, growing to 480 x 360 and fading within a second: a soft light round the element
+# made, black (adding nothing) beyond a small middle, so that the flash lights the element's card and
+# leaves the name below it to read. (path, width, height, the light's reach as a share of the half sizes)
+FOUR_ELEMENTS_FLASH = ("Images/Minigames/FourElements/lightEffect.jpg", 400, 300, 0.28)
+
+
+def flash_rows(width, height, reach):
+    cx, cy = width / 2.0, height / 2.0
+    for y in range(height):
+        row = bytearray()
+        for x in range(width):
+            r = math.hypot((x + 0.5 - cx) / cx, (y + 0.5 - cy) / cy) / reach
+            light = int(round(255 * (1.0 - r) ** 2)) if r < 1.0 else 0
+            row += bytes((light, light, min(255, light * 9 // 10), 255))
+        yield bytes(row)
+
+
 def four_elements_back_rows(width, height):
     dark_rgb, light_rgb = four_elements_back_colours()
     dark, light = bytes(dark_rgb) + b"\xff", bytes(light_rgb) + b"\xff"
@@ -353,6 +377,10 @@ def four_elements_back_rows(width, height):
                 stop = min(end, cx + right) if right is not None else end
                 colour = edge if y in (top, bottom - 1) else light
                 row[start * 4:stop * 4] = colour * (stop - start)
+        left, top, right, bottom = FOUR_ELEMENTS_RESULT_PLATE
+        if cy + top <= y < cy + bottom:
+            colour = edge if y in (cy + top, cy + bottom - 1) else light
+            row[(cx + left) * 4:(cx + right) * 4] = edge + colour * (right - left - 2) + edge
         yield bytes(row)
 
 
@@ -439,4 +467,5 @@ def write_all(out_dir, log=print):
            [SPACE_SAVER_BOARD])
     _write(out_dir, FOUR_ELEMENTS_BACK[0], FOUR_ELEMENTS_BACK[1], FOUR_ELEMENTS_BACK[2],
            four_elements_back_rows(*FOUR_ELEMENTS_BACK[1:]), four_elements_bands(*FOUR_ELEMENTS_BACK[1:]))
+    png.write_into(out_dir, FOUR_ELEMENTS_FLASH[0], *FOUR_ELEMENTS_FLASH[1:3], flash_rows(*FOUR_ELEMENTS_FLASH[1:]))
     log("minigames: %d particle effects written to %s" % (len(EFFECTS), out_dir))

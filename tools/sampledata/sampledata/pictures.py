@@ -1,5 +1,7 @@
 """Placeholder pictures outside the image catalogue (scene layers, splashes, particle images, the window
-icon), drawn like the catalogue's: flat colour, a shape and the file name.
+icon), drawn like the catalogue's: flat colour, a shape and the file name. A scene's coin (a "gold_" layer)
+is the money counter's gold coin (coins.py), round in the middle of its picture (a clutter scene's a darker
+gold, where the won scene's caption may cross it).
 
 A scene item that a silhouette card may show (its name's fourth "_" part holds an "s") takes an outline of
 its own in place of the ellipse, so that the card's silhouette (the item's picture in black) tells the
@@ -9,7 +11,7 @@ where a hand clicks the item and a test reads its colour."""
 import math
 import os
 
-from . import images, png
+from . import coins, grounds, images, png
 
 
 def _star(u, v):
@@ -104,7 +106,14 @@ def write(out_dir, path, width, height, cut_out=False, shape=None):
     target = os.path.join(out_dir, *path.split("/"))
     os.makedirs(os.path.dirname(target), exist_ok=True)
     alpha = cut_out
-    if cut_out and shape:
+    if cut_out and os.path.basename(path).startswith("gold_"):
+        # a coin lying in a scene is the money counter's coin, its gold no lighter than a text that may
+        # cross it allows (the caption over a won clutter scene)
+        lightest = grounds.crossing_limit(path)
+        colours = {c: grounds.at_brightness(c, lightest) for c in (coins.COIN_FACE, coins.COIN_RIM)
+                   if lightest is not None and grounds.luma(c) > lightest}
+        rows = coins.coin_rows(width, height, max(2, min(width, height) // 14), colours)
+    elif cut_out and shape:
         rows = _shaped_rows(path, width, height, shape)
     else:
         rows = images.picture_rows(path, width, height, 2 if cut_out else 1, alpha)
