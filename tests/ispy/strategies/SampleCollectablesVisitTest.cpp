@@ -131,32 +131,41 @@ protected:
     std::ostringstream log;
 };
 
-// Gemtastic, the third gem of a visit: the scene keeps three of its gems, and a click on each takes it.
+// Gemtastic, the third gem of a visit, in each scene that has gems: the scene keeps three of its gems,
+// and a click on each takes it to the counter.
 TEST_F(SampleCollectablesVisit, GemtasticIsWonByClickingTheScenesThreeGems)
 {
-    const THolder<CGameScreen> game = Enter(L"ConcessionStand");
-    ASSERT_TRUE(game);
-    const THolder<CISpyBoard> board = game->GetBoard();
-    const CISpyScene::ObjectList gems = board->GetScene()->GetObjectsWithData("GemObject");
-    ASSERT_EQ(gems.size(), 3u) << "the scene keeps three gems";
-    for (const THolder<CISpyGameObject>& gem : gems)
-        GlideAndClick(gem);
-    bool shown = false;
-    for (int i = 0; i < 100 && !shown; ++i) {
-        Step();
-        shown = Shows(board->GetOverlay(), Core::GetText(L"KUDOS.Gemtastic"));
+    for (const wchar_t* scene : { L"ConcessionStand", L"FerrisWheel" }) {
+        SCOPED_TRACE(Core::WideToUtf8(scene));
+        std::srand(1);
+        const THolder<CGameScreen> game = Enter(scene);
+        ASSERT_TRUE(game);
+        const THolder<CISpyBoard> board = game->GetBoard();
+        const int awarded = KudosCounter(Profile(), 6);
+        const CISpyScene::ObjectList gems = board->GetScene()->GetObjectsWithData("GemObject");
+        ASSERT_EQ(gems.size(), 3u) << "the scene keeps three gems";
+        for (const THolder<CISpyGameObject>& gem : gems)
+            GlideAndClick(gem);
+        bool shown = false;
+        for (int i = 0; i < 100 && !shown; ++i) {
+            Step();
+            shown = Shows(board->GetOverlay(), Core::GetText(L"KUDOS.Gemtastic"));
+        }
+        EXPECT_TRUE(shown) << "the kudos text rises from the third gem";
+        EXPECT_EQ(KudosCounter(Profile(), 6), awarded + 1);
+        const auto counted = [&]() {
+            int n = 0;
+            for (const int kind : board->GetVisitRewards())
+                n += kind;
+            return n;
+        };
+        for (int i = 0; i < 300 && counted() < 3; ++i)
+            Step();
+        EXPECT_EQ(counted(), 3) << "each gem flies to the counter and counts";
+        Screens().CloseAllScreens();
+        GetTransitionWorker().ClearActions();
+        Settle(5);
     }
-    EXPECT_TRUE(shown) << "the kudos text rises from the third gem";
-    EXPECT_EQ(KudosCounter(Profile(), 6), 1);
-    const auto counted = [&]() {
-        int n = 0;
-        for (const int kind : board->GetVisitRewards())
-            n += kind;
-        return n;
-    };
-    for (int i = 0; i < 300 && counted() < 3; ++i)
-        Step();
-    EXPECT_EQ(counted(), 3) << "each gem flies to the counter and counts";
 }
 
 // Each scene's own tokens: the riddle's and the broken item's come out when the player finds the item

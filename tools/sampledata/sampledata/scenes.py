@@ -203,8 +203,11 @@ DEAL_LAYERS = deal_layers(
                  ("ring", 5, 130, 160)],
     riddle=("candle", 6, 230, 160),
     broken=("mirror", (1170, 160), (1410, 160), (30, 250)))
-# Their own puzzle tokens, the riddle's and the broken mirror's.
-DEAL_LAYERS += token_layers([("candle", 470, 100), ("mirror", 1270, 100)])
+# Their own puzzle tokens, the riddle's and the broken mirror's, and three gems (the kind is the second
+# part of a gem's name), which a visit keeps all of.
+DEAL_LAYERS += token_layers([("candle", 470, 100), ("mirror", 1270, 100)]) + [
+    ("gem_%d_%s" % (kind, stone), x, y, 44, 44, 40, ("ClickableObject", "GemObject"))
+    for kind, stone, x, y in ((2, "ruby", 210, 250), (3, "emerald", 600, 260), (4, "pearl", 850, 250))]
 
 # The tour train's area: its obstacle (obstacle 10, "Obstacle_011": the obstacles strategy reads the
 # number after a name's first ten characters), with its glow, lies right of the gate just above the
