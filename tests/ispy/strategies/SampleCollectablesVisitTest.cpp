@@ -21,7 +21,7 @@
 #include "ispy/strategies/StrategyHelpers.h"
 #include "screens/SceneLoadingScreen.h"
 #include "tests/core3/UI/UiTestHelpers.h"
-#include "tests/ispy/VisitFixture.h"
+#include "tests/ispy/SampleVisitFixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,62 +32,23 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using Core::THolder;
 using Core::Vector2;
 using namespace ISpy;
 
-class SampleCollectablesVisit : public IspyVisit::VisitFixture {
+class SampleCollectablesVisit : public IspyVisit::SampleVisitFixture {
 protected:
     void SetUp() override
     {
-        VisitFixture::SetUp();
-        std::string pattern = (fs::temp_directory_path() / "md3-collectables-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        root = pattern;
-        previous = fs::current_path();
-        fs::current_path(MD3_GAME_DIR);
-        Core::SetLogStream(&log);
-        ASSERT_TRUE(Core::LoadFromFile(g_gameDatabase, L"gamedata.bin"));
-        Core::LoadTextTable("");
-        CProfileManager& profiles = CProfileManager::Instance();
-        profiles.SetSaveFolder(root.wstring() + L"/");
-        profiles.GetCollection().currentPlayerName = L"Tester";
-        profiles.ApplyNewProfileDefaults(L"Tester");
+        SampleVisitFixture::SetUp();
         Profile().showTutorials = false; // a player who has turned the tutorials off: nothing cuts in
     }
-    void TearDown() override
-    {
-        Screens().CloseAllScreens();
-        GetTransitionWorker().ClearActions();
-        UiFixture::TearDown();
-        CProfileManager::Instance().GetProfiles().clear();
-        CProfileManager::Instance().GetCollection().currentPlayerName.clear();
-        CProfileManager::Instance().SetSaveFolder(L"");
-        SetRequestedScene(std::wstring());
-        g_gameDatabase = GameDatabase();
-        Core::LoadTextTable(root.string() + "/");
-        Core::SetLogStream(nullptr);
-        fs::current_path(previous);
-        fs::remove_all(root);
-    }
-    static PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
 
-    // A first visit of the scene (not mirrored), on the screen stack.
+    // A first visit of the scene (not mirrored), once the level has started and the first cards are in.
     THolder<CGameScreen> Enter(const std::wstring& scene)
     {
         Profile().puzzleLevelStates.erase(scene);
-        SetRequestedScene(scene);
-        const THolder<CSceneLoadingScreen> loading
-            = Core::UI::CScreenBase::Create(Core::MakeFactory<IspyVisit::CQuickSceneLoading>())
-                  .Cast<CSceneLoadingScreen>();
-        if (!loading)
-            return {};
-        const THolder<CGameScreen> game = loading->GetGameScreen();
-        for (int i = 0; i < 200 && !game->GetParent(); ++i)
-            Step();
-        Settle(40); // the fade in, the level start and the first cards
-        return game;
+        return EnterScene(scene, {}, 40);
     }
     // The pointer glides from where it is to the object's middle on the screen, a few pixels a frame,
     // and clicks there.
@@ -125,10 +86,6 @@ protected:
                     return true;
         return false;
     }
-
-    fs::path root;
-    fs::path previous;
-    std::ostringstream log;
 };
 
 // Gemtastic, the third gem of a visit, in each scene that has gems: the scene keeps three of its gems,
@@ -143,7 +100,7 @@ TEST_F(SampleCollectablesVisit, GemtasticIsWonByClickingTheScenesThreeGems)
         const THolder<CISpyBoard> board = game->GetBoard();
         const int awarded = KudosCounter(Profile(), 6);
         const CISpyScene::ObjectList gems = board->GetScene()->GetObjectsWithData("GemObject");
-        ASSERT_EQ(gems.size(), 3u) << "the scene keeps three gems";
+        EXPECT_EQ(gems.size(), 3u) << "the scene keeps three gems";
         for (const THolder<CISpyGameObject>& gem : gems)
             GlideAndClick(gem);
         bool shown = false;
