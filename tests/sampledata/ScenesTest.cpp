@@ -7,6 +7,7 @@
 #include "app/gamedata/DefinitionFiles.h"
 #include "app/gamedata/GameDataLoader.h"
 #include "app/gamedata/StaticDefaults.h"
+#include "app/profiles/ProfileManager.h"
 #include "core3/FrameAnimationFiles.h"
 #include "core3/PictureFile.h"
 #include "core3/StringUtils.h"
@@ -19,9 +20,11 @@
 #include <algorithm>
 #include <map>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <iterator>
 #include <list>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -584,4 +587,86 @@ TEST_F(SampleScenesTest, EveryVisitOfAHiddenObjectSceneDealsEveryRoleOfAFullSetO
             }
         }
     }
+}
+
+// A new player's puzzle tokens and those one visit of every scene gives, as the scenes' data gives them,
+// pay for the first level of every minigame of the list (a token a minigame played). A visit gives the
+// token its interactive item brings out, and each token that the coins reveal for an item the visit
+// must find: the riddle and the broken item, whose cards every visit deals. A role counts when each item
+// that may fill it (each riddle, each broken item the visit cycle keeps) reveals a token of its own: the
+// first token whose name holds the item's word (the second part of its name). A clutter visit keeps one
+// of its tokens.
+TEST_F(SampleScenesTest, TheTokensOfOneVisitOfEverySceneReachEveryMinigame)
+{
+    g_gameDatabase = GameDatabase();
+    ASSERT_TRUE(LoadGameData(Folder()));
+    CSceneCache& cache = CSceneCache::Instance();
+    std::ostringstream figures;
+    int gathered = 0;
+    // The scenes of the scene table, the hidden-object scenes and the clutter scene a player visits.
+    std::vector<std::pair<std::string, std::string>> table;
+    ticpp::Document sceneData(Folder().string() + "/data/SceneData.xml");
+    sceneData.LoadFile();
+    for (ticpp::Element* location = sceneData.FirstChildElement("HOLocationsData")->FirstChildElement("HOLocation", false);
+         location; location = location->NextSiblingElement("HOLocation", false))
+        table.emplace_back(location->GetAttribute("SceneName"), location->GetAttribute("Type"));
+    for (const auto& [scene, type] : table) {
+        ASSERT_TRUE(cache.LoadSceneByName(scene)) << scene;
+        if (type == "clutter") {
+            const auto& clutter = cache.FindScene(scene).additionalData;
+            const int visit = std::any_of(
+                clutter.begin(), clutter.end(), [](const auto& data) { return data->HasAttribute("PuzzleObject"); });
+            gathered += visit;
+            figures << scene << " " << visit << ", ";
+            continue;
+        }
+        std::vector<std::string> tokens, riddles, broken, interactive;
+        const std::vector<std::string>& cycle = g_gameDatabase.placementGroups[scene].second;
+        for (const auto& data : cache.FindScene(scene).additionalData) {
+            const std::vector<std::string> parts = NameParts(data->name);
+            if (data->HasAttribute("PuzzleObject"))
+                tokens.push_back(data->name);
+            else if (parts.size() < 3)
+                continue;
+            else if (data->HasAttribute("InteractiveItem"))
+                interactive.push_back(parts[1]);
+            else if (data->HasAttribute("Riddle"))
+                riddles.push_back(parts[1]);
+            else if (data->HasAttribute("Broken")
+                && std::any_of(cycle.begin(), cycle.end(), [&](const std::string& id) { return Contains(data->name, id); }))
+                broken.push_back(parts[1]);
+        }
+        std::set<std::string> revealed;
+        const auto reveals = [&](const std::vector<std::string>& words) {
+            std::set<std::string> own;
+            for (const std::string& word : words) {
+                const auto token = std::find_if(tokens.begin(), tokens.end(), [&](const std::string& t) { return Contains(t, word); });
+                if (token == tokens.end() || revealed.contains(*token))
+                    return 0;
+                own.insert(*token);
+            }
+            revealed.insert(own.begin(), own.end());
+            return own.empty() ? 0 : 1;
+        };
+        const int visit = reveals(interactive) + reveals(riddles) + reveals(broken);
+        gathered += visit;
+        figures << scene << " " << visit << ", ";
+    }
+
+    CProfileManager& profiles = CProfileManager::Instance();
+    profiles.GetCollection().currentPlayerName = L"Counter";
+    profiles.ApplyNewProfileDefaults(L"Counter");
+    const int start = profiles.GetCurrentProfile().puzzleTokens;
+    profiles.GetProfiles().clear();
+    profiles.GetCollection().currentPlayerName.clear();
+
+    ticpp::Document list(Folder().string() + "/data/minigames.xml");
+    list.LoadFile();
+    int minigames = 0;
+    for (ticpp::Element* game = list.FirstChildElement("Minigames")->FirstChildElement("Minigame", false); game;
+         game = game->NextSiblingElement("Minigame", false))
+        ++minigames;
+    EXPECT_GE(minigames, 18);
+    EXPECT_GE(start + gathered, minigames) << "a new player's " << start << " and one visit each: " << figures.str();
+    std::cout << "tokens: a new player's " << start << ", one visit each: " << figures.str() << "; " << gathered << std::endl;
 }

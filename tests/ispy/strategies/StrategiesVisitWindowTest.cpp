@@ -35,6 +35,7 @@
 #include "ispy/strategies/StrategyHelpers.h"
 #include "screens/SceneLoadingScreen.h"
 #include "tests/core3/UI/UiTestHelpers.h"
+#include "tests/ispy/SampleVisitFixture.h"
 #include "tests/ispy/VisitFixture.h"
 
 #include <filesystem>
@@ -83,65 +84,23 @@ template <class T> THolder<T> Strategy(const THolder<CISpyBoard>& board)
     return {};
 }
 
-class StrategiesVisit : public IspyVisit::VisitFixture {
+class StrategiesVisit : public IspyVisit::SampleVisitFixture {
 protected:
     void SetUp() override
     {
-        VisitFixture::SetUp();
-        std::string pattern = (fs::temp_directory_path() / "md3-strategies-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        root = pattern;
-        previous = fs::current_path();
-        fs::current_path(MD3_GAME_DIR);
-        Core::SetLogStream(&log);
+        SampleVisitFixture::SetUp();
         SetStrategyLog(&strategyLog);
-        // What start-up reads: the game database (bonus goals, items, paths) and the texts.
-        ASSERT_TRUE(Core::LoadFromFile(g_gameDatabase, L"gamedata.bin"));
-        Core::LoadTextTable("");
-        CProfileManager& profiles = CProfileManager::Instance();
-        profiles.SetSaveFolder(root.wstring() + L"/");
-        profiles.GetCollection().currentPlayerName = L"Tester";
-        profiles.ApplyNewProfileDefaults(L"Tester");
         for (const wchar_t* scene : { L"ConcessionStand", L"SuvenirShop" })
             Profile().puzzleLevelStates.erase(scene); // not visited yet: a first visit is not mirrored
     }
     void TearDown() override
     {
-        Screens().CloseAllScreens();
-        GetTransitionWorker().ClearActions();
-        UiFixture::TearDown();
-        CProfileManager::Instance().GetProfiles().clear();
-        CProfileManager::Instance().GetCollection().currentPlayerName.clear();
-        CProfileManager::Instance().SetSaveFolder(L"");
-        SetRequestedScene(std::wstring());
         SetStrategyLog(nullptr);
-        g_gameDatabase = GameDatabase();
-        Core::LoadTextTable(root.string() + "/");
-        Core::SetLogStream(nullptr);
-        fs::current_path(previous);
-        fs::remove_all(root);
-    }
-    static PlayerProfile& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
-
-    THolder<CGameScreen> Enter(const std::wstring& scene)
-    {
-        SetRequestedScene(scene);
-        const THolder<CSceneLoadingScreen> loading
-            = Core::UI::CScreenBase::Create(Core::MakeFactory<IspyVisit::CQuickSceneLoading>())
-                  .Cast<CSceneLoadingScreen>();
-        if (!loading)
-            return {};
-        const THolder<CGameScreen> game = loading->GetGameScreen();
-        game->GetBoard()->AddStrategy(watch);
-        for (int i = 0; i < 200 && !game->GetParent(); ++i)
-            Step();
-        Settle(30);
-        return game;
+        SampleVisitFixture::TearDown();
     }
 
-    fs::path root;
-    fs::path previous;
-    std::ostringstream log;
+    THolder<CGameScreen> Enter(const std::wstring& scene) { return EnterScene(scene, watch); }
+
     std::ostringstream strategyLog;
     THolder<CPlayerWatch> watch { new CPlayerWatch() };
 };

@@ -10,3 +10,4 @@ target_sources(screens_tests PRIVATE
 )
 # A visit on the running screen stack (needs a display and the sample data folder).
 target_sources(screens_window_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/StrategiesVisitWindowTest.cpp)
+target_sources(screens_window_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/SampleCollectablesVisitTest.cpp)

@@ -78,6 +78,9 @@ SCENES["Carousel"] += scenes.deal_layers(
     words=[("horse", 7, 1010, 100), ("flag", 8, 1110, 100), ("bow", 9, 1210, 100), ("saddle", 1, 1310, 100),
            ("star", 2, 1410, 100), ("moon", 3, 1510, 100), ("cloud", 4, 30, 190), ("sun", 5, 350, 190),
            ("heart", 7, 450, 190), ("rose", 8, 550, 190), ("bridle", 9, 650, 190)])
+# Each scene's own puzzle tokens, the riddle's and the broken item's (scenes.token_layers).
+SCENES["SuvenirShop"] += scenes.token_layers([("hourglass", 1270, 100), ("plate", 1050, 190)])
+SCENES["Carousel"] += scenes.token_layers([("bugle", 750, 190), ("bulb", 910, 190)])
 
 # name: (looping emitter, colours, particle picture size)
 EFFECTS = {

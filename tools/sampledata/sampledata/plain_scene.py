@@ -1,6 +1,6 @@
 """The plain hidden-object scene "ConcessionStand" ("Scenes/ConcessionStand/ConcessionStand_1.xml") with its layer pictures: items in
 nine placement slots, each in two variants a and b (the third "_" part of a name, such as i_lamp_a1),
-shadows of two items, gold, a gem, a puzzle token, the broken teapot and coffee pot in two pieces each,
+shadows of two items, gold, three gems, puzzle tokens, the broken teapot and coffee pot in two pieces each,
 two riddle items (each in both variants of its slot), an interactive item, enough words and silhouettes for a full deal of cards in every visit and one
 shopper card per findable item. The lamp is also the item of the sample quest "FindLamp".
 
@@ -47,6 +47,9 @@ LAYERS = [
     ("gold_lamp_a1", 260, 380, 48, 48, 40, ("ClickableObject", "GoldObject")),
     ("gold_lamp_b1", 280, 400, 48, 48, 40, ("ClickableObject", "GoldObject")),
     ("gem_3_ruby", 640, 700, 44, 44, 40, ("ClickableObject", "GemObject")),
+    # a scene keeps three of its gems, so that a visit can take three (the kind is the second part)
+    ("gem_1_diamond", 250, 190, 44, 44, 40, ("ClickableObject", "GemObject")),
+    ("gem_5_sapphire", 410, 190, 44, 44, 40, ("ClickableObject", "GemObject")),
     ("puzzle_book", 1180, 720, 56, 56, 40, ("ClickableObject", "PuzzleObject")),
     ("ib_teapot_1", 860, 250, 80, 60, 20, ("ClickableObject", "GameObject", "Broken")),
     ("ib_teapot_2", 1380, 380, 70, 60, 20, ("ClickableObject", "GameObject", "Broken")),
@@ -80,6 +83,10 @@ LAYERS = [
     ("i_%s_b%d%s" % (kind, slot, "".join(suffix)), x, y, width, height, 10, FIND))] + scenes.interactive_layers(
     # the interactive item: a pair of scales that takes two weights
     "scale", (1240, 100, 150, 100), [(40, 520), (760, 720)], (1300, 610))
+# The scene's own puzzle tokens besides the book's: one for each riddle and each broken pot, so that the
+# riddle card and the pieces card of a visit bring one out whichever of the two a quest leaves them.
+LAYERS += scenes.token_layers([("umbrella", 630, 100), ("ladle", 800, 100), ("teapot", 1410, 100),
+                               ("coffeepot", 1570, 100)])
 
 # The broken items of every visit of the scene (the scene's placement data in the game database keeps
 # the pieces whose name holds "pot").

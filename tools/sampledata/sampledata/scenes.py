@@ -91,6 +91,14 @@ def interactive_layers(kind, item, movables, puzzle_at):
     return layers
 
 
+def token_layers(tokens):
+    """(name, x, y, width, height, depth, tags) of a scene's own puzzle tokens (56 x 56): tokens is
+    [(word, x, y)]. A token stays hidden until an item whose name holds its word ("i_candle_a6_r" for
+    "puzzle_candle") is found; linked to the riddle and the broken item, whose cards every visit deals,
+    each comes out once a visit."""
+    return [("puzzle_%s" % word, x, y, 56, 56, 40, PUZZLE) for word, x, y in tokens]
+
+
 def pieces_card_items(layers):
     """The item names of the broken item's card among layers: its pieces, then its pictures."""
     return ([name for name, *_, tags in layers if tags == BROKEN]
@@ -204,6 +212,11 @@ DEAL_LAYERS = deal_layers(
                  ("ring", 5, 130, 160)],
     riddle=("candle", 6, 230, 160),
     broken=("mirror", (1170, 160), (1410, 160), (30, 250)))
+# Their own puzzle tokens, the riddle's and the broken mirror's, and three gems (the kind is the second
+# part of a gem's name), which a visit keeps all of.
+DEAL_LAYERS += token_layers([("candle", 470, 100), ("mirror", 1270, 100)]) + [
+    ("gem_%d_%s" % (kind, stone), x, y, 44, 44, 40, ("ClickableObject", "GemObject"))
+    for kind, stone, x, y in ((2, "ruby", 210, 250), (3, "emerald", 600, 260), (4, "pearl", 850, 250))]
 
 # The tour train's area: its obstacle (obstacle 10, "Obstacle_011": the obstacles strategy reads the
 # number after a name's first ten characters), with its glow, lies right of the gate just above the

@@ -39,6 +39,8 @@ DEAL_LAYERS = scenes.deal_layers(
     riddle=("scissors", 6, 820, 100),
     broken=("stool", (920, 100), (1220, 100), (310, 190)),
     words=[("coupon", 7, 1320, 100), ("token", 8, 30, 190), ("lanyard", 1, 490, 190), ("pencil", 2, 590, 190)])
+# The scene's own puzzle tokens, the riddle's and the broken stool's (scenes.token_layers).
+DEAL_LAYERS += scenes.token_layers([("scissors", 1020, 100), ("stool", 690, 190)])
 
 
 # The interactive item: a turnstile that takes two tokens.

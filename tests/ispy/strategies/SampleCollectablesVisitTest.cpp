@@ -1,0 +1,174 @@
+// The gems and the puzzle tokens of the sample scenes, played as a new player plays them: the scene
+// entered through the scene loading screen on the running screen stack, the pointer gliding through the
+// input manager to what the player clicks, so that the collect-item strategy's scene click decides from
+// the scene's own tags what was clicked. Needs a display and the sample data folder.
+
+#include "app/GameDatabase.h"
+#include "app/Profile.h"
+#include "app/ProfileCollection.h"
+#include "app/gamedata/GameDataLoader.h"
+#include "app/profiles/ProfileManager.h"
+#include "core3/Label.h"
+#include "core3/Log.h"
+#include "core3/TextTable.h"
+#include "core3/TransitionQueue.h"
+#include "core3/StringUtils.h"
+#include "core3/UI/InputManager.h"
+#include "core3/UI/ScreenManager.h"
+#include "ispy/board/ISpyServices.h"
+#include "ispy/screens/GameScreen.h"
+#include "ispy/strategies/KudosStrategy.h"
+#include "ispy/strategies/StrategyHelpers.h"
+#include "screens/SceneLoadingScreen.h"
+#include "tests/core3/UI/UiTestHelpers.h"
+#include "tests/ispy/SampleVisitFixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+
+namespace {
+
+using Core::THolder;
+using Core::Vector2;
+using namespace ISpy;
+
+class SampleCollectablesVisit : public IspyVisit::SampleVisitFixture {
+protected:
+    void SetUp() override
+    {
+        SampleVisitFixture::SetUp();
+        Profile().showTutorials = false; // a player who has turned the tutorials off: nothing cuts in
+    }
+
+    // A first visit of the scene (not mirrored), once the level has started and the first cards are in.
+    THolder<CGameScreen> Enter(const std::wstring& scene)
+    {
+        Profile().puzzleLevelStates.erase(scene);
+        return EnterScene(scene, {}, 40);
+    }
+    // The pointer glides from where it is to the object's middle on the screen, a few pixels a frame,
+    // and clicks there.
+    void GlideAndClick(const THolder<CISpyGameObject>& object)
+    {
+        const Vector2 to = object->LocalToGlobal(Vector2(0.0f, 0.0f));
+        const Vector2 from = Core::CInputManager::Instance().m_mousePosition;
+        const int steps = std::max(1, int(std::ceil(std::hypot(to.x - from.x, to.y - from.y) / 16.0f)));
+        for (int i = 1; i <= steps; ++i) {
+            MoveTo(from.x + (to.x - from.x) * float(i) / float(steps), from.y + (to.y - from.y) * float(i) / float(steps));
+            Step();
+        }
+        Step({ UiTest::Press(), UiTest::Release() });
+    }
+    // The coins, tokens and gems lying open in the scene.
+    static std::vector<THolder<CISpyGameObject>> OpenRewards(CISpyBoard& board)
+    {
+        std::vector<THolder<CISpyGameObject>> open;
+        for (const THolder<CISpyGameObject>& object : board.GetScene()->GetObjects())
+            if (object->IsVisible() && !object->IsInactive()
+                && (object->HasAttribute("GoldObject") || object->HasAttribute("PuzzleObject")
+                    || object->HasAttribute("GemObject")))
+                open.push_back(object);
+        return open;
+    }
+    // Whether a text holding the words is shown over the scene.
+    static bool Shows(const THolder<Core::CComponent>& root, const std::wstring& words)
+    {
+        if (const THolder<Core::CLabel> label = root)
+            if (label->IsVisible() && label->GetText().find(words) != std::wstring::npos)
+                return true;
+        if (const THolder<Core::CContainer> container = root)
+            for (const THolder<Core::CComponent>& child : container->GetChildren())
+                if (Shows(child, words))
+                    return true;
+        return false;
+    }
+};
+
+// Gemtastic, the third gem of a visit, in each scene that has gems: the scene keeps three of its gems,
+// and a click on each takes it to the counter.
+TEST_F(SampleCollectablesVisit, GemtasticIsWonByClickingTheScenesThreeGems)
+{
+    for (const wchar_t* scene : { L"ConcessionStand", L"FerrisWheel" }) {
+        SCOPED_TRACE(Core::WideToUtf8(scene));
+        std::srand(1);
+        const THolder<CGameScreen> game = Enter(scene);
+        ASSERT_TRUE(game);
+        const THolder<CISpyBoard> board = game->GetBoard();
+        const int awarded = KudosCounter(Profile(), 6);
+        const CISpyScene::ObjectList gems = board->GetScene()->GetObjectsWithData("GemObject");
+        EXPECT_EQ(gems.size(), 3u) << "the scene keeps three gems";
+        for (const THolder<CISpyGameObject>& gem : gems)
+            GlideAndClick(gem);
+        bool shown = false;
+        for (int i = 0; i < 100 && !shown; ++i) {
+            Step();
+            shown = Shows(board->GetOverlay(), Core::GetText(L"KUDOS.Gemtastic"));
+        }
+        EXPECT_TRUE(shown) << "the kudos text rises from the third gem";
+        EXPECT_EQ(KudosCounter(Profile(), 6), awarded + 1);
+        const auto counted = [&]() {
+            int n = 0;
+            for (const int kind : board->GetVisitRewards())
+                n += kind;
+            return n;
+        };
+        for (int i = 0; i < 300 && counted() < 3; ++i)
+            Step();
+        EXPECT_EQ(counted(), 3) << "each gem flies to the counter and counts";
+        Screens().CloseAllScreens();
+        GetTransitionWorker().ClearActions();
+        Settle(5);
+    }
+}
+
+// Each scene's own tokens: the riddle's and the broken item's come out when the player finds the item
+// whose word their names hold, and a click takes each to the counter; the player's tokens rise by as
+// many. (The interactive item's token is not played for here.)
+TEST_F(SampleCollectablesVisit, TheScenesOwnTokensComeOutForTheirItemsAndCount)
+{
+    for (const wchar_t* scene :
+        { L"PuppetTheatre", L"FerrisWheel", L"ConcessionStand", L"SuvenirShop", L"Carousel", L"TicketBooth" }) {
+        SCOPED_TRACE(Core::WideToUtf8(scene));
+        std::srand(1);
+        const THolder<CGameScreen> game = Enter(scene);
+        ASSERT_TRUE(game);
+        const THolder<CISpyBoard> board = game->GetBoard();
+        const int tokensBefore = Profile().puzzleTokens;
+        std::set<std::string> words, tokens;
+        for (int round = 0; round < 60 && board->GetBoardState() == BS_Play; ++round) {
+            for (const THolder<CISpyGameObject>& reward : OpenRewards(*board)) {
+                if (reward->HasAttribute("PuzzleObject")) {
+                    const std::string name = reward->GetObjectName();
+                    EXPECT_TRUE(std::any_of(words.begin(), words.end(),
+                        [&](const std::string& word) { return name.find(word) != std::string::npos; }))
+                        << name << " is out before an item of its word was found";
+                    tokens.insert(name);
+                }
+                GlideAndClick(reward);
+            }
+            std::vector<THolder<CISpyGameObject>> items = board->GetActiveItems();
+            std::erase_if(items, [](const THolder<CISpyGameObject>& item) { return item->HasAttribute("Interactive"); });
+            if (!items.empty()) {
+                const std::vector<std::string> parts = SplitString(items.front()->GetObjectName(), "_", -1);
+                GlideAndClick(items.front());
+                if (parts.size() > 2 && items.front()->IsInactive())
+                    words.insert(parts[1]);
+            }
+            Settle(10);
+        }
+        EXPECT_EQ(board->GetBoardState(), BS_Win);
+        for (int i = 0; i < 200 && Profile().puzzleTokens < tokensBefore + int(tokens.size()); ++i)
+            Step();
+        EXPECT_GE(tokens.size(), 2u) << "the riddle's and the broken item's tokens";
+        EXPECT_EQ(Profile().puzzleTokens, tokensBefore + int(tokens.size()));
+        Screens().CloseAllScreens();
+        GetTransitionWorker().ClearActions();
+        Settle(5);
+    }
+}
+
+} // namespace
