@@ -39,7 +39,7 @@ inline SampleScene SuvenirShopScene()
             { "i_book_b2", { 440, 610, 100, 70 }, Role::Find },
             { "i_clock_a3", { 1300, 180, 96, 96 }, Role::Find },
             { "i_clock_b3", { 1320, 190, 96, 96 }, Role::Find },
-            { "i_revolver_1_ii", { 700, 300, 220, 140 }, Role::Item },
+            { "i_revolver_1_ii", { 350, 400, 260, 200 }, Role::Item },
             { "im_revolver_1", { 260, 420, 30, 50 }, Role::Carry },
             { "im_revolver_2", { 1100, 620, 30, 50 }, Role::Carry },
             { "im_revolver_3", { 1480, 460, 30, 50 }, Role::Carry },

@@ -272,6 +272,13 @@ TEST_F(StrategiesVisit, TheRevolversBulletsAreCarriedAndPlacedUntilItsTokenPopsO
     ASSERT_EQ(tokens.size(), 0u) << "the token hides until the revolver is done";
     const THolder<CISpyGameObject> revolver = items.front();
     const Vector2 onRevolver = revolver->GetPosition();
+    // The clips play where the bullets go: the animation, which its container places at a fixed place of
+    // the scene, draws over the revolver's picture.
+    const Core::Bounds drawn = interactive->GetTargetAnim()->GetBounds(), item = revolver->GetBounds();
+    const Vector2 middle((drawn.left + drawn.right) / 2.0f, (drawn.top + drawn.bottom) / 2.0f);
+    EXPECT_TRUE(middle.x > item.left && middle.x < item.right && middle.y > item.top && middle.y < item.bottom)
+        << "the revolver's animation draws around " << middle.x << ", " << middle.y << ", its picture lies at "
+        << item.left << " to " << item.right << ", " << item.top << " to " << item.bottom;
 
     // A bullet dropped beside the revolver flies back.
     const THolder<CISpyGameObject> first = bullets.front();

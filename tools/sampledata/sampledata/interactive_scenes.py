@@ -3,7 +3,8 @@ kudos strategies name:
 
 - "SuvenirShop": the revolver, three bullets to carry onto it; each placed bullet plays the next clip of
   the revolver's prop animation (the interactive container "revolver", attached to its target at the
-  start); a puzzle token pops out when the third is in.
+  start); a puzzle token pops out when the third is in. The container draws its prop at a fixed place of
+  the scene, so the revolver's picture and its target lie there, under the animation.
 - "Carousel": the old camera, two films to carry onto it; each plays the camera's video
   ("Images/Videos/IItems/old_camera.ogg", written by md3_sample_writers with the project's Theora writer).
 - the gear that turns beside the pointer over an interactive item: the frame animation
@@ -39,8 +40,8 @@ SCENES = {
         ("i_book_b2", 440, 610, 100, 70, 10, FIND),
         ("i_clock_a3", 1300, 180, 96, 96, 10, FIND),
         ("i_clock_b3", 1320, 190, 96, 96, 10, FIND),
-        (scenes.interactive_item_name("revolver"), 700, 300, 220, 140, 15, ITEM),
-        ("it_revolver_1", 700, 300, 220, 140, 16, TARGET),
+        (scenes.interactive_item_name("revolver"), 350, 400, 260, 200, 15, ITEM),
+        ("it_revolver_1", 350, 400, 260, 200, 16, TARGET),
         ("im_revolver_1", 260, 420, 30, 50, 30, MOVABLE),
         ("im_revolver_2", 1100, 620, 30, 50, 30, MOVABLE),
         ("im_revolver_3", 1480, 460, 30, 50, 30, MOVABLE),
