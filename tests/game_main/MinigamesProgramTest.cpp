@@ -204,7 +204,9 @@ void PlayFourElements(Player& player, const RewardShown&)
 
 // Hex Connect: the cell of row r and column c stands at ((r + c / 2) 137 + 230, c 137 sqrt(3) / 2 + 115).
 // Level 1's two movable pieces, (2,3) and (4,3), come dealt in either order: one swap, and another when
-// the first took them out of place.
+// the first took them out of place. On a busy machine the win window may come late, so each swap waits
+// for it long enough not to swap a solved board back, and a swap the board did not take (the press fell
+// on its way) is made again.
 void PlayHexConnect(Player& player, const RewardShown& rewardShown)
 {
     const auto cell = [](int row, int column) {
@@ -212,9 +214,9 @@ void PlayHexConnect(Player& player, const RewardShown& rewardShown)
             float(column) * 137.0f * 0.8660254f + 115.0f };
     };
     const At a = cell(2, 3), b = cell(4, 3);
-    for (int swap = 0; swap < 2; ++swap) {
+    for (int swap = 0; swap < 4; ++swap) {
         player.Drag(a.x, a.y, b.x, b.y);
-        if (rewardShown(std::chrono::seconds(5)))
+        if (rewardShown(std::chrono::seconds(15)))
             return;
     }
 }

@@ -145,8 +145,11 @@ At FirstLevelOf(int type)
 
 // Key Board: cells 74 apart, the first one's middle at (320, 199). Level 1 joins its two plain signs
 // (1,0) and (1,1) side by side, then the golden keys (0,0) and (3,0) along the top row, which the
-// joined signs left free.
-void PlayKeyBoard(Player& player, const RewardShown&)
+// joined signs left free. The board takes no press while a pair flies away: on a busy machine the pair
+// may look still before it has gone, and a press on a golden key is lost. The hand then lets any chosen
+// key go (a press on the pair's empty cell) and joins the golden keys again; a pair that does not join
+// takes no move.
+void PlayKeyBoard(Player& player, const RewardShown& rewardShown)
 {
     // A chosen cell shows only faintly: each click is followed by the cell holding still.
     const auto cell = [&](int column, int row) {
@@ -158,8 +161,16 @@ void PlayKeyBoard(Player& player, const RewardShown&)
     cell(1, 1);
     // The pair flies away.
     PartHoldsStill(player, { 246, 125, 370, 296 }, std::chrono::seconds(30));
-    cell(0, 0);
-    cell(3, 0);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (attempt > 0) {
+            std::cout << "the golden keys did not join; joining them again\n";
+            cell(1, 0);
+        }
+        cell(0, 0);
+        cell(3, 0);
+        if (rewardShown(std::chrono::seconds(20)))
+            return;
+    }
 }
 
 PuzzleScreens::PuzzleScreens(Player& player, const std::filesystem::path& game)
