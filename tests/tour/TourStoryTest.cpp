@@ -377,8 +377,10 @@ protected:
                 continue;
             }
             bool clicked = false;
+            // The interactive item's parts are carried, not found, and no card asks for them.
             for (const THolder<CISpyGameObject>& item : game->GetBoard()->GetFindableObjects()) {
-                if (!VisibleTexts::detail::ShowsWithParents(*item) || item->GetGlobalOpacity() < 0.9f)
+                if (!VisibleTexts::detail::ShowsWithParents(*item) || item->GetGlobalOpacity() < 0.9f
+                    || item->HasAttribute("Interactive"))
                     continue;
                 ClickOn(THolder<Core::CComponent>(item->GetObjectChild()));
                 clicked = true;
