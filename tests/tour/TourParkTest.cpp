@@ -2,6 +2,8 @@
 // dialogue, skipped by its question, on the sample data. Every screen on the stack is held to the screen
 // rules at each stop. The park's panels are toured by a player further on (TourParkPanelsTest.cpp).
 
+#include "app/Profile.h"
+#include "app/profiles/ProfileManager.h"
 #include "story/dialogue/DialogContainer.h"
 #include "tests/tour/TourFixture.h"
 
@@ -26,6 +28,10 @@ protected:
 TEST_F(TourPark, ANewPlayerComesIntoThePark)
 {
     ASSERT_NO_FATAL_FAILURE(ToTheMainMenu("Bea"));
+    // The dialogue moves on by the hand's clicks only: a page that moves on by itself when its voice-over
+    // ends leaves at a time the sound sets, in real time, not the tour's frames, and could be caught
+    // coming in by the click on Skip.
+    CProfileManager::Instance().GetCurrentProfile().advanceDialogue = false;
     ClickOn(Named(L"ButtonPlay"));
     ASSERT_TRUE(UntilTop("CIntroScreen")) << Controls();
     Frames(3.0f);
