@@ -405,6 +405,20 @@ namespace {
         return OwnColour(*picture, float(picture->width) - 2 * kBorder, float(picture->height) - 2 * kBorder);
     }
 
+    // Where an obstacle pop-up's button shows, once the pop-up has come: its fill's colour on the screen
+    // ("Images/ui/MarketContinueButtonFill.png"; its text lies over its middle, the fill round it).
+    std::optional<std::pair<float, float>> FindPopupButton(Player& player)
+    {
+        const std::optional<Picture> fill = LoadPicture(player.Game() / "Images/ui/MarketContinueButtonFill.png");
+        if (!fill)
+            return std::nullopt;
+        const Colour colour = OwnColour(*fill, float(fill->width) - 2 * kBorder, float(fill->height) - 2 * kBorder);
+        std::optional<std::pair<float, float>> at;
+        GameTest::WaitFor([&] { return player.Capture() && (at = FindColour(player.Shot(), colour)); },
+            std::chrono::seconds(10));
+        return at;
+    }
+
     // The opening pan leaves the camera on the first obstacle, and once the first dialogue has closed its
     // arrow points at it: the first thing a new player is shown is what to click.
     void WaitForTheFirstObstacle(Player& player, const std::string& prefix)
@@ -450,11 +464,14 @@ namespace {
         ASSERT_GT(at->second, 300.0f) << player.Failure(prefix + "-obstacle.png");
         const std::size_t starts = player.CountLogged(kDialogueStarts);
         // The pop-up stands up and left of the obstacle: the hand rests on the obstacle, then goes up to
-        // the pop-up's button.
-        const float buttonX = at->first + kFirstObstacleButton.x, buttonY = at->second + kFirstObstacleButton.y;
+        // the pop-up's button where it sees it. The obstacle's middle is the middle of what shows of it, and
+        // the arrow that points at it covers a part, so the button's place from there is only a first guess.
         for (int attempt = 0; attempt < 3 && player.CountLogged(kDialogueStarts) == starts; ++attempt) {
             player.Point(at->first, at->second);
             Player::Settle(1);
+            const std::optional<std::pair<float, float>> button = FindPopupButton(player);
+            const float buttonX = button ? button->first : at->first + kFirstObstacleButton.x;
+            const float buttonY = button ? button->second : at->second + kFirstObstacleButton.y;
             player.Point(buttonX, buttonY);
             Player::Settle(1);
             player.Click(buttonX, buttonY);
