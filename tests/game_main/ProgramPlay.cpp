@@ -646,6 +646,10 @@ void EnterScene(Player& player, const SampleScene& scene, const std::string& pre
 
 // The puzzle token counter of the hidden-object screen's panel (design units; the panel is not mirrored).
 constexpr Rect kTokenCounter { 362, 823, 78, 40 };
+// A new number in the counter changes about 4 % of that part; a token flying in over it changes a part too,
+// for a moment only.
+constexpr double kNumberChanged = 0.02;
+constexpr double kStill = 0.005;
 
 void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, const std::string& prefix)
 {
@@ -695,6 +699,14 @@ void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, c
         }
     }
     std::optional<Screenshot> tokensBefore;
+    // The counter shows another number: its part differs from before and holds still a second later.
+    const auto tokenCounted = [&] {
+        if (!player.Capture() || ShareChanged(*tokensBefore, player.Shot(), kTokenCounter, 1) < kNumberChanged)
+            return false;
+        const Screenshot changed = player.Shot();
+        Player::Settle(1);
+        return player.Capture() && ShareChanged(changed, player.Shot(), kTokenCounter, 1) < kStill;
+    };
     for (int pass = 0; pass < 4 && !won(); ++pass) {
         // Both variants of a slot may stand at one place: one click there.
         std::optional<std::pair<float, float>> clicked;
@@ -725,9 +737,7 @@ void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, c
                 player.Click(centreX(item), centreY(item));
                 Player::Settle(2);
                 if (pass == 0 && ++carried == movables && tokensBefore) {
-                    EXPECT_TRUE(GameTest::WaitFor(
-                        [&] { return player.Capture() && ShareChanged(*tokensBefore, player.Shot(), kTokenCounter, 1) > 0.05; },
-                        kShort))
+                    EXPECT_TRUE(GameTest::WaitFor(tokenCounted, kShort))
                         << scene.name << ": the interactive item's token did not reach the token counter "
                         << player.Failure(prefix + "-token.png");
                 }
