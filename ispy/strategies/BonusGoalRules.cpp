@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <list>
 
 namespace ISpy {
 
@@ -248,12 +249,19 @@ void CBonusGoalsPanelStrategy::OnCardFind(CBoardValueData& data, bool broken)
     m_hintUsed = false;
 }
 
+std::list<Core::THolder<CISpyGameObject>> CBonusGoalsPanelStrategy::GoalFindableObjects()
+{
+    std::list<Core::THolder<CISpyGameObject>> objects = GetBoard()->GetFindableObjects();
+    objects.remove_if([](const Core::THolder<CISpyGameObject>& object) { return object->GetKind() == OK_Interactive; });
+    return objects;
+}
+
 void CBonusGoalsPanelStrategy::CheckPairGoal(const Core::THolder<CISpyGameObject>& object)
 {
     if (!IsCurrentGoal(12) && !IsCurrentGoal(11))
         return;
     const int type = GetCurrentDef().type;
-    if (m_target && m_target == object && GetBoard()->GetFindableObjects().size() >= 2) {
+    if (m_target && m_target == object && GoalFindableObjects().size() >= 2) {
         CompleteGoal(type);
         return;
     }
@@ -268,7 +276,7 @@ Core::THolder<CISpyGameObject> CBonusGoalsPanelStrategy::FindPartner(const Core:
     const bool nearest = IsCurrentGoal(12);
     float best = nearest ? 10000.0f : 0.0f;
     Core::THolder<CISpyGameObject> partner;
-    for (const Core::THolder<CISpyGameObject>& other : GetBoard()->GetFindableObjects()) {
+    for (const Core::THolder<CISpyGameObject>& other : GoalFindableObjects()) {
         if (!other || other == object)
             continue;
         const float d = Distance(object, other);
@@ -286,7 +294,7 @@ Core::THolder<CISpyGameObject> CBonusGoalsPanelStrategy::FindPartner(const Core:
 bool CBonusGoalsPanelStrategy::SelectPair(const Core::THolder<CISpyGameObject>& object)
 {
     m_target = Core::THolder<CISpyGameObject>();
-    std::list<Core::THolder<CISpyGameObject>> candidates = GetBoard()->GetFindableObjects();
+    std::list<Core::THolder<CISpyGameObject>> candidates = GoalFindableObjects();
     candidates.push_back(object);
     if (candidates.size() < 2)
         return false;

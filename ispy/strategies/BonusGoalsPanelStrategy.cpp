@@ -443,7 +443,7 @@ void CBonusGoalsPanelStrategy::ShowRibbons()
 int CBonusGoalsPanelStrategy::ChooseGoal()
 {
     int count = kAlwaysCandidates;
-    if (!GetBoard()->GetFindableObjects().empty())
+    if (!GoalFindableObjects().empty())
         count = GoalCount();
     int goal = ChooseLaggingGoal(count);
     if (goal < 0)

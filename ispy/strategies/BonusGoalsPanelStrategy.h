@@ -14,6 +14,7 @@
 #include "ispy/board/BoardStrategyBase.h"
 #include "sfgfx/Mouse.h"
 
+#include <list>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,9 @@ public:
     void CheckPairGoal(const Core::THolder<CISpyGameObject>& object);
     bool SelectPair(const Core::THolder<CISpyGameObject>& object);
     Core::THolder<CISpyGameObject> FindPartner(const Core::THolder<CISpyGameObject>& object);
+    // The objects a goal can ask the player to find: the board's findable objects without the interactive
+    // items' parts (kind 3), which are carried or completed, never found.
+    std::list<Core::THolder<CISpyGameObject>> GoalFindableObjects();
     void CheckSideGoal(const Core::THolder<CISpyGameObject>& object);
     bool CheckSideOrder(const Core::THolder<CISpyGameObject>& object);
     static bool CompareNames(const std::wstring& earlier, const std::wstring& later, bool ascending);

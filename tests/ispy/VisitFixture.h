@@ -6,9 +6,12 @@
 #include "core3/Device.h"
 #include "core3/TransitionQueue.h"
 #include "core3/UI/ControlBase.h"
+#include "core3/UI/InputManager.h"
 #include "screens/SceneLoadingScreen.h"
 #include "tests/core3/UI/UiTestHelpers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <list>
 #include <string>
@@ -55,6 +58,18 @@ protected:
     {
         MoveTo(at.x, at.y);
         Step();
+        Step({ UiTest::Press(), UiTest::Release() });
+    }
+    // The pointer glides from where it is to the point, a few pixels a frame, as a hand moves it, and
+    // clicks there.
+    void GlideAndClickAt(Core::Vector2 to)
+    {
+        const Core::Vector2 from = Core::CInputManager::Instance().m_mousePosition;
+        const int steps = std::max(1, int(std::ceil(std::hypot(to.x - from.x, to.y - from.y) / 16.0f)));
+        for (int i = 1; i <= steps; ++i) {
+            MoveTo(from.x + (to.x - from.x) * float(i) / float(steps), from.y + (to.y - from.y) * float(i) / float(steps));
+            Step();
+        }
         Step({ UiTest::Press(), UiTest::Release() });
     }
     // A click on the middle of the part of the control that reacts to the mouse; buttons report the

@@ -38,10 +38,13 @@
 #include "tests/ispy/SampleVisitFixture.h"
 #include "tests/ispy/VisitFixture.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -366,6 +369,49 @@ TEST_F(StrategiesVisit, BonusGoalTitlesReadRightForATargetOfOne)
         Settle(90);
     }
     EXPECT_EQ(shown, expected);
+}
+
+
+// The far-pair and near-pair goals in a scene whose interactive item's movables lie about: the goal's
+// partner of a found item is always an item the player can find, never a movable (which is carried, never
+// found), so that the player who finds the items one after the other, the partner as soon as it is named,
+// meets the goal.
+TEST_F(StrategiesVisit, APairGoalNamesAnItemToFindAndIsMetByFindingIt)
+{
+    for (const int goal : { 11, 12 }) {
+        SCOPED_TRACE(goal == 11 ? "the farthest pair" : "the nearest pair");
+        std::srand(1);
+        Profile().puzzleLevelStates.erase(L"SuvenirShop");
+        // Every other goal has been given more often: this one lags and is chosen.
+        Profile().bonusGoalShortLists.clear();
+        for (int k = 1; k <= 20; ++k)
+            if (k != goal)
+                Profile().bonusGoalShortLists[k].assign(5, -1);
+        const THolder<CGameScreen> game = Enter(L"SuvenirShop");
+        ASSERT_TRUE(game);
+        const THolder<CISpyBoard> board = game->GetBoard();
+        const THolder<CBonusGoalsPanelStrategy> goals = Strategy<CBonusGoalsPanelStrategy>(board);
+        ASSERT_TRUE(goals);
+        ASSERT_EQ(goals->GetCurrentDef().type, goal);
+        ASSERT_FALSE(board->GetScene()->GetObjectsWithData("InteractiveMovable").empty());
+        for (int round = 0; round < 60 && goals->GetCompleted() == 0 && board->GetBoardState() == BS_Play; ++round) {
+            std::vector<THolder<CISpyGameObject>> items = board->GetActiveItems();
+            std::erase_if(items, [](const THolder<CISpyGameObject>& item) { return item->HasAttribute("Interactive"); });
+            if (const THolder<CISpyGameObject> partner = goals->GetTargetObject()) {
+                ASSERT_NE(partner->GetKind(), OK_Interactive) << partner->GetObjectName() << " is named as the partner";
+                if (std::find(items.begin(), items.end(), partner) != items.end())
+                    items.insert(items.begin(), partner);
+            }
+            if (items.empty())
+                break;
+            GlideAndClickAt(items.front()->LocalToGlobal(Vector2(0.0f, 0.0f)));
+            Settle(10);
+        }
+        EXPECT_EQ(goals->GetCompleted(), 1) << "the pair goal is met";
+        Screens().CloseAllScreens();
+        GetTransitionWorker().ClearActions();
+        Settle(5);
+    }
 }
 
 } // namespace
