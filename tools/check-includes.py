@@ -9,19 +9,22 @@ compiled with its target's flags, each header through a one-line source that inc
 of a source that includes it. The test programs' precompiled headers (GoogleTest, the standard library,
 tests/support/TestPaths.h) are left out, so a file that only compiled through them fails here too.
 
-The compiles go through ccache where it is installed, without optimisation, debug information or
-sanitizers: on a warm cache a file unchanged since the last run costs a cache lookup. Sources that a unity
-build compiles on their own without a precompiled header are left to it. Exits 1, naming each file that
-does not compile, with the compiler's messages.
+Each file is only parsed (-fsyntax-only). One that compiled leaves a record of the files its compile read
+with their hashes, under MD3_INCLUDES_CACHE (by default md3-includes beside ccache's folder: CCACHE_DIR's
+parent, or ~/.cache); while its compiler, flags and those files are unchanged it is not compiled again, so
+a run after a small change parses only the files that change reaches. Sources that a unity build compiles
+on their own without a precompiled header are left to that build. Exits 1, naming each file that does not
+compile, with the compiler's messages.
 """
 import argparse
+import hashlib
 import json
 import os
 import re
 import shlex
-import shutil
 import subprocess
 import sys
+import threading
 from concurrent.futures import ThreadPoolExecutor
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
@@ -121,9 +124,6 @@ def main():
             folder = os.path.dirname(folder)
 
     out = os.path.join(build, "includes-check")
-    ccache = shutil.which("ccache")
-    env = dict(os.environ, CCACHE_BASEDIR=root, CCACHE_NOHASHDIR="true",
-               CCACHE_SLOPPINESS="include_file_mtime,include_file_ctime")
     jobs = []
     for source, (compiler, flags) in sorted(flags_of.items()):
         if batched and source in built_alone:
@@ -142,12 +142,65 @@ def main():
         wanted = set(options.files)
         jobs = [j for j in jobs if j[0] in wanted]
 
+    # A file that compiled leaves a record: its compiler, flags and the hash of each file its compile
+    # read. While they all match, it is not compiled again. Paths under the source root and the build
+    # folder are kept relative to them, so that a clone in another folder uses the records too.
+    cache = os.environ.get("MD3_INCLUDES_CACHE") or os.path.join(
+        os.path.dirname(os.environ["CCACHE_DIR"]) if os.environ.get("CCACHE_DIR")
+        else os.path.join(os.path.expanduser("~"), ".cache"), "md3-includes")
+    versions = {}
+    hashes = {}
+
+    def portable(path):
+        path = os.path.normpath(os.path.join(build, path))
+        for base, mark in ((build, "<build>"), (root, "<root>")):
+            if path.startswith(base + os.sep):
+                return mark + path[len(base):]
+        return path
+
+    def local(path):
+        return path.replace("<build>", build, 1).replace("<root>", root, 1)
+
+    def content_hash(path):
+        if path not in hashes:
+            try:
+                with open(path, "rb") as f:
+                    hashes[path] = hashlib.sha256(f.read()).hexdigest()
+            except OSError:
+                hashes[path] = None
+        return hashes[path]
+
+    def record_of(name, compiler, flags):
+        if compiler not in versions:
+            versions[compiler] = subprocess.run([compiler, "--version"], capture_output=True,
+                                                text=True).stdout
+        key = json.dumps([versions[compiler], [portable(f) if f.startswith("/") else
+                          f.replace(build, "<build>").replace(root, "<root>") for f in flags], name])
+        digest = hashlib.sha256(key.encode()).hexdigest()
+        return os.path.join(cache, digest[:2], digest)
+
     def compile_alone(job):
         name, compiler, flags, path = job
-        obj = os.path.join(out, name + ".o")
-        os.makedirs(os.path.dirname(obj), exist_ok=True)
-        command = ([ccache] if ccache else []) + [compiler] + flags + ["-O0", "-g0", "-c", path, "-o", obj]
-        result = subprocess.run(command, cwd=build, env=env, capture_output=True, text=True)
+        record = record_of(name, compiler, flags)
+        try:
+            with open(record) as f:
+                if all(content_hash(local(p)) == h for p, h in json.load(f)):
+                    return name, 0, ""
+        except (OSError, ValueError):
+            pass
+        depfile = os.path.join(out, name + ".d")
+        os.makedirs(os.path.dirname(depfile), exist_ok=True)
+        command = [compiler] + flags + ["-fsyntax-only", "-MD", "-MF", depfile, path]
+        result = subprocess.run(command, cwd=build, capture_output=True, text=True)
+        if result.returncode == 0:
+            with open(depfile) as f:
+                read = f.read().replace("\\\n", " ").split(":", 1)[1].split()
+            entries = [(portable(p), content_hash(os.path.normpath(os.path.join(build, p)))) for p in read]
+            os.makedirs(os.path.dirname(record), exist_ok=True)
+            written = "%s.%d.%d" % (record, os.getpid(), threading.get_ident())
+            with open(written, "w") as f:
+                json.dump(entries, f)
+            os.replace(written, record)
         return name, result.returncode, result.stderr
 
     failed = []

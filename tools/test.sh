@@ -13,7 +13,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMD3_SANITIZE=ON
   -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 cmake --build "$build" -j "$jobs"
 # The batches hide a source that leans on what an earlier source of its batch included: each source and
-# header is compiled on its own as well (through ccache, so a warm run only looks up the unchanged ones).
+# header is also parsed on its own (one that passed before, with all it includes unchanged, is skipped).
 "$root/tools/check-includes.py" "$build" --jobs "$jobs"
 
 display=()
