@@ -8,6 +8,7 @@
 #include "core3/Event.h"
 #include "core3/RefCount.h"
 #include "core3/Sprite.h"
+#include "core3/TextureResource.h"
 
 #include <string>
 

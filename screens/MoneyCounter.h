@@ -6,6 +6,7 @@
 
 #include "core3/Action.h"
 #include "core3/Container.h"
+#include "core3/Label.h"
 
 namespace Core {
 class CLabel;

@@ -12,6 +12,9 @@ jobs=${MD3_JOBS:-$(nproc)}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMD3_SANITIZE=ON -DMD3_TESTS=ON -DMD3_UNITY=ON \
   -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 cmake --build "$build" -j "$jobs"
+# The batches hide a source that leans on what an earlier source of its batch included: each source and
+# header is also parsed on its own (one that passed before, with all it includes unchanged, is skipped).
+"$root/tools/check-includes.py" "$build" --jobs "$jobs"
 
 display=()
 [[ -n "${DISPLAY:-}" ]] || display=("$root/tests/support/OwnDisplay.sh")

@@ -6,6 +6,7 @@
 
 #include "anims/story/DialogTestScreen.h"
 #include "core3/RefCount.h"
+#include "story/dialogue/DialogContainer.h"
 
 #include <SFML/Window/Keyboard.hpp>
 #include <string>

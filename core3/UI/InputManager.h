@@ -8,6 +8,7 @@
 // The host calls BeginFrame once per frame, then HandleEvent for each window event except closing and
 // focus changes, then runs the frame's update, during which controls read the state. Main thread only.
 
+#include "core3/Component.h"
 #include "core3/Event.h"
 #include "core3/MathTypes.h"
 #include "core3/RefCount.h"

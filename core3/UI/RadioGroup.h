@@ -3,6 +3,7 @@
 // another one moves the choice there and a click on the checked one leaves it checked. Its generated
 // subclass supplies the check boxes. A key that names no option clears the choice.
 
+#include "core3/UI/CheckBox.h"
 #include "core3/UI/ControlBase.h"
 
 #include <string>

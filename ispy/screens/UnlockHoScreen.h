@@ -5,6 +5,7 @@
 // itself, sets its text, listens to the event and closes the pop-up: the screen never closes itself.
 
 #include "anims/menus/ConfirmScreen.h"
+#include "anims/park/UnlockLockBigAnim.h"
 #include "core3/Event.h"
 #include "sfgfx/Mouse.h"
 

@@ -12,6 +12,7 @@
 #include "core3/Component.h"
 #include "core3/MathTypes.h"
 #include "ispy/board/BoardStrategyBase.h"
+#include "ispy/board/ISpyGameObject.h"
 #include "sfgfx/Mouse.h"
 
 #include <list>

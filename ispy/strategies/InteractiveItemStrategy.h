@@ -16,6 +16,7 @@
 #include "core3/TextureResource.h"
 #include "core3/Video.h"
 #include "ispy/board/BoardStrategyBase.h"
+#include "ispy/board/ISpyGameObject.h"
 
 #include <vector>
 

@@ -6,6 +6,7 @@
 // 3.5 s apart from the one before. A won scene keeps the counts and grants the deferred rewards; a scene
 // left unwon takes back what the visit added. Quests are off in seek-and-sprint mode.
 
+#include "anims/story/QuestList.h"
 #include "app/ParkRecords.h"
 #include "app/profiles/ProfileRewards.h"
 #include "core3/Action.h"

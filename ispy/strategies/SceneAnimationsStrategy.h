@@ -7,6 +7,7 @@
 
 #include "ispy/board/BoardStrategyBase.h"
 
+#include "core3/Container.h"
 #include "core3/RefCount.h"
 
 #include <string>

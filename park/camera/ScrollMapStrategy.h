@@ -6,6 +6,8 @@
 // entrances, their hover looks and the reveal of newly opened scenes.
 
 #include "core3/Action.h"
+#include "core3/Component.h"
+#include "core3/Container.h"
 #include "core3/MathTypes.h"
 #include "park/board/ParkBoardStrategyBase.h"
 #include "sfgfx/Mouse.h"

@@ -18,6 +18,7 @@
 #include "anims/park/UpgradeButtonHint.h"
 #include "core3/Event.h"
 #include "core3/Layout1D.h"
+#include "park/decor/ParkDecorObject.h"
 #include "screens/ConfirmScreen.h"
 #include "sfgfx/Mouse.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // One decoded picture of a clip, waiting in the clip's frame queue until its time has come.
 
+#include <cstddef>
 #include <vector>
 
 class TheoraVideoFrame {

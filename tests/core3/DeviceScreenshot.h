@@ -21,6 +21,7 @@
 #include "sfgfx/RenderWindow.h"
 #include "tests/core3/RenderTestHelpers.h"
 #include "tests/platform/d3d9/GlDriverPin.h"
+#include "tests/support/TestPaths.h"
 
 #include <algorithm>
 #include <cmath>

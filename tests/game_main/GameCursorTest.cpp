@@ -19,6 +19,7 @@
 #include "screens/OptionsScreen.h"
 #include "tests/app/profiles/ProfileTestSupport.h"
 #include "tests/core3/UI/UiTestHelpers.h"
+#include "tests/support/TestPaths.h"
 
 #include <cstdlib>
 #include <optional>

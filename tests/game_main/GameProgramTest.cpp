@@ -6,6 +6,7 @@
 #include "app/profiles/SettingsFile.h"
 #include "tests/game_main/ProgramUnderTest.h"
 #include "tests/game_main/X11Windows.h"
+#include "tests/support/TestPaths.h"
 
 #include <algorithm>
 #include <chrono>

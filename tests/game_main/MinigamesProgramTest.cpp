@@ -17,6 +17,7 @@
 #include "app/gamedata/GameDataLoader.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "core3/DataStream.h"
+#include "tests/support/TestPaths.h"
 
 #include <chrono>
 #include <cmath>

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 // After the test framework and the engine: X11's macros would break their headers.
 #include "game_main/WindowState.h"
+#include "tests/support/TestPaths.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

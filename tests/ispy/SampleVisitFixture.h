@@ -7,8 +7,10 @@
 #include "app/Profile.h"
 #include "app/ProfileCollection.h"
 #include "app/gamedata/GameDataLoader.h"
+#include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/Log.h"
+#include "core3/Registry/ContainerR.h"
 #include "core3/TextTable.h"
 #include "core3/TransitionQueue.h"
 #include "core3/UI/ScreenManager.h"
@@ -16,6 +18,7 @@
 #include "ispy/screens/GameScreen.h"
 #include "screens/SceneLoadingScreen.h"
 #include "tests/ispy/VisitFixture.h"
+#include "tests/support/TestPaths.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 // and screen changes, and clicks where the pointer is moved to.
 
 #include "core3/Device.h"
+#include "core3/TextureResource.h"
 #include "core3/TransitionQueue.h"
 #include "core3/UI/ControlBase.h"
 #include "core3/UI/InputManager.h"

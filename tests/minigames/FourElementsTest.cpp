@@ -13,6 +13,7 @@
 #include "story/dialogue/DialogData.h"
 #include "story/dialogue/DialogueProgress.h"
 #include "tests/minigames/MinigamePlay.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "minigames/framework/MiniGameScreen.h"
 #include "minigames/key_board/KeyBoardCore.h"
 #include "tests/core3/DeviceScreenshot.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/VisibleTexts.h"
 
 #include <cstdlib>

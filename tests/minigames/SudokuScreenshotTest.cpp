@@ -9,6 +9,7 @@
 #include "story/quests/QuestsData.h"
 
 #include "tests/minigames/MinigameShot.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/VisibleTexts.h"
 
 #include <algorithm>

@@ -13,6 +13,7 @@
 #include "core3/TextureResource.h"
 #include "minigames/framework/MiniGameRecords.h"
 #include "tests/minigames/MinigamePlay.h"
+#include "tests/support/TestPaths.h"
 
 #include <cmath>
 #include <filesystem>

@@ -5,6 +5,7 @@
 #include "SourceScan.h"
 #include "core3/PictureFile.h"
 #include "core3/Xml/SceneCache.h"
+#include "tests/support/TestPaths.h"
 
 #include <SFML/Graphics/Image.hpp>
 

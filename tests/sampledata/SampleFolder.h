@@ -2,6 +2,7 @@
 // The sample data folder the sample_data target wrote (MD3_SAMPLE_DATA), and helpers of its tests.
 
 #include "core3/Log.h"
+#include "tests/support/TestPaths.h"
 
 #include <filesystem>
 #include <sstream>

@@ -1,5 +1,7 @@
 #include "SourceScan.h"
 
+#include "tests/support/TestPaths.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>

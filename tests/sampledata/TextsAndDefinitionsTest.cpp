@@ -13,6 +13,7 @@
 #include "core3/TextTable.h"
 #include "story/dialogue/DialogData.h"
 #include "story/quests/QuestsData.h"
+#include "tests/support/TestPaths.h"
 #include <SFML/Audio/InputSoundFile.hpp>
 
 #include <cctype>

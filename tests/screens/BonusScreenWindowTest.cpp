@@ -57,6 +57,7 @@
 #include "tests/core3/RenderTestHelpers.h"
 #include "tests/core3/UI/UiTestHelpers.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/VisibleTexts.h"
 
 #include <algorithm>

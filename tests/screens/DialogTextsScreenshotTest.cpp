@@ -29,6 +29,7 @@
 #include "screens/OptionsScreen.h"
 #include "tests/core3/DeviceScreenshot.h"
 #include "tests/core3/UI/UiTestHelpers.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/VisibleTexts.h"
 
 #include <cstdlib>

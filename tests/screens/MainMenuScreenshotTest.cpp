@@ -23,6 +23,7 @@
 #include "screens/RippleButton.h"
 #include "tests/core3/DeviceScreenshot.h"
 #include "tests/core3/RenderTestHelpers.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/VisibleTexts.h"
 
 #include <cmath>

@@ -30,6 +30,7 @@
 #include "tests/core3/UI/SampleFolderFixture.h"
 #include "tests/ispy/VisitFixture.h"
 #include "tests/minigames/MinigamePlay.h"
+#include "tests/support/TestPaths.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -13,6 +13,7 @@
 #include "core3/UpdaterList.h"
 #include "core3/UI/ControlBase.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include "anims/images/ImageCatalogue.h"
 #include "anims/images/ImageHandles.h"
 #include "core3/TextureResource.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 

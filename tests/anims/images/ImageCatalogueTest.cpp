@@ -6,6 +6,7 @@
 #include "CatalogueFile.h"
 #include "anims/images/ImageHandles.h"
 #include "core3/TextureResource.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -13,6 +13,7 @@
 #include "core3/Sprite.h"
 #include "core3/TextureResource.h"
 #include "tests/anims/SceneTree.h"
+#include "tests/support/TestPaths.h"
 
 #include <filesystem>
 #include <fstream>

@@ -6,6 +6,7 @@
 #include "anims/fixture/FxVariant.h"
 #include "anims/fixture/folders/FxVariants.h"
 #include "anims/images/ImageCatalogue.h"
+#include "tests/support/TestPaths.h"
 
 #include <filesystem>
 #include <fstream>

@@ -6,6 +6,7 @@
 #include "app/screensaver/PreviewPicture.h"
 #include "platform/instance/InstanceLock.h"
 #include "tests/game_main/ProgramUnderTest.h"
+#include "tests/support/TestPaths.h"
 
 #include <algorithm>
 #include <chrono>

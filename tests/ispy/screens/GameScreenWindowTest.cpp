@@ -44,6 +44,7 @@
 #include "tests/core3/UI/UiTestHelpers.h"
 #include "tests/ispy/VisitFixture.h"
 #include "tests/ispy/board/BoardTestHelpers.h"
+#include "tests/support/TestPaths.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -35,6 +35,7 @@
 #include "tests/core3/UI/UiTestHelpers.h"
 #include "tests/ispy/IspyTestHelpers.h"
 #include "tests/screens/OpenerScreen.h"
+#include "tests/support/TestPaths.h"
 
 #include <cstdlib>
 #include <filesystem>

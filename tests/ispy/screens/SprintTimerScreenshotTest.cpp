@@ -26,6 +26,7 @@
 #include "story/TutorShow.h"
 #include "tests/core3/DeviceScreenshot.h"
 #include "tests/ispy/VisitFixture.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/VisibleTexts.h"
 
 #include <algorithm>

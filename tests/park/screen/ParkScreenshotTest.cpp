@@ -75,6 +75,7 @@
 #include "story/dialogue/Character.h"
 #include "story/dialogue/DialogBubble.h"
 #include "tests/core3/RenderTestHelpers.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/VisibleTexts.h"
 #include "tests/platform/d3d9/GlDriverPin.h"
 

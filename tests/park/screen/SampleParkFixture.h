@@ -23,6 +23,7 @@
 #include "story/quests/QuestsData.h"
 #include "tests/core3/DeviceScreenshot.h"
 #include "tests/core3/UI/SampleFolderFixture.h"
+#include "tests/support/TestPaths.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -58,6 +58,7 @@
 #include "story/quests/QuestsData.h"
 #include "tests/core3/UI/SampleFolderFixture.h"
 #include "tests/core3/UI/UiTestHelpers.h"
+#include "tests/support/TestPaths.h"
 
 #include <SFML/Graphics/View.hpp>
 #include <chrono>

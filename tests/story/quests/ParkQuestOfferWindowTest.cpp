@@ -26,6 +26,7 @@
 #include "story/quests/QuestsData.h"
 #include "tests/core3/DeviceScreenshot.h"
 #include "tests/support/SampleQuests.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/VisibleTexts.h"
 
 #include <cstdlib>

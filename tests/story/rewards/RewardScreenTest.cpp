@@ -10,6 +10,7 @@
 #include "core3/Sprite.h"
 #include "core3/TextTable.h"
 #include "story/rewards/RewardScreen.h"
+#include "tests/support/TestPaths.h"
 
 #include <array>
 #include <cmath>

@@ -1,0 +1,221 @@
+#!/usr/bin/env python3
+"""Compiles every source and header of the tree on its own: the check that each file includes what it uses.
+
+    tools/check-includes.py <build folder> [--jobs N] [files...]
+
+The build folder is a configured and built one (its compile_commands.json and generated headers are used):
+tools/test.sh's, whose unity batches are split back into their sources, or a plain one. Each source is
+compiled with its target's flags, each header through a one-line source that includes it, with the flags
+of a source that includes it. The test programs' precompiled headers (GoogleTest, the standard library,
+tests/support/TestPaths.h) are left out, so a file that only compiled through them fails here too.
+
+Each file is only parsed (-fsyntax-only). One that compiled leaves a record of the files its compile read
+with their hashes, under MD3_INCLUDES_CACHE (by default md3-includes beside ccache's folder: CCACHE_DIR's
+parent, or ~/.cache); while its compiler, flags and those files are unchanged it is not compiled again, so
+a run after a small change parses only the files that change reaches. Sources that a unity build compiles
+on their own without a precompiled header are left to that build. Exits 1, naming each file that does not
+compile, with the compiler's messages.
+"""
+import argparse
+import hashlib
+import json
+import os
+import re
+import shlex
+import subprocess
+import sys
+import threading
+from concurrent.futures import ThreadPoolExecutor
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+# Flags of the test build that only cost time here, and the precompiled header.
+DROPPED_PREFIXES = ("-O", "-g", "-fsanitize", "-fno-sanitize", "-fno-omit-frame-pointer", "-Winvalid-pch")
+
+
+def split_command(entry):
+    args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    flags = []
+    i = 1
+    while i < len(args):
+        arg = args[i]
+        if arg in ("-o", "-c", "-MF", "-MT", "-MQ"):
+            i += 2
+            continue
+        if arg == "-include" and "cmake_pch" in args[i + 1]:
+            i += 2
+            continue
+        if arg in ("-MD", "-MMD") or arg.startswith(DROPPED_PREFIXES) or arg == entry["file"]:
+            i += 1
+            continue
+        flags.append(arg)
+        i += 1
+    return args[0], flags
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("files", nargs="*", help="only these files (paths under the source root)")
+    options = parser.parse_intermixed_args()
+
+    root = os.path.realpath(os.path.join(os.path.dirname(__file__), ".."))
+    build = os.path.realpath(options.build)
+    with open(os.path.join(build, "compile_commands.json")) as f:
+        entries = json.load(f)
+
+    def under_root(path):
+        path = os.path.realpath(path)
+        if path.startswith(build + os.sep) or not path.startswith(root + os.sep):
+            return None
+        return os.path.relpath(path, root)
+
+    # Each source of the tree with its target's compiler and flags; a unity batch stands for its sources.
+    flags_of = {}
+    built_alone = set()
+    for entry in entries:
+        path = os.path.join(entry["directory"], entry["file"])
+        compiler, flags = split_command(entry)
+        if os.sep + "Unity" + os.sep in path and os.path.basename(path).startswith("batch_"):
+            with open(path) as f:
+                for included in INCLUDE.findall(f.read()):
+                    source = under_root(os.path.join(root, included)) or under_root(
+                        os.path.join(os.path.dirname(path), included))
+                    if source:
+                        flags_of.setdefault(source, (compiler, flags))
+            continue
+        source = under_root(path)
+        if source:
+            flags_of.setdefault(source, (compiler, flags))
+            if "cmake_pch" not in entry.get("command", " ".join(entry.get("arguments", []))):
+                built_alone.add(source)
+    batched = any(os.sep + "Unity" + os.sep + "batch_" in e["file"] for e in entries)
+
+    # The headers of the tree, each with the flags of a source that includes it (directly or through
+    # other headers), or else of a source in its folder or the nearest folder above.
+    headers = []
+    for folder, subfolders, names in os.walk(root):
+        subfolders[:] = sorted(s for s in subfolders if not s.startswith(".") and s != "build"
+                               and os.path.join(folder, s) != build)
+        headers += [os.path.relpath(os.path.join(folder, n), root) for n in sorted(names) if n.endswith(".h")]
+    includers = {}
+    for path in sorted(flags_of) + headers:
+        with open(os.path.join(root, path), errors="replace") as f:
+            for included in INCLUDE.findall(f.read()):
+                includers.setdefault(included, []).append(path)
+    header_flags = {}
+    for header in headers:
+        seen, queue = {header}, [header]
+        while queue and header not in header_flags:
+            for includer in includers.get(queue.pop(0), []):
+                if includer in flags_of:
+                    header_flags[header] = flags_of[includer]
+                    break
+                if includer not in seen:
+                    seen.add(includer)
+                    queue.append(includer)
+        folder = os.path.dirname(header)
+        while header not in header_flags:
+            near = sorted(s for s in flags_of if os.path.dirname(s) == folder)
+            if near:
+                header_flags[header] = flags_of[near[0]]
+            elif not folder:
+                header_flags[header] = flags_of[sorted(flags_of)[0]]
+            folder = os.path.dirname(folder)
+
+    out = os.path.join(build, "includes-check")
+    jobs = []
+    for source, (compiler, flags) in sorted(flags_of.items()):
+        if batched and source in built_alone:
+            continue
+        jobs.append((source, compiler, flags, os.path.join(root, source)))
+    for header in headers:
+        compiler, flags = header_flags[header]
+        stub = os.path.join(out, header + ".cpp")
+        text = '#include "%s"\n' % header
+        os.makedirs(os.path.dirname(stub), exist_ok=True)
+        if not os.path.exists(stub) or open(stub).read() != text:
+            with open(stub, "w") as f:
+                f.write(text)
+        jobs.append((header, compiler, flags, stub))
+    if options.files:
+        wanted = set(options.files)
+        jobs = [j for j in jobs if j[0] in wanted]
+
+    # A file that compiled leaves a record: its compiler, flags and the hash of each file its compile
+    # read. While they all match, it is not compiled again. Paths under the source root and the build
+    # folder are kept relative to them, so that a clone in another folder uses the records too.
+    cache = os.environ.get("MD3_INCLUDES_CACHE") or os.path.join(
+        os.path.dirname(os.environ["CCACHE_DIR"]) if os.environ.get("CCACHE_DIR")
+        else os.path.join(os.path.expanduser("~"), ".cache"), "md3-includes")
+    versions = {}
+    hashes = {}
+
+    def portable(path):
+        path = os.path.normpath(os.path.join(build, path))
+        for base, mark in ((build, "<build>"), (root, "<root>")):
+            if path.startswith(base + os.sep):
+                return mark + path[len(base):]
+        return path
+
+    def local(path):
+        return path.replace("<build>", build, 1).replace("<root>", root, 1)
+
+    def content_hash(path):
+        if path not in hashes:
+            try:
+                with open(path, "rb") as f:
+                    hashes[path] = hashlib.sha256(f.read()).hexdigest()
+            except OSError:
+                hashes[path] = None
+        return hashes[path]
+
+    def record_of(name, compiler, flags):
+        if compiler not in versions:
+            versions[compiler] = subprocess.run([compiler, "--version"], capture_output=True,
+                                                text=True).stdout
+        key = json.dumps([versions[compiler], [portable(f) if f.startswith("/") else
+                          f.replace(build, "<build>").replace(root, "<root>") for f in flags], name])
+        digest = hashlib.sha256(key.encode()).hexdigest()
+        return os.path.join(cache, digest[:2], digest)
+
+    def compile_alone(job):
+        name, compiler, flags, path = job
+        record = record_of(name, compiler, flags)
+        try:
+            with open(record) as f:
+                if all(content_hash(local(p)) == h for p, h in json.load(f)):
+                    return name, 0, ""
+        except (OSError, ValueError):
+            pass
+        depfile = os.path.join(out, name + ".d")
+        os.makedirs(os.path.dirname(depfile), exist_ok=True)
+        command = [compiler] + flags + ["-fsyntax-only", "-MD", "-MF", depfile, path]
+        result = subprocess.run(command, cwd=build, capture_output=True, text=True)
+        if result.returncode == 0:
+            with open(depfile) as f:
+                read = f.read().replace("\\\n", " ").split(":", 1)[1].split()
+            entries = [(portable(p), content_hash(os.path.normpath(os.path.join(build, p)))) for p in read]
+            os.makedirs(os.path.dirname(record), exist_ok=True)
+            written = "%s.%d.%d" % (record, os.getpid(), threading.get_ident())
+            with open(written, "w") as f:
+                json.dump(entries, f)
+            os.replace(written, record)
+        return name, result.returncode, result.stderr
+
+    failed = []
+    with ThreadPoolExecutor(max(1, options.jobs)) as pool:
+        for name, code, errors in pool.map(compile_alone, jobs):
+            if code:
+                failed.append(name)
+                print("%s does not compile on its own:\n%s" % (name, errors), file=sys.stderr)
+    if failed:
+        print("Files that do not include all they use (%d of %d checked):\n  %s"
+              % (len(failed), len(jobs), "\n  ".join(failed)), file=sys.stderr)
+        return 1
+    print("Each of %d sources and headers compiles on its own." % len(jobs))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
