@@ -436,7 +436,8 @@ TEST(SampleBinaryFilesTest, EachSceneAndUpgradeIsOpenedOnce)
             if (reward.type == AD::QuestRewardType::Scene)
                 for (const std::wstring& scene : SplitWString(reward.name, L",", -1))
                     if (scene != L"newpath")
-                        openers[Core::WideToUtf8(scene)].push_back("quest " + Core::WideToUtf8(quest.QuestID));
+                        openers[Core::WideToUtf8(scene)].push_back(
+                            "quest " + Core::WideToUtf8(quest.QuestID));
     for (const std::string& scene : pieces(unlocks[2].scenes))
         EXPECT_TRUE(profile.sceneTable[std::wstring(scene.begin(), scene.end())].IsOpened)
             << "the arcade zone's entry opens " << scene;

@@ -513,18 +513,22 @@ TEST_F(SampleScenesTest, EveryItemAQuestAsksForShowsItsNameInEverySceneItLiesIn)
             for (std::size_t letter = 0; whole && letter < label.size(); ++letter) {
                 bool inked = false;
                 for (unsigned y = top; y < bottom; ++y)
-                    for (unsigned x = left + unsigned(4 * letter) * scale; x < left + unsigned(4 * letter + 3) * scale; ++x)
+                    for (unsigned x = left + unsigned(4 * letter) * scale;
+                         x < left + unsigned(4 * letter + 3) * scale; ++x)
                         inked = inked || ink(x, y);
                 whole = inked;
             }
-            EXPECT_TRUE(whole) << data->name << " (" << file << ") does not show its name " << label << " whole: ink "
-                               << width << " x " << height << ", the name " << (4 * label.size() - 1) << " x 5 at size 1";
+            EXPECT_TRUE(whole) << data->name << " (" << file << ") does not show its name " << label
+                               << " whole: ink " << width << " x " << height << ", the name "
+                               << (4 * label.size() - 1) << " x 5 at size 1";
         }
     }
     // The quests' items lie in the scenes: the placement groups keep them for the quests.
     for (const std::string& item : questItems)
         EXPECT_TRUE(std::any_of(checked.begin(), checked.end(),
-            [&](const std::string& entry) { return NameParts(entry.substr(entry.find(' ') + 1)).at(1) == item; }))
+            [&](const std::string& entry) {
+                return NameParts(entry.substr(entry.find(' ') + 1)).at(1) == item;
+            }))
             << "no scene has an item for the quest of \"" << item << "\"";
 }
 

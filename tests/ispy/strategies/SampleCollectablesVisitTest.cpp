@@ -139,7 +139,8 @@ TEST_F(SampleCollectablesVisit, TheScenesOwnTokensComeOutForTheirItemsAndCount)
     const Case cases[] = {
         { L"PuppetTheatre", "puzzle_candle", "puzzle_mirror" },
         { L"FerrisWheel", "puzzle_candle", "puzzle_mirror" },
-        { L"ConcessionStand", "puzzle_umbrella", "puzzle_coffeepot" }, // the first visit deals the coffee pot's pieces
+        // (the first visit deals the coffee pot's pieces: both pots' pieces lie in every visit)
+        { L"ConcessionStand", "puzzle_umbrella", "puzzle_coffeepot" },
         { L"SuvenirShop", "puzzle_hourglass", "puzzle_plate" },
         { L"Carousel", "puzzle_bugle", "puzzle_bulb" },
         { L"TicketBooth", "puzzle_scissors", "puzzle_stool" },
@@ -180,8 +181,10 @@ TEST_F(SampleCollectablesVisit, TheScenesOwnTokensComeOutForTheirItemsAndCount)
         std::string out;
         for (const std::string& token : tokens)
             out += " " + token;
-        EXPECT_TRUE(tokens.contains(c.riddleToken)) << "the riddle's token " << c.riddleToken << " did not come; out:" << out;
-        EXPECT_TRUE(tokens.contains(c.brokenToken)) << "the broken item's token " << c.brokenToken << " did not come; out:" << out;
+        EXPECT_TRUE(tokens.contains(c.riddleToken))
+            << "the riddle's token " << c.riddleToken << " did not come; out:" << out;
+        EXPECT_TRUE(tokens.contains(c.brokenToken))
+            << "the broken item's token " << c.brokenToken << " did not come; out:" << out;
         EXPECT_EQ(Profile().puzzleTokens, tokensBefore + int(tokens.size()));
         Screens().CloseAllScreens();
         GetTransitionWorker().ClearActions();
