@@ -14,6 +14,9 @@
 #include "core3/DataStream.h"
 #include "core3/KeyFrameStore.h"
 #include "core3/PictureFile.h"
+#include "core3/StringUtils.h"
+#include "core3/TextTable.h"
+#include "story/quests/QuestsData.h"
 #include "tools/sampledata/writers/FontRasteriser.h"
 #include "tools/sampledata/writers/SampleGameData.h"
 #include "tools/sampledata/writers/SampleKeyFrames.h"
@@ -26,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -391,4 +395,63 @@ TEST(SampleBinaryFilesTest, TheParksAreasOpenEveryClosedSceneTheTicketBoothLast)
         EXPECT_TRUE(obstacles[std::size_t(obstacle)].unlockEntries.empty()) << obstacle;
         EXPECT_EQ(obstacles[std::size_t(obstacle)].target, 0) << obstacle;
     }
+}
+
+// A granted unlock entry lists every scene it names in the new-area pop-up, also one that was open
+// before: so each scene is opened once. Every scene a new player finds closed is named by exactly one
+// unlock entry or quest's scene reward ("newpath", the new path on the map, is no scene), and none of them
+// names a scene open from the start, but for the arcade zone's entry 3: the zone lies beside the Ferris
+// wheel, open from the start (an entry without a scene would list the text of an empty name). Each
+// upgrade, listed the same way, is named by one entry.
+TEST(SampleBinaryFilesTest, EachSceneAndUpgradeIsOpenedOnce)
+{
+    g_gameDatabase = GameDatabase();
+    Core::LoadTextTable(Folder().string() + "/"); // the dialogues are split into pages from the texts
+    ASSERT_TRUE(LoadGameData(Folder()));
+    PlayerProfile profile;
+    ASSERT_TRUE(LoadHOLocations((Folder() / "data/SceneData.xml").string(), profile));
+    const auto pieces = [](const std::string& list) {
+        std::vector<std::string> names;
+        for (std::size_t start = 0; start <= list.size();) {
+            const std::size_t end = std::min(list.find(',', start), list.size());
+            names.push_back(list.substr(start, end - start));
+            start = end + 1;
+        }
+        return names;
+    };
+    const std::vector<AD::SceneUnlockData>& unlocks = g_gameDatabase.parkMap.unlocks;
+    ASSERT_GE(unlocks.size(), 6u);
+    std::map<std::string, std::vector<std::string>> openers; // scene: what opens it
+    std::map<int32_t, int> upgrades;
+    for (std::size_t entry = 0; entry < unlocks.size(); ++entry) {
+        for (const int32_t id : unlocks[entry].upgrades)
+            ++upgrades[id];
+        if (entry == 0 || entry == 2)
+            continue; // the start's entry (granted to a new player) and the arcade zone's
+        for (const std::string& scene : pieces(unlocks[entry].scenes))
+            openers[scene].push_back("unlock entry " + std::to_string(entry + 1));
+    }
+    for (const AD::QuestData& quest : g_gameDatabase.quests)
+        for (const AD::QuestReward& reward : CQuestsData::GetRewards(quest))
+            if (reward.type == AD::QuestRewardType::Scene)
+                for (const std::wstring& scene : SplitWString(reward.name, L",", -1))
+                    if (scene != L"newpath")
+                        openers[Core::WideToUtf8(scene)].push_back(
+                            "quest " + Core::WideToUtf8(quest.QuestID));
+    for (const std::string& scene : pieces(unlocks[2].scenes))
+        EXPECT_TRUE(profile.sceneTable[std::wstring(scene.begin(), scene.end())].IsOpened)
+            << "the arcade zone's entry opens " << scene;
+    for (const auto& [name, scene] : profile.sceneTable) {
+        const std::string narrow(name.begin(), name.end());
+        std::string by;
+        for (const std::string& opener : openers[narrow])
+            by += " " + opener + ";";
+        EXPECT_EQ(openers[narrow].size(), scene.IsOpened ? 0u : 1u)
+            << narrow << (scene.IsOpened ? " (open from the start)" : "") << " is opened by" << by;
+    }
+    for (const auto& [scene, by] : openers)
+        EXPECT_TRUE(profile.sceneTable.contains(std::wstring(scene.begin(), scene.end()))) << scene;
+    for (const auto& [id, count] : upgrades)
+        EXPECT_EQ(count, 1) << "upgrade " << id;
+    g_gameDatabase = GameDatabase();
 }

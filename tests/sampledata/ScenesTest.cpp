@@ -454,6 +454,84 @@ bool SilhouetteCandidate(const std::string& name)
 
 } // namespace
 
+// The quest panel names a quest's item ("Vase"), and any object of a scene whose name's second part is
+// the quest's item id counts for it: in every scene of the scene list, each such item (an object the
+// placement groups or the clutter scene let the player find) is drawn with its name written whole over
+// it, as every word's picture is, so that the player can tell which of the scene's things the quest
+// wants. The name is the picture's file name in capitals, in the placeholder font (3 x 5 pixel glyphs
+// one pixel apart, at size 1 or 2): the picture's ink spans exactly as wide and as high as the name, and
+// each letter's place holds ink. A silhouette's outline cuts its name off (a vase drawn as a bare
+// triangle showed 12 pixels of it).
+TEST_F(SampleScenesTest, EveryItemAQuestAsksForShowsItsNameInEverySceneItLiesIn)
+{
+    g_gameDatabase = GameDatabase();
+    ASSERT_TRUE(LoadGameData(Folder()));
+    std::set<std::string> questItems;
+    for (const AD::QuestData& quest : g_gameDatabase.quests)
+        questItems.insert(ToLowerString(Core::WideToUtf8(quest.ItemID)));
+    ASSERT_FALSE(questItems.empty());
+    PlayerProfile profile;
+    ASSERT_TRUE(LoadHOLocations("data/SceneData.xml", profile));
+    CSceneCache& cache = CSceneCache::Instance();
+    std::set<std::string> checked;
+    for (const auto& [wideName, record] : profile.sceneTable) {
+        const std::string scene = Core::WideToUtf8(wideName);
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(cache.LoadSceneByName(scene));
+        const Core::Xml::CSceneDescription& description = cache.FindScene(scene);
+        for (const auto& data : description.additionalData) {
+            const std::vector<std::string> parts = NameParts(data->name);
+            if ((!data->HasAttribute("GameObject") && !data->HasAttribute("FoodItem")) || parts.size() < 2
+                || !questItems.contains(ToLowerString(parts[1])))
+                continue;
+            const auto layer = std::find_if(description.layers.begin(), description.layers.end(),
+                [&](const Core::Xml::CLayerData& l) { return l.name == data->name; });
+            ASSERT_NE(layer, description.layers.end()) << data->name;
+            ASSERT_FALSE(layer->pieces.empty()) << data->name;
+            const std::string file = layer->pieces.front().name;
+            sf::Image picture;
+            ASSERT_TRUE(Core::ReadPicture(layer->folder + file, picture)) << file;
+            std::string label = file.substr(file.rfind('/') + 1);
+            label = ToUpperString(label.substr(0, label.rfind('.')));
+            // The ink: the placeholder's dark or light writing, opaque.
+            const auto ink = [&](unsigned x, unsigned y) {
+                const sf::Color c = picture.getPixel(x, y);
+                return c.a == 255 && c.r == c.g && c.g == c.b && (c.r == 20 || c.r == 200);
+            };
+            unsigned left = picture.getSize().x, right = 0, top = picture.getSize().y, bottom = 0;
+            for (unsigned y = 0; y < picture.getSize().y; ++y)
+                for (unsigned x = 0; x < picture.getSize().x; ++x)
+                    if (ink(x, y)) {
+                        left = std::min(left, x), right = std::max(right, x + 1);
+                        top = std::min(top, y), bottom = std::max(bottom, y + 1);
+                    }
+            checked.insert(scene + " " + data->name);
+            const unsigned height = bottom > top ? bottom - top : 0, scale = height / 5;
+            const unsigned width = right > left ? right - left : 0;
+            bool whole = (scale == 1 || scale == 2) && height == 5 * scale
+                && width == (4 * unsigned(label.size()) - 1) * scale;
+            for (std::size_t letter = 0; whole && letter < label.size(); ++letter) {
+                bool inked = false;
+                for (unsigned y = top; y < bottom; ++y)
+                    for (unsigned x = left + unsigned(4 * letter) * scale;
+                         x < left + unsigned(4 * letter + 3) * scale; ++x)
+                        inked = inked || ink(x, y);
+                whole = inked;
+            }
+            EXPECT_TRUE(whole) << data->name << " (" << file << ") does not show its name " << label
+                               << " whole: ink " << width << " x " << height << ", the name "
+                               << (4 * label.size() - 1) << " x 5 at size 1";
+        }
+    }
+    // The quests' items lie in the scenes: the placement groups keep them for the quests.
+    for (const std::string& item : questItems)
+        EXPECT_TRUE(std::any_of(checked.begin(), checked.end(),
+            [&](const std::string& entry) {
+                return NameParts(entry.substr(entry.find(' ') + 1)).at(1) == item;
+            }))
+            << "no scene has an item for the quest of \"" << item << "\"";
+}
+
 // Every visit of every hidden-object scene deals a full set of shopper cards once the player has done
 // three scenes: a riddle, the broken item's pieces, three silhouettes and eleven words (16 cards; a
 // seek-and-sprint visit deals five silhouettes and only as many words as its time leaves), in

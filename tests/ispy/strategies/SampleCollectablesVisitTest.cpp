@@ -126,12 +126,27 @@ TEST_F(SampleCollectablesVisit, GemtasticIsWonByClickingTheScenesThreeGems)
 }
 
 // Each scene's own tokens: the riddle's and the broken item's come out when the player finds the item
-// whose word their names hold, and a click takes each to the counter; the player's tokens rise by as
-// many. (The interactive item's token is not played for here.)
+// whose word their names hold (the first visit's riddle and broken item, which the scene tables name),
+// and a click takes each to the counter; the player's tokens rise by as many. (The interactive item's
+// token is not played for here.)
 TEST_F(SampleCollectablesVisit, TheScenesOwnTokensComeOutForTheirItemsAndCount)
 {
-    for (const wchar_t* scene :
-        { L"PuppetTheatre", L"FerrisWheel", L"ConcessionStand", L"SuvenirShop", L"Carousel", L"TicketBooth" }) {
+    struct Case {
+        const wchar_t* scene;
+        const char* riddleToken;
+        const char* brokenToken;
+    };
+    const Case cases[] = {
+        { L"PuppetTheatre", "puzzle_candle", "puzzle_mirror" },
+        { L"FerrisWheel", "puzzle_candle", "puzzle_mirror" },
+        // (the first visit deals the coffee pot's pieces: both pots' pieces lie in every visit)
+        { L"ConcessionStand", "puzzle_umbrella", "puzzle_coffeepot" },
+        { L"SuvenirShop", "puzzle_hourglass", "puzzle_plate" },
+        { L"Carousel", "puzzle_bugle", "puzzle_bulb" },
+        { L"TicketBooth", "puzzle_scissors", "puzzle_stool" },
+    };
+    for (const Case& c : cases) {
+        const wchar_t* scene = c.scene;
         SCOPED_TRACE(Core::WideToUtf8(scene));
         std::srand(1);
         const THolder<CGameScreen> game = Enter(scene);
@@ -163,7 +178,13 @@ TEST_F(SampleCollectablesVisit, TheScenesOwnTokensComeOutForTheirItemsAndCount)
         EXPECT_EQ(board->GetBoardState(), BS_Win);
         for (int i = 0; i < 200 && Profile().puzzleTokens < tokensBefore + int(tokens.size()); ++i)
             Step();
-        EXPECT_GE(tokens.size(), 2u) << "the riddle's and the broken item's tokens";
+        std::string out;
+        for (const std::string& token : tokens)
+            out += " " + token;
+        EXPECT_TRUE(tokens.contains(c.riddleToken))
+            << "the riddle's token " << c.riddleToken << " did not come; out:" << out;
+        EXPECT_TRUE(tokens.contains(c.brokenToken))
+            << "the broken item's token " << c.brokenToken << " did not come; out:" << out;
         EXPECT_EQ(Profile().puzzleTokens, tokensBefore + int(tokens.size()));
         Screens().CloseAllScreens();
         GetTransitionWorker().ClearActions();

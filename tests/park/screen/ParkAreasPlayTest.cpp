@@ -4,7 +4,8 @@
 // pop-up names them, the scene selection reveals them (statistic 8 rises), and the area's dialogue
 // follows the pop-up; an area whose scenes were all open before and that carries no upgrade still brings
 // its pop-up and its dialogue; the tour train's obstacle, cleared the same way, opens the
-// last scenes (the ticket booth among them), its dialogue brings the train, which then runs its track,
+// last scenes (the ticket booth among them; its pop-up names the ticket booth alone where the carousel's
+// garden was opened before), its dialogue brings the train, which then runs its track,
 // and the train's upgrade panel, opened from the station, waits for the train while it runs to its depot.
 
 #include "anims/images/ImageCatalogue.h"
@@ -192,6 +193,25 @@ TEST_F(ParkAreasPlayTest, AnAreaOfScenesOpenBeforeStillBringsItsPopUpAndItsDialo
     EXPECT_EQ(area->GetUpgradesList()->GetText(), Core::GetText(L"UI.NoNewUlockable"));
     ASSERT_NO_FATAL_FAILURE(ClosePopup());
     EXPECT_TRUE(DialogueStarts("StoryDialogue 12")) << "the area's dialogue did not follow its pop-up";
+}
+
+// The new-area pop-up names what has just become available: with the carousel's garden opened before
+// (obstacle 2 cleared after the first), the tour train's obstacle names the ticket booth alone.
+TEST_F(ParkAreasPlayTest, TheTrainsObstacleAfterTheGardenNamesOnlyTheTicketBooth)
+{
+    Profile().shortLists[5][1] = Profile().shortLists[5][3] = Profile().shortLists[5][4] = 1;
+    Profile().shortLists[6][0] = Profile().shortLists[6][2] = 1000;
+    MarkDialogueShown("StoryDialogue 12");
+    for (const wchar_t* scene : { L"ConcessionStand", L"PuppetTheatre", L"Carousel" }) {
+        AD::HOLocationData& record = Profile().sceneTable[scene];
+        record.IsOpened = record.IsActive = true;
+    }
+    Open();
+    ASSERT_NO_FATAL_FAILURE(ClearObstacleByPlay("Obstacle_011", kAreasTrainObstacle));
+    const THolder<CNewAreaUnlockPopupWindow> area = park->GetNewAreaPopup();
+    EXPECT_EQ(area->GetLevelsList()->GetText(), SceneTitle(L"TicketBooth"));
+    EXPECT_EQ(area->GetUpgradesList()->GetText(), Core::GetTextByKey(L"TourTrain", L"UPGRADES"));
+    EXPECT_TRUE(Profile().sceneTable.at(L"TicketBooth").IsOpened);
 }
 
 TEST_F(ParkAreasPlayTest, TheTrainsObstacleOpensTheLastScenesAndItsDialogueBringsTheTrainThatThenRuns)

@@ -117,7 +117,7 @@ BAZAAR_ITEMS = [("clock", 12, 1), ("cup", 3, 1), ("vase", 15, 2), ("hat", 8, 1),
                 ("mask", 14, 1), ("kite", 10, 2), ("umbrella", 9, 2), ("teapot", 20, 2),
                 ("straw", 1, 1), ("spoon", 2, 1), ("jar", 4, 1), ("mug", 3, 1), ("tray", 5, 2), ("cone", 2, 1),
                 ("napkin", 1, 1), ("popcorn", 4, 1), ("bottle", 2, 1), ("pretzel", 2, 1),
-                ("ladle", 3, 1), ("coffeepot", 14, 2)]
+                ("ladle", 3, 1), ("coffeepot", 14, 2), ("kettle", 12, 1), ("carafe", 15, 2), ("apron", 8, 1)]
 
 # The items that give the other hidden-object scenes every role of the shopper cards (scenes.deal_layers).
 DEAL_ITEMS = [(name, 5, 1) for name in (

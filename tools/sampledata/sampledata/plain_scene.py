@@ -29,11 +29,13 @@ LAYERS = [
     ("sh_lamp_a1", 126, 236, 90, 20, 5, ("ShadowObject",)),
     ("i_book_a2", 330, 560, 100, 70, 10, FIND),
     ("i_book_b2", 350, 570, 100, 70, 10, FIND),
-    ("i_clock_a3_s", 520, 160, 96, 96, 10, FIND),
+    # the silhouettes are kinds no quest asks for: a quest's item is drawn with its name (a silhouette's
+    # outline may cut it off), so that the player can tell what the quest panel names
+    ("i_kettle_a3_s", 520, 160, 96, 96, 10, FIND),
     ("i_cup_b3_s", 530, 170, 80, 70, 10, FIND),
-    ("sh_clock_a3_s", 526, 252, 96, 20, 5, ("ShadowObject",)),
-    ("i_vase_a4_s", 740, 360, 70, 130, 10, FIND),
-    ("i_hat_b4_s", 750, 370, 110, 70, 10, FIND),
+    ("sh_kettle_a3_s", 526, 252, 96, 20, 5, ("ShadowObject",)),
+    ("i_carafe_a4_s", 740, 360, 70, 130, 10, FIND),
+    ("i_apron_b4_s", 750, 370, 110, 70, 10, FIND),
     ("i_key_a5", 930, 620, 90, 50, 10, FIND),
     ("i_shell_b5", 940, 630, 80, 60, 10, FIND),
     ("i_bell_a6", 1080, 140, 80, 90, 10, FIND),

@@ -1,7 +1,10 @@
 """The sample quest file "Data/quests.xml" and its texts: one quest of every reward kind the hidden-object
 quests and the park map pay, board quests in two groups, a quest bound to the completed-scene count and the
 five story quests of the park map's quest places (dialogue group, accepted through the quest screen).
-Items are those of the sample scenes (definitions.py: "lamp", "book" and the bazaar's items).
+Items are those of the sample scenes (definitions.py: "lamp", "book" and the bazaar's items). A scene
+reward names only the new path: the park's unlock entries open every scene, each once
+(writers/SampleParkUpgrades.cpp), and a scene opened before an entry names it would be listed again in
+that entry's new-area pop-up.
 """
 
 from .xmlfile import element
@@ -10,7 +13,7 @@ from .xmlfile import element
 QUESTS = [
     ("FindLamp", 1, 1, "lamp", 1, "Gold:100",
      "A light in the library", "The caretaker", "Lamp", "Find the lamp in the library."),
-    ("TeaForTwo", 1, 0, "teapot", 1, "Gold:150;PuzToken:2;Scene:ConcessionStand,newpath",
+    ("TeaForTwo", 1, 0, "teapot", 1, "Gold:150;PuzToken:2;Scene:newpath",
      "Tea for two", "The baker", "Teapot", "The baker lost her teapot at the bazaar."),
     ("PocketWatch", 1, 0, "clock", 3, "Diamonds:2;Rubies:3;Emeralds:1",
      "Time to spare", "The clockmaker", "Clock", "Bring three clocks for the clock tower."),
@@ -26,7 +29,7 @@ QUESTS = [
      "Saved by the bell", "The conductor", "Bell", "The train needs its bell back."),
     ("fallingflat", "DIALOG", 0, "boot", 2, "Gold:50;PuzToken:1",
      "Falling flat", "The acrobat", "Boot", "Two boots keep the acrobat on his feet."),
-    ("bumpintheroad", "DIALOG", 0, "horn", 1, "Scene:Carousel",
+    ("bumpintheroad", "DIALOG", 0, "horn", 1, "Scene:newpath",
      "A bump in the road", "The driver", "Horn", "A horn warns of the bumps in the road."),
     ("gloveatfirstsight", "DIALOG", 0, "umbrella", 1, "Gold:300;Areas:3",
      "Glove at first sight", "The gardener", "Umbrella", "The gardener keeps his gloves under an umbrella."),

@@ -73,13 +73,16 @@ namespace {
     // The areas of the park, opened in play; unlock entries numbered from 1, as the obstacles name them. A
     // new player has the scenes of entry 1 open (data/SceneData.xml opens them; the entry counts as granted
     // from the start). The first obstacle ("Obstacle_01", four scenes) grants entries 2 and 4: the concession
-    // stand and the puppet theatre, the castle's first part and its sign. Then the tour train's obstacle
-    // ("Obstacle_011", obstacle 10, two scenes) can be started from entry 2's side; it grants entry 6: the
-    // carousel, the ticket booth (the last scene) and the tour train, and its area's dialogue ("StoryDialogue
-    // 15") brings the train. Entry 5 (granted by the quest place that opens a new area) opens the carousel
-    // too. Entry 3 is the arcade zone's, beside the Ferris wheel (open from the start, so the entry opens
-    // no scene): the glove quest, which the story completes as "StoryDialogue 6" introduces the zone
-    // after the third scene, pays it, so the zone stays open.
+    // stand and the puppet theatre, the castle's first part and its sign. Entry 5, the carousel's garden, is
+    // granted by the next obstacle (obstacle 2), by the quest place that opens a new area, or else by the
+    // tour train's obstacle ("Obstacle_011", obstacle 10, two scenes, started from entry 2's side), which
+    // also grants entry 6: the ticket booth (the last scene) and the tour train, whose area's dialogue
+    // ("StoryDialogue 15") brings the train. Each scene is opened by one entry only (no quest's reward opens
+    // one): a granted entry lists all of its scenes in the new-area pop-up, also those open before. Entry
+    // 3 is the arcade zone's, beside the Ferris wheel (open from the start, so the entry opens no scene; an
+    // entry without a scene would list the text of an empty name): the glove quest, which the story
+    // completes as "StoryDialogue 6" introduces the zone after the third scene, pays it, so the zone stays
+    // open; the first obstacle's clearing, after the fourth scene, empties the lists before its pop-up.
     void AddSampleParkAreas(GameDatabase& db)
     {
         db.parkUpgrades.push_back(Upgrade(L"TourTrain", 21, false, 150.0f, ""));
@@ -89,7 +92,7 @@ namespace {
             Unlock("ArcadeArea", "FerrisWheel", {}),
             Unlock("CastleSign", "PuppetTheatre", {}),
             Unlock("GardenArea", "Carousel", {}),
-            Unlock("TrainArea", "Carousel,TicketBooth", { 21 }),
+            Unlock("TrainArea", "TicketBooth", { 21 }),
         };
         // Four scenes clear the first obstacle: a new player starts on it before the first scene, and the
         // story's steps of the second and third scenes find it still being cleared (Play waits for one at
@@ -115,8 +118,10 @@ namespace {
         db.parkMap.obstacles[2] = next;
         // The tour train's obstacle. The park opens on the map's middle once the map tutorial has nothing
         // left to point at; that view shows this obstacle left of the middle, low on the screen, and its
-        // pop-up, up and left of it in the same way, whole above the interface's panels.
-        db.parkMap.obstacles[10] = Obstacle("O11", { 2, 6 }, 2, -128, -24);
+        // pop-up, up and left of it in the same way, whole above the interface's panels. It grants the
+        // carousel's garden too, for a player who leaves obstacle 2 for later: the scenes are all open
+        // once the ticket booth is.
+        db.parkMap.obstacles[10] = Obstacle("O11", { 2, 5, 6 }, 2, -128, -24);
     }
 
 } // namespace
