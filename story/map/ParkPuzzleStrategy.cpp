@@ -298,6 +298,10 @@ void CParkPuzzleStrategy::RepairNextPlace()
     // Recorded as the repair starts: a repair cut short by leaving the map still counts.
     SetShortAt(kRepairedPlacesList, index, 1);
     if (index == kNewAreaQuest) {
+        // The new-area pop-up this repair brings names what its grants open, not what an earlier grant
+        // left in the lists.
+        PuzzleProfile().unlockSummary1.clear();
+        PuzzleProfile().unlockSummary2.clear();
         GrantUnlock(6);
         GrantUnlock(4);
         CStatTrophyManager::Instance().OnStatEvent(kAchievementNewArea);

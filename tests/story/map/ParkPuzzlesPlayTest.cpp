@@ -317,6 +317,20 @@ TEST_F(ParkPuzzleBoardTest, TwoRepairsRunOneAfterTheOtherAndTheFourthOpensItsAre
     EXPECT_EQ(events->Take(), (std::vector<std::string> { "63" })) << "1.5 s after the last unlock step";
 }
 
+// The new-area pop-up after the fourth repair names the scenes its grants open, not those an earlier
+// grant (the last obstacle's) left in the lists.
+TEST_F(ParkPuzzleBoardTest, TheFourthRepairLeavesInTheListsOnlyWhatItOpens)
+{
+    Profile().unlockSummary1 = L"Concession Stand, Puppet Theatre";
+    Profile().unlockSummary2 = L"Castle";
+    Complete(3);
+    const THolder<CParkPuzzleStrategy> puzzles(new CParkPuzzleStrategy({}));
+    Start(puzzles);
+    EXPECT_EQ(Profile().unlockSummary1, Core::GetTextByKey(L"Bazaar", L"SCENES") + L", "
+            + Core::GetTextByKey(L"Library", L"SCENES") + L", " + Core::GetTextByKey(L"Carousel", L"SCENES"));
+    EXPECT_EQ(Profile().unlockSummary2, L"");
+}
+
 TEST_F(ParkPuzzleBoardTest, APlaceOpensOnAReleaseOverThePlacePressedWhileInputIsNotHeld)
 {
     AD::Dialog third;
