@@ -159,6 +159,7 @@ protected:
     void FinishTheObstacle(
         Player& player, GameTest::XDisplay& display, int steps, const std::string& dialogue)
     {
+        tokens.reset(); // the clearing key and the new areas are not counted
         for (int step = 0; step < steps; ++step)
             display.Type("L");
         Player::Settle(1);

@@ -5,8 +5,9 @@
 // the screen shows them) and left for the park, with the story between the scenes: the first quest
 // place's dialogue offers the lamp quest, which the player takes; the lamp found in the clutter scene
 // completes it (its pop-up, its gold on the money counter); the dialogues of two and three scenes won are
-// skipped. Then the carousel's next look can be bought with the coins the scenes paid. Shared by the
-// park program tests and the playthrough.
+// skipped. Then the carousel's next look can be bought with the coins the scenes paid. After each scene the
+// save holds the player's puzzle tokens with those the hand took in it. Shared by the park program tests
+// and the playthrough.
 
 #include "tests/game_main/ProgramPlay.h"
 #include "tests/game_main/ProgramUnderTest.h"
@@ -46,6 +47,9 @@ inline SampleScene SuvenirShopScene()
         } };
     for (const Layer& layer : DealLayers(scene.name))
         scene.layers.push_back(layer);
+    // The broken plate's second piece is found last: the plate's own token comes out with the win.
+    scene.lastFind = "ib_plate_2";
+    scene.lastFindsToken = { "puzzle_plate", { 1050, 190, 56, 56 }, Role::Collect };
     return scene;
 }
 
@@ -95,6 +99,8 @@ protected:
         NewPlayerToThePark(display, program, player, name, shots, seen);
         if (HasFatalFailure())
             return;
+        const std::wstring wide(name.begin(), name.end());
+        tokens = NewPlayerSave(game, wide).profiles[wide].puzzleTokens;
         Save(player, shots + "-start.png");
         std::cout << "On the park at " << SecondsSinceStart() << " s\n";
         PlayScenes(player, scenes);
@@ -121,10 +127,11 @@ protected:
             if (HasFatalFailure())
                 return;
             Save(player, std::string(scene.name) + "-start.png");
+            int taken = 0;
             if (scene.layers.empty())
                 PlayClutter(player);
             else {
-                PlayScene(player, game, scene, shots);
+                PlayScene(player, game, scene, shots, &taken);
                 if (!HasFatalFailure())
                     Save(player, std::string(scene.name) + "-won.png");
             }
@@ -133,6 +140,16 @@ protected:
             BackOnThePark(player, scene.name);
             if (HasFatalFailure())
                 return;
+            // The win saved the player: the tokens the player had and those the hand took in the scene.
+            if (tokens) {
+                *tokens += taken;
+                const std::optional<PlayerProfile> saved = player.SavedPlayer();
+                ASSERT_TRUE(saved) << "no current player in the save after " << scene.name;
+                EXPECT_EQ(saved->puzzleTokens, *tokens)
+                    << "the save after " << scene.name << " holds another count of puzzle tokens than the player's "
+                    << "before the scene and the " << taken << " the hand was seen to take there";
+                *tokens = saved->puzzleTokens;
+            }
             if (moneyBefore) {
                 ASSERT_TRUE(player.Capture());
                 EXPECT_GT(ShareChanged(*moneyBefore, player.Shot(), kMoneyCounter), 0.02)
@@ -600,6 +617,9 @@ protected:
     static constexpr auto kRouteShort = std::chrono::seconds(30);
 
     std::size_t parkReturns = 0;
+    // The player's puzzle tokens as the route counts them: a new player's, then each one the hand was seen
+    // to take; none once the route did what it does not count.
+    std::optional<int> tokens;
     std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
     const std::string shots; // the names of the screenshots kept for a failure's report begin with it
     const std::string m_folder;

@@ -5,7 +5,8 @@
 // and won, the arcade opened again on the next visit of the park (once the new area's pop-up, dialogue
 // and tutorial are over), the bonus screen's pages and the exit question; then a second start that finds
 // the player, the upgrade, the statistics, the minigame's record, the trophies and the money again, on the
-// screen and in the save; the program's output holds no sanitizer report. Every step is photographed into
+// screen and in the save, and in the save the puzzle tokens the scenes gave less the one the minigame took;
+// the program's output holds no sanitizer report. Every step is photographed into
 // <build>/screenshots/playthrough/; the time to the main menu and the program's peak memory are printed.
 
 #include "app/Profile.h"
@@ -325,6 +326,7 @@ TEST_F(Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTheNextStar
 
     Screenshot statistics, moneyAfter;
     int lookAfter = 0;
+    int tokensLeft = 0; // the player's puzzle tokens after the minigame
     {
         Child program(game / "marrowdeep3", game, environment, root / "output.txt");
         ASSERT_GT(program.Pid(), 0);
@@ -410,6 +412,15 @@ TEST_F(Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTheNextStar
         backToThePark("playthrough-selection.png");
         if (HasFatalFailure())
             return;
+        // The minigame took one of the tokens the scenes gave (its end saved the player).
+        ASSERT_TRUE(tokens) << "the route lost count of the player's puzzle tokens";
+        tokensLeft = *tokens - 1;
+        {
+            const std::optional<PlayerProfile> saved = player.SavedPlayer();
+            ASSERT_TRUE(saved) << "no current player in the save after the minigame";
+            EXPECT_EQ(saved->puzzleTokens, tokensLeft)
+                << "the save after Key Board does not hold the " << *tokens << " puzzle tokens of the scenes less the one its start took";
+        }
         player.WaitForStillness(20, kMoneySum); // the minigame's coins counted in
         Step(player, "park-after-minigame");
         moneyAfter = player.Shot();
@@ -496,6 +507,8 @@ TEST_F(Playthrough, ANewPlayerPlaysThroughTheGameAndFindsItAllAgainOnTheNextStar
     // Each interactive item done brought out its token: the scene offers its next interactive item.
     for (const wchar_t* scene : { L"FerrisWheel", L"SuvenirShop" })
         EXPECT_EQ(ann.sceneProgress[scene].InteractiveIndex(), 1) << "no interactive item's token taken";
+    EXPECT_EQ(ann.puzzleTokens, tokensLeft)
+        << "the scenes' puzzle tokens less the one Key Board took are not kept (the second visit's token came back)";
     EXPECT_GE(MiniGameRecords::PuzzlesSolved(ann), 1) << "the minigame's win is not kept";
     EXPECT_GE(MiniGameRecords::OpenLevelsOf(ann, kKeyBoardType), 2) << "Key Board's second level is not open";
     // Statistic 52 counts the trophies won; the scenes and the minigame won bring some.

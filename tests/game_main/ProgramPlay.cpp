@@ -1,7 +1,10 @@
 #include "tests/game_main/ProgramPlay.h"
 
+#include "app/GameDatabase.h"
 #include "app/gamedata/GameDataLoader.h"
+#include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
+#include "app/profiles/SettingsFile.h"
 #include "core3/TextTable.h"
 #include "tests/app/profiles/ProfileTestSupport.h"
 
@@ -178,6 +181,37 @@ ProfileCollection NewPlayerSave(const fs::path& game, const std::wstring& name)
     manager.GetCollection() = ProfileCollection {};
     collection.currentPlayerName = name;
     return collection;
+}
+
+std::vector<std::string> InteractiveIds(const fs::path& game, const std::string& scene)
+{
+    // Read once: every program suite plays the one sample data folder.
+    static const std::map<std::string, std::vector<std::string>> ids = [&] {
+        std::map<std::string, std::vector<std::string>> all;
+        const GameDatabase kept = g_gameDatabase;
+        {
+            ProfileTest::ScopedCurrentDirectory inGame(game);
+            EXPECT_TRUE(LoadGameData(fs::path())) << "the game database of " << game;
+        }
+        for (const auto& [name, group] : g_gameDatabase.placementGroups)
+            all[name] = group.first;
+        g_gameDatabase = kept;
+        return all;
+    }();
+    const auto found = ids.find(scene);
+    return found == ids.end() ? std::vector<std::string>() : found->second;
+}
+
+std::optional<PlayerProfile> Player::SavedPlayer() const
+{
+    ProfileCollection saved;
+    const fs::path file = m_sandbox.root / "xdg" / "Marrowdeep 3" / "Setting";
+    if (ReadSettingsFile(file.wstring(), saved).result != SettingsReadResult::Read)
+        return std::nullopt;
+    const auto current = saved.profiles.find(saved.currentPlayerName);
+    if (current == saved.profiles.end())
+        return std::nullopt;
+    return current->second;
 }
 
 std::string PictureFile(const std::string& scene, std::string layer)
@@ -651,7 +685,7 @@ constexpr Rect kTokenCounter { 362, 823, 78, 40 };
 constexpr double kNumberChanged = 0.02;
 constexpr double kStill = 0.005;
 
-void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, const std::string& prefix)
+void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, const std::string& prefix, int* tokens)
 {
     ASSERT_TRUE(player.Capture());
     const bool mirrored = Mirrored(player.Shot(), game, scene);
@@ -671,24 +705,26 @@ void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, c
     // clicked (a coin may still be fading in), so that the finds follow each other quickly (the scene's
     // speed bonus); later ones click everything.
     std::map<std::string, std::optional<Colour>> colours;
-    const auto shown = [&](const Layer& layer) {
+    const auto shownOn = [&](const Screenshot& shot, const Layer& layer) {
         auto found = colours.find(layer.name);
         if (found == colours.end()) {
             const std::optional<Picture> picture = LoadPicture(game / PictureFile(scene.name, layer.name));
             found = colours.emplace(layer.name, picture ? std::optional<Colour>(OwnColour(*picture, layer.place.width, layer.place.height)) : std::nullopt).first;
         }
-        if (!found->second || !player.Capture())
+        if (!found->second)
             return true;
-        const Screenshot& shot = player.Shot();
         const int x = std::clamp(int(centreX(layer.place) * float(shot.width) / kDesignWidth), 0, shot.width - 1);
         const int y = std::clamp(int((layer.place.y + layer.place.height * 0.8f) * float(shot.height) / kDesignHeight), 0, shot.height - 1);
         return Distance(*found->second, shot.At(x, y)) < kMatch;
     };
+    const auto shown = [&](const Layer& layer) { return !player.Capture() || shownOn(player.Shot(), layer); };
     const std::size_t wins = player.CountLogged("Ispy:\t BS_Win");
     const auto won = [&] { return player.Logged("Ispy:\t BS_Win", wins + 1); };
     // The last movable carried onto the interactive item brings out its puzzle token, which flies to the
-    // token counter: the counter shows another number once it is in. A scene whose item was done on an
-    // earlier visit no longer offers it (its movables are not shown).
+    // token counter: the counter shows another number once it is in. The save tells whether the visit
+    // offers the item: while the scene's interactive index is one of its placement data's ids the item is
+    // not done, and its movables must show; a scene whose item was done on an earlier visit no longer
+    // offers it.
     std::size_t carried = 0;
     std::size_t movables = 0;
     bool offered = false;
@@ -696,6 +732,22 @@ void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, c
         if (layer.role == Role::Carry) {
             ++movables;
             offered = offered || shown(layer);
+        }
+    }
+    bool due = false;
+    if (movables > 0) {
+        const std::optional<PlayerProfile> saved = player.SavedPlayer();
+        EXPECT_TRUE(saved) << scene.name << ": no current player in the save";
+        if (saved) {
+            const std::wstring wide(scene.name, scene.name + std::char_traits<char>::length(scene.name));
+            const auto record = saved->sceneProgress.find(wide);
+            const int index = record == saved->sceneProgress.end() ? 0 : HOSceneProgress(record->second).InteractiveIndex();
+            const std::vector<std::string> ids = InteractiveIds(game, scene.name);
+            due = index >= 0 && std::size_t(index) < ids.size();
+            EXPECT_FALSE(due && !offered)
+                << scene.name << ": the save says its interactive item is not done (interactive index " << index
+                << " of " << ids.size() << " ids, \"" << (due ? ids[std::size_t(index)] : std::string()) << "\"), "
+                << "but none of its " << movables << " movables shows " << player.Failure(prefix + "-movables.png");
         }
     }
     std::optional<Screenshot> tokensBefore;
@@ -707,7 +759,32 @@ void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, c
         Player::Settle(1);
         return player.Capture() && ShareChanged(changed, player.Shot(), kTokenCounter, 1) < kStill;
     };
-    for (int pass = 0; pass < 4 && !won(); ++pass) {
+    // The item found last is held back until a whole pass has found nothing else (all other cards done);
+    // each pass then starts once a completed card's successor has come in, and, until that item is found,
+    // clicks only what shows, as the first does.
+    const Layer* last = nullptr;
+    for (const Layer& layer : scene.layers) {
+        if (scene.lastFind && std::string(layer.name) == scene.lastFind)
+            last = &layer;
+    }
+    EXPECT_TRUE(!scene.lastFind || last) << scene.name << " has no layer " << scene.lastFind;
+    bool lastFound = false;
+    const auto showing = [&] {
+        std::size_t count = 0;
+        if (player.Capture()) {
+            for (const Layer& layer : scene.layers)
+                count += layer.role == Role::Find && &layer != last && shownOn(player.Shot(), layer);
+        }
+        return count;
+    };
+    for (int pass = 0; pass < (last ? 6 : 4) && !won(); ++pass) {
+        std::size_t showingBefore = 0;
+        if (last && !lastFound) {
+            if (pass > 0)
+                Player::Settle(3);
+            showingBefore = showing();
+        }
+        const bool looking = pass == 0 || (last && !lastFound);
         // Both variants of a slot may stand at one place: one click there.
         std::optional<std::pair<float, float>> clicked;
         bool itemClicked = false;
@@ -715,6 +792,8 @@ void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, c
         for (const Layer& layer : scene.layers) {
             if (won())
                 break;
+            if (&layer == last)
+                continue;
             const std::pair<float, float> at { centreX(layer.place), centreY(layer.place) };
             const Role before = std::exchange(previous, layer.role);
             if (layer.role == Role::Find && before == Role::Collect)
@@ -722,7 +801,7 @@ void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, c
             if (layer.role == Role::Find || layer.role == Role::Collect) {
                 if (clicked == at)
                     continue;
-                if (pass == 0 && (layer.role == Role::Find ? !shown(layer) : !itemClicked))
+                if (looking && (layer.role == Role::Find ? !shown(layer) : !itemClicked))
                     continue;
                 if (layer.role == Role::Find)
                     itemClicked = true;
@@ -730,6 +809,8 @@ void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, c
                 player.Click(at.first, at.second);
                 Player::Settle(layer.role == Role::Find ? scene.findPause : std::chrono::milliseconds(1000));
             } else if (layer.role == Role::Carry) {
+                if (pass > 0 && looking && !shown(layer))
+                    continue;
                 if (pass == 0 && carried == 0 && offered && player.Capture())
                     tokensBefore = player.Shot();
                 player.Click(at.first, at.second);
@@ -737,15 +818,61 @@ void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, c
                 player.Click(centreX(item), centreY(item));
                 Player::Settle(2);
                 if (pass == 0 && ++carried == movables && tokensBefore) {
-                    EXPECT_TRUE(GameTest::WaitFor(tokenCounted, kShort))
-                        << scene.name << ": the interactive item's token did not reach the token counter "
-                        << player.Failure(prefix + "-token.png");
+                    const bool counted = GameTest::WaitFor(tokenCounted, kShort);
+                    EXPECT_TRUE(counted) << scene.name << ": the interactive item's token did not reach the token counter "
+                                         << player.Failure(prefix + "-token.png");
+                    if (counted && tokens)
+                        ++*tokens;
                 }
+            }
+        }
+        if (last && !won() && !lastFound) {
+            Player::Settle(std::chrono::milliseconds(1500)); // the last finds fade out
+            if (showing() == showingBefore) {
+                std::cout << scene.name << ": pass " << pass + 1 << " found nothing else, " << last->name << " found last\n";
+                lastFound = true;
+                player.Click(centreX(last->place), centreY(last->place));
+                player.WaitForLog("Ispy:\t BS_Win", std::chrono::seconds(10), wins + 1);
             }
         }
     }
     ASSERT_TRUE(player.WaitForLog("Ispy:\t BS_Win", kShort, wins + 1))
         << scene.name << " not won " << player.Failure(prefix + "-win.png");
+    if (!last)
+        return;
+    ASSERT_TRUE(lastFound) << scene.name << " was won before " << last->name << " was found "
+                           << player.Failure(prefix + "-win.png");
+    // The win holds the scene's input for a few seconds (the caption, then the park): a press then reaches
+    // the board as a help click, which takes a token. The token shows with the caption and is taken at once.
+    const Layer& token = scene.lastFindsToken;
+    const bool tokenShown = GameTest::WaitFor([&] { return shown(token); }, std::chrono::seconds(3));
+    ASSERT_TRUE(tokenShown) << scene.name << ": " << last->name << " brought out no " << token.name
+                            << " with the win " << player.Failure(prefix + "-win-token.png");
+    const std::size_t flights = player.CountLogged("Fly CollectCoin");
+    player.Click(centreX(token.place), centreY(token.place));
+    const bool flown = player.WaitForLog("Fly CollectCoin", std::chrono::seconds(10), flights + 1);
+    // In the log: the win, the token's flight, then the scene's end that saves and leaves for the park.
+    const std::size_t ends = player.CountLogged("Ispy:\t\t WinLevel()");
+    player.WaitForLog("Ispy:\t\t WinLevel()", kShort, ends + 1);
+    const std::string log = player.Log();
+    const std::size_t win = log.rfind("Ispy:\t BS_Win");
+    const std::size_t flight = log.find("Fly CollectCoin", win);
+    const std::size_t end = log.find("Ispy:\t\t WinLevel()", win);
+    std::cout << scene.name << ": " << token.name << " clicked after the win; the log from the win on:\n";
+    std::istringstream lines(log.substr(win));
+    for (std::string line; std::getline(lines, line);) {
+        for (const char* shown : { "BS_Win", "SetPause", "Fly CollectCoin", "WinLevel", "To parkScreen" }) {
+            if (line.find(shown) != std::string::npos) {
+                std::cout << "  " << line << "\n";
+                break;
+            }
+        }
+    }
+    EXPECT_TRUE(flown && flight < end) << scene.name << ": " << token.name
+                                       << " clicked while the win held the scene did not fly before the scene ended "
+                                       << player.Failure(prefix + "-win-token.png");
+    if (flown && flight < end && tokens)
+        ++*tokens;
 }
 
 } // namespace ProgramPlay

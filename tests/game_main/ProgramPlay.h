@@ -3,6 +3,7 @@
 // with the sample data's pictures, screenshots saved beside the build's other output, and a player that
 // clicks and drags at design positions and reads the game's log. Shared by the game program's play tests.
 
+#include "app/Profile.h"
 #include "app/ProfileCollection.h"
 #include "tests/game_main/ProgramUnderTest.h"
 #include "tests/game_main/X11Windows.h"
@@ -140,6 +141,11 @@ public:
     // For a failed check: the last screenshot saved under that name (and how old it is, when the window
     // could not be captured since), the program's state, its log and its output.
     std::string Failure(const std::string& shotName) const;
+    // The game's log as it stands.
+    std::string Log() const { return m_sandbox.Log(); }
+    // The current player of the program's save folder ("Setting"), as the game last saved it; none when
+    // the save cannot be read or has no current player.
+    std::optional<PlayerProfile> SavedPlayer() const;
 
 private:
     int WindowX(float x) const;
@@ -292,6 +298,10 @@ struct SampleScene {
     std::vector<Layer> layers; // none: a clutter scene, whose items lie at random places
     // The pause after a click on an item to find: a scene of many small items is played at a brisker hand.
     std::chrono::milliseconds findPause { 1000 };
+    // An item the hand finds last (a piece of the broken item), so that the scene is won by it, and the
+    // scene's own puzzle token that it brings out with the win: none when the name is empty.
+    const char* lastFind = nullptr;
+    Layer lastFindsToken { nullptr, {}, Role::Collect };
 };
 
 // Scene layer pictures carry a 4-pixel border around the layer's rectangle; a point in the inscribed
@@ -328,8 +338,16 @@ void SkipStoryDialogue(Player& player, const std::string& id, const std::string&
 void SkipOpenStoryDialogues(Player& player, const std::string& prefix);
 // From the park's interface, Play and the scene's entrance in the scene selection; the scene shown.
 void EnterScene(Player& player, const SampleScene& scene, const std::string& prefix);
-// Every item clicked, every movable carried onto its item, again until the scene is won.
-void PlayScene(Player& player, const std::filesystem::path& game, const SampleScene& scene, const std::string& prefix);
+// Every item clicked, every movable carried onto its item, again until the scene is won. Where the save
+// says the scene's interactive item is not done yet, its movables must show, and its token must reach
+// the counter. With a last find, the token that item brings out is clicked while the win holds the scene
+// (before the park comes back), and must fly. The tokens the hand was seen to take are added to tokens.
+void PlayScene(Player& player, const std::filesystem::path& game, const SampleScene& scene, const std::string& prefix,
+    int* tokens = nullptr);
+
+// The interactive ids of a scene's placement data in the game database of the game folder: the scene
+// offers the item of its interactive index while the index is one of these.
+std::vector<std::string> InteractiveIds(const std::filesystem::path& game, const std::string& scene);
 
 // The players of a save in which one player, made as the game makes a new player (its new-profile
 // defaults on the sample data folder game), is the current one; a test changes the player and writes it.
