@@ -4,7 +4,8 @@ kudos strategies name:
 - "SuvenirShop": the revolver, three bullets to carry onto it; each placed bullet plays the next clip of
   the revolver's prop animation (the interactive container "revolver", attached to its target at the
   start); a puzzle token pops out when the third is in. The container draws its prop at a fixed place of
-  the scene, so the revolver's picture and its target lie there, under the animation.
+  the scene, so the revolver's picture and its target lie there, under the animation (the target's own
+  picture is hidden: scenes.INTERACTIVE_TARGET).
 - "Carousel": the old camera, two films to carry onto it; each plays the camera's video
   ("Images/Videos/IItems/old_camera.ogg", written by md3_sample_writers with the project's Theora writer).
 - the gear that turns beside the pointer over an interactive item: the frame animation
@@ -26,7 +27,7 @@ from .xmlfile import element
 FIND = ("ClickableObject", "GameObject")
 ITEM = scenes.INTERACTIVE_ITEM
 MOVABLE = scenes.INTERACTIVE_MOVABLE
-TARGET = ("Interactive", "InteractiveTarget")
+TARGET = scenes.INTERACTIVE_TARGET
 
 # scene: [(name, x, y, width, height, depth, tags)]; the play area is the top 1680 x 855 of the screen,
 # clear of scenes.WIN_CAPTION_AREA. Each item to find comes in both variants of its placement slot (a
