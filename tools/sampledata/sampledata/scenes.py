@@ -83,8 +83,8 @@ def interactive_layers(kind, item, movables, puzzle_at):
     """(name, x, y, width, height, depth, tags) of an interactive item whose definition plays a video on
     its target for each movable placed (tools/sampledata/writers/SampleStrategyData.cpp): the item at item
     (x, y, width, height) with its target over it, the movables (50 x 40) at movables [(x, y)], and the
-    puzzle token (56 x 56) at puzzle_at, that pops out when the last one is placed. The item has no card:
-    it is an extra, as the help says."""
+    puzzle token (56 x 56) at puzzle_at, beside the item, where it pops out when the last one is placed.
+    The item has no card: it is an extra, as the help says."""
     x, y, width, height = item
     layers = [(interactive_item_name(kind), x, y, width, height, 15, INTERACTIVE_ITEM),
               ("it_%s_1" % kind, x, y, width, height, 16, INTERACTIVE_TARGET)]
