@@ -26,6 +26,7 @@
 #include "core3/TextureResource.h"
 #include "core3/TransitionQueue.h"
 #include "core3/UI/ScreenManager.h"
+#include "core3/Video.h"
 #include "ispy/board/ISpyServices.h"
 #include "ispy/cards/ShopperCard.h"
 #include "ispy/cards/ShopperCardsPanel.h"
@@ -35,6 +36,7 @@
 #include "ispy/strategies/InteractiveItemStrategy.h"
 #include "ispy/strategies/ShopperCardsStrategy.h"
 #include "ispy/strategies/StrategyHelpers.h"
+#include "platform/theora/TheoraVideoManager.h"
 #include "screens/SceneLoadingScreen.h"
 #include "tests/core3/UI/UiTestHelpers.h"
 #include "tests/ispy/SampleVisitFixture.h"
@@ -43,6 +45,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -369,6 +372,11 @@ TEST_F(StrategiesVisit, AnItemsTargetShowsOnlyItsReactionAndNothingOfADoneItemSt
         const wchar_t* scene;
         std::string word;
     };
+    // The program's video kit, which the items' clips play through; the screens close before it goes.
+    struct VideoKit {
+        std::unique_ptr<TheoraVideoManager> manager { new TheoraVideoManager(1) };
+        ~VideoKit() { Core::UI::CScreenManager::Instance().CloseAllScreens(); }
+    } videoKit;
     for (const Case& c : { Case { L"SuvenirShop", "revolver" }, Case { L"FerrisWheel", "gramophone" } }) {
         SCOPED_TRACE(c.word);
         Screens().CloseAllScreens();
@@ -409,6 +417,11 @@ TEST_F(StrategiesVisit, AnItemsTargetShowsOnlyItsReactionAndNothingOfADoneItemSt
             ASSERT_TRUE(reaction()) << "no reaction";
             EXPECT_TRUE(Under(reaction(), target)) << "the reaction is not in its target";
             EXPECT_GT(DrawnOf(board, reaction()), 0) << "the reaction is not drawn";
+            if (const THolder<Core::CVideo> video = interactive->GetVideo()) {
+                const Core::Bounds shown = video->GetBounds();
+                EXPECT_TRUE(video->GetPlayer() && video->GetPlayer()->GetTexture()) << "the clip has no picture";
+                EXPECT_GT(shown.right - shown.left, 10.0f) << "the clip is drawn at no size";
+            }
             EXPECT_EQ(DrawnOf(board, target, reaction()), 0) << "the target's own picture is drawn";
         }
         EXPECT_EQ(interactive->GetState(), IS_Done);
