@@ -748,3 +748,56 @@ TEST_F(SampleScenesTest, TheTokensOfOneVisitOfEverySceneReachEveryMinigame)
     EXPECT_GE(start + gathered, minigames) << "a new player's " << start << " and one visit each: " << figures.str();
     std::cout << "tokens: a new player's " << start << ", one visit each: " << figures.str() << "; " << gathered << std::endl;
 }
+
+// The puzzle token of a scene's interactive item pops out where the token lies once the item's last
+// movable is placed: the first token whose name holds the item's word (the second part of its name), in
+// the scene's layer order. It lies at its item, touching or overlapping the item's rectangle or at most
+// kNear pixels beside it, and clear of the scene-complete caption and the bonus goal strip.
+TEST_F(SampleScenesTest, EachInteractiveItemsTokenLiesAtItsItem)
+{
+    constexpr float kNear = 32.0f;
+    struct Rect {
+        float left, top, right, bottom;
+    };
+    const auto rect = [](const Core::Xml::CLayerData& layer) {
+        return Rect { layer.posX, layer.posY, layer.posX + layer.layerwidth, layer.posY + layer.layerheight };
+    };
+    // The caption's and the strip's areas (x, y, width, height), as tools/sampledata keeps them clear.
+    const Rect caption { 646, 496, 646 + 388, 496 + 60 }, strip { 223, 0, 223 + 1234, 85 };
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    CSceneCache& cache = CSceneCache::Instance();
+    for (const char* scene : { "PuppetTheatre", "FerrisWheel", "ConcessionStand", "SuvenirShop", "Carousel", "TicketBooth" }) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(cache.LoadSceneByName(scene));
+        const Core::Xml::CSceneDescription& description = cache.FindScene(scene);
+        std::set<std::string> tokens, items;
+        for (const auto& data : description.additionalData) {
+            if (data->HasAttribute("PuzzleObject"))
+                tokens.insert(data->name);
+            if (data->HasAttribute("InteractiveItem"))
+                items.insert(data->name);
+        }
+        ASSERT_EQ(items.size(), 1u);
+        const Core::Xml::CLayerData* item = nullptr;
+        for (const Core::Xml::CLayerData& layer : description.layers)
+            if (items.contains(layer.name))
+                item = &layer;
+        ASSERT_TRUE(item);
+        const std::string word = NameParts(item->name).at(1);
+        const Core::Xml::CLayerData* token = nullptr;
+        for (const Core::Xml::CLayerData& layer : description.layers)
+            if (!token && tokens.contains(layer.name) && Contains(layer.name, word))
+                token = &layer;
+        ASSERT_TRUE(token) << "no token for " << word;
+        const Rect at = rect(*item), own = rect(*token);
+        const float across = std::max({ 0.0f, at.left - own.right, own.left - at.right });
+        const float down = std::max({ 0.0f, at.top - own.bottom, own.top - at.bottom });
+        EXPECT_LE(std::max(across, down), kNear)
+            << token->name << " at " << own.left << ", " << own.top << " lies " << across << " across and " << down
+            << " down from " << item->name << " (" << at.left << ", " << at.top << " to " << at.right << ", "
+            << at.bottom << ")";
+        EXPECT_FALSE(overlap(own, caption) || overlap(own, strip)) << token->name;
+    }
+}

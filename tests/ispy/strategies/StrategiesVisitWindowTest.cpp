@@ -16,14 +16,17 @@
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
 #include "core3/DataStream.h"
+#include "core3/DrawableBase.h"
 #include "core3/Device.h"
 #include "core3/Label.h"
 #include "core3/Log.h"
 #include "core3/Registry/ContainerR.h"
+#include "core3/Scene.h"
 #include "core3/TextTable.h"
 #include "core3/TextureResource.h"
 #include "core3/TransitionQueue.h"
 #include "core3/UI/ScreenManager.h"
+#include "core3/Video.h"
 #include "ispy/board/ISpyServices.h"
 #include "ispy/cards/ShopperCard.h"
 #include "ispy/cards/ShopperCardsPanel.h"
@@ -33,6 +36,7 @@
 #include "ispy/strategies/InteractiveItemStrategy.h"
 #include "ispy/strategies/ShopperCardsStrategy.h"
 #include "ispy/strategies/StrategyHelpers.h"
+#include "platform/theora/TheoraVideoManager.h"
 #include "screens/SceneLoadingScreen.h"
 #include "tests/core3/UI/UiTestHelpers.h"
 #include "tests/ispy/SampleVisitFixture.h"
@@ -43,6 +47,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -319,6 +324,132 @@ TEST_F(StrategiesVisit, TheRevolversBulletsAreCarriedAndPlacedUntilItsTokenPopsO
         Step();
     EXPECT_EQ(watch->Count(BE_PuzzleTokensEarned), 1) << "the token reached the counter";
     EXPECT_EQ(board->GetDispatchFilter(), BF_All);
+}
+
+// The drawables of the board's draw list that lie under part (or are it) without lying under except on
+// the way: what the scene draws of part.
+int DrawnOf(const THolder<CISpyBoard>& board, const THolder<Core::CComponent>& part,
+    const THolder<Core::CComponent>& except = {})
+{
+    int drawn = 0;
+    for (const THolder<Core::CDrawableBase>& drawable : board->GetScene()->GetScene()->GetDrawables()) {
+        for (THolder<Core::CComponent> up = drawable; up; up = up->GetParent()) {
+            if (except && up == except)
+                break;
+            if (up == part) {
+                ++drawn;
+                break;
+            }
+        }
+    }
+    return drawn;
+}
+
+bool Under(const THolder<Core::CComponent>& part, const THolder<Core::CComponent>& parent)
+{
+    for (THolder<Core::CComponent> up = part; up; up = up->GetParent())
+        if (up == parent)
+            return true;
+    return false;
+}
+
+// The interactive item's parts: the item "i_WORD_1_ii", its target "it_WORD_1", its movables "im_WORD_N"
+// and their shadows "sh_WORD_N".
+bool IsPartOf(const std::string& name, const std::string& word)
+{
+    for (const std::string prefix : { "i_", "it_", "im_", "sh_" })
+        if (name.rfind(prefix + word + "_", 0) == 0)
+            return true;
+    return false;
+}
+
+// An interactive item as a player meets it, with both kinds of reaction the sample scenes use: the
+// revolver's scene animation, attached to its target at the start, and the gramophone's video, added
+// to its target by the first placed record. On the first visit the target's own picture is not drawn
+// (over the item, or where the animation moves the target), while the reaction is drawn inside it; the
+// movables are pressed, carried and pressed onto the item until its token is taken. The next visit, with
+// the save as the first left it, no longer offers the done item: nothing of it is in the scene or drawn.
+TEST_F(StrategiesVisit, AnItemsTargetShowsOnlyItsReactionAndNothingOfADoneItemStays)
+{
+    struct Case {
+        const wchar_t* scene;
+        std::string word;
+    };
+    // The program's video kit, which the items' clips play through; the screens close before it goes.
+    struct VideoKit {
+        std::unique_ptr<TheoraVideoManager> manager { new TheoraVideoManager(1) };
+        ~VideoKit() { Core::UI::CScreenManager::Instance().CloseAllScreens(); }
+    } videoKit;
+    for (const Case& c : { Case { L"SuvenirShop", "revolver" }, Case { L"FerrisWheel", "gramophone" } }) {
+        SCOPED_TRACE(c.word);
+        Screens().CloseAllScreens();
+        watch = THolder<CPlayerWatch>(new CPlayerWatch());
+        Profile().puzzleLevelStates.erase(c.scene); // not visited yet: a first visit is not mirrored
+        THolder<CGameScreen> game = Enter(c.scene);
+        ASSERT_TRUE(game);
+        THolder<CISpyBoard> board = game->GetBoard();
+        const THolder<CInteractiveItemStrategy> interactive = Strategy<CInteractiveItemStrategy>(board);
+        ASSERT_TRUE(interactive);
+        ASSERT_EQ(interactive->GetState(), IS_Idle);
+        const THolder<CISpyGameObject> item = board->FindObjectByName("i_" + c.word + "_1_ii");
+        const THolder<CISpyGameObject> target = board->FindObjectByName("it_" + c.word + "_1");
+        ASSERT_TRUE(item);
+        ASSERT_TRUE(target);
+        const Vector2 onItem = item->GetPosition();
+        const auto reaction = [&]() -> THolder<Core::CComponent> {
+            if (interactive->GetTargetAnim())
+                return interactive->GetTargetAnim();
+            return interactive->GetVideo();
+        };
+        EXPECT_EQ(DrawnOf(board, target, reaction()), 0) << "the target's own picture is drawn";
+        EXPECT_GT(DrawnOf(board, item), 0) << "the item is not drawn";
+
+        std::vector<THolder<CISpyGameObject>> movables;
+        for (const THolder<CISpyGameObject>& object : board->GetScene()->GetObjectsWithData("InteractiveMovable"))
+            movables.push_back(object);
+        ASSERT_FALSE(movables.empty());
+        for (const THolder<CISpyGameObject>& movable : movables) {
+            SCOPED_TRACE(movable->GetObjectName());
+            ClickAt(movable->GetPosition());
+            Settle(3);
+            ASSERT_EQ(interactive->GetState(), IS_Carrying);
+            MoveTo(onItem.x + 10.0f, onItem.y);
+            Settle(2);
+            ClickAt(onItem);
+            Settle(2);
+            ASSERT_TRUE(reaction()) << "no reaction";
+            EXPECT_TRUE(Under(reaction(), target)) << "the reaction is not in its target";
+            EXPECT_GT(DrawnOf(board, reaction()), 0) << "the reaction is not drawn";
+            if (const THolder<Core::CVideo> video = interactive->GetVideo()) {
+                const Core::Bounds shown = video->GetBounds();
+                EXPECT_TRUE(video->GetPlayer() && video->GetPlayer()->GetTexture()) << "the clip has no picture";
+                EXPECT_GT(shown.right - shown.left, 10.0f) << "the clip is drawn at no size";
+            }
+            EXPECT_EQ(DrawnOf(board, target, reaction()), 0) << "the target's own picture is drawn";
+        }
+        EXPECT_EQ(interactive->GetState(), IS_Done);
+        for (int i = 0; i < 400 && watch->Count(BE_PuzzleTokensEarned) == 0; ++i)
+            Step();
+        ASSERT_EQ(watch->Count(BE_PuzzleTokensEarned), 1) << "the item's token did not reach the counter";
+        ASSERT_EQ(Profile().sceneProgress[c.scene].InteractiveIndex(), 1) << "the save still offers the item";
+
+        // The next visit.
+        Screens().CloseAllScreens();
+        watch = THolder<CPlayerWatch>(new CPlayerWatch());
+        game = Enter(c.scene);
+        ASSERT_TRUE(game);
+        board = game->GetBoard();
+        for (const THolder<CISpyGameObject>& object : board->GetScene()->GetObjects()) {
+            EXPECT_FALSE(IsPartOf(object->GetObjectName(), c.word)) << object->GetObjectName() << " is in the scene";
+        }
+        for (const THolder<Core::CDrawableBase>& drawable : board->GetScene()->GetScene()->GetDrawables()) {
+            for (THolder<Core::CComponent> up = drawable; up; up = up->GetParent()) {
+                if (const THolder<CISpyGameObject> object = up.Cast<CISpyGameObject>()) {
+                    EXPECT_FALSE(IsPartOf(object->GetObjectName(), c.word)) << object->GetObjectName() << " is drawn";
+                }
+            }
+        }
+    }
 }
 
 TEST_F(StrategiesVisit, TheBonusGoalShowsOnThePanelAndItsHelpDropsAtAClick)

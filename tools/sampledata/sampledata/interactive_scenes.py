@@ -3,10 +3,12 @@ kudos strategies name:
 
 - "SuvenirShop": the revolver, three bullets to carry onto it; each placed bullet plays the next clip of
   the revolver's prop animation (the interactive container "revolver", attached to its target at the
-  start); a puzzle token pops out when the third is in. The container draws its prop at a fixed place of
-  the scene, so the revolver's picture and its target lie there, under the animation.
+  start); a puzzle token pops out above the revolver when the third is in. The container draws its prop
+  at a fixed place of the scene, so the revolver's picture and its target lie there, under the animation
+  (the target's own picture is hidden: scenes.INTERACTIVE_TARGET).
 - "Carousel": the old camera, two films to carry onto it; each plays the camera's video
-  ("Images/Videos/IItems/old_camera.ogg", written by md3_sample_writers with the project's Theora writer).
+  ("Images/Videos/IItems/old_camera.ogg", written by md3_sample_writers with the project's Theora writer);
+  its token pops out beside it.
 - the gear that turns beside the pointer over an interactive item: the frame animation
   "images/FramedAnimations/CursorGear/Gears.xml" with the sequence "Rotate", a toothed wheel in six steps
   of one tooth's turn, so that the loop runs on without a jump;
@@ -26,7 +28,7 @@ from .xmlfile import element
 FIND = ("ClickableObject", "GameObject")
 ITEM = scenes.INTERACTIVE_ITEM
 MOVABLE = scenes.INTERACTIVE_MOVABLE
-TARGET = ("Interactive", "InteractiveTarget")
+TARGET = scenes.INTERACTIVE_TARGET
 
 # scene: [(name, x, y, width, height, depth, tags)]; the play area is the top 1680 x 855 of the screen,
 # clear of scenes.WIN_CAPTION_AREA. Each item to find comes in both variants of its placement slot (a
@@ -46,7 +48,7 @@ SCENES = {
         ("im_revolver_2", 1100, 620, 30, 50, 30, MOVABLE),
         ("im_revolver_3", 1480, 460, 30, 50, 30, MOVABLE),
         ("sh_revolver_1", 262, 470, 30, 10, 5, ("ShadowObject",)),
-        ("puzzle_revolver_1", 980, 380, 56, 56, 40, ("ClickableObject", "PuzzleObject")),
+        ("puzzle_revolver_1", 452, 340, 56, 56, 40, scenes.PUZZLE),
     ],
     "Carousel": [
         ("background", 0, 0, 1680, 855, 0, ()),
@@ -58,7 +60,7 @@ SCENES = {
         ("it_old camera_1", 760, 320, 160, 130, 16, TARGET),
         ("im_old camera_1", 300, 560, 60, 40, 30, MOVABLE),
         ("im_old camera_2", 1400, 300, 60, 40, 30, MOVABLE),
-        ("puzzle_old camera_1", 1080, 520, 56, 56, 40, ("ClickableObject", "PuzzleObject")),
+        ("puzzle_old camera_1", 924, 357, 56, 56, 40, scenes.PUZZLE),
     ],
 }
 # What the few items of each scene leave out of a full deal of cards (scenes.deal_layers): five

@@ -84,7 +84,7 @@ LAYERS = [
     ("i_%s_a%d%s" % (kind, slot, "".join(suffix)), x, y, width, height, 10, FIND),
     ("i_%s_b%d%s" % (kind, slot, "".join(suffix)), x, y, width, height, 10, FIND))] + scenes.interactive_layers(
     # the interactive item: a pair of scales that takes two weights
-    "scale", (1240, 100, 150, 100), [(40, 520), (760, 720)], (1300, 610))
+    "scale", (1240, 100, 150, 100), [(40, 520), (760, 720)], (1287, 204))
 # The scene's own puzzle tokens besides the book's: one for each riddle and each broken pot, so that the
 # riddle card and the pieces card of a visit bring one out whichever of the two a quest leaves them.
 LAYERS += scenes.token_layers([("umbrella", 630, 100), ("ladle", 800, 100), ("teapot", 1410, 100),

@@ -62,12 +62,15 @@ def deal_layers(silhouettes=(), riddle=None, broken=None, words=()):
 # The interactive item's parts (interactive_scenes.py has the scenes that were made for it): the item, the
 # movables carried onto it and the target its reaction plays on. The item and the movables are game
 # objects too: a press on one is reported as a press on an interactive object, the placement groups keep
-# them for the scene's interactive id, and the hint can point from a movable to its item. The item is
-# named "i_WORD_1_ii" (the hint's and the cards' mark of an interactive item), a movable "im_WORD_N" (N
-# its step), a target "it_WORD_1".
+# them for the scene's interactive id, and the hint can point from a movable to its item. The target is
+# a game object too, but not a clickable one (no press, hint or card finds it): the placement groups then
+# hide it while its item is offered, so that only the reaction its item's steps play inside it is drawn
+# (not its own picture over the item, nor in the corner the revolver's animation moves it to), and take
+# it out of the scene with the item once the item is done. The item is named "i_WORD_1_ii" (the hint's and
+# the cards' mark of an interactive item), a movable "im_WORD_N" (N its step), a target "it_WORD_1".
 INTERACTIVE_ITEM = ("Interactive", "InteractiveItem", "ClickableObject", "GameObject")
 INTERACTIVE_MOVABLE = ("Interactive", "InteractiveMovable", "ClickableObject", "GameObject")
-INTERACTIVE_TARGET = ("Interactive", "InteractiveTarget")
+INTERACTIVE_TARGET = ("Interactive", "InteractiveTarget", "GameObject")
 PUZZLE = ("ClickableObject", "PuzzleObject")
 
 
@@ -80,8 +83,8 @@ def interactive_layers(kind, item, movables, puzzle_at):
     """(name, x, y, width, height, depth, tags) of an interactive item whose definition plays a video on
     its target for each movable placed (tools/sampledata/writers/SampleStrategyData.cpp): the item at item
     (x, y, width, height) with its target over it, the movables (50 x 40) at movables [(x, y)], and the
-    puzzle token (56 x 56) at puzzle_at, that pops out when the last one is placed. The item has no card:
-    it is an extra, as the help says."""
+    puzzle token (56 x 56) at puzzle_at, beside the item, where it pops out when the last one is placed.
+    The item has no card: it is an extra, as the help says."""
     x, y, width, height = item
     layers = [(interactive_item_name(kind), x, y, width, height, 15, INTERACTIVE_ITEM),
               ("it_%s_1" % kind, x, y, width, height, 16, INTERACTIVE_TARGET)]

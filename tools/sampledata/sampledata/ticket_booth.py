@@ -45,7 +45,7 @@ DEAL_LAYERS += scenes.token_layers([("scissors", 1020, 100), ("stool", 690, 190)
 
 # The interactive item: a turnstile that takes two tokens.
 INTERACTIVE_LAYERS = scenes.interactive_layers("turnstile", (900, 300, 150, 100), [(420, 700), (1300, 420)],
-                                               (1120, 480))
+                                               (1054, 322))
 
 
 def layers():
