@@ -13,7 +13,6 @@
 #include "core3/TextTable.h"
 #include "core3/TransitionQueue.h"
 #include "core3/StringUtils.h"
-#include "core3/UI/InputManager.h"
 #include "core3/UI/ScreenManager.h"
 #include "ispy/board/ISpyServices.h"
 #include "ispy/screens/GameScreen.h"
@@ -24,7 +23,6 @@
 #include "tests/ispy/SampleVisitFixture.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
@@ -50,19 +48,8 @@ protected:
         Profile().puzzleLevelStates.erase(scene);
         return EnterScene(scene, {}, 40);
     }
-    // The pointer glides from where it is to the object's middle on the screen, a few pixels a frame,
-    // and clicks there.
-    void GlideAndClick(const THolder<CISpyGameObject>& object)
-    {
-        const Vector2 to = object->LocalToGlobal(Vector2(0.0f, 0.0f));
-        const Vector2 from = Core::CInputManager::Instance().m_mousePosition;
-        const int steps = std::max(1, int(std::ceil(std::hypot(to.x - from.x, to.y - from.y) / 16.0f)));
-        for (int i = 1; i <= steps; ++i) {
-            MoveTo(from.x + (to.x - from.x) * float(i) / float(steps), from.y + (to.y - from.y) * float(i) / float(steps));
-            Step();
-        }
-        Step({ UiTest::Press(), UiTest::Release() });
-    }
+    // The pointer glides from where it is to the object's middle on the screen and clicks there.
+    void GlideAndClick(const THolder<CISpyGameObject>& object) { GlideAndClickAt(object->LocalToGlobal(Vector2(0.0f, 0.0f))); }
     // The coins, tokens and gems lying open in the scene.
     static std::vector<THolder<CISpyGameObject>> OpenRewards(CISpyBoard& board)
     {
