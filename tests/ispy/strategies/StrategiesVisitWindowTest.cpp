@@ -410,12 +410,10 @@ TEST_F(StrategiesVisit, AnItemsTargetShowsOnlyItsReactionAndNothingOfADoneItemSt
         ASSERT_FALSE(movables.empty());
         for (const THolder<CISpyGameObject>& movable : movables) {
             SCOPED_TRACE(movable->GetObjectName());
-            ClickAt(movable->GetPosition());
+            GlideAndClickAt(movable->GetPosition());
             Settle(3);
             ASSERT_EQ(interactive->GetState(), IS_Carrying);
-            MoveTo(onItem.x + 10.0f, onItem.y);
-            Settle(2);
-            ClickAt(onItem);
+            GlideAndClickAt(onItem);
             Settle(2);
             ASSERT_TRUE(reaction()) << "no reaction";
             EXPECT_TRUE(Under(reaction(), target)) << "the reaction is not in its target";
