@@ -861,8 +861,8 @@ void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, c
     std::cout << scene.name << ": " << token.name << " clicked after the win; the log from the win on:\n";
     std::istringstream lines(log.substr(win));
     for (std::string line; std::getline(lines, line);) {
-        for (const char* shown : { "BS_Win", "SetPause", "Fly CollectCoin", "WinLevel", "To parkScreen" }) {
-            if (line.find(shown) != std::string::npos) {
+        for (const char* mark : { "BS_Win", "SetPause", "Fly CollectCoin", "WinLevel", "To parkScreen" }) {
+            if (line.find(mark) != std::string::npos) {
                 std::cout << "  " << line << "\n";
                 break;
             }
