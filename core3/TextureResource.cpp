@@ -113,7 +113,6 @@ void CSheet::SetFile(std::string name)
     m_name = std::move(name);
     m_kind = KindFile;
     m_reportedMissing = false;
-    m_damaged = false;
 }
 
 void CSheet::SetSize(unsigned width, unsigned height, bool renderTarget)
@@ -158,7 +157,8 @@ void CSheet::LoadLocked()
         return;
     switch (m_kind) {
     case KindFile: {
-        // A file found damaged is not read again: it would be read, and logged, at every frame.
+        // A file found damaged is not read again while the sheet stays as it is: it would be read, and
+        // logged, at every frame. Unloading the sheet lets the next use read it once more.
         if (m_damaged)
             return;
         CompressedPicture compressed;
@@ -300,6 +300,7 @@ void CSheet::Unload()
 
 void CSheet::UnloadLocked()
 {
+    m_damaged = false;
     if (HasSourceLocked()) {
         m_image.reset();
         m_blocks.reset();

@@ -90,7 +90,7 @@ private:
     // the sheet is asked for its picture, until the sheet is given another file.
     bool m_reportedMissing = false;
     // The file (or the block file beside it) is there but holds no picture: it is not read again until
-    // the sheet is given another file.
+    // the sheet is unloaded (or given another file, which unloads it).
     bool m_damaged = false;
 };
 

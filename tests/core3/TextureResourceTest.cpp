@@ -10,6 +10,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 
@@ -369,7 +370,9 @@ TEST_F(SheetFiles, UnreadablePicturesLeaveTheSheetUnloaded)
     }
 }
 
-TEST_F(SheetFiles, ADamagedFileIsReadAndToldOnceUntilTheSheetIsGivenAFileAgain)
+// A damaged file is read, and told, once while the sheet stays as it is; once the sheet is unloaded (or
+// given its file again, which unloads it) the next use reads the file once more.
+TEST_F(SheetFiles, ADamagedFileIsReadAndToldOnceUntilTheSheetIsUnloaded)
 {
     const auto count = [](const std::string& text, const std::string& line) {
         std::size_t n = 0;
@@ -387,28 +390,47 @@ TEST_F(SheetFiles, ADamagedFileIsReadAndToldOnceUntilTheSheetIsGivenAFileAgain)
         { "j.png", "j.jpg", { 0xFF, 0xD8, 0xFF, 0xC4, 0, 3 }, "Damaged picture file: " },
         { "d.png", "d.dds", { 'D', 'D', 'S', ' ' }, "Damaged DDS file" },
     };
-    for (const auto& c : cases) {
-        const std::string name = folder.File(c.name);
-        WriteBytes(folder.File(c.damaged), c.bytes);
-        LogCapture log;
-        THolder<CSheet> sheet = FileSheet(name);
-        // A frame asks for the texture, and for the size of what it draws, many times a second.
-        for (int frame = 0; frame < 30; ++frame) {
-            EXPECT_EQ(sheet->GetTexture(), nullptr) << c.name;
-            EXPECT_EQ(sheet->GetWidth(), 0u) << c.name;
-        }
-        EXPECT_EQ(count(log.Text(), c.told), 1u) << c.name << ": " << log.Text();
-        EXPECT_EQ(count(log.Text(), "Can't load picture: "), 1u) << c.name << ": " << log.Text();
+    const struct {
+        const char* how;
+        std::function<void(CSheet&, const std::string&)> letGo;
+    } ways[] = {
+        { "Unload", [](CSheet& sheet, const std::string&) { sheet.Unload(); } },
+        { "SetFile", [](CSheet& sheet, const std::string& name) { sheet.SetFile(name); } },
+    };
+    for (const auto& c : cases)
+        for (const auto& way : ways) {
+            const std::string name = folder.File(c.name);
+            const std::string what = std::string(c.name) + ", " + way.how;
+            std::remove(name.c_str());
+            WriteBytes(folder.File(c.damaged), c.bytes);
+            LogCapture log;
+            THolder<CSheet> sheet = FileSheet(name);
+            // A frame asks for the texture, and for the size of what it draws, many times a second.
+            const auto frames = [&] {
+                for (int frame = 0; frame < 30; ++frame) {
+                    EXPECT_EQ(sheet->GetTexture(), nullptr) << what;
+                    EXPECT_EQ(sheet->GetWidth(), 0u) << what;
+                }
+            };
+            frames();
+            EXPECT_EQ(count(log.Text(), c.told), 1u) << what << ": " << log.Text();
+            EXPECT_EQ(count(log.Text(), "Can't load picture: "), 1u) << what << ": " << log.Text();
 
-        // Not read again: a picture put in the file's place shows only once the sheet is given a file.
-        std::remove(folder.File(c.damaged).c_str());
-        WritePng(name, Picture::Filled(2, 2, sf::Color::Red));
-        sheet->Unload();
-        EXPECT_EQ(sheet->GetWidth(), 0u) << c.name;
-        sheet->SetFile(name);
-        EXPECT_EQ(sheet->GetWidth(), 2u) << c.name;
-        EXPECT_NE(sheet->GetTexture(), nullptr) << c.name;
-    }
+            // Let go, the sheet reads its file on the next use, once.
+            way.letGo(*sheet, name);
+            frames();
+            EXPECT_EQ(count(log.Text(), c.told), 2u) << what << ": " << log.Text();
+
+            // A picture put in the file's place is not read while the sheet stays as it is, and shows
+            // once the sheet is let go again.
+            std::remove(folder.File(c.damaged).c_str());
+            WritePng(name, Picture::Filled(2, 2, sf::Color::Red));
+            frames();
+            way.letGo(*sheet, name);
+            EXPECT_EQ(sheet->GetWidth(), 2u) << what;
+            EXPECT_NE(sheet->GetTexture(), nullptr) << what;
+            EXPECT_EQ(count(log.Text(), c.told), 2u) << what << ": " << log.Text();
+        }
 }
 
 TEST_F(SheetFiles, JpegWithMaskTakesTheMaskRedChannelAsAlpha)
