@@ -32,6 +32,70 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 DROPPED_PREFIXES = ("-O", "-g", "-fsanitize", "-fno-sanitize", "-fno-omit-frame-pointer", "-Winvalid-pch")
 
 
+def depfile_prerequisites(text):
+    """The files a depfile names after its target's colon, read as GCC writes them: a space or tab after
+    2N+1 backslashes is N backslashes and the space itself (after 2N, N backslashes that end the name),
+    "\\#" is "#", "$$" is "$", and a backslash at the end of a line continues it."""
+    files = []
+    word = []
+    after_colon = False
+    i, n = 0, len(text)
+
+    def end_word():
+        name = "".join(word)
+        if name and after_colon:
+            files.append(name)
+        word.clear()
+
+    while i < n:
+        c = text[i]
+        if c == "\\":
+            j = i
+            while j < n and text[j] == "\\":
+                j += 1
+            count, following = j - i, text[j] if j < n else ""
+            if following in (" ", "\t"):
+                word.append("\\" * (count // 2))
+                if count % 2:
+                    word.append(following)
+                    j += 1
+            elif following == "#":
+                word.append("\\" * (count - 1) + "#")
+                j += 1
+            elif following == "\n":
+                word.append("\\" * (count - 1))
+                end_word()
+                j += 1
+            else:
+                word.append("\\" * count)
+            i = j
+            continue
+        if c == "$" and text.startswith("$$", i):
+            word.append("$")
+            i += 2
+            continue
+        if c == ":" and not after_colon and (i + 1 == n or text[i + 1] in " \t\n"
+                                             or text.startswith("\\\n", i + 1)):
+            end_word()
+            after_colon = True
+        elif c in " \t":
+            end_word()
+        elif c == "\n":
+            end_word()
+            after_colon = False
+        else:
+            word.append(c)
+        i += 1
+    end_word()
+    return files
+
+
+def unchanged(entries, hash_of):
+    """Whether a record still holds: it names files, each of which was read when it was made and reads
+    the same now. A file that could not be read, then or now, never counts as unchanged."""
+    return bool(entries) and all(h is not None and hash_of(p) == h for p, h in entries)
+
+
 def split_command(entry):
     args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
     flags = []
@@ -184,23 +248,25 @@ def main():
         record = record_of(name, compiler, flags)
         try:
             with open(record) as f:
-                if all(content_hash(local(p)) == h for p, h in json.load(f)):
+                if unchanged(json.load(f), lambda p: content_hash(local(p))):
                     return name, 0, ""
-        except (OSError, ValueError):
+        except (OSError, ValueError, TypeError):
             pass
         depfile = os.path.join(out, name + ".d")
         os.makedirs(os.path.dirname(depfile), exist_ok=True)
         command = [compiler] + flags + ["-fsyntax-only", "-MD", "-MF", depfile, path]
         result = subprocess.run(command, cwd=build, capture_output=True, text=True)
         if result.returncode == 0:
-            with open(depfile) as f:
-                read = f.read().replace("\\\n", " ").split(":", 1)[1].split()
+            with open(depfile, errors="surrogateescape") as f:
+                read = depfile_prerequisites(f.read())
             entries = [(portable(p), content_hash(os.path.normpath(os.path.join(build, p)))) for p in read]
-            os.makedirs(os.path.dirname(record), exist_ok=True)
-            written = "%s.%d.%d" % (record, os.getpid(), threading.get_ident())
-            with open(written, "w") as f:
-                json.dump(entries, f)
-            os.replace(written, record)
+            # A record naming a file that could not be read would never hold: none is kept.
+            if entries and all(h is not None for _, h in entries):
+                os.makedirs(os.path.dirname(record), exist_ok=True)
+                written = "%s.%d.%d" % (record, os.getpid(), threading.get_ident())
+                with open(written, "w") as f:
+                    json.dump(entries, f)
+                os.replace(written, record)
         return name, result.returncode, result.stderr
 
     failed = []
