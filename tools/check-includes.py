@@ -13,8 +13,9 @@ Each file is only parsed (-fsyntax-only). One that compiled leaves a record of t
 with their hashes, under MD3_INCLUDES_CACHE (by default md3-includes beside ccache's folder: CCACHE_DIR's
 parent, or ~/.cache); while its compiler, flags and those files are unchanged it is not compiled again, so
 a run after a small change parses only the files that change reaches. Sources that a unity build compiles
-on their own without a precompiled header are left to that build. Exits 1, naming each file that does not
-compile, with the compiler's messages.
+with nothing before them (on their own, or first in a batch, without a precompiled header) are left to that
+build, and a header that one of those or a checked source includes first is left to that source's parse.
+Exits 1, naming each file that does not compile, with the compiler's messages.
 """
 import argparse
 import hashlib

@@ -14,9 +14,9 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMD3_SANITIZE=ON
 cmake --build "$build" -j "$jobs"
 # The batches hide a source that leans on what an earlier source of its batch included: each source and
 # header is also parsed on its own (one that passed before, with all it includes unchanged, is skipped).
-# That is processor work only, and the long suites below mostly wait: it runs beside them, in the idle
-# class (at nice 19 where that class cannot be had), so it takes only the time they leave. Its messages
-# are shown and fail the run once the tests are over.
+# That is processor work only: it runs beside the tests, in the idle class (at nice 19 where that class
+# cannot be had), so it takes only the processor time they leave (on two cores, little before their end).
+# Its messages are shown, and fail the run, once the tests are over.
 idle=(nice -n 19)
 if chrt --idle 0 true 2>/dev/null; then idle=(chrt --idle 0); fi
 check_log="$build/includes-check.log"
