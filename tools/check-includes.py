@@ -189,9 +189,11 @@ def main():
                 opened_by.setdefault(header, source)
 
     for header in headers:
-        if header in opened_by:
-            continue
-        if options.files and header not in wanted:
+        if options.files:
+            # Only the files named, and a header named is parsed through its own source all the same.
+            if header not in wanted:
+                continue
+        elif header in opened_by:
             continue
         compiler, flags = header_flags[header]
         stub = os.path.join(out, header + ".cpp")
