@@ -13,8 +13,9 @@ Each file is only parsed (-fsyntax-only). One that compiled leaves a record of t
 with their hashes, under MD3_INCLUDES_CACHE (by default md3-includes beside ccache's folder: CCACHE_DIR's
 parent, or ~/.cache); while its compiler, flags and those files are unchanged it is not compiled again, so
 a run after a small change parses only the files that change reaches. Sources that a unity build compiles
-on their own without a precompiled header are left to that build. Exits 1, naming each file that does not
-compile, with the compiler's messages.
+with nothing before them (on their own, or first in a batch, without a precompiled header) are left to that
+build, and a header that one of those or a checked source includes first is left to that source's parse.
+Exits 1, naming each file that does not compile, with the compiler's messages.
 """
 import argparse
 import hashlib
@@ -116,6 +117,39 @@ def split_command(entry):
     return args[0], flags
 
 
+def first_include(text):
+    """The file a quoted include names when it is the first thing in the text (comments aside), or None."""
+    text = re.sub(r"/\*.*?\*/", " ", text, flags=re.S)
+    for line in text.splitlines():
+        line = line.split("//", 1)[0].strip()
+        if line:
+            found = re.fullmatch(r'#\s*include\s+"([^"]+)"', line)
+            return found.group(1) if found else None
+    return None
+
+
+def resolve_include(name, includer, flags, build):
+    """The file a quoted include resolves to, searched as the compiler does: the including file's folder,
+    then the -iquote folders, then the -I folders."""
+    quoted, plain = [], []
+    i = 0
+    while i < len(flags):
+        for option, folders in (("-iquote", quoted), ("-I", plain)):
+            if flags[i] == option and i + 1 < len(flags):
+                folders.append(flags[i + 1])
+                i += 1
+                break
+            if flags[i].startswith(option) and len(flags[i]) > len(option):
+                folders.append(flags[i][len(option):])
+                break
+        i += 1
+    for folder in [os.path.dirname(includer)] + quoted + plain:
+        path = os.path.join(build, folder, name)
+        if os.path.isfile(path):
+            return path
+    return None
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
@@ -135,24 +169,29 @@ def main():
         return os.path.relpath(path, root)
 
     # Each source of the tree with its target's compiler and flags; a unity batch stands for its sources.
+    # A source that the build compiles with nothing before it is already parsed on its own there: one
+    # compiled by itself, or the first source of a batch, in a target without a precompiled header.
     flags_of = {}
-    built_alone = set()
+    built_alone = {}
     for entry in entries:
         path = os.path.join(entry["directory"], entry["file"])
         compiler, flags = split_command(entry)
+        alone = "cmake_pch" not in entry.get("command", " ".join(entry.get("arguments", [])))
         if os.sep + "Unity" + os.sep in path and os.path.basename(path).startswith("batch_"):
             with open(path) as f:
-                for included in INCLUDE.findall(f.read()):
+                for index, included in enumerate(INCLUDE.findall(f.read())):
                     source = under_root(os.path.join(root, included)) or under_root(
                         os.path.join(os.path.dirname(path), included))
                     if source:
                         flags_of.setdefault(source, (compiler, flags))
+                        if alone and index == 0:
+                            built_alone.setdefault(source, (compiler, flags))
             continue
         source = under_root(path)
         if source:
             flags_of.setdefault(source, (compiler, flags))
-            if "cmake_pch" not in entry.get("command", " ".join(entry.get("arguments", []))):
-                built_alone.add(source)
+            if alone:
+                built_alone.setdefault(source, (compiler, flags))
     batched = any(os.sep + "Unity" + os.sep + "batch_" in e["file"] for e in entries)
 
     # The headers of the tree, each with the flags of a source that includes it (directly or through
@@ -193,7 +232,33 @@ def main():
         if batched and source in built_alone:
             continue
         jobs.append((source, compiler, flags, os.path.join(root, source)))
+    if options.files:
+        wanted = set(options.files)
+        jobs = [j for j in jobs if j[0] in wanted]
+
+    # A header that a source parsed on its own (here or by the build) includes before anything else is
+    # parsed on its own by that source's parse, with its flags: it needs no one-line source of its own.
+    parsed_alone = {name: (compiler, flags) for name, compiler, flags, _ in jobs}
+    if batched:
+        for source, compile_flags in built_alone.items():
+            parsed_alone.setdefault(source, compile_flags)
+    opened_by = {}
+    for source, (compiler, flags) in sorted(parsed_alone.items()):
+        with open(os.path.join(root, source), errors="replace") as f:
+            included = first_include(f.read())
+        if included:
+            header = resolve_include(included, os.path.join(root, source), flags, build)
+            header = header and under_root(header)
+            if header:
+                opened_by.setdefault(header, source)
+
     for header in headers:
+        if options.files:
+            # Only the files named, and a header named is parsed through its own source all the same.
+            if header not in wanted:
+                continue
+        elif header in opened_by:
+            continue
         compiler, flags = header_flags[header]
         stub = os.path.join(out, header + ".cpp")
         text = '#include "%s"\n' % header
@@ -202,9 +267,6 @@ def main():
             with open(stub, "w") as f:
                 f.write(text)
         jobs.append((header, compiler, flags, stub))
-    if options.files:
-        wanted = set(options.files)
-        jobs = [j for j in jobs if j[0] in wanted]
 
     # A file that compiled leaves a record: its compiler, flags and the hash of each file its compile
     # read. While they all match, it is not compiled again. Paths under the source root and the build
