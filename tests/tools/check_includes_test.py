@@ -80,8 +80,9 @@ with tempfile.TemporaryDirectory(prefix="md3 include check ") as work:
     write(os.path.join(build, "compile_commands.json"),
           json.dumps([{"directory": build, "command": command, "file": source}]))
 
+    # The header is the source's first include, so the source's own parse covers it.
     first = run(tree, build, records)
-    if first.returncode != 0 or "Each of 2 sources" not in first.stdout:
+    if first.returncode != 0 or "Each of 1 sources" not in first.stdout:
         problems.append(f"first pass: {first.returncode} {first.stdout} {first.stderr}")
 
     # Unchanged, neither file is compiled again: no depfile is written.
@@ -94,9 +95,9 @@ with tempfile.TemporaryDirectory(prefix="md3 include check ") as work:
 
     write(os.path.join(tree, header), "inline int B() { return undeclared; }\n")
     broken = run(tree, build, records)
-    for name in (header, "src/a.cpp"):
-        if broken.returncode != 1 or "%s does not compile on its own" % name not in broken.stderr:
-            problems.append(f"broken header, {name}: {broken.returncode} {broken.stdout} {broken.stderr}")
+    if (broken.returncode != 1 or "src/a.cpp does not compile on its own" not in broken.stderr
+            or header + ":1:25: error" not in broken.stderr):
+        problems.append(f"broken header: {broken.returncode} {broken.stdout} {broken.stderr}")
 
 for problem in problems:
     print(f"FAILED: {problem}")
