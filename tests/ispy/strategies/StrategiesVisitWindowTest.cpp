@@ -36,6 +36,7 @@
 #include "ispy/strategies/BonusGoalsPanelStrategy.h"
 #include "ispy/strategies/HintStrategy.h"
 #include "ispy/strategies/InteractiveItemStrategy.h"
+#include "ispy/strategies/QuestsStrategy.h"
 #include "ispy/strategies/ShopperCardsStrategy.h"
 #include "ispy/strategies/StrategyHelpers.h"
 #include "story/quests/QuestsData.h"
@@ -621,6 +622,44 @@ TEST_F(StrategiesVisit, NoPotsCardPictureStaysInTheSceneWhicheverPotIsDealt)
     for (unsigned seed = 1; seed <= 3; ++seed) {
         SCOPED_TRACE("the teapot's quest active, seed " + std::to_string(seed));
         EXPECT_EQ(visit(seed), "coffeepot");
+    }
+}
+
+// "Tea for two" finished as a player finishes it: with the quest taken, the souvenir shop keeps its teapot
+// for the quest whichever placement groups the visit draws, and a click on it counts the quest's one
+// teapot.
+TEST_F(StrategiesVisit, TheTeapotsQuestIsFinishedInTheSouvenirShop)
+{
+    const AD::QuestData tea = SampleQuest(L"TeaForTwo", true);
+    ASSERT_EQ(tea.ItemsCount, 1);
+    for (unsigned seed = 1; seed <= 2; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Screens().CloseAllScreens();
+        watch = THolder<CPlayerWatch>(new CPlayerWatch());
+        for (QuestEntry& entry : Profile().questEntries)
+            if (entry.questNumber == tea.index)
+                entry.progress = 0;
+        Profile().puzzleLevelStates.erase(L"SuvenirShop"); // a first visit: not mirrored
+        std::srand(seed);
+        const THolder<CGameScreen> game = Enter(L"SuvenirShop");
+        ASSERT_TRUE(game);
+        const THolder<CISpyBoard> board = game->GetBoard();
+        std::vector<THolder<CISpyGameObject>> teapots;
+        for (const THolder<CISpyGameObject>& object : board->GetScene()->GetObjects())
+            if (object->GetObjectName().rfind("i_teapot_", 0) == 0)
+                teapots.push_back(object);
+        ASSERT_EQ(teapots.size(), 1u) << "the visit keeps one of the teapot's two variants";
+        EXPECT_EQ(teapots.front()->GetKind(), OK_Quest);
+        EXPECT_FALSE(teapots.front()->IsInactive());
+        GlideAndClickAt(teapots.front()->LocalToGlobal(Vector2(0.0f, 0.0f)));
+        for (int i = 0; i < 300 && watch->Count(BE_QuestItemFound) == 0; ++i)
+            Step();
+        EXPECT_EQ(watch->Count(BE_QuestItemFound), 1);
+        int progress = -1;
+        for (const QuestEntry& entry : Profile().questEntries)
+            if (entry.questNumber == tea.index)
+                progress = entry.progress;
+        EXPECT_EQ(progress, 1) << "the quest counts its teapot";
     }
 }
 
