@@ -632,6 +632,7 @@ TEST_F(StrategiesVisit, TheTeapotsQuestIsFinishedInTheSouvenirShop)
 {
     const AD::QuestData tea = SampleQuest(L"TeaForTwo", true);
     ASSERT_EQ(tea.ItemsCount, 1);
+    Profile().showTutorials = false; // a player who has turned the tutorials off: none holds the click
     for (unsigned seed = 1; seed <= 2; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Screens().CloseAllScreens();
@@ -651,6 +652,9 @@ TEST_F(StrategiesVisit, TheTeapotsQuestIsFinishedInTheSouvenirShop)
         ASSERT_EQ(teapots.size(), 1u) << "the visit keeps one of the teapot's two variants";
         EXPECT_EQ(teapots.front()->GetKind(), OK_Quest);
         EXPECT_FALSE(teapots.front()->IsInactive());
+        for (int i = 0; i < 200 && board->IsPaused(BP_Input); ++i)
+            Step();
+        ASSERT_FALSE(board->IsPaused(BP_Input));
         GlideAndClickAt(teapots.front()->LocalToGlobal(Vector2(0.0f, 0.0f)));
         for (int i = 0; i < 300 && watch->Count(BE_QuestItemFound) == 0; ++i)
             Step();
