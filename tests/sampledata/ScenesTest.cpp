@@ -3,6 +3,7 @@
 
 #include "SampleFolder.h"
 #include "app/GameDatabase.h"
+#include "app/ParkRecords.h"
 #include "app/Profile.h"
 #include "app/gamedata/DefinitionFiles.h"
 #include "app/gamedata/GameDataLoader.h"
@@ -15,6 +16,7 @@
 #include "core3/Xml/SceneCache.h"
 #include "platform/magic/MP_Manager.h"
 #include "platform/ticpp/ticpp.h"
+#include "story/quests/QuestsData.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <algorithm>
@@ -530,6 +532,89 @@ TEST_F(SampleScenesTest, EveryItemAQuestAsksForShowsItsNameInEverySceneItLiesIn)
                 return NameParts(entry.substr(entry.find(' ') + 1)).at(1) == item;
             }))
             << "no scene has an item for the quest of \"" << item << "\"";
+}
+
+// Every quest can be finished on the sample data: the scenes a player can open (open from the start,
+// or opened by an unlock entry of the park or a quest's reward) hold at least as many objects of the
+// quest's item as it asks for that one visit of each makes quest items. The placement groups make a quest
+// item of every object tagged "FoodItem" or "GameObject" whose name's second part is the item (in any
+// case), but not of an interactive part or a broken item's piece, and in a clutter scene of none; a
+// quest item takes its slot's partner that it overlaps out of the visit (the two variants of one place
+// count once).
+TEST_F(SampleScenesTest, EveryQuestsItemLiesInTheScenesAPlayerCanOpenAsOftenAsItAsks)
+{
+    g_gameDatabase = GameDatabase();
+    Core::LoadTextTable(Folder().string() + "/");
+    ASSERT_TRUE(LoadGameData(Folder()));
+    ASSERT_FALSE(g_gameDatabase.quests.empty());
+    PlayerProfile profile;
+    ASSERT_TRUE(LoadHOLocations("data/SceneData.xml", profile));
+    std::set<std::string> openable;
+    for (const auto& [name, scene] : profile.sceneTable)
+        if (scene.IsOpened)
+            openable.insert(Core::WideToUtf8(name));
+    for (const AD::SceneUnlockData& unlock : g_gameDatabase.parkMap.unlocks)
+        for (const std::wstring& scene : SplitWString(Utf8ToWString(unlock.scenes), L",", -1))
+            openable.insert(Core::WideToUtf8(scene));
+    for (const AD::QuestData& quest : g_gameDatabase.quests)
+        for (const AD::QuestReward& reward : CQuestsData::GetRewards(quest))
+            if (reward.type == AD::QuestRewardType::Scene)
+                for (const std::wstring& scene : SplitWString(reward.name, L",", -1))
+                    openable.insert(Core::WideToUtf8(scene));
+    CSceneCache& cache = CSceneCache::Instance();
+    for (const AD::QuestData& quest : g_gameDatabase.quests) {
+        const std::string item = ToLowerString(Core::WideToUtf8(quest.ItemID));
+        SCOPED_TRACE(Core::WideToUtf8(quest.QuestID) + " (" + item + ")");
+        int found = 0;
+        std::string where;
+        for (const std::string& scene : openable) {
+            if (!profile.sceneTable.contains(Utf8ToWString(scene)) || scene.rfind("Clutter", 0) == 0)
+                continue;
+            ASSERT_TRUE(cache.LoadSceneByName(scene)) << scene;
+            const Core::Xml::CSceneDescription& description = cache.FindScene(scene);
+            std::map<std::string, const Core::Xml::CLayerData*> layers;
+            for (const Core::Xml::CLayerData& layer : description.layers)
+                layers[layer.name] = &layer;
+            // The candidates in the order the placement groups take them.
+            std::vector<std::string> candidates;
+            for (const char* tag : { "FoodItem", "GameObject" })
+                for (const auto& data : description.additionalData)
+                    if (data->HasAttribute(tag) && layers.contains(data->name))
+                        candidates.push_back(data->name);
+            const auto tagged = [&](const std::string& name, const char* tag) {
+                return std::any_of(description.additionalData.begin(), description.additionalData.end(),
+                    [&](const auto& data) { return data->name == name && data->HasAttribute(tag); });
+            };
+            std::set<std::string> removed, questItems;
+            for (const std::string& name : candidates) {
+                const std::vector<std::string> parts = NameParts(name);
+                if (removed.contains(name) || tagged(name, "Interactive") || tagged(name, "Broken") || parts.size() < 2
+                    || ToLowerString(parts[1]) != item)
+                    continue;
+                questItems.insert(name);
+                const Core::Xml::CLayerData& a = *layers.at(name);
+                for (const std::string& other : candidates) {
+                    const std::vector<std::string> theirs = NameParts(other);
+                    const Core::Xml::CLayerData& b = *layers.at(other);
+                    if (other == name || removed.contains(other) || parts.size() < 3 || theirs.size() < 3
+                        || parts[2].size() < 2 || theirs[2].size() < 2 || parts[2][1] != theirs[2][1]
+                        || !(a.posX < b.posX + b.layerwidth && b.posX < a.posX + a.layerwidth
+                            && a.posY < b.posY + b.layerheight && b.posY < a.posY + a.layerheight))
+                        continue;
+                    if (!Contains(other, "_ii")) {
+                        removed.insert(other);
+                        questItems.erase(other);
+                    }
+                    break;
+                }
+            }
+            found += int(questItems.size());
+            for (const std::string& name : questItems)
+                where += " " + scene + ":" + name;
+        }
+        EXPECT_GE(found, quest.ItemsCount) << "the quest asks for " << quest.ItemsCount << "; quest items:" << where;
+    }
+    g_gameDatabase = GameDatabase();
 }
 
 // Every visit of every hidden-object scene deals a full set of shopper cards once the player has done

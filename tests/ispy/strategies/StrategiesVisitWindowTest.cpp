@@ -10,8 +10,10 @@
 #include "anims/hidden_object/UI_HO_List_Glow.h"
 #include "anims/story/BonusGoalHelpBtn.h"
 #include "app/GameDatabase.h"
+#include "app/ParkRecords.h"
 #include "app/Profile.h"
 #include "app/ProfileCollection.h"
+#include "app/ProfileRecords.h"
 #include "app/gamedata/GameDataLoader.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "app/profiles/ProfileManager.h"
@@ -34,8 +36,10 @@
 #include "ispy/strategies/BonusGoalsPanelStrategy.h"
 #include "ispy/strategies/HintStrategy.h"
 #include "ispy/strategies/InteractiveItemStrategy.h"
+#include "ispy/strategies/QuestsStrategy.h"
 #include "ispy/strategies/ShopperCardsStrategy.h"
 #include "ispy/strategies/StrategyHelpers.h"
+#include "story/quests/QuestsData.h"
 #include "platform/theora/TheoraVideoManager.h"
 #include "screens/SceneLoadingScreen.h"
 #include "tests/core3/UI/UiTestHelpers.h"
@@ -48,7 +52,9 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -108,6 +114,22 @@ protected:
     }
 
     THolder<CGameScreen> Enter(const std::wstring& scene) { return EnterScene(scene, watch); }
+    // The quest of that key from the quest file, read as the park reads it, with the player's entry of
+    // each quest; accepted: the player has taken it.
+    static AD::QuestData SampleQuest(const std::wstring& key, bool accepted)
+    {
+        CQuestsData& quests = CQuestsData::Instance();
+        if (quests.GetAllQuests().empty()) {
+            EXPECT_TRUE(quests.LoadQuests());
+            Profile().questEntries.clear();
+            quests.AddProgressEntries(Profile());
+        }
+        const AD::QuestData quest = quests.FindQuestByKey(key);
+        for (QuestEntry& entry : Profile().questEntries)
+            if (accepted && entry.questNumber == quest.index)
+                entry.state = 2;
+        return quest;
+    }
 
     std::ostringstream strategyLog;
     THolder<CPlayerWatch> watch { new CPlayerWatch() };
@@ -540,6 +562,108 @@ TEST_F(StrategiesVisit, APairGoalNamesAnItemToFindAndIsMetByFindingIt)
         Screens().CloseAllScreens();
         GetTransitionWorker().ClearActions();
         Settle(5);
+    }
+}
+
+// Concession Stand's two broken pots and their card pictures ("ibo_teapot_1" and so on, the pieces as the
+// card shows them): a visit deals one pot's pieces card, which takes its pictures out of the scene, and
+// nothing of the other pot's pictures stays in the scene or is drawn, whichever pot is dealt; while the
+// teapot's quest is active the teapot's card is kept out of the deal, and its pictures go all the same.
+TEST_F(StrategiesVisit, NoPotsCardPictureStaysInTheSceneWhicheverPotIsDealt)
+{
+    ASSERT_FALSE(SampleQuest(L"TeaForTwo", false).QuestID.empty());
+    // The pot whose pieces card the visit deals ("" for none), after checking that no card picture
+    // stays and that the dealt card holds its own two.
+    const auto visit = [&](unsigned seed) -> std::string {
+        Screens().CloseAllScreens();
+        watch = THolder<CPlayerWatch>(new CPlayerWatch());
+        Profile().puzzleLevelStates.erase(L"ConcessionStand"); // a first visit: not mirrored
+        std::srand(seed);
+        const THolder<CGameScreen> game = Enter(L"ConcessionStand");
+        EXPECT_TRUE(game);
+        if (!game)
+            return "";
+        const THolder<CISpyBoard> board = game->GetBoard();
+        for (const THolder<CISpyGameObject>& object : board->GetScene()->GetObjects())
+            if (object->GetObjectName().rfind("ibo_", 0) == 0) {
+                ADD_FAILURE() << object->GetObjectName() << " is in the scene";
+                EXPECT_EQ(DrawnOf(board, object), 0) << object->GetObjectName() << " is drawn";
+            }
+        std::string dealt;
+        for (const auto& [caption, card] : board->GetSceneProgress().SavedCards())
+            if (card.value == SCR_Pieces)
+                for (const std::string pot : { "teapot", "coffeepot" })
+                    if (card.names.contains(L"ibo_" + std::wstring(pot.begin(), pot.end()) + L"_1"))
+                        dealt = pot;
+        const THolder<CShopperCardsStrategy> cards = Strategy<CShopperCardsStrategy>(board);
+        EXPECT_TRUE(cards);
+        std::vector<THolder<CShopperCard>> all;
+        if (cards) {
+            for (const THolder<CShopperCardSlot>& slot : cards->GetPanel()->GetSlots())
+                all.insert(all.end(), slot->GetCards().begin(), slot->GetCards().end());
+            all.insert(all.end(), cards->GetPanel()->GetQueue().begin(), cards->GetPanel()->GetQueue().end());
+        }
+        for (const THolder<CShopperCard>& card : all)
+            if (card->GetRole() == SCR_Pieces) {
+                EXPECT_EQ(card->GetPieces().size(), 2u) << "the pieces card of the " << dealt << " shows its pictures";
+                EXPECT_TRUE(card->GetPieces().contains(dealt + "_1") && card->GetPieces().contains(dealt + "_2"));
+            }
+        return dealt;
+    };
+    std::set<std::string> dealt;
+    for (unsigned seed = 1; seed <= 40 && dealt.size() < 2; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        dealt.insert(visit(seed));
+    }
+    EXPECT_EQ(dealt, (std::set<std::string> { "coffeepot", "teapot" })) << "both deals were played";
+
+    SampleQuest(L"TeaForTwo", true);
+    ASSERT_EQ(CQuestsData::Instance().FindActiveQuestByItem(L"teapot").QuestID, L"TeaForTwo");
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE("the teapot's quest active, seed " + std::to_string(seed));
+        EXPECT_EQ(visit(seed), "coffeepot");
+    }
+}
+
+// "Tea for two" finished as a player finishes it: with the quest taken, the souvenir shop keeps its teapot
+// for the quest whichever placement groups the visit draws, and a click on it counts the quest's one
+// teapot.
+TEST_F(StrategiesVisit, TheTeapotsQuestIsFinishedInTheSouvenirShop)
+{
+    const AD::QuestData tea = SampleQuest(L"TeaForTwo", true);
+    ASSERT_EQ(tea.ItemsCount, 1);
+    Profile().showTutorials = false; // a player who has turned the tutorials off: none holds the click
+    for (unsigned seed = 1; seed <= 2; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Screens().CloseAllScreens();
+        watch = THolder<CPlayerWatch>(new CPlayerWatch());
+        for (QuestEntry& entry : Profile().questEntries)
+            if (entry.questNumber == tea.index)
+                entry.progress = 0;
+        Profile().puzzleLevelStates.erase(L"SuvenirShop"); // a first visit: not mirrored
+        std::srand(seed);
+        const THolder<CGameScreen> game = Enter(L"SuvenirShop");
+        ASSERT_TRUE(game);
+        const THolder<CISpyBoard> board = game->GetBoard();
+        std::vector<THolder<CISpyGameObject>> teapots;
+        for (const THolder<CISpyGameObject>& object : board->GetScene()->GetObjects())
+            if (object->GetObjectName().rfind("i_teapot_", 0) == 0)
+                teapots.push_back(object);
+        ASSERT_EQ(teapots.size(), 1u) << "the visit keeps one of the teapot's two variants";
+        EXPECT_EQ(teapots.front()->GetKind(), OK_Quest);
+        EXPECT_FALSE(teapots.front()->IsInactive());
+        for (int i = 0; i < 200 && board->IsPaused(BP_Input); ++i)
+            Step();
+        ASSERT_FALSE(board->IsPaused(BP_Input));
+        GlideAndClickAt(teapots.front()->LocalToGlobal(Vector2(0.0f, 0.0f)));
+        for (int i = 0; i < 300 && watch->Count(BE_QuestItemFound) == 0; ++i)
+            Step();
+        EXPECT_EQ(watch->Count(BE_QuestItemFound), 1);
+        int progress = -1;
+        for (const QuestEntry& entry : Profile().questEntries)
+            if (entry.questNumber == tea.index)
+                progress = entry.progress;
+        EXPECT_EQ(progress, 1) << "the quest counts its teapot";
     }
 }
 

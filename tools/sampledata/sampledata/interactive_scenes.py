@@ -72,7 +72,10 @@ SCENES["SuvenirShop"] += scenes.deal_layers(
     broken=("plate", (790, 100), (890, 100), (990, 100)),
     words=[("magnet", 7, 1170, 100), ("postcard", 8, 1410, 100), ("snowglobe", 9, 1510, 100), ("keyring", 1, 30, 190),
            ("badge", 2, 290, 190), ("pennant", 4, 390, 190), ("thimble", 5, 490, 190), ("compass", 7, 590, 190),
-           ("charm", 8, 690, 190), ("button", 9, 790, 190)])
+           ("charm", 8, 690, 190), ("button", 9, 790, 190),
+           # the teapot the quest "TeaForTwo" asks for: the placement groups make it a quest item while the
+           # quest is active (Concession Stand's teapot is a broken item's pieces, which no quest takes)
+           ("teapot", 3, 800, 680)])
 SCENES["Carousel"] += scenes.deal_layers(
     silhouettes=[("unicorn", 1, 30, 100), ("swan", 2, 130, 100), ("lion", 3, 230, 100), ("tiger", 4, 330, 100),
                  ("zebra", 5, 430, 100)],

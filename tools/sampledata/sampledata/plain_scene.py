@@ -6,7 +6,8 @@ shopper card per findable item. The lamp is also the item of the sample quest "F
 
 Names follow what the strategies read: findable items begin with "i_" (shopper-card candidates), a fourth
 part "s" marks a silhouette candidate and "r" the riddle; the broken item's pieces are "ib_" objects with
-their card pictures "ibo_"; a coin is named after the item that reveals it ("gold_lamp_a1" after
+their card pictures "ibo_" (tagged "BrokenOriginal": a visit deals one pot's card, and the cards take
+the other pot's pictures out of the scene too); a coin is named after the item that reveals it ("gold_lamp_a1" after
 i_lamp_a1), the token after an item's second part ("puzzle_book"), a gem carries its kind ("gem_3_ruby").
 
 Layer pictures carry the 4-pixel border of hidden-object pictures (see scenes.py).
@@ -55,8 +56,8 @@ LAYERS = [
     ("puzzle_book", 1180, 720, 56, 56, 40, ("ClickableObject", "PuzzleObject")),
     ("ib_teapot_1", 860, 250, 80, 60, 20, ("ClickableObject", "GameObject", "Broken")),
     ("ib_teapot_2", 1380, 380, 70, 60, 20, ("ClickableObject", "GameObject", "Broken")),
-    ("ibo_teapot_1", 40, 760, 80, 60, 20, ()),
-    ("ibo_teapot_2", 120, 760, 70, 60, 20, ()),
+    ("ibo_teapot_1", 40, 760, 80, 60, 20, scenes.CARD_PICTURE),
+    ("ibo_teapot_2", 120, 760, 70, 60, 20, scenes.CARD_PICTURE),
     ("i_umbrella_a6_r", 980, 300, 60, 130, 20, ("ClickableObject", "GameObject", "Riddle")),
     # the riddle item's other variant at its place, so that a visit past the riddle list still has one
     ("i_umbrella_b6_r", 980, 300, 60, 130, 20, ("ClickableObject", "GameObject", "Riddle")),
@@ -69,8 +70,8 @@ LAYERS = [
     ("i_ladle_b4_r", 1100, 290, 80, 70, 20, ("ClickableObject", "GameObject", "Riddle")),
     ("ib_coffeepot_1", 560, 580, 80, 60, 20, ("ClickableObject", "GameObject", "Broken")),
     ("ib_coffeepot_2", 1100, 560, 80, 60, 20, ("ClickableObject", "GameObject", "Broken")),
-    ("ibo_coffeepot_1", 200, 760, 80, 60, 20, ()),
-    ("ibo_coffeepot_2", 280, 760, 70, 60, 20, ()),
+    ("ibo_coffeepot_1", 200, 760, 80, 60, 20, scenes.CARD_PICTURE),
+    ("ibo_coffeepot_2", 280, 760, 70, 60, 20, scenes.CARD_PICTURE),
 ] + [layer for entry in [
     # more words, each kind in both variants of its slot at one place: a visit shows enough of them for
     # a full deal of cards (16 once three scenes are done: a riddle, the pieces, three silhouettes and

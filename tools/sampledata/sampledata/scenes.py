@@ -36,6 +36,10 @@ TOP_PANEL_AREA = (223, 0, 1234, 85)
 FIND = ("ClickableObject", "GameObject")
 RIDDLE = FIND + ("Riddle",)
 BROKEN = FIND + ("Broken",)
+# A broken item's card picture ("ibo_"): the pieces card that shows it takes it out of the scene when the
+# card is set up, and the cards take out every picture so tagged after the deal, so that none of an item
+# whose card is not dealt (another broken item, or one a quest asks for) stays drawn in the scene.
+CARD_PICTURE = ("BrokenOriginal",)
 
 
 def deal_layers(silhouettes=(), riddle=None, broken=None, words=()):
@@ -52,7 +56,7 @@ def deal_layers(silhouettes=(), riddle=None, broken=None, words=()):
     if broken:
         kind, first, second, pictures_at = broken
         layers += [("ib_%s_%d" % (kind, n), x, y, 80, 70, 20, BROKEN) for n, (x, y) in enumerate((first, second), 1)]
-        layers += [("ibo_%s_%d" % (kind, n), pictures_at[0] + 80 * (n - 1), pictures_at[1], 80, 70, 20, ())
+        layers += [("ibo_%s_%d" % (kind, n), pictures_at[0] + 80 * (n - 1), pictures_at[1], 80, 70, 20, CARD_PICTURE)
                    for n in (1, 2)]
     for kind, slot, x, y in words:
         layers += [("i_%s_%s%d" % (kind, variant, slot), x, y, 80, 70, 10, FIND) for variant in "ab"]
