@@ -14,7 +14,7 @@ QUESTS = [
     ("FindLamp", 1, 1, "lamp", 1, "Gold:100",
      "A light in the library", "The caretaker", "Lamp", "Find the lamp in the library."),
     ("TeaForTwo", 1, 0, "teapot", 1, "Gold:150;PuzToken:2;Scene:newpath",
-     "Tea for two", "The baker", "Teapot", "The baker lost her teapot at the bazaar."),
+     "Tea for two", "The baker", "Teapot", "The baker left her teapot in the souvenir shop."),
     ("PocketWatch", 1, 0, "clock", 3, "Diamonds:2;Rubies:3;Emeralds:1",
      "Time to spare", "The clockmaker", "Clock", "Bring three clocks for the clock tower."),
     ("ShellSong", 2, 0, "shell", 2, "Pearls:4;Sapphires:2;Item:lamp",
