@@ -155,6 +155,24 @@ TEST_F(RailRoadTest, AnUpgradeChangesTheTrainAndItsNameAndStopsItUntilThePanelCl
     g_gameDatabase.parkUpgrades.clear();
 }
 
+// The round from "Point_7" to "Point_1" started by the finished handler, on a track where the two lie on
+// top of each other: that trip is over as it starts, and is not started again without end.
+TEST_F(RailRoadTest, ARoundOverAsItStartsDoesNotRecurseForEver)
+{
+    g_gameDatabase.waypointGraphs[1].waypoints = {
+        Point("Point_0", 0, 0, { "Point_1" }),
+        Point("Point_1", 10, 0, { "Point_7" }),
+        Point("Point_7", 10, 0, { "Point_1" }),
+    };
+    ClearTrainObstacle();
+    std::ostringstream log;
+    Core::SetLogStream(&log);
+    StartTrain();
+    Run(3.0f);
+    Core::SetLogStream(nullptr);
+    EXPECT_NE(log.str().find("the trip from Point_7 to Point_1 is over as it starts"), std::string::npos);
+}
+
 TEST(MovingRailRoad, MirroredOnlyWhileHeadingLeftOrUpLeft)
 {
     for (const auto& [degrees, mirrored] : std::vector<std::pair<int, bool>> {
