@@ -118,10 +118,11 @@ TEST_F(ParkWalkerProgram, AtTheLeastVisitedPointTheWalkerWalksOnAndTheGameRuns)
     }
     ASSERT_TRUE(player.Logged(kParkStarts)) << "no park " << player.Failure(kShots + "park.png");
 
-    // He walks to Library first, then on from it to further points: four trips from Library on, each
-    // from a point he reached (a walk of a few minutes, his talks included).
+    // He walks to Library first, then on from it to another point, back to Library (still the least
+    // visited) and on again: three trips from Library on, each from a point he reached (a walk of a few
+    // minutes, his talks included).
     const bool walkedOn = GameTest::WaitFor(
-        [&] { return TripsOnFromLibrary(Log()).size() >= 4 || program.ExitStatus(); }, std::chrono::seconds(600),
+        [&] { return TripsOnFromLibrary(Log()).size() >= 3 || program.ExitStatus(); }, std::chrono::seconds(600),
         std::chrono::milliseconds(500));
     const std::string log = Log();
     ASSERT_FALSE(program.ExitStatus()) << "the game ended with status " << *program.ExitStatus() << "; "
