@@ -263,10 +263,30 @@ void CWalkingCharacterStrategy::OnEvent(int id, CParkBoardValueData* data)
     }
 }
 
+bool CWalkingCharacterStrategy::MovePlayer(const std::string& from, const std::string& to, bool allowBacktrack)
+{
+    // A trip whose points lie on top of each other is over inside StartMoving: the finished handler
+    // sees the count and leaves the next choice for later.
+    ++m_tripsStarting;
+    const bool ok = m_player->StartMoving(from, to, allowBacktrack);
+    --m_tripsStarting;
+    return ok;
+}
+
+void CWalkingCharacterStrategy::ChooseAfterWait(const AD::WaypointData& from)
+{
+    const Core::THolder<Core::CActionBase> wait = Core::CWaitAction::Create(kChoiceRetryDelay);
+    wait->Then(Core::CExecuteAction2<AD::WaypointData, int>::Create(
+        Core::CMethodDelegate2<CWalkingCharacterStrategy, void, AD::WaypointData, int>::Create(
+            this, &CWalkingCharacterStrategy::ChooseNextDestination),
+        from, 0));
+    AddAction(wait);
+}
+
 bool CWalkingCharacterStrategy::StartTrip(std::string from, std::string to)
 {
     m_player->Stop();
-    const bool ok = m_player->StartMoving(from, to, false);
+    const bool ok = MovePlayer(from, to, false);
     if (ok) {
         std::cout << "THEO: start moving from:" << from << " to " << to << std::endl;
         SetDebugText(Core::Format(std::wstring(m_deadEndTrip ? L"DeadEnd priority:{0}" : L"Going to {0}"),
@@ -279,7 +299,7 @@ void CWalkingCharacterStrategy::GoTo(std::string target)
 {
     if (m_player->IsIdle()) {
         m_player->Stop();
-        m_player->StartMoving(m_currentPoint, target, true);
+        MovePlayer(m_currentPoint, target, true);
     } else {
         m_pendingTarget = target;
     }
@@ -294,7 +314,7 @@ void CWalkingCharacterStrategy::GotoDeadEnd(Core::THolder<CWaypointsPlayer> play
         const std::string target = m_pendingTarget;
         m_pendingTarget.clear();
         m_player->Stop();
-        m_player->StartMoving(m_currentPoint, target, true);
+        MovePlayer(m_currentPoint, target, true);
         return;
     }
     if (m_headingToObstacle)
@@ -358,12 +378,7 @@ void CWalkingCharacterStrategy::ChooseNextDestination(AD::WaypointData from, int
     if (m_headingToObstacle)
         return;
     if (!m_character->CanMove()) {
-        const Core::THolder<Core::CActionBase> wait = Core::CWaitAction::Create(0.5f);
-        wait->Then(Core::CExecuteAction2<AD::WaypointData, int>::Create(
-            Core::CMethodDelegate2<CWalkingCharacterStrategy, void, AD::WaypointData, int>::Create(
-                this, &CWalkingCharacterStrategy::ChooseNextDestination),
-            from, 0));
-        AddAction(wait);
+        ChooseAfterWait(from);
         return;
     }
     const PointList talkPoints = CollectTalkPoints();
@@ -371,7 +386,16 @@ void CWalkingCharacterStrategy::ChooseNextDestination(AD::WaypointData from, int
     ShuffleAndSortByStops(candidates, true);
     if (candidates.empty())
         return;
-    const std::string to = candidates.front().name;
+    // Never the point he stands on (a trip there is over before it starts, and the least visited
+    // point stays the least visited until he stops to talk): the next candidate instead. When his
+    // own point is the only one open, he stands there and chooses again a while later.
+    const auto next = std::find_if(candidates.begin(), candidates.end(),
+        [&from](const AD::WaypointData& point) { return point.name != from.name; });
+    if (next == candidates.end()) {
+        ChooseAfterWait(from);
+        return;
+    }
+    const std::string to = next->name;
     if (StartTrip(from.name, to)) {
         m_lastDestination = to;
         m_failedPasses = 0;
@@ -445,6 +469,10 @@ void CWalkingCharacterStrategy::OnPathFinished(Core::THolder<CWaypointsPlayer> p
     } else if (GetStoryStage() == 3 && !WasDialogueShown("StoryDialogue 6b")) {
         m_player->Stop();
         m_character->PauseForDialogue();
+    } else if (m_tripsStarting > 0) {
+        // The trip was over as it started: choosing at once could start such trips one inside the
+        // other without end.
+        ChooseAfterWait(m_player->GetCurrentPoint());
     } else {
         ChooseNextDestination(m_player->GetCurrentPoint(), 0);
     }
@@ -634,7 +662,7 @@ void CWalkingCharacterStrategy::OnDebugKey(wchar_t character)
         if (!nearest || nearest->name == m_player->GetCurrentPoint().name)
             return;
         const std::string target = nearest->name;
-        m_player->StartMoving(m_player->GetCurrentPoint().name, target, true);
+        MovePlayer(m_player->GetCurrentPoint().name, target, true);
         m_lastDestination = target;
         SetDebugText(Core::Format(std::wstring(L"Going to {0}"), Waypoints::WideFromData(m_player->GetCurrentPoint().name)));
     }

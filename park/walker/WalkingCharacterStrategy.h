@@ -34,6 +34,9 @@ public:
     static constexpr float kSecondsPerPixel = 0.06f;
     static constexpr int kObjectKind = 9;
     static constexpr int kDepth = 6100;
+    // The wait before a destination is chosen again: while he may not move, while his own point is
+    // the only one open, and after a trip that was over as it started.
+    static constexpr float kChoiceRetryDelay = 0.5f;
 
     explicit CWalkingCharacterStrategy(Core::THolder<Anims::CParkScreenUI> interface);
     ~CWalkingCharacterStrategy() override;
@@ -84,6 +87,9 @@ public:
     float GetLineTimer() const { return m_lineTimer; }
 
 private:
+    // Every trip the strategy starts goes through here.
+    bool MovePlayer(const std::string& from, const std::string& to, bool allowBacktrack);
+    void ChooseAfterWait(const AD::WaypointData& from);
     void ShuffleAndSortByStops(std::vector<AD::WaypointData>& points, bool sortByStops);
     void ClearStopCounts();
     void SetDebugText(const std::wstring& text);
@@ -107,4 +113,6 @@ private:
     bool m_debugKeys = false;
     // Trips that failed one after the other; bounds the retries when no talk point can be reached.
     int m_failedPasses = 0;
+    // Trips being started (StartMoving running): a trip that finishes meanwhile was over at its start.
+    int m_tripsStarting = 0;
 };

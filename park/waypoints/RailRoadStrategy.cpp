@@ -253,8 +253,17 @@ void CRailRoadStrategy::OnTrainPointReached(Core::THolder<CWaypointsPlayer> play
 
 void CRailRoadStrategy::OnTrainPathFinished(Core::THolder<CWaypointsPlayer> player)
 {
-    if (m_player->GetCurrentIndex() == 1)
-        m_player->StartMoving("Point_7", "Point_1", false);
+    if (m_player->GetCurrentIndex() != 1)
+        return;
+    // A track whose round from "Point_7" is two points on top of each other ends that trip inside
+    // StartMoving, and this handler would start it again without end: the train stands there instead.
+    if (m_restartingRound) {
+        Core::Log("RailRoad:\tthe trip from Point_7 to Point_1 is over as it starts");
+        return;
+    }
+    m_restartingRound = true;
+    m_player->StartMoving("Point_7", "Point_1", false);
+    m_restartingRound = false;
 }
 
 void CRailRoadStrategy::OnEvent(int id, CParkBoardValueData* data)

@@ -85,4 +85,6 @@ private:
     float m_blendTarget = 1.0f;
     float m_speedFactor = 1.0f;
     int m_nextPointDepth = 0;
+    // While the finished handler starts the trip round to "Point_1".
+    bool m_restartingRound = false;
 };

@@ -6,8 +6,10 @@
 #include "anims/park/ParkPlayButton.h"
 #include "anims/park/ParkScreenUI.h"
 #include "app/gamedata/DefinitionFiles.h"
+#include "app/ProfileRecords.h"
 #include "app/gamedata/StaticDefaults.h"
 #include "core3/Label.h"
+#include "core3/Log.h"
 #include "core3/StringUtils.h"
 #include "core3/TextTable.h"
 #include "park/board/ParkBoard.h"
@@ -21,7 +23,10 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <set>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -101,6 +106,61 @@ TEST_F(ParkWalkerPlayTest, HeSaysTheWalkingLinesOnTheWayAndTheTalkPointsLinesWhe
     EXPECT_TRUE(walkedOnAfterIt) << "the walking line never ended";
     EXPECT_TRUE(stoodAndTalked) << "he never stopped to talk";
     EXPECT_TRUE(walkedOnAfterTalk) << "he stayed at " << talkPoint;
+}
+
+// A profile that has played a while: his stop counts make Library the least visited talk point, and it
+// stays the least visited once he is there (the counts rise only where he stops to talk, by one). He
+// walks there first; from there he walks on to the other points and back, never on a trip from the
+// point he stands on to itself (such a trip used to follow itself without end and crash the game).
+TEST_F(ParkWalkerPlayTest, AtTheLeastVisitedPointHeWalksOnToTheOthers)
+{
+    for (const char* point : { "Fountain", "Gate", "Point_162" })
+        Profile().namedNumbers[point] = NamedNumber { point, 5 };
+    Profile().namedNumbers["Library"] = NamedNumber { "Library", 0 };
+    std::ostringstream log;
+    Core::SetLogStream(&log);
+    std::srand(11);
+    Open();
+    ASSERT_TRUE(Walker());
+
+    // The trips he starts, from the log lines "Theo started moving from A to point B".
+    const auto trips = [&log] {
+        std::vector<std::pair<std::string, std::string>> found;
+        std::istringstream lines(log.str());
+        const std::string start = "Theo started moving from ", middle = " to point ";
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t at = line.find(start), to = line.find(middle);
+            if (at != std::string::npos && to != std::string::npos)
+                found.emplace_back(
+                    line.substr(at + start.size(), to - at - start.size()), line.substr(to + middle.size()));
+        }
+        return found;
+    };
+    // Trips started after the first from Library: each begins where one ended, so he got there.
+    const auto tripsOnFromLibrary = [&] {
+        const auto all = trips();
+        std::size_t first = 0;
+        while (first < all.size() && all[first].first != "Library")
+            ++first;
+        return first == all.size() ? 0 : static_cast<int>(all.size() - first);
+    };
+    for (int frame = 0; frame < 18000 && tripsOnFromLibrary() < 4; ++frame)
+        Tick({}, 0.1f);
+    Core::SetLogStream(nullptr);
+
+    const auto all = trips();
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all.front().second, "Library") << "the least visited point first";
+    EXPECT_GE(tripsOnFromLibrary(), 4) << "he did not walk on from Library and further";
+    std::set<std::string> reached;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_NE(all[i].first, all[i].second) << "trip " << i << " to the point he stands on";
+        if (i > 0)
+            reached.insert(all[i].first);
+    }
+    EXPECT_GE(reached.size(), 2u) << "he reached Library and points beyond it";
+    for (std::size_t i = 1; i < all.size(); ++i)
+        EXPECT_NE(all[i], all[i - 1]) << "trip " << i << " repeated";
 }
 
 // A new player back on the park after the first scene won, the first obstacle still being cleared: Play

@@ -4,11 +4,17 @@
 #include "anims/park/DecorNameDebug.h"
 #include "anims/park/ParkScreenUI.h"
 #include "core3/Animator.h"
+#include "core3/Log.h"
 #include "park/walker/WalkingCharacterStrategy.h"
 #include "park/waypoints/DebugMapDraw.h"
 #include "park/waypoints/RailRoadStrategy.h"
 #include "tests/anims/SceneTree.h"
 #include "tests/park/strategies/ParkBoardFixture.h"
+
+#include <sstream>
+#include <utility>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -147,6 +153,24 @@ TEST_F(RailRoadTest, AnUpgradeChangesTheTrainAndItsNameAndStopsItUntilThePanelCl
     Run(1.0f);
     EXPECT_NE(train->GetTrain()->GetContainer()->GetPosition(), stopped);
     g_gameDatabase.parkUpgrades.clear();
+}
+
+// The round from "Point_7" to "Point_1" started by the finished handler, on a track where the two lie on
+// top of each other: that trip is over as it starts, and is not started again without end.
+TEST_F(RailRoadTest, ARoundOverAsItStartsDoesNotRecurseForEver)
+{
+    g_gameDatabase.waypointGraphs[1].waypoints = {
+        Point("Point_0", 0, 0, { "Point_1" }),
+        Point("Point_1", 10, 0, { "Point_7" }),
+        Point("Point_7", 10, 0, { "Point_1" }),
+    };
+    ClearTrainObstacle();
+    std::ostringstream log;
+    Core::SetLogStream(&log);
+    StartTrain();
+    Run(3.0f);
+    Core::SetLogStream(nullptr);
+    EXPECT_NE(log.str().find("the trip from Point_7 to Point_1 is over as it starts"), std::string::npos);
 }
 
 TEST(MovingRailRoad, MirroredOnlyWhileHeadingLeftOrUpLeft)
@@ -339,6 +363,74 @@ TEST_F(WalkerTest, AnObstacleOrderSendsHimThereToWorkAndHeCheersWhenItIsCleared)
     Send(ParkEvents::ActiveObstacleCleared);
     EXPECT_EQ(character->GetState(), 5); // cheering
     EXPECT_EQ(walker->GetCurrentPointName(), "X");
+}
+
+// The trips he started, from the log: "from A to point B" as { A, B }.
+std::vector<std::pair<std::string, std::string>> TripsIn(const std::string& log)
+{
+    std::vector<std::pair<std::string, std::string>> trips;
+    std::istringstream lines(log);
+    const std::string start = "Theo started moving from ", middle = " to point ";
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t at = line.find(start), to = line.find(middle);
+        if (at != std::string::npos && to != std::string::npos)
+            trips.emplace_back(line.substr(at + start.size(), to - at - start.size()), line.substr(to + middle.size()));
+    }
+    return trips;
+}
+
+class WalkerTripLogTest : public WalkerTest {
+protected:
+    void SetUp() override
+    {
+        WalkerTest::SetUp();
+        Core::SetLogStream(&log);
+    }
+    void TearDown() override
+    {
+        Core::SetLogStream(nullptr);
+        WalkerTest::TearDown();
+    }
+
+    std::ostringstream log;
+};
+
+// His only talk point is the one he reached: no trip from it to itself (that trip would be over before
+// it starts, and the point stays the least visited); he stands there and chooses again now and then.
+TEST_F(WalkerTripLogTest, AtTheOnlyOpenTalkPointHeStandsInsteadOfATripToItself)
+{
+    g_gameDatabase.points.erase("T2");
+    StartWalker(1);
+    Run(60.0f, 0.1f);
+    const auto trips = TripsIn(log.str());
+    ASSERT_FALSE(trips.empty());
+    EXPECT_EQ(trips.front().second, "T1");
+    for (const auto& [from, to] : trips)
+        EXPECT_NE(from, to) << "a trip from " << from << " to itself";
+    EXPECT_EQ(trips.size(), 1u) << "he walks to T1 and stands there";
+    EXPECT_EQ(walker->GetCurrentPointName(), "T1");
+    EXPECT_EQ(Profile().namedNumbers["T1"].value, 1) << "he talked there once";
+}
+
+// Talk points on top of the junction and of each other: every trip between them is over as it starts.
+// The next choice then waits a moment instead of starting the next such trip inside this one; he goes
+// to and fro at that pace.
+TEST_F(WalkerTripLogTest, TripsOverAsTheyStartFollowOneAnotherOnlyAtAPace)
+{
+    g_gameDatabase.waypointGraphs[0].waypoints = {
+        Point("J", 0, 0, { "T1", "T2", "X" }),
+        Point("T1", 0, 0, { "J", "T2" }),
+        Point("T2", 0, 0, { "J", "T1" }),
+        Point("X", 0, 60, { "J" }),
+    };
+    StartWalker(1);
+    Run(10.0f, 0.1f);
+    const auto trips = TripsIn(log.str());
+    ASSERT_GE(trips.size(), 2u) << "he walks on between them";
+    // One trip at the start, then one at most every 0.5 s (talks hold him longer).
+    EXPECT_LE(trips.size(), 1u + 10 * 2 + 1);
+    for (const auto& [from, to] : trips)
+        EXPECT_NE(from, to) << "a trip from " << from << " to itself";
 }
 
 TEST_F(WalkerTest, LinkFlagsPutHimUnderOrOverANamedLayer)

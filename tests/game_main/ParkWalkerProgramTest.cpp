@@ -1,0 +1,153 @@
+// The park's walker in the real game program: a player who has played a while, whose stop counts make
+// Library the least visited talk point (it stays so once he is there: a count rises by one where he
+// stops to talk), comes back to the park. He walks to Library and on from it, trip after trip, and the
+// program keeps running. Screenshots go to <build>/screenshots/park-walker-program/.
+
+#include "app/Profile.h"
+#include "app/ProfileCollection.h"
+#include "app/ProfileRecords.h"
+#include "app/profiles/SettingsFile.h"
+#include "tests/game_main/ProgramPlay.h"
+#include "tests/game_main/ProgramUnderTest.h"
+#include "tests/game_main/X11Windows.h"
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A namespace of its own: the program tests are compiled together, and their constants share names.
+namespace ParkWalkerProgramTest {
+
+namespace fs = std::filesystem;
+using GameTest::Child;
+using ProgramPlay::Player;
+
+constexpr auto kLong = std::chrono::seconds(120);
+const std::wstring kPlayer = L"Walk";
+// The main menu's Play.
+constexpr float kPlayX = 462, kPlayY = 402;
+const std::string kParkStarts = "ScrollMap:\tscene selection set up";
+const std::string kShots = "park-walker-program/";
+
+// The walker's trips in a log, "Theo started moving from A to point B" as { A, B }.
+std::vector<std::pair<std::string, std::string>> Trips(const std::string& log)
+{
+    std::vector<std::pair<std::string, std::string>> trips;
+    std::istringstream lines(log);
+    const std::string start = "Theo started moving from ", middle = " to point ";
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t at = line.find(start), to = line.find(middle);
+        if (at != std::string::npos && to != std::string::npos)
+            trips.emplace_back(line.substr(at + start.size(), to - at - start.size()), line.substr(to + middle.size()));
+    }
+    return trips;
+}
+
+// The trips from the first one from Library on: each starts at a point he reached.
+std::vector<std::pair<std::string, std::string>> TripsOnFromLibrary(const std::string& log)
+{
+    std::vector<std::pair<std::string, std::string>> trips = Trips(log);
+    std::size_t first = 0;
+    while (first < trips.size() && trips[first].first != "Library")
+        ++first;
+    trips.erase(trips.begin(), trips.begin() + static_cast<std::ptrdiff_t>(first));
+    return trips;
+}
+
+class ParkWalkerProgram : public ProgramPlay::ProgramTest {
+protected:
+    ParkWalkerProgram()
+        : ProgramTest("md3-walker")
+    {
+    }
+
+    fs::path SettingsPath() const { return root / "xdg" / "Marrowdeep 3" / "Setting"; }
+
+    // One player, made as the game makes a new player, past the story's opening (the intro and the
+    // first three story dialogues seen, a scene won, no obstacle being cleared), whose walker has
+    // stopped to talk five times at each talk point of the sample's walker graph but Library.
+    void WriteStartSave()
+    {
+        ProfileCollection collection = ProgramPlay::NewPlayerSave(game, kPlayer);
+        ASSERT_TRUE(collection.profiles.contains(kPlayer));
+        PlayerProfile& player = collection.profiles.at(kPlayer);
+        player.introShown = true;
+        player.showTutorials = false;
+        player.wordLists[2] = { L"STORYDIALOGUE1", L"STORYDIALOGUE2", L"STORYDIALOGUE3" };
+        player.obstacleBeingCleared = -1;
+        player.statistics.values[20] = 1; // scenes won
+        for (const char* point : { "Fountain", "Gate", "Point_162" })
+            player.namedNumbers[point] = NamedNumber { point, 5 };
+        player.namedNumbers["Library"] = NamedNumber { "Library", 0 };
+        fs::create_directories(SettingsPath().parent_path());
+        ASSERT_TRUE(WriteSettingsFile(SettingsPath().wstring(), collection));
+    }
+
+    void Save(Player& player, const std::string& name)
+    {
+        if (player.Capture())
+            ProgramPlay::SavePng(
+                player.Shot(), fs::path(ProgramPlay::ScreenshotFolder("park-walker-program")) / name);
+    }
+};
+
+TEST_F(ParkWalkerProgram, AtTheLeastVisitedPointTheWalkerWalksOnAndTheGameRuns)
+{
+    WriteStartSave();
+    if (HasFatalFailure())
+        return;
+    GameTest::XDisplay display(xServer.PrivateName());
+    ASSERT_TRUE(display.IsOpen());
+    Child program(game / "marrowdeep3", game, environment, root / "output.txt");
+    ASSERT_GT(program.Pid(), 0);
+    Player player(display, program, *this);
+    ASSERT_TRUE(player.WaitForLog("on to the main menu", kLong)) << player.Failure(kShots + "menu.png");
+
+    // Play, again while the menu's buttons fade in and no park follows.
+    for (int attempt = 0; attempt < 4 && !player.Logged(kParkStarts); ++attempt) {
+        player.WaitForStillness(10);
+        player.Click(kPlayX, kPlayY);
+        player.WaitForLog(kParkStarts, std::chrono::seconds(40));
+    }
+    ASSERT_TRUE(player.Logged(kParkStarts)) << "no park " << player.Failure(kShots + "park.png");
+
+    // He walks to Library first, then on from it to another point, back to Library (still the least
+    // visited) and on again: three trips from Library on, each from a point he reached (a walk of a few
+    // minutes, his talks included).
+    const bool walkedOn = GameTest::WaitFor(
+        [&] { return TripsOnFromLibrary(Log()).size() >= 3 || program.ExitStatus(); }, std::chrono::seconds(600),
+        std::chrono::milliseconds(500));
+    const std::string log = Log();
+    ASSERT_FALSE(program.ExitStatus()) << "the game ended with status " << *program.ExitStatus() << "; "
+                                       << Trips(log).size() << " trips logged";
+    ASSERT_TRUE(walkedOn) << player.Failure(kShots + "walker.png");
+    Save(player, "walker.png");
+
+    const auto trips = Trips(log);
+    for (std::size_t i = 0; i < trips.size() && i < 40; ++i)
+        std::cout << "trip from " << trips[i].first << " to " << trips[i].second << std::endl;
+    ASSERT_FALSE(trips.empty());
+    EXPECT_EQ(trips.front().second, "Library") << "the least visited point first";
+    const auto onFromLibrary = TripsOnFromLibrary(log);
+    std::set<std::string> reached;
+    for (const auto& trip : onFromLibrary)
+        reached.insert(trip.first);
+    EXPECT_GE(reached.size(), 2u) << "he reached Library and points beyond it";
+    std::size_t toItself = 0, repeated = 0;
+    for (std::size_t i = 0; i < trips.size(); ++i) {
+        toItself += trips[i].first == trips[i].second;
+        repeated += i > 0 && trips[i] == trips[i - 1];
+    }
+    EXPECT_EQ(toItself, 0u) << "trips to the point he stands on, of " << trips.size();
+    EXPECT_EQ(repeated, 0u) << "trips logged twice in a row, of " << trips.size();
+    EXPECT_FALSE(program.ExitStatus()) << "the game is still running";
+}
+
+} // namespace ParkWalkerProgramTest
