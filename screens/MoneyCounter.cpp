@@ -101,6 +101,14 @@ void CMoneyCounter::AddGold(int amount)
     Rise(GetMoneyPlace(), "Images/ISpyScreen/GoldCoinIcon.png", amount, kGoldLabelDepth);
 }
 
+void CMoneyCounter::ShowBalance()
+{
+    const int whole = CurrentGold();
+    m_lastSeenGold = whole;
+    if (m_goldLabel)
+        AddGold(whole - m_shownGold);
+}
+
 void CMoneyCounter::AddPuzzleTokens(int amount)
 {
     if (amount == 0)

@@ -35,6 +35,9 @@ public:
     // Animate a change of the shown number by amount; 0 does nothing.
     void AddGold(int amount);
     void AddPuzzleTokens(int amount);
+    // For a screen that announced gold with AddGold before paying it into the profile: once it is paid,
+    // the number counts from what it shows to the balance, and the payment is not counted again.
+    void ShowBalance();
 
     Core::THolder<Core::CLabel> GetGoldLabel() const { return m_goldLabel; }
     Core::THolder<Core::CLabel> GetTokenLabel() const { return m_tokenLabel; }

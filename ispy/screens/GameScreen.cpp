@@ -59,6 +59,7 @@
 #include "screens/CounterToolTips.h"
 #include "screens/IngameMenuScreen.h"
 #include "screens/MainMenuHandOver.h"
+#include "screens/MoneyCounter.h"
 #include "screens/ParkHandOver.h"
 #include "screens/SceneLoadingScreen.h"
 #include "story/quests/QuestsData.h"
@@ -521,12 +522,16 @@ void CGameScreen::CheckLevelEnd()
 
 namespace {
     // Pays the gold the scene's visits have collected and not yet paid: the record keeps it until a won
-    // visit pays it, and a paid amount is not paid again.
-    void PaySceneGold(CISpyBoard& board)
+    // visit pays it, and a paid amount is not paid again. The scene's counter has shown this visit's
+    // gold as it was found; it now shows the balance, without counting the payment a second time.
+    void PaySceneGold(CISpyBoard& board, const Core::THolder<Anims::CISpyScreenUI>& ui)
     {
         int32_t& gold = board.GetSceneProgress().GoldOfScene();
         AddCoinsToProfile(static_cast<float>(gold), false);
         gold = 0;
+        if (ui)
+            if (const Core::THolder<Anims::CMoneyCounterPanel> counter = ui->GetMoneyCounter())
+                counter->ShowBalance();
     }
 } // namespace
 
@@ -538,7 +543,7 @@ void CGameScreen::WinLevel()
         Core::Log("Ispy:\t\t WinLevel()");
         profiles.SetProfileFlag(kSceneWonFlag, true);
         if (m_board)
-            PaySceneGold(*m_board);
+            PaySceneGold(*m_board, GetUI());
         if (ParkScreenCounter() >= 0)
             ++ParkScreenCounter();
         if (MapScrollCounter() >= 0)
@@ -581,7 +586,7 @@ void CGameScreen::GoToMainMenu()
 void CGameScreen::EndSprintRound()
 {
     if (Application::Instance().GetProgram() == Application::Program::Game && m_board)
-        PaySceneGold(*m_board);
+        PaySceneGold(*m_board, GetUI());
     m_musicPlayer.StopCurrent(kMusicFade);
     CProfileManager::Instance().SaveSettings();
     SprintRounds& sprint = Profile().sprintRounds;

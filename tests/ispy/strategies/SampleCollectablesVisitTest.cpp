@@ -1,8 +1,12 @@
 // The gems and the puzzle tokens of the sample scenes, played as a new player plays them: the scene
 // entered through the scene loading screen on the running screen stack, the pointer gliding through the
 // input manager to what the player clicks, so that the collect-item strategy's scene click decides from
-// the scene's own tags what was clicked. Needs a display and the sample data folder.
+// the scene's own tags what was clicked; a won visit's coins on the scene's counter up to the park. Needs
+// a display and the sample data folder.
 
+#include "anims/hidden_object/ISpyScreenUI.h"
+#include "anims/park/MoneyCounterPanel.h"
+#include "anims/park/ParkScreenUI.h"
 #include "app/GameDatabase.h"
 #include "app/Profile.h"
 #include "app/ProfileCollection.h"
@@ -18,6 +22,8 @@
 #include "ispy/screens/GameScreen.h"
 #include "ispy/strategies/KudosStrategy.h"
 #include "ispy/strategies/StrategyHelpers.h"
+#include "park/screen/ParkScreen.h"
+#include "screens/MoneyCounter.h"
 #include "screens/SceneLoadingScreen.h"
 #include "tests/core3/UI/UiTestHelpers.h"
 #include "tests/ispy/SampleVisitFixture.h"
@@ -27,6 +33,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -60,6 +67,30 @@ protected:
                     || object->HasAttribute("GemObject")))
                 open.push_back(object);
         return open;
+    }
+    // Plays the scene to its win as a player does: each round, the coins and tokens lying open are taken,
+    // then the first item of the cards is found. Returns the number of coins taken.
+    int PlayToTheWin(CISpyBoard& board)
+    {
+        int coins = 0;
+        for (int round = 0; round < 60 && board.GetBoardState() == BS_Play; ++round) {
+            for (const THolder<CISpyGameObject>& reward : OpenRewards(board)) {
+                coins += reward->HasAttribute("GoldObject") ? 1 : 0;
+                GlideAndClick(reward);
+            }
+            std::vector<THolder<CISpyGameObject>> items = board.GetActiveItems();
+            std::erase_if(items, [](const THolder<CISpyGameObject>& item) { return item->HasAttribute("Interactive"); });
+            if (!items.empty())
+                GlideAndClick(items.front());
+            Settle(10);
+        }
+        return coins;
+    }
+    // The number a counter's gold label shows.
+    static int ShownGold(const THolder<CMoneyCounter>& counter)
+    {
+        const std::wstring text = counter->GetGoldLabel()->GetText();
+        return text.empty() ? -1 : std::stoi(text);
     }
     // Whether a text holding the words is shown over the scene.
     static bool Shows(const THolder<Core::CComponent>& root, const std::wstring& words)
@@ -177,6 +208,78 @@ TEST_F(SampleCollectablesVisit, TheScenesOwnTokensComeOutForTheirItemsAndCount)
         GetTransitionWorker().ClearActions();
         Settle(5);
     }
+}
+
+// A won visit with coins: the scene's counter shows the coins found on top of the balance; when the win
+// pays the scene's gold into the balance, the counter shows that balance and counts none of it twice, to
+// the scene's last frame, and the park's counter goes on from the same number. Gold that an earlier visit
+// left unpaid is paid by this win and is counted once.
+TEST_F(SampleCollectablesVisit, AWonVisitsCounterShowsTheBalanceTheWinPays)
+{
+    for (const int earlier : { 0, 20 }) {
+        SCOPED_TRACE(earlier);
+        Screens().CloseAllScreens();
+        GetTransitionWorker().ClearActions();
+        std::srand(1);
+        Profile().coins = 1100.0f;
+        Profile().boardStates[L"FerrisWheel"].GoldOfScene() = earlier;
+        const THolder<CGameScreen> game = Enter(L"FerrisWheel");
+        ASSERT_TRUE(game);
+        const THolder<CISpyBoard> board = game->GetBoard();
+        const THolder<CMoneyCounter> counter = game->GetUI()->GetMoneyCounter();
+        ASSERT_TRUE(counter);
+        EXPECT_EQ(ShownGold(counter), 1100);
+
+        EXPECT_GT(PlayToTheWin(*board), 0) << "the visit takes coins";
+        ASSERT_EQ(board->GetBoardState(), BS_Win);
+        // The win is shown until the board's actions are over, and a while longer before the gold is
+        // paid; by then the last coin and the last goal's reward have reached the counter. The rewards of
+        // the scene's goals are in the balance at once, the coins found wait for the win.
+        for (int i = 0; i < 300 && !game->IsLevelEnded(); ++i)
+            Step();
+        ASSERT_TRUE(game->IsLevelEnded());
+        Settle(60);
+        const int found = board->GetSceneProgress().GoldOfScene() - earlier;
+        EXPECT_GT(found, 0);
+        const int before = WholeCoins(Profile().coins);
+        EXPECT_EQ(ShownGold(counter), before + found) << "the balance and the coins found, not yet paid";
+
+        // The gold is paid and the scene fades out to the park: the numbers its counter shows, frame by
+        // frame, up to the scene's last frame.
+        const auto onStack = [&]() {
+            const auto& screens = Screens().GetScreens();
+            return std::find(screens.begin(), screens.end(), THolder<Core::UI::CScreenBase>(game)) != screens.end();
+        };
+        std::set<int> shown;
+        for (int i = 0; i < 600 && onStack(); ++i) {
+            Step();
+            if (onStack())
+                shown.insert(ShownGold(counter));
+        }
+        ASSERT_FALSE(onStack()) << "the scene is left for the park";
+        const int balance = WholeCoins(Profile().coins);
+        EXPECT_EQ(balance, before + earlier + found) << "the scene's gold is paid once";
+        EXPECT_EQ(counter->GetShownGold(), balance) << "the counter counts towards the balance";
+        ASSERT_FALSE(shown.empty());
+        EXPECT_LE(*shown.rbegin(), balance) << "the scene's counter showed more than the balance";
+        if (earlier == 0) {
+            EXPECT_EQ(shown, std::set<int> { balance }) << "the coins shown are those paid: the number stays";
+        }
+
+        THolder<CParkScreen> park;
+        for (int i = 0; i < 200 && !park; ++i) {
+            Step();
+            for (const THolder<Core::UI::CScreenBase>& screen : Screens().GetScreens())
+                if (!park)
+                    park = screen.Cast<CParkScreen>();
+        }
+        ASSERT_TRUE(park);
+        Settle(60);
+        EXPECT_EQ(ShownGold(park->GetParkScreenUI()->GetMoneyCounterPanel()), balance);
+    }
+    Screens().CloseAllScreens();
+    GetTransitionWorker().ClearActions();
+    Settle(5);
 }
 
 } // namespace
