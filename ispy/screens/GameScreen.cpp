@@ -66,6 +66,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <limits>
 #include <list>
@@ -390,7 +391,13 @@ void CGameScreen::OnMouseDown(const Core::Vector2&, sf::Mouse::Button button)
     if (m_board->IsPaused(BP_Input)) {
         CBoardValueData data(position);
         data.value = m_board->GetHelpStep();
+        const int32_t tokens = Profile().puzzleTokens;
+        const int32_t gold = m_board->GetSceneProgress().GoldOfScene();
         m_board->SendEvent(BE_HelpClick, data);
+        // The scene saved the player before it began to leave; a token or a coin taken while it fades out
+        // is counted at once, and saved with it.
+        if (m_leaving && (Profile().puzzleTokens != tokens || m_board->GetSceneProgress().GoldOfScene() != gold))
+            CProfileManager::Instance().SaveSettings();
     } else {
         m_board->OnMouseDown(position);
     }

@@ -33,6 +33,26 @@ namespace {
         return visual->GetChildren().front().Cast<Core::CSprite>();
     }
 
+    // An item already found that is still drawn while it fades out (a clutter pair's first item): it can
+    // no longer be taken, and a press on it reaches what lies under it.
+    bool FoundAndFading(const CISpyGameObject& object) { return object.HasAttribute("GameObject") && object.IsInactive(); }
+
+    // The clickable object under the point that a help click can take: FindTopObjectAt's choice, past the
+    // items found and fading.
+    Core::THolder<CISpyGameObject> TopTakeableAt(const CISpyScene& scene, const Core::Vector2& position)
+    {
+        Core::THolder<CISpyGameObject> best;
+        for (const Core::THolder<CISpyGameObject>& object : scene.GetObjects()) {
+            if (!object->HasAttribute("ClickableObject") || FoundAndFading(*object))
+                continue;
+            if (best && object->GetDepth() <= best->GetDepth())
+                continue;
+            if (object->HitTest(position))
+                best = object;
+        }
+        return best;
+    }
+
 } // namespace
 
 Core::THolder<CISpyGameObject> FindTopObjectAt(const CISpyScene& scene, const Core::Vector2& position, const std::string& tag)
@@ -190,7 +210,7 @@ void CCollectItemStrategy::OnHelpClick(CBoardValueData& data)
     CISpyBoard& board = *GetBoard();
     const Core::THolder<CISpyScene> scene = board.GetScene();
     const Core::THolder<CISpyGameObject> object
-        = scene ? FindTopObjectAt(*scene, data.position, "ClickableObject") : Core::THolder<CISpyGameObject>();
+        = scene ? TopTakeableAt(*scene, data.position) : Core::THolder<CISpyGameObject>();
     const int step = static_cast<int>(data.value);
     if (step == 11 && object && object->HasAttribute("GameObject")) {
         if (!object->IsInactive() && IsQuestItem(object)) {

@@ -47,9 +47,11 @@ inline SampleScene SuvenirShopScene()
         } };
     for (const Layer& layer : DealLayers(scene.name))
         scene.layers.push_back(layer);
-    // The broken plate's second piece is found last: the plate's own token comes out with the win.
-    scene.lastFind = "ib_plate_2";
-    scene.lastFindsToken = { "puzzle_plate", { 1050, 190, 56, 56 }, Role::Collect };
+    // The riddle's hourglass is found last: its token first comes out with the win. The broken plate's
+    // token, out since the plate's first piece, is left for the scene's fade to the park.
+    scene.lastFind = "i_hourglass_a6_r";
+    scene.lastFindsToken = { "puzzle_hourglass", { 1270, 100, 56, 56 }, Role::Collect };
+    scene.tokenAfterTheSave = { "puzzle_plate", { 1050, 190, 56, 56 }, Role::Collect };
     return scene;
 }
 
@@ -129,7 +131,7 @@ protected:
             Save(player, std::string(scene.name) + "-start.png");
             int taken = 0;
             if (scene.layers.empty())
-                PlayClutter(player);
+                PlayClutter(player, &taken);
             else {
                 PlayScene(player, game, scene, shots, &taken);
                 if (!HasFatalFailure())
@@ -310,7 +312,10 @@ protected:
     // quest's item, is taken first; while one of its copies lies hidden under others the player takes one
     // other pair at a time and looks again, and keeps the pair that would win the scene until the lamp is
     // found, moving items aside (the lamp's own copy first: its copy may lie under it) onto free places.
-    void PlayClutter(Player& player)
+    // The scene's puzzle token lies among the items: where it shows when one pair is left, the player lays
+    // that pair's first copy over it and the other beside it, takes the pair and at once presses the token,
+    // the copy still fading out over it; the token must fly before the scene ends, and is added to tokens.
+    void PlayClutter(Player& player, int* tokens = nullptr)
     {
         const std::optional<Picture> tutorialPicture = LoadPicture(game / "Images/Tutorial/TutorialBack.png");
         ASSERT_TRUE(tutorialPicture);
@@ -331,6 +336,16 @@ protected:
         }
         std::stable_partition(
             kinds.begin(), kinds.end(), [](const Kind& kind) { return kind.type == kQuestKind; });
+        // The scene keeps one of its tokens, each of a colour of its own.
+        std::vector<Colour> tokenColours;
+        for (const char* file : { "Scenes/Clutter/puzzle_clutter_1.png", "Scenes/Clutter/puzzle_clutter_2.png" }) {
+            const std::optional<Picture> picture = LoadPicture(game / file);
+            ASSERT_TRUE(picture) << file;
+            tokenColours.push_back(OwnColour(*picture, 56, 56));
+        }
+        // The flights and the scene's ends logged before the token was pressed.
+        std::optional<std::size_t> tokenFlights;
+        std::size_t endsBeforeToken = 0;
         const std::string questPairRemoved = std::string("RemovePair i_") + kQuestKind + "_1";
         const std::size_t questPairs = player.CountLogged(questPairRemoved);
         const auto lampTaken = [&] { return player.Logged(questPairRemoved, questPairs + 1); };
@@ -454,8 +469,51 @@ protected:
                 clicked = true;
                 const std::string removed = "RemovePair i_" + kind.type + "_";
                 const std::size_t removals = player.CountLogged(removed);
-                if (!clickTaken(first) || !clickTaken(*other))
+                std::pair<int, int> selectAt = first, pairAt = *other;
+                // A round may take several pairs: whether this one wins is counted now, and the token looked
+                // for on the screen as it is now (the pairs taken before have faded out).
+                std::optional<std::pair<int, int>> tokenAt;
+                if (!tokenFlights && player.CountLogged("RemovePair ") - pairsBefore + 1 >= 10) {
+                    ASSERT_TRUE(player.Capture());
+                    shot = player.Shot();
+                    tokenAt = tokenPoint(pointsOf, tokenColours);
+                    if (!tokenAt)
+                        std::cout << "clutter round " << round << ": the token does not show\n";
+                }
+                if (tokenAt) {
+                    // Beside the token, out of reach of a copy over the token and of the first copy where it
+                    // lies, inside the play area.
+                    const int away = windowX(kind.span + 40);
+                    const long reachOf = long(windowX(kind.span + 10));
+                    std::optional<std::pair<int, int>> beside;
+                    for (const auto& [dx, dy] : { std::pair { 1, 0 }, { -1, 0 }, { 0, 1 }, { 0, -1 } }) {
+                        const std::pair<int, int> at { tokenAt->first + dx * away, tokenAt->second + dy * away };
+                        if (!beside && at.first > windowX(100) && at.first < windowX(1580) && at.second > windowY(80)
+                            && at.second < windowY(780) && apart(at, first) > reachOf * reachOf)
+                            beside = at;
+                    }
+                    const auto dragTaken = [&](const std::pair<int, int>& from, const std::pair<int, int>& to) {
+                        const std::size_t drops = player.CountLogged("DropObject ");
+                        player.Drag(designX(from.first), designY(from.second), designX(to.first), designY(to.second));
+                        return player.WaitForLog("DropObject ", kRouteShort, drops + 1);
+                    };
+                    if (beside && apart(first, *tokenAt) > 30L * 30L) {
+                        std::cout << "clutter round " << round << ": the last pair laid over the token and beside it\n";
+                        if (!dragTaken(*other, *beside) || !dragTaken(first, *tokenAt))
+                            break;
+                        selectAt = *tokenAt;
+                        pairAt = *beside;
+                    } else {
+                        std::cout << "clutter round " << round << ": no place beside the token for the last pair\n";
+                    }
+                }
+                if (!clickTaken(selectAt) || !clickTaken(pairAt))
                     break;
+                if (tokenAt && selectAt == *tokenAt && player.Logged(removed, removals + 1)) {
+                    tokenFlights = player.CountLogged("Fly CollectCoin");
+                    endsBeforeToken = player.CountLogged("Ispy:\t\t WinLevel()");
+                    player.Click(designX(tokenAt->first), designY(tokenAt->second));
+                }
                 if (!player.WaitForLog(removed, std::chrono::seconds(2), removals + 1))
                     ++misses[kind.type];
                 Player::Settle(std::chrono::milliseconds(1500)); // the pair fades out
@@ -539,11 +597,46 @@ protected:
         }
         ASSERT_TRUE(player.WaitForLog("Ispy:\t BS_Win", kRouteShort, wins + 1))
             << "the clutter scene not won " << player.Failure("park-program-clutter.png");
+        if (tokenFlights) {
+            const bool flown = player.WaitForLog("Fly CollectCoin", std::chrono::seconds(10), *tokenFlights + 1);
+            player.WaitForLog("Ispy:\t\t WinLevel()", kRouteShort, endsBeforeToken + 1);
+            const std::string log = player.Log();
+            const std::size_t win = log.rfind("Ispy:\t BS_Win");
+            const bool beforeTheEnd
+                = flown && log.find("Fly CollectCoin", win) < log.find("Ispy:\t\t WinLevel()", win);
+            EXPECT_TRUE(beforeTheEnd) << "the clutter scene's token, pressed as the last pair's copy faded out over it, "
+                                      << "did not fly before the scene ended " << player.Failure("park-program-clutter-token.png");
+            if (beforeTheEnd && tokens)
+                ++*tokens;
+        }
         questPopup();
         EXPECT_TRUE(questShown) << "the lamp completed no quest, "
                                 << player.CountLogged("DropObject ") - dropsBefore << " items moved aside "
                                 << player.Failure("park-program-quest-missed.png");
         Save(player, "ClutterScene1-won.png");
+    }
+
+    // A point of the screen where a token of one of those colours shows, nearest the middle of where it
+    // shows (window pixels), out of the points of a colour that pointsOf finds; none when none shows.
+    template <class PointsOf>
+    static std::optional<std::pair<int, int>> tokenPoint(const PointsOf& pointsOf, const std::vector<Colour>& colours)
+    {
+        for (const Colour& colour : colours) {
+            const std::vector<std::pair<int, int>> points = pointsOf(colour);
+            if (points.size() < 12)
+                continue;
+            long sumX = 0, sumY = 0;
+            for (const auto& [x, y] : points) {
+                sumX += x;
+                sumY += y;
+            }
+            const long midX = sumX / long(points.size()), midY = sumY / long(points.size());
+            return *std::min_element(points.begin(), points.end(), [&](const auto& a, const auto& b) {
+                return (a.first - midX) * (a.first - midX) + (a.second - midY) * (a.second - midY)
+                    < (b.first - midX) * (b.first - midX) + (b.second - midY) * (b.second - midY);
+            });
+        }
+        return std::nullopt;
     }
 
     // A new look for the carousel: the eye button's overview, a click on the carousel there (the camera

@@ -759,21 +759,24 @@ void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, c
         Player::Settle(1);
         return player.Capture() && ShareChanged(changed, player.Shot(), kTokenCounter, 1) < kStill;
     };
-    // The item found last is held back until a whole pass has found nothing else (all other cards done);
-    // each pass then starts once a completed card's successor has come in, and, until that item is found,
-    // clicks only what shows, as the first does.
+    // The item found last (either variant of its slot, both at one place) is held back until a whole pass
+    // has found nothing else (all other cards done); each pass then starts once a completed card's
+    // successor has come in, and, until that item is found, clicks only what shows, as the first does.
     const Layer* last = nullptr;
     for (const Layer& layer : scene.layers) {
         if (scene.lastFind && std::string(layer.name) == scene.lastFind)
             last = &layer;
     }
     EXPECT_TRUE(!scene.lastFind || last) << scene.name << " has no layer " << scene.lastFind;
+    const auto isLast = [&](const Layer& layer) {
+        return last && layer.place.x == last->place.x && layer.place.y == last->place.y;
+    };
     bool lastFound = false;
     const auto showing = [&] {
         std::size_t count = 0;
         if (player.Capture()) {
             for (const Layer& layer : scene.layers)
-                count += layer.role == Role::Find && &layer != last && shownOn(player.Shot(), layer);
+                count += layer.role == Role::Find && !isLast(layer) && shownOn(player.Shot(), layer);
         }
         return count;
     };
@@ -792,7 +795,7 @@ void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, c
         for (const Layer& layer : scene.layers) {
             if (won())
                 break;
-            if (&layer == last)
+            if (isLast(layer))
                 continue;
             const std::pair<float, float> at { centreX(layer.place), centreY(layer.place) };
             const Role before = std::exchange(previous, layer.role);
@@ -843,7 +846,8 @@ void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, c
     ASSERT_TRUE(lastFound) << scene.name << " was won before " << last->name << " was found "
                            << player.Failure(prefix + "-win.png");
     // The win holds the scene's input for a few seconds (the caption, then the park): a press then reaches
-    // the board as a help click, which takes a token. The token shows with the caption and is taken at once.
+    // the board as a help click, which takes a token. The token comes out with the caption (the last find
+    // brings it) and is taken at once.
     const Layer& token = scene.lastFindsToken;
     const bool tokenShown = GameTest::WaitFor([&] { return shown(token); }, std::chrono::seconds(3));
     ASSERT_TRUE(tokenShown) << scene.name << ": " << last->name << " brought out no " << token.name
@@ -851,8 +855,29 @@ void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, c
     const std::size_t flights = player.CountLogged("Fly CollectCoin");
     player.Click(centreX(token.place), centreY(token.place));
     const bool flown = player.WaitForLog("Fly CollectCoin", std::chrono::seconds(10), flights + 1);
-    // In the log: the win, the token's flight, then the scene's end that saves and leaves for the park.
     const std::size_t ends = player.CountLogged("Ispy:\t\t WinLevel()");
+    // A token left lying since an earlier find, pressed once the scene's end has saved the player and the
+    // scene fades out to the park (the input still held): the hand waits on it for the scene to leave. Seen
+    // to fly, it counts, and the save read on the park must hold it.
+    if (const Layer& late = scene.tokenAfterTheSave; late.name) {
+        ASSERT_TRUE(GameTest::WaitFor([&] { return shown(late); }, std::chrono::seconds(5))) << scene.name << ": " << late.name << " does not lie in the scene "
+                                 << player.Failure(prefix + "-late-token.png");
+        player.Point(centreX(late.place), centreY(late.place));
+        const std::size_t leaves = player.CountLogged("To parkScreen from ISPY");
+        const bool leaving = GameTest::WaitFor(
+            [&] { return player.Logged("To parkScreen from ISPY", leaves + 1); }, kShort, std::chrono::milliseconds(10));
+        ASSERT_TRUE(leaving) << scene.name << " did not leave for the park " << player.Failure(prefix + "-late-token.png");
+        const std::size_t lateFlights = player.CountLogged("Fly CollectCoin");
+        player.Click(centreX(late.place), centreY(late.place));
+        if (player.WaitForLog("Fly CollectCoin", std::chrono::seconds(5), lateFlights + 1)) {
+            std::cout << scene.name << ": " << late.name << " taken after the scene's end saved the player\n";
+            if (tokens)
+                ++*tokens;
+        } else {
+            std::cout << scene.name << ": " << late.name << " pressed after the scene had left\n";
+        }
+    }
+    // In the log: the win, the token's flight, then the scene's end that saves and leaves for the park.
     player.WaitForLog("Ispy:\t\t WinLevel()", kShort, ends + 1);
     const std::string log = player.Log();
     const std::size_t win = log.rfind("Ispy:\t BS_Win");

@@ -299,10 +299,13 @@ struct SampleScene {
     std::vector<Layer> layers; // none: a clutter scene, whose items lie at random places
     // The pause after a click on an item to find: a scene of many small items is played at a brisker hand.
     std::chrono::milliseconds findPause { 1000 };
-    // An item the hand finds last (a piece of the broken item), so that the scene is won by it, and the
-    // scene's own puzzle token that it brings out with the win: none when the name is empty.
+    // An item the hand finds last (the riddle's item), so that the scene is won by it, and the scene's own
+    // puzzle token that it brings out with the win: none when the name is empty.
     const char* lastFind = nullptr;
     Layer lastFindsToken { nullptr, {}, Role::Collect };
+    // A token that an earlier find brought out, left lying until the scene's end has saved the player and
+    // it fades out to the park: none when the name is empty.
+    Layer tokenAfterTheSave { nullptr, {}, Role::Collect };
 };
 
 // Scene layer pictures carry a 4-pixel border around the layer's rectangle; a point in the inscribed
@@ -342,7 +345,8 @@ void EnterScene(Player& player, const SampleScene& scene, const std::string& pre
 // Every item clicked, every movable carried onto its item, again until the scene is won. Where the save
 // says the scene's interactive item is not done yet, its movables must show, and its token must reach
 // the counter. With a last find, the token that item brings out is clicked while the win holds the scene
-// (before the park comes back), and must fly. The tokens the hand was seen to take are added to tokens.
+// (before the park comes back), and must fly; a token after the save is pressed as the scene leaves for
+// the park. The tokens the hand was seen to take are added to tokens.
 void PlayScene(Player& player, const std::filesystem::path& game, const SampleScene& scene, const std::string& prefix,
     int* tokens = nullptr);
 

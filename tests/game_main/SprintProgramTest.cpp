@@ -364,7 +364,11 @@ TEST_F(SprintProgram, RoundsAreResumedFromTheMainMenuWonWithTheirBestTimeAndLost
     ResumeFromTheMenu(0, { L"SuvenirShop", L"TicketBooth" }, kFirstUsed);
     if (HasFatalFailure())
         return;
-    PlayRound({ TicketBoothScene(), ProgramPlay::SuvenirShopScene() });
+    // The round's last scene ends in the result dialog, not in a fade to the park: the plate's token is
+    // left lying.
+    SampleScene shop = ProgramPlay::SuvenirShopScene();
+    shop.tokenAfterTheSave = {};
+    PlayRound({ TicketBoothScene(), shop });
     if (HasFatalFailure())
         return;
     const Screenshot firstResult = Dialog("sprint-best.png");

@@ -117,6 +117,34 @@ TEST_F(CollectItemTest, CoinsTokensAndGemsAreHandedOnAndLeaveTheList)
     }
 }
 
+// While the game holds the input (the win's caption), a press is a help click: it takes a coin or a token
+// where one shows, also through an item found that still fades out over it, but not from under an item
+// that can still be found.
+TEST_F(CollectItemTest, AHelpClickTakesATokenThroughAFoundItemFadingOverIt)
+{
+    const auto token = Add("puzzle_cup", { "ClickableObject", "PuzzleObject" }, 100, 100, 40, 40, 5);
+    const auto fading = Add("i_cup_1", { "ClickableObject", "GameObject", "Interactive" }, 100, 100, 60, 60, 20);
+    const auto coin = Add("gold_cup_2", { "ClickableObject", "GoldObject" }, 300, 100, 40, 40, 5);
+    const auto cover = Add("i_vase_1", { "ClickableObject", "GameObject", "Interactive" }, 300, 100, 60, 60, 20);
+    StartCollecting();
+    for (const auto& o : { token, coin, cover })
+        o->SetInactive(false);
+    fading->SetInactive(true); // a clutter pair's first item, drawn until its fade ends
+    const auto helpClick = [&](float x) {
+        CBoardValueData press(Vector2(x - 840.0f, 100 - 525.0f));
+        press.value = 3.0f;
+        board->SendEvent(BE_HelpClick, press);
+    };
+    helpClick(300);
+    EXPECT_EQ(recorder->Count(BE_GoldFound), 0) << "the coin lies under an item that can still be found";
+    EXPECT_TRUE(InScene(coin));
+    helpClick(100);
+    ASSERT_NE(recorder->Last(BE_PuzzleFound), nullptr) << "the token under the found item was not taken";
+    EXPECT_EQ(recorder->Last(BE_PuzzleFound)->object, token);
+    EXPECT_FALSE(InScene(token));
+    EXPECT_TRUE(InScene(fading)) << "the found item leaves when its fade ends, not with the token";
+}
+
 TEST_F(CollectItemTest, AnInteractiveItemFoundOnlyReportsItsRemoval)
 {
     const auto item = Add("i_revolver_ii", { "ClickableObject", "GameObject" }, 100, 100);
