@@ -50,6 +50,23 @@ namespace {
 
 } // namespace
 
+_XDisplay* OpenDisplayWhenReady(const char* name, std::chrono::milliseconds timeout)
+{
+    if (!name) {
+        name = std::getenv("DISPLAY");
+        if (!name || !*name)
+            return nullptr;
+    }
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (Display* display = XOpenDisplay(name))
+            return display;
+        if (std::chrono::steady_clock::now() >= end)
+            return nullptr;
+        std::this_thread::sleep_for(kRetryPause);
+    }
+}
+
 bool OpenDisplayConnection(std::string& error)
 {
     Held& held = State();
@@ -62,14 +79,7 @@ bool OpenDisplayConnection(std::string& error)
         if (!name || !*name) {
             held.error = "DISPLAY is not set";
         } else {
-            const auto end
-                = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDisplayOpenTimeoutMs);
-            for (;;) {
-                held.display = XOpenDisplay(nullptr);
-                if (held.display || std::chrono::steady_clock::now() >= end)
-                    break;
-                std::this_thread::sleep_for(kRetryPause);
-            }
+            held.display = OpenDisplayWhenReady(nullptr, std::chrono::milliseconds(kDisplayOpenTimeoutMs));
             if (!held.display)
                 held.error = std::string("cannot open the X display \"") + name + "\"";
         }
