@@ -8,7 +8,9 @@
 #include <dlfcn.h>
 #include <link.h>
 #include <mutex>
+#include <pthread.h>
 #include <set>
+#include <signal.h>
 #include <thread>
 #include <vector>
 
@@ -48,6 +50,27 @@ namespace {
         return 0;
     }
 
+    // One try. A server that drops the connection before the client has written its greeting would end
+    // the process with SIGPIPE: the signal is held back for this thread meanwhile, and one that the try
+    // raised is taken away unseen, so that a dropped connection is just a failed try.
+    Display* TryToOpen(const char* name)
+    {
+        sigset_t pipe, previous;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, &previous);
+        Display* display = XOpenDisplay(name);
+        if (!sigismember(&previous, SIGPIPE)) {
+            sigset_t pending;
+            if (sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE)) {
+                const timespec none {};
+                sigtimedwait(&pipe, nullptr, &none);
+            }
+            pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+        }
+        return display;
+    }
+
 } // namespace
 
 _XDisplay* OpenDisplayWhenReady(const char* name, std::chrono::milliseconds timeout)
@@ -59,7 +82,7 @@ _XDisplay* OpenDisplayWhenReady(const char* name, std::chrono::milliseconds time
     }
     const auto end = std::chrono::steady_clock::now() + timeout;
     for (;;) {
-        if (Display* display = XOpenDisplay(name))
+        if (Display* display = TryToOpen(name))
             return display;
         if (std::chrono::steady_clock::now() >= end)
             return nullptr;

@@ -21,9 +21,10 @@ namespace platform {
 inline constexpr int kDisplayOpenTimeoutMs = 3000;
 
 // A new connection to the display of that name (DISPLAY's when name is null), asked for again after a
-// short pause while the server drops it (a server that resets refuses connections until it is back),
-// until timeout has passed; null when none was made by then, or when no display is named at all. The
-// caller closes it (XCloseDisplay).
+// short pause while the server drops it (as one that resets does with a connection that came as its
+// last client left, even before the client's greeting was written: that raises no SIGPIPE), until
+// timeout has passed; null when none was made by then, or when no display is named at all. The caller
+// closes it (XCloseDisplay).
 _XDisplay* OpenDisplayWhenReady(const char* name, std::chrono::milliseconds timeout);
 
 // Opens the held connection to the display that DISPLAY names, once per process; later calls return

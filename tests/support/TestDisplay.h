@@ -1,9 +1,10 @@
 #pragma once
 
 // The tests' own connections to an X display. A server started without "-noreset" (Xvfb's default, a
-// display manager's, xvfb-run's) resets whenever its last client leaves, and drops a connection that
-// comes while it resets: the previous test's window and program have just gone when the next test
-// connects. Every test connection is asked for this way, as the program asks for its own first one.
+// display manager's, xvfb-run's) resets whenever its last client leaves, and the reset drops a
+// connection that came just then, before the server had seen the last one go: the previous test's
+// window and program have just gone when the next test connects, and a loaded machine keeps the server
+// waiting. Every test connection is asked for this way, as the program asks for its own first one.
 
 #include "platform/window/DisplayConnection.h"
 

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <link.h>
+#include <pthread.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -181,8 +182,8 @@ TEST(DisplayConnection, ThePrimaryMonitorComesFromTheServersMonitorList)
 }
 
 // Clients that come and go one after another on a server that resets whenever its last client leaves:
-// a connection that comes while the server resets is dropped (a few in a hundred, more on a loaded
-// machine). One asked for through OpenDisplayWhenReady is waited for and made, every time.
+// a connection that comes as the last one leaves is dropped by the reset (a few in a hundred, more on a
+// loaded machine). One asked for through OpenDisplayWhenReady is waited for and made, every time.
 TEST(DisplayConnection, AConnectionAskedForWhileTheServerResetsIsMadeOnceItIsBack)
 {
     OwnServer server("640x480x24");
@@ -193,6 +194,11 @@ TEST(DisplayConnection, AConnectionAskedForWhileTheServerResetsIsMadeOnceItIsBac
     std::atomic<bool> done { false };
     std::atomic<int> dropped { 0 };
     std::thread others([&] {
+        // A connection dropped before its greeting was written raises SIGPIPE in this thread.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
         while (!done) {
             if (Display* other = XOpenDisplay(name.c_str()))
                 XCloseDisplay(other);
