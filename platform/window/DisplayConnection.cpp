@@ -8,7 +8,9 @@
 #include <dlfcn.h>
 #include <link.h>
 #include <mutex>
+#include <pthread.h>
 #include <set>
+#include <signal.h>
 #include <thread>
 #include <vector>
 
@@ -48,7 +50,45 @@ namespace {
         return 0;
     }
 
+    // One try. A server that drops the connection before the client has written its greeting would end
+    // the process with SIGPIPE: the signal is held back for this thread meanwhile, and one that the try
+    // raised is taken away unseen, so that a dropped connection is just a failed try.
+    Display* TryToOpen(const char* name)
+    {
+        sigset_t pipe, previous;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, &previous);
+        Display* display = XOpenDisplay(name);
+        if (!sigismember(&previous, SIGPIPE)) {
+            sigset_t pending;
+            if (sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE)) {
+                const timespec none {};
+                sigtimedwait(&pipe, nullptr, &none);
+            }
+            pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+        }
+        return display;
+    }
+
 } // namespace
+
+_XDisplay* OpenDisplayWhenReady(const char* name, std::chrono::milliseconds timeout)
+{
+    if (!name) {
+        name = std::getenv("DISPLAY");
+        if (!name || !*name)
+            return nullptr;
+    }
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (Display* display = TryToOpen(name))
+            return display;
+        if (std::chrono::steady_clock::now() >= end)
+            return nullptr;
+        std::this_thread::sleep_for(kRetryPause);
+    }
+}
 
 bool OpenDisplayConnection(std::string& error)
 {
@@ -62,14 +102,7 @@ bool OpenDisplayConnection(std::string& error)
         if (!name || !*name) {
             held.error = "DISPLAY is not set";
         } else {
-            const auto end
-                = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDisplayOpenTimeoutMs);
-            for (;;) {
-                held.display = XOpenDisplay(nullptr);
-                if (held.display || std::chrono::steady_clock::now() >= end)
-                    break;
-                std::this_thread::sleep_for(kRetryPause);
-            }
+            held.display = OpenDisplayWhenReady(nullptr, std::chrono::milliseconds(kDisplayOpenTimeoutMs));
             if (!held.display)
                 held.error = std::string("cannot open the X display \"") + name + "\"";
         }

@@ -10,6 +10,7 @@
 // resetting under us; the first connection is retried for a moment, since the server may still be
 // resetting after the program that ran before.
 
+#include <chrono>
 #include <string>
 
 struct _XDisplay;
@@ -18,6 +19,13 @@ namespace platform {
 
 // How long the first connection is retried before the display counts as unavailable.
 inline constexpr int kDisplayOpenTimeoutMs = 3000;
+
+// A new connection to the display of that name (DISPLAY's when name is null), asked for again after a
+// short pause while the server drops it (as one that resets does with a connection that came as its
+// last client left, even before the client's greeting was written: that raises no SIGPIPE), until
+// timeout has passed; null when none was made by then, or when no display is named at all. The caller
+// closes it (XCloseDisplay).
+_XDisplay* OpenDisplayWhenReady(const char* name, std::chrono::milliseconds timeout);
 
 // Opens the held connection to the display that DISPLAY names, once per process; later calls return
 // the same answer at once. Returns false, with the reason in error, when there is no display to open.

@@ -1,14 +1,13 @@
 #include "RenderTestHelpers.h"
 
 #include "core3/Log.h"
+#include "tests/support/TestDisplay.h"
 
 #include <X11/Xlib.h>
 
-#include <chrono>
 #include <fstream>
 #include <random>
 #include <stdexcept>
-#include <thread>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
@@ -114,15 +113,7 @@ std::vector<std::uint8_t> DdsFile(unsigned width, unsigned height, const std::ve
     return bytes;
 }
 
-void* OpenDisplayWhenReady()
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        if (Display* display = XOpenDisplay(nullptr))
-            return display;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return nullptr;
-}
+void* OpenDisplayWhenReady() { return testsupport::OpenTestDisplay(); }
 
 void CloseDisplay(void* display)
 {

@@ -44,8 +44,8 @@ std::vector<std::uint8_t> Dxt5Block(std::uint8_t alpha0, std::uint8_t alpha1, st
 // "DDS " + a 124-byte header naming the size, then the given blocks.
 std::vector<std::uint8_t> DdsFile(unsigned width, unsigned height, const std::vector<std::uint8_t>& blocks);
 
-// A connection to the X display, waiting up to 10 s for the server to accept one; null when it never
-// does. An X server without -noreset refuses connections for a moment after its last client left.
+// A connection to the X display, asked for again while its server drops it as it resets after its
+// last client left (testsupport::OpenTestDisplay); null when it never takes one.
 void* OpenDisplayWhenReady();
 void CloseDisplay(void* display);
 

@@ -90,7 +90,9 @@ protected:
         return settingsPath;
     }
 
-    PrivateDisplay xServer;
+    // A server like a user's that resets whenever its last client leaves: the program's start must
+    // survive its resets (the test's own connections wait for it).
+    PrivateDisplay xServer { PrivateDisplay::Reset::WhenTheLastClientLeaves };
 };
 
 TEST_F(GameProgram, StartsLoadsDrawsAndEndsCleanlyWhenTheWindowIsClosed)

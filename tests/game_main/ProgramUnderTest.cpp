@@ -115,7 +115,7 @@ bool Child::WaitForExit(std::chrono::seconds timeout)
     return WaitFor([this] { return ExitStatus().has_value(); }, timeout);
 }
 
-PrivateDisplay::PrivateDisplay()
+PrivateDisplay::PrivateDisplay(Reset reset)
 {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
@@ -130,7 +130,7 @@ PrivateDisplay::PrivateDisplay()
         }
         const std::string fd = std::to_string(pipeFds[1]);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
-            static_cast<char*>(nullptr));
+            reset == Reset::Never ? "-noreset" : static_cast<char*>(nullptr), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipeFds[1]);

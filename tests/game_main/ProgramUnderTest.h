@@ -72,10 +72,13 @@ private:
 };
 
 // An X server of the test's own (Xvfb, 1920 x 1080), so that windows of other tests on a shared display
-// never mix in.
+// never mix in. It keeps running as it is when its last client leaves, unless told to reset then as a
+// display manager's server does (and drop, as it resets, a connection that came just then).
 class PrivateDisplay {
 public:
-    PrivateDisplay();
+    enum class Reset { Never, WhenTheLastClientLeaves };
+
+    explicit PrivateDisplay(Reset reset = Reset::Never);
     ~PrivateDisplay();
     PrivateDisplay(const PrivateDisplay&) = delete;
     PrivateDisplay& operator=(const PrivateDisplay&) = delete;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 // After the test framework and the engine: X11's macros would break their headers.
 #include "game_main/WindowState.h"
+#include "tests/support/TestDisplay.h"
 #include "tests/support/TestPaths.h"
 
 #include <X11/Xlib.h>
@@ -39,7 +40,7 @@ protected:
         SceneFixture::SetUp();
         if (HasFatalFailure())
             return;
-        display = XOpenDisplay(nullptr);
+        display = testsupport::OpenTestDisplay();
         ASSERT_NE(display, nullptr);
         handle = static_cast<::Window>(Window()->getSystemHandle());
         const THolder<CEmptyScreen> screen = Open();

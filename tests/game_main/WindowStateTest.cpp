@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 // After the test framework: X11's macros would break its headers.
 #include "game_main/WindowState.h"
+#include "tests/support/TestDisplay.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -17,7 +18,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(getenv("DISPLAY"), nullptr) << "needs an X display (Xvfb)";
-        display = XOpenDisplay(nullptr);
+        display = testsupport::OpenTestDisplay();
         ASSERT_NE(display, nullptr);
         window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 64, 64, 0, 0, 0);
         XSync(display, False);

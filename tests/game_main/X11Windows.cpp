@@ -1,5 +1,7 @@
 #include "tests/game_main/X11Windows.h"
 
+#include "tests/support/TestDisplay.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -24,7 +26,7 @@ namespace {
 } // namespace
 
 XDisplay::XDisplay(const std::string& name)
-    : m_display(XOpenDisplay(name.empty() ? nullptr : name.c_str()))
+    : m_display(testsupport::OpenTestDisplay(name.empty() ? nullptr : name.c_str()))
     , m_previousHandler(reinterpret_cast<void (*)()>(XSetErrorHandler(&IgnoreError)))
 {
 }

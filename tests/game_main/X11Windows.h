@@ -42,7 +42,8 @@ std::vector<std::pair<int, int>> GlideSteps(int fromX, int fromY, int toX, int t
 
 class XDisplay {
 public:
-    // A connection to that display (":12"); the one of $DISPLAY when empty.
+    // A connection to that display (":12"); the one of $DISPLAY when empty. Waited for while the
+    // server resets (testsupport::OpenTestDisplay).
     explicit XDisplay(const std::string& name = std::string());
     ~XDisplay();
     XDisplay(const XDisplay&) = delete;

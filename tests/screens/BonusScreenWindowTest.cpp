@@ -57,6 +57,7 @@
 #include "tests/core3/RenderTestHelpers.h"
 #include "tests/core3/UI/UiTestHelpers.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TestDisplay.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/VisibleTexts.h"
 
@@ -176,7 +177,7 @@ protected:
     void TurnWheel(float notch)
     {
         const bool down = notch < 0.0f;
-        ::Display* display = XOpenDisplay(nullptr);
+        ::Display* display = testsupport::OpenTestDisplay();
         ASSERT_TRUE(display) << "no X display";
         const auto window = static_cast<::Window>(Window()->getSystemHandle());
         // The display is shared with tests that open windows of their own, and a window opened later lies

@@ -2,6 +2,7 @@
 
 #include "RenderTestSupport.h"
 #include "sfgfx/VideoMode.h"
+#include "tests/support/TestDisplay.h"
 
 #include <gtest/gtest.h>
 // After the test framework: X11's macros would break its headers.
@@ -14,7 +15,7 @@ namespace {
 // Where the X server has the window's top-left corner (no window manager stands in between).
 sf::Vector2i PlaceOnScreen(const sf::Window& window)
 {
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = testsupport::OpenTestDisplay();
     if (!display)
         return { -1, -1 };
     int x = -1, y = -1;

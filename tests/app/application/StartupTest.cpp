@@ -7,6 +7,7 @@
 #include "core3/UI/InputManager.h"
 #include "platform/window/DisplayConnection.h"
 #include "tests/app/application/ApplicationTestSupport.h"
+#include "tests/support/TestDisplay.h"
 
 #include <X11/Xlib.h>
 
@@ -164,7 +165,7 @@ namespace {
 
     TEST_F(Startup, TheScreensaverInAHostsWindowTakesThePrimaryMonitorsSizeAsItsLogicalSize)
     {
-        Display* display = XOpenDisplay(nullptr);
+        Display* display = testsupport::OpenTestDisplay();
         ASSERT_NE(display, nullptr);
         const Window host = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 640, 480, 0, 0, 0);
         XMapWindow(display, host);

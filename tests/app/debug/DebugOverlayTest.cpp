@@ -20,19 +20,17 @@
 #include "sfgfx/Device.h"
 #include "sfgfx/RenderWindow.h"
 #include "tests/platform/d3d9/GlDriverPin.h"
+#include "tests/support/TestDisplay.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
-#include <thread>
 
 // From Xlib, whose header's macros clash with the test framework's names.
 struct _XDisplay;
-extern "C" _XDisplay* XOpenDisplay(const char* name);
 extern "C" int XCloseDisplay(_XDisplay* display);
 
 namespace {
@@ -88,11 +86,7 @@ protected:
         testsupport::pinGlDriver();
         // An X server refuses connections for a moment after its last client left: wait for it, and
         // hold a connection for the whole suite so that it does not happen in between.
-        for (int attempt = 0; attempt < 100 && !s_display; ++attempt) {
-            s_display = XOpenDisplay(nullptr);
-            if (!s_display)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+        s_display = testsupport::OpenTestDisplay();
         Core::CDevice::Instance().Init(Settings(), false);
     }
     static void TearDownTestSuite()

@@ -6,6 +6,7 @@
 #include "app/screensaver/PreviewPicture.h"
 #include "platform/instance/InstanceLock.h"
 #include "tests/game_main/ProgramUnderTest.h"
+#include "tests/support/TestDisplay.h"
 #include "tests/support/TestPaths.h"
 
 #include <algorithm>
@@ -172,7 +173,8 @@ private:
 class ScreenSaverProgram : public testing::Test {
 protected:
     // The suite's own X server: the windows of tests running beside it on a shared display would cover
-    // the host window whose pixels these tests read. Without Xvfb the shared display serves.
+    // the host window whose pixels these tests read. Without Xvfb the shared display serves. It does not
+    // reset when a test's window and program have gone, just before the next test connects.
     static void SetUpTestSuite()
     {
         s_display = std::make_unique<GameTest::PrivateDisplay>();
@@ -298,7 +300,7 @@ protected:
     // A plain window of the test's own, as a screensaver daemon makes one.
     bool OpenWindow(unsigned width, unsigned height)
     {
-        m_display = XOpenDisplay(nullptr);
+        m_display = testsupport::OpenTestDisplay();
         if (!m_display)
             return false;
         const int screen = DefaultScreen(m_display);
@@ -620,7 +622,7 @@ TEST_F(ScreenSaverProgram, InItsOwnWindowAKeyEndsIt)
 {
     NEED_DISPLAY();
     WriteSetting(Players(40));
-    m_display = XOpenDisplay(nullptr);
+    m_display = testsupport::OpenTestDisplay();
     ASSERT_TRUE(m_display);
     WatchNewWindows();
     auto program = Start({});
@@ -708,7 +710,7 @@ TEST_F(ScreenSaverProgram, OptionsWindowCancelKeepsTheFileAndOkStoresTheSlider)
     NEED_DISPLAY();
     WriteSetting(Players(0));
     const std::string before = ReadText(SettingPath());
-    m_display = XOpenDisplay(nullptr);
+    m_display = testsupport::OpenTestDisplay();
     ASSERT_TRUE(m_display);
 
     const auto run = [&](const std::vector<const char*>& keys) {

@@ -5,15 +5,20 @@
 #include "platform/window/DisplayConnection.h"
 
 #include "platform/window/NativeWindow.h"
+#include "tests/support/TestDisplay.h"
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <link.h>
+#include <pthread.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 // Last: its macros clash with the test framework's names.
@@ -52,10 +57,11 @@ TEST(DisplayConnection, TheGlDriverStaysLoadedAfterTheLastWindowHasGone)
     EXPECT_NE(platform::HeldDisplay(), nullptr);
 }
 
-// An Xvfb of the test's own with one wide screen, so that its monitor list can be changed freely.
-class WideServer {
+// An Xvfb of the test's own with one screen of that size. As Xvfb does unless told otherwise (and a
+// display manager's server does), it resets whenever its last client leaves.
+class OwnServer {
 public:
-    explicit WideServer(const char* screen)
+    explicit OwnServer(const char* screen)
     {
         int fds[2];
         if (pipe(fds) != 0)
@@ -80,16 +86,40 @@ public:
             number += c;
         close(fds[0]);
         if (!number.empty())
-            m_display = XOpenDisplay((":" + number).c_str());
+            m_name = ":" + number;
+    }
+    ~OwnServer()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    OwnServer(const OwnServer&) = delete;
+    OwnServer& operator=(const OwnServer&) = delete;
+
+    // ":N", or empty when Xvfb could not be started.
+    const std::string& Name() const { return m_name; }
+
+private:
+    pid_t m_pid = -1;
+    std::string m_name;
+};
+
+// A server of the test's own with one wide screen, so that its monitor list can be changed freely, and
+// the test's connection to it.
+class WideServer : public OwnServer {
+public:
+    explicit WideServer(const char* screen)
+        : OwnServer(screen)
+    {
+        if (!Name().empty())
+            m_display = testsupport::OpenTestDisplay(Name().c_str());
     }
     ~WideServer()
     {
         if (m_display)
             XCloseDisplay(m_display);
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
     }
     Display* display() const { return m_display; }
 
@@ -119,7 +149,6 @@ public:
     }
 
 private:
-    pid_t m_pid = -1;
     Display* m_display = nullptr;
 };
 
@@ -150,6 +179,46 @@ TEST(DisplayConnection, ThePrimaryMonitorComesFromTheServersMonitorList)
     EXPECT_EQ(primary.height, 1024u);
 
     EXPECT_FALSE(platform::PrimaryMonitorOf(nullptr, primary));
+}
+
+// Clients that come and go one after another on a server that resets whenever its last client leaves:
+// a connection that comes as the last one leaves is dropped by the reset (a few in a hundred, more on a
+// loaded machine). One asked for through OpenDisplayWhenReady is waited for and made, every time.
+TEST(DisplayConnection, AConnectionAskedForWhileTheServerResetsIsMadeOnceItIsBack)
+{
+    OwnServer server("640x480x24");
+    ASSERT_FALSE(server.Name().empty()) << "needs Xvfb";
+    XInitThreads();
+    const std::string name = server.Name();
+    // Other clients keep the server resetting: each connects, is the only client for a moment, and leaves.
+    std::atomic<bool> done { false };
+    std::atomic<int> dropped { 0 };
+    std::thread others([&] {
+        // A connection dropped before its greeting was written raises SIGPIPE in this thread.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+        while (!done) {
+            if (Display* other = XOpenDisplay(name.c_str()))
+                XCloseDisplay(other);
+            else
+                ++dropped;
+        }
+    });
+    constexpr int kClients = 200;
+    int made = 0;
+    for (int client = 0; client < kClients; ++client) {
+        Display* display = platform::OpenDisplayWhenReady(name.c_str(), std::chrono::seconds(30));
+        if (!display)
+            break;
+        XSync(display, False);
+        ++made;
+        XCloseDisplay(display);
+    }
+    done = true;
+    others.join();
+    EXPECT_EQ(made, kClients) << "the server dropped " << dropped << " connections of the other clients";
 }
 
 } // namespace
