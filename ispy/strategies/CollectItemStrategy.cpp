@@ -37,13 +37,13 @@ namespace {
     // no longer be taken, and a press on it reaches what lies under it.
     bool FoundAndFading(const CISpyGameObject& object) { return object.HasAttribute("GameObject") && object.IsInactive(); }
 
-    // The clickable object under the point that a help click can take: FindTopObjectAt's choice, past the
-    // items found and fading.
-    Core::THolder<CISpyGameObject> TopTakeableAt(const CISpyScene& scene, const Core::Vector2& position)
+    // The topmost object under the point among those that count.
+    template <typename Counts>
+    Core::THolder<CISpyGameObject> TopObjectWhere(const CISpyScene& scene, const Core::Vector2& position, Counts counts)
     {
         Core::THolder<CISpyGameObject> best;
         for (const Core::THolder<CISpyGameObject>& object : scene.GetObjects()) {
-            if (!object->HasAttribute("ClickableObject") || FoundAndFading(*object))
+            if (!counts(*object))
                 continue;
             if (best && object->GetDepth() <= best->GetDepth())
                 continue;
@@ -53,20 +53,20 @@ namespace {
         return best;
     }
 
+    // The clickable object under the point that a help click can take: FindTopObjectAt's choice, past the
+    // items found and fading.
+    Core::THolder<CISpyGameObject> TopTakeableAt(const CISpyScene& scene, const Core::Vector2& position)
+    {
+        return TopObjectWhere(scene, position, [](const CISpyGameObject& object) {
+            return object.HasAttribute("ClickableObject") && !FoundAndFading(object);
+        });
+    }
+
 } // namespace
 
 Core::THolder<CISpyGameObject> FindTopObjectAt(const CISpyScene& scene, const Core::Vector2& position, const std::string& tag)
 {
-    Core::THolder<CISpyGameObject> best;
-    for (const Core::THolder<CISpyGameObject>& object : scene.GetObjects()) {
-        if (!object->HasAttribute(tag))
-            continue;
-        if (best && object->GetDepth() <= best->GetDepth())
-            continue;
-        if (object->HitTest(position))
-            best = object;
-    }
-    return best;
+    return TopObjectWhere(scene, position, [&tag](const CISpyGameObject& object) { return object.HasAttribute(tag); });
 }
 
 bool EqualsIgnoreCase(const std::wstring& a, const std::wstring& b)
