@@ -14,15 +14,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMD3_SANITIZE=ON
 cmake --build "$build" -j "$jobs"
 # The batches hide a source that leans on what an earlier source of its batch included: each source and
 # header is also parsed on its own (one that passed before, with all it includes unchanged, is skipped).
-# That is processor work only: it runs beside the tests, in the idle class (at nice 19 where that class
-# cannot be had), so it takes only the processor time they leave (on two cores, little before their end).
-# Its messages are shown, and fail the run, once the tests are over.
-idle=(nice -n 19)
-if chrt --idle 0 true 2>/dev/null; then idle=(chrt --idle 0); fi
-check_log="$build/includes-check.log"
-"${idle[@]}" "$root/tools/check-includes.py" "$build" --jobs "$jobs" >"$check_log" 2>&1 &
-check=$!
-trap 'kill "$check" 2>/dev/null || true' EXIT
+"$root/tools/check-includes.py" "$build" --jobs "$jobs"
 
 display=()
 [[ -n "${DISPLAY:-}" ]] || display=("$root/tests/support/OwnDisplay.sh")
@@ -43,14 +35,4 @@ cat >"$resources" <<EOF
   "local": [ { "cores": [ { "id": "0", "slots": $jobs } ], "game_programs": [ { "id": "0", "slots": $games } ] } ] }
 EOF
 cd "$build"
-tests=0
-"${display[@]}" ctest --output-on-failure -j "$((jobs + games))" --resource-spec-file "$resources" --timeout 600 \
-  || tests=$?
-checked=0
-wait "$check" || checked=$?
-trap - EXIT
-if (( checked )); then
-  cat "$check_log" >&2
-  exit 1
-fi
-exit "$tests"
+"${display[@]}" ctest --output-on-failure -j "$((jobs + games))" --resource-spec-file "$resources" --timeout 600
