@@ -10,6 +10,7 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -129,26 +130,53 @@ Screenshot XDisplay::Capture(WindowId window)
         unsigned(attributes.height), AllPlanes, ZPixmap);
     if (!image)
         return shot;
-    // Each channel's place in a pixel value, from the image's own masks.
-    const auto channel = [](unsigned long pixel, unsigned long mask) {
-        if (!mask)
-            return static_cast<unsigned char>(0);
+    // Each channel's place in a pixel value, from the image's own masks, found once for the image: a
+    // capture converts millions of pixels, and the waits capture several times a second.
+    struct Channel {
+        unsigned long mask = 0;
         int shift = 0;
-        while (!((mask >> shift) & 1))
-            ++shift;
-        const unsigned long bits = mask >> shift;
-        return static_cast<unsigned char>(((pixel & mask) >> shift) * 255 / bits);
+        unsigned long bits = 0;
+        explicit Channel(unsigned long m)
+            : mask(m)
+        {
+            if (!mask)
+                return;
+            while (!((mask >> shift) & 1))
+                ++shift;
+            bits = mask >> shift;
+        }
+        unsigned char operator()(unsigned long pixel) const
+        {
+            if (!mask)
+                return 0;
+            const unsigned long value = (pixel & mask) >> shift;
+            return static_cast<unsigned char>(bits == 255 ? value : value * 255 / bits);
+        }
     };
+    const Channel red(image->red_mask), green(image->green_mask), blue(image->blue_mask);
     shot.width = attributes.width;
     shot.height = attributes.height;
     shot.rgb.resize(std::size_t(shot.width) * std::size_t(shot.height) * 3);
     unsigned char* out = shot.rgb.data();
+    // Whole 32-bit pixels are put together from their bytes in the image's order, as XGetPixel does (the
+    // bits above the depth, which it clears, lie outside every channel's mask).
+    const bool direct = image->format == ZPixmap && image->bits_per_pixel == 32;
+    const bool lowFirst = image->byte_order == LSBFirst;
     for (int y = 0; y < shot.height; ++y) {
+        const auto* row
+            = reinterpret_cast<const unsigned char*>(image->data) + std::ptrdiff_t(y) * image->bytes_per_line;
         for (int x = 0; x < shot.width; ++x) {
-            const unsigned long pixel = XGetPixel(image, x, y);
-            *out++ = channel(pixel, image->red_mask);
-            *out++ = channel(pixel, image->green_mask);
-            *out++ = channel(pixel, image->blue_mask);
+            unsigned long pixel = 0;
+            if (direct) {
+                const unsigned char* bytes = row + std::ptrdiff_t(x) * 4;
+                for (int i = 0; i < 4; ++i)
+                    pixel = pixel << 8 | bytes[lowFirst ? 3 - i : i];
+            } else {
+                pixel = XGetPixel(image, x, y);
+            }
+            *out++ = red(pixel);
+            *out++ = green(pixel);
+            *out++ = blue(pixel);
         }
     }
     XDestroyImage(image);
@@ -187,8 +215,8 @@ std::pair<int, int> XDisplay::PointerAt()
     Window root = 0, child = 0;
     int rootX = 0, rootY = 0, windowX = 0, windowY = 0;
     unsigned buttons = 0;
-    if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &windowX, &windowY,
-            &buttons))
+    if (!XQueryPointer(
+            display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &windowX, &windowY, &buttons))
         return { 0, 0 };
     return { rootX, rootY };
 }
@@ -200,7 +228,8 @@ std::vector<std::pair<int, int>> GlideSteps(int fromX, int fromY, int toX, int t
     std::vector<std::pair<int, int>> points;
     points.reserve(std::size_t(steps));
     for (int step = 1; step <= steps; ++step)
-        points.emplace_back(int(std::lround(fromX + dx * step / steps)), int(std::lround(fromY + dy * step / steps)));
+        points.emplace_back(
+            int(std::lround(fromX + dx * step / steps)), int(std::lround(fromY + dy * step / steps)));
     return points;
 }
 
@@ -217,8 +246,8 @@ void XDisplay::GlideRoot(int toX, int toY, std::chrono::milliseconds atLeast)
     for (std::size_t step = 0; step < points.size(); ++step) {
         XTestFakeMotionEvent(display, -1, points[step].first, points[step].second, CurrentTime);
         XFlush(display);
-        std::this_thread::sleep_until(
-            start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(perStep * double(step + 1)));
+        std::this_thread::sleep_until(start
+            + std::chrono::duration_cast<std::chrono::steady_clock::duration>(perStep * double(step + 1)));
     }
 }
 
