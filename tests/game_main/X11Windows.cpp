@@ -158,22 +158,24 @@ Screenshot XDisplay::Capture(WindowId window)
     shot.height = attributes.height;
     shot.rgb.resize(std::size_t(shot.width) * std::size_t(shot.height) * 3);
     unsigned char* out = shot.rgb.data();
-    // Whole 32-bit pixels are put together from their bytes in the image's order, as XGetPixel does (the
-    // bits above the depth, which it clears, lie outside every channel's mask).
-    const bool direct = image->format == ZPixmap && image->bits_per_pixel == 32;
-    const bool lowFirst = image->byte_order == LSBFirst;
+    // The usual layout, 32-bit pixels of blue, green, red and an unused byte, the low byte first: the
+    // channels are the bytes themselves. Any other goes through XGetPixel and the masks.
+    const bool bytes = image->format == ZPixmap && image->bits_per_pixel == 32
+        && image->byte_order == LSBFirst && image->red_mask == 0xFF0000 && image->green_mask == 0xFF00
+        && image->blue_mask == 0xFF;
     for (int y = 0; y < shot.height; ++y) {
-        const auto* row
-            = reinterpret_cast<const unsigned char*>(image->data) + std::ptrdiff_t(y) * image->bytes_per_line;
-        for (int x = 0; x < shot.width; ++x) {
-            unsigned long pixel = 0;
-            if (direct) {
-                const unsigned char* bytes = row + std::ptrdiff_t(x) * 4;
-                for (int i = 0; i < 4; ++i)
-                    pixel = pixel << 8 | bytes[lowFirst ? 3 - i : i];
-            } else {
-                pixel = XGetPixel(image, x, y);
+        if (bytes) {
+            const auto* row = reinterpret_cast<const unsigned char*>(image->data)
+                + std::ptrdiff_t(y) * image->bytes_per_line;
+            for (const unsigned char* in = row; in < row + std::ptrdiff_t(shot.width) * 4; in += 4) {
+                *out++ = in[2];
+                *out++ = in[1];
+                *out++ = in[0];
             }
+            continue;
+        }
+        for (int x = 0; x < shot.width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
             *out++ = red(pixel);
             *out++ = green(pixel);
             *out++ = blue(pixel);
