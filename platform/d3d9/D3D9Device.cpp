@@ -1261,9 +1261,14 @@ bool DeviceImpl::readBackBuffer(std::vector<std::uint8_t>& rgba, unsigned& width
     height = m_backBuffer->height();
     rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
     readTarget(*m_backBuffer, GL_RGBA, rgba.data());
-    if (m_backBuffer->format() == D3DFMT_X8R8G8B8)
-        for (std::size_t i = 3; i < rgba.size(); i += 4)
-            rgba[i] = 255;
+    if (m_backBuffer->format() == D3DFMT_X8R8G8B8) {
+        // Through the raw pointer: the tests read the whole screen back often, in an unoptimised build
+        // where each access of the vector is a call.
+        std::uint8_t* const pixels = rgba.data();
+        const std::size_t size = rgba.size();
+        for (std::size_t i = 3; i < size; i += 4)
+            pixels[i] = 255;
+    }
     return true;
 }
 
