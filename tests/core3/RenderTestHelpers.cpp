@@ -50,6 +50,7 @@ void Picture::Set(unsigned x, unsigned y, sf::Color colour)
 
 void WritePng(const std::string& path, const Picture& picture)
 {
+    stbi_write_png_compression_level = 1; // quick: full-screen pictures in an instrumented build
     if (!stbi_write_png(path.c_str(), int(picture.width), int(picture.height), 4, picture.rgba.data(),
             int(picture.width * 4)))
         throw std::runtime_error("can't write " + path);
