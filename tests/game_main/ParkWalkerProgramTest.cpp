@@ -10,6 +10,7 @@
 #include "tests/game_main/ProgramPlay.h"
 #include "tests/game_main/ProgramUnderTest.h"
 #include "tests/game_main/X11Windows.h"
+#include "tests/support/WalkerTrips.h"
 
 #include <chrono>
 #include <cstddef>
@@ -17,10 +18,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <set>
-#include <sstream>
 #include <string>
-#include <utility>
-#include <vector>
 
 // A namespace of its own: the program tests are compiled together, and their constants share names.
 namespace ParkWalkerProgramTest {
@@ -35,31 +33,6 @@ const std::wstring kPlayer = L"Walk";
 constexpr float kPlayX = 462, kPlayY = 402;
 const std::string kParkStarts = "ScrollMap:\tscene selection set up";
 const std::string kShots = "park-walker-program/";
-
-// The walker's trips in a log, "Theo started moving from A to point B" as { A, B }.
-std::vector<std::pair<std::string, std::string>> Trips(const std::string& log)
-{
-    std::vector<std::pair<std::string, std::string>> trips;
-    std::istringstream lines(log);
-    const std::string start = "Theo started moving from ", middle = " to point ";
-    for (std::string line; std::getline(lines, line);) {
-        const std::size_t at = line.find(start), to = line.find(middle);
-        if (at != std::string::npos && to != std::string::npos)
-            trips.emplace_back(line.substr(at + start.size(), to - at - start.size()), line.substr(to + middle.size()));
-    }
-    return trips;
-}
-
-// The trips from the first one from Library on: each starts at a point he reached.
-std::vector<std::pair<std::string, std::string>> TripsOnFromLibrary(const std::string& log)
-{
-    std::vector<std::pair<std::string, std::string>> trips = Trips(log);
-    std::size_t first = 0;
-    while (first < trips.size() && trips[first].first != "Library")
-        ++first;
-    trips.erase(trips.begin(), trips.begin() + static_cast<std::ptrdiff_t>(first));
-    return trips;
-}
 
 class ParkWalkerProgram : public ProgramPlay::ProgramTest {
 protected:
@@ -122,20 +95,20 @@ TEST_F(ParkWalkerProgram, AtTheLeastVisitedPointTheWalkerWalksOnAndTheGameRuns)
     // visited) and on again: three trips from Library on, each from a point he reached (a walk of a few
     // minutes, his talks included).
     const bool walkedOn = GameTest::WaitFor(
-        [&] { return TripsOnFromLibrary(Log()).size() >= 3 || program.ExitStatus(); }, std::chrono::seconds(600),
-        std::chrono::milliseconds(500));
+        [&] { return testsupport::WalkerTripsFrom(Log(), "Library").size() >= 3 || program.ExitStatus(); },
+        std::chrono::seconds(600), std::chrono::milliseconds(500));
     const std::string log = Log();
     ASSERT_FALSE(program.ExitStatus()) << "the game ended with status " << *program.ExitStatus() << "; "
-                                       << Trips(log).size() << " trips logged";
+                                       << testsupport::WalkerTrips(log).size() << " trips logged";
     ASSERT_TRUE(walkedOn) << player.Failure(kShots + "walker.png");
     Save(player, "walker.png");
 
-    const auto trips = Trips(log);
+    const auto trips = testsupport::WalkerTrips(log);
     for (std::size_t i = 0; i < trips.size() && i < 40; ++i)
         std::cout << "trip from " << trips[i].first << " to " << trips[i].second << std::endl;
     ASSERT_FALSE(trips.empty());
     EXPECT_EQ(trips.front().second, "Library") << "the least visited point first";
-    const auto onFromLibrary = TripsOnFromLibrary(log);
+    const auto onFromLibrary = testsupport::WalkerTripsFrom(log, "Library");
     std::set<std::string> reached;
     for (const auto& trip : onFromLibrary)
         reached.insert(trip.first);

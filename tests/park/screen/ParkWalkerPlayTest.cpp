@@ -18,15 +18,15 @@
 #include "park/walker/WalkingCharacterStrategy.h"
 #include "story/map/TheoDialogViewer.h"
 #include "tests/park/screen/SampleParkFixture.h"
+#include "tests/support/WalkerTrips.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -123,32 +123,14 @@ TEST_F(ParkWalkerPlayTest, AtTheLeastVisitedPointHeWalksOnToTheOthers)
     Open();
     ASSERT_TRUE(Walker());
 
-    // The trips he starts, from the log lines "Theo started moving from A to point B".
-    const auto trips = [&log] {
-        std::vector<std::pair<std::string, std::string>> found;
-        std::istringstream lines(log.str());
-        const std::string start = "Theo started moving from ", middle = " to point ";
-        for (std::string line; std::getline(lines, line);) {
-            const std::size_t at = line.find(start), to = line.find(middle);
-            if (at != std::string::npos && to != std::string::npos)
-                found.emplace_back(
-                    line.substr(at + start.size(), to - at - start.size()), line.substr(to + middle.size()));
-        }
-        return found;
-    };
     // Trips started after the first from Library: each begins where one ended, so he got there.
-    const auto tripsOnFromLibrary = [&] {
-        const auto all = trips();
-        std::size_t first = 0;
-        while (first < all.size() && all[first].first != "Library")
-            ++first;
-        return first == all.size() ? 0 : static_cast<int>(all.size() - first);
-    };
+    const auto tripsOnFromLibrary
+        = [&log] { return static_cast<int>(testsupport::WalkerTripsFrom(log.str(), "Library").size()); };
     for (int frame = 0; frame < 18000 && tripsOnFromLibrary() < 4; ++frame)
         Tick({}, 0.1f);
     Core::SetLogStream(nullptr);
 
-    const auto all = trips();
+    const auto all = testsupport::WalkerTrips(log.str());
     ASSERT_FALSE(all.empty());
     EXPECT_EQ(all.front().second, "Library") << "the least visited point first";
     EXPECT_GE(tripsOnFromLibrary(), 4) << "he did not walk on from Library and further";

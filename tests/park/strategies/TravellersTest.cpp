@@ -10,6 +10,7 @@
 #include "park/waypoints/RailRoadStrategy.h"
 #include "tests/anims/SceneTree.h"
 #include "tests/park/strategies/ParkBoardFixture.h"
+#include "tests/support/WalkerTrips.h"
 
 #include <sstream>
 #include <utility>
@@ -365,20 +366,6 @@ TEST_F(WalkerTest, AnObstacleOrderSendsHimThereToWorkAndHeCheersWhenItIsCleared)
     EXPECT_EQ(walker->GetCurrentPointName(), "X");
 }
 
-// The trips he started, from the log: "from A to point B" as { A, B }.
-std::vector<std::pair<std::string, std::string>> TripsIn(const std::string& log)
-{
-    std::vector<std::pair<std::string, std::string>> trips;
-    std::istringstream lines(log);
-    const std::string start = "Theo started moving from ", middle = " to point ";
-    for (std::string line; std::getline(lines, line);) {
-        const std::size_t at = line.find(start), to = line.find(middle);
-        if (at != std::string::npos && to != std::string::npos)
-            trips.emplace_back(line.substr(at + start.size(), to - at - start.size()), line.substr(to + middle.size()));
-    }
-    return trips;
-}
-
 class WalkerTripLogTest : public WalkerTest {
 protected:
     void SetUp() override
@@ -402,7 +389,7 @@ TEST_F(WalkerTripLogTest, AtTheOnlyOpenTalkPointHeStandsInsteadOfATripToItself)
     g_gameDatabase.points.erase("T2");
     StartWalker(1);
     Run(60.0f, 0.1f);
-    const auto trips = TripsIn(log.str());
+    const auto trips = testsupport::WalkerTrips(log.str());
     ASSERT_FALSE(trips.empty());
     EXPECT_EQ(trips.front().second, "T1");
     for (const auto& [from, to] : trips)
@@ -425,7 +412,7 @@ TEST_F(WalkerTripLogTest, TripsOverAsTheyStartFollowOneAnotherOnlyAtAPace)
     };
     StartWalker(1);
     Run(10.0f, 0.1f);
-    const auto trips = TripsIn(log.str());
+    const auto trips = testsupport::WalkerTrips(log.str());
     ASSERT_GE(trips.size(), 2u) << "he walks on between them";
     // One trip at the start, then one at most every 0.5 s (talks hold him longer).
     EXPECT_LE(trips.size(), 1u + 10 * 2 + 1);
