@@ -29,9 +29,6 @@ using ProgramPlay::Player;
 
 constexpr auto kLong = std::chrono::seconds(120);
 const std::wstring kPlayer = L"Walk";
-// The main menu's Play.
-constexpr float kPlayX = 462, kPlayY = 402;
-const std::string kParkStarts = "ScrollMap:\tscene selection set up";
 const std::string kShots = "park-walker-program/";
 
 class ParkWalkerProgram : public ProgramPlay::ProgramTest {
@@ -83,13 +80,7 @@ TEST_F(ParkWalkerProgram, AtTheLeastVisitedPointTheWalkerWalksOnAndTheGameRuns)
     Player player(display, program, *this);
     ASSERT_TRUE(player.WaitForLog("on to the main menu", kLong)) << player.Failure(kShots + "menu.png");
 
-    // Play, again while the menu's buttons fade in and no park follows.
-    for (int attempt = 0; attempt < 4 && !player.Logged(kParkStarts); ++attempt) {
-        player.WaitForStillness(10);
-        player.Click(kPlayX, kPlayY);
-        player.WaitForLog(kParkStarts, std::chrono::seconds(40));
-    }
-    ASSERT_TRUE(player.Logged(kParkStarts)) << "no park " << player.Failure(kShots + "park.png");
+    ASSERT_TRUE(ProgramPlay::PlayOnToThePark(player)) << "no park " << player.Failure(kShots + "park.png");
 
     // He walks to Library first, then on from it to another point, back to Library (still the least
     // visited) and on again: three trips from Library on, each from a point he reached (a walk of a few

@@ -618,6 +618,17 @@ void SkipOpenStoryDialogues(Player& player, const std::string& prefix)
     ADD_FAILURE() << "a story dialogue stays on " << player.Failure(prefix + "-story-dialogue.png");
 }
 
+bool PlayOnToThePark(Player& player)
+{
+    const std::string parkStarts = "ScrollMap:\tscene selection set up";
+    for (int attempt = 0; attempt < 4 && !player.Logged(parkStarts); ++attempt) {
+        player.WaitForStillness(10);
+        player.Click(462, 402); // Play
+        player.WaitForLog(parkStarts, std::chrono::seconds(40));
+    }
+    return player.Logged(parkStarts);
+}
+
 void SkipStoryDialogue(Player& player, const std::string& id, const std::string& prefix)
 {
     ASSERT_TRUE(player.WaitForLog(kDialogueStarts + id, kLong))

@@ -335,6 +335,9 @@ using StepSeen = std::function<void(const std::string&)>;
 // the park's interface on show.
 void NewPlayerToThePark(GameTest::XDisplay& display, GameTest::Child& program, Player& player,
     const std::string& name, const std::string& prefix, const StepSeen& seen = {});
+// From the main menu, for a player whose save has reached the park: Play, again while the menu's buttons
+// fade in and no park follows, until the park's scene selection is set up; true once it is.
+bool PlayOnToThePark(Player& player);
 // The park's story dialogue of that id (upper case, "STORYDIALOGUE 4"), once it has started (the game
 // logs it), skipped with its skip button and the question's yes.
 void SkipStoryDialogue(Player& player, const std::string& id, const std::string& prefix);

@@ -28,13 +28,11 @@ const std::wstring kPlayer = L"Tea";
 // The quest file's second quest (tools/sampledata, quests.py), and the state of an offered quest.
 constexpr int kTeaForTwo = 1;
 constexpr int kOffered = 1;
-// The main menu's Play; the park's quest board button at the bottom of the screen, and the board's first
-// entry once it has slid up.
-constexpr float kPlayX = 462, kPlayY = 402;
+// The park's quest board button at the bottom of the screen, and the board's first entry once it has
+// slid up.
 constexpr float kBoardX = 838, kBoardY = 1032;
 constexpr float kEntryX = 624, kEntryY = 700;
 constexpr ProgramPlay::Rect kRewardLine { 830, 977, 300, 30 };
-const std::string kParkStarts = "ScrollMap:\tscene selection set up";
 const std::string kShots = "quest-board-program/";
 
 class QuestBoardProgram : public ProgramPlay::ProgramTest {
@@ -87,13 +85,7 @@ TEST_F(QuestBoardProgram, TheBakersOfferedQuestShowsItsRewardOnTheBoard)
     Player player(display, program, *this);
     ASSERT_TRUE(player.WaitForLog("on to the main menu", kLong)) << player.Failure(kShots + "menu.png");
 
-    // Play, again while the menu's buttons fade in and no park follows.
-    for (int attempt = 0; attempt < 4 && !player.Logged(kParkStarts); ++attempt) {
-        player.WaitForStillness(10);
-        player.Click(kPlayX, kPlayY);
-        player.WaitForLog(kParkStarts, std::chrono::seconds(40));
-    }
-    ASSERT_TRUE(player.Logged(kParkStarts)) << "no park " << player.Failure(kShots + "park.png");
+    ASSERT_TRUE(ProgramPlay::PlayOnToThePark(player)) << "no park " << player.Failure(kShots + "park.png");
     Player::Settle(3);
     player.WaitForSteady(0.03, std::chrono::seconds(20));
     Save(player, "park.png");

@@ -155,14 +155,8 @@ TEST_F(SaveProgram, ASavePartlyReadNamesThePlayersKept)
     player.Click(840, 630);
     ASSERT_TRUE(GameTest::WaitFor([&] { return !messageShown(); }, kToShow)) << player.Failure("save-ok.png");
 
-    // Ann plays: Play (again while the menu's buttons fade in) goes to the park she had reached.
-    const std::string parkStarts = "ScrollMap:\tscene selection set up";
-    for (int attempt = 0; attempt < 4 && !player.Logged(parkStarts); ++attempt) {
-        player.WaitForStillness(10);
-        player.Click(462, 402);
-        player.WaitForLog(parkStarts, std::chrono::seconds(40));
-    }
-    ASSERT_TRUE(player.Logged(parkStarts)) << "no park " << player.Failure("save-kept-player.png");
+    // Ann plays: Play goes to the park she had reached.
+    ASSERT_TRUE(ProgramPlay::PlayOnToThePark(player)) << "no park " << player.Failure("save-kept-player.png");
     Player::Settle(3);
     player.WaitForSteady(0.03, std::chrono::seconds(20));
     if (player.Capture()) {
