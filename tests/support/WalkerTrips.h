@@ -3,7 +3,6 @@
 // the order he started them.
 
 #include <cstddef>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
