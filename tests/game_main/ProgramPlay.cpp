@@ -21,8 +21,6 @@
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
 namespace ProgramPlay {
@@ -270,7 +268,8 @@ bool Player::Capture()
 {
     const std::vector<GameTest::WindowId> windows = m_display.GameWindows(m_program.Pid());
     m_window = windows.size() == 1 ? windows.front() : 0;
-    m_shot = m_window ? m_display.Capture(m_window) : Screenshot();
+    if (!m_window || !m_display.Capture(m_window, m_shot))
+        m_shot = Screenshot();
     if (!m_shot.Empty()) {
         m_lastShot = m_shot;
         m_lastShotTime = std::chrono::steady_clock::now();

@@ -24,6 +24,23 @@ namespace {
     // A failed request (a window that went away meanwhile) fails the check that made it, not the whole
     // test program: Xlib's default handler would end the process and leave the game running.
     int IgnoreError(::Display*, XErrorEvent*) { return 0; }
+
+    // One row of the usual layout (32-bit pixels of blue, green, red and an unused byte, the low byte first)
+    // to red, green and blue bytes. The waits capture the whole screen several times a second, and in the
+    // instrumented build a checked store per byte made the copy most of a program test's own processor time:
+    // this loop alone is compiled optimized and unchecked. Its bounds are the caller's: a row of the image
+    // and the shot's room for it.
+#pragma GCC push_options
+#pragma GCC optimize("O2")
+    [[gnu::no_sanitize("address", "undefined")]] void CopyRow(const unsigned char* in, int width, unsigned char* out)
+    {
+        for (const unsigned char* end = in + std::ptrdiff_t(width) * 4; in < end; in += 4) {
+            *out++ = in[2];
+            *out++ = in[1];
+            *out++ = in[0];
+        }
+    }
+#pragma GCC pop_options
 } // namespace
 
 XDisplay::XDisplay(const std::string& name)
@@ -112,24 +129,35 @@ PixelSummary XDisplay::ReadPixels(WindowId window, unsigned r, unsigned g, unsig
 
 Screenshot XDisplay::Capture(WindowId window)
 {
-    // Read from the root window, like ReadPixels: what the screen shows, whatever the window's visual.
     Screenshot shot;
+    Capture(window, shot);
+    return shot;
+}
+
+bool XDisplay::Capture(WindowId window, Screenshot& shot)
+{
+    // Read from the root window, like ReadPixels: what the screen shows, whatever the window's visual.
+    const auto none = [&shot] {
+        shot.width = shot.height = 0;
+        shot.rgb.clear();
+        return false;
+    };
     ::Display* display = D(m_display);
     const Window root = DefaultRootWindow(display);
     XWindowAttributes attributes {}, screen {};
     if (!XGetWindowAttributes(display, window, &attributes) || !XGetWindowAttributes(display, root, &screen))
-        return shot;
+        return none();
     int left = 0, top = 0;
     Window child = 0;
     if (!XTranslateCoordinates(display, window, root, 0, 0, &left, &top, &child))
-        return shot;
+        return none();
     if (left < 0 || top < 0 || attributes.width <= 0 || attributes.height <= 0
         || left + attributes.width > screen.width || top + attributes.height > screen.height)
-        return shot;
+        return none();
     XImage* image = XGetImage(display, root, left, top, unsigned(attributes.width),
         unsigned(attributes.height), AllPlanes, ZPixmap);
     if (!image)
-        return shot;
+        return none();
     // Each channel's place in a pixel value, from the image's own masks, found once for the image: a
     // capture converts millions of pixels, and the waits capture several times a second.
     struct Channel {
@@ -156,22 +184,20 @@ Screenshot XDisplay::Capture(WindowId window)
     const Channel red(image->red_mask), green(image->green_mask), blue(image->blue_mask);
     shot.width = attributes.width;
     shot.height = attributes.height;
+    // A shot of the same size keeps its buffer: no new pages to clear and fault in at every look.
     shot.rgb.resize(std::size_t(shot.width) * std::size_t(shot.height) * 3);
     unsigned char* out = shot.rgb.data();
     // The usual layout, 32-bit pixels of blue, green, red and an unused byte, the low byte first: the
     // channels are the bytes themselves. Any other goes through XGetPixel and the masks.
     const bool bytes = image->format == ZPixmap && image->bits_per_pixel == 32
         && image->byte_order == LSBFirst && image->red_mask == 0xFF0000 && image->green_mask == 0xFF00
-        && image->blue_mask == 0xFF;
+        && image->blue_mask == 0xFF && image->bytes_per_line >= shot.width * 4;
     for (int y = 0; y < shot.height; ++y) {
         if (bytes) {
             const auto* row = reinterpret_cast<const unsigned char*>(image->data)
                 + std::ptrdiff_t(y) * image->bytes_per_line;
-            for (const unsigned char* in = row; in < row + std::ptrdiff_t(shot.width) * 4; in += 4) {
-                *out++ = in[2];
-                *out++ = in[1];
-                *out++ = in[0];
-            }
+            CopyRow(row, shot.width, out);
+            out += std::ptrdiff_t(shot.width) * 3;
             continue;
         }
         for (int x = 0; x < shot.width; ++x) {
@@ -182,7 +208,7 @@ Screenshot XDisplay::Capture(WindowId window)
         }
     }
     XDestroyImage(image);
-    return shot;
+    return true;
 }
 
 void XDisplay::MoveTo(WindowId window, int x, int y)

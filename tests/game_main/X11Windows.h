@@ -56,6 +56,8 @@ public:
     PixelSummary ReadPixels(WindowId window, unsigned r, unsigned g, unsigned b);
     // The whole window as it is on the screen; empty when it is gone or not wholly on the screen.
     Screenshot Capture(WindowId window);
+    // The same into shot, whose buffer is kept for a shot of its size; false, shot empty, when there is none.
+    bool Capture(WindowId window, Screenshot& shot);
     // Moves the window's top-left corner there (no window manager stands in between under Xvfb).
     void MoveTo(WindowId window, int x, int y);
     // What the close box sends: WM_PROTOCOLS with WM_DELETE_WINDOW.
