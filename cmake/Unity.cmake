@@ -38,6 +38,7 @@ set(MD3_UNITY_OWN_SOURCES
   tests/game_main/ProgramPlay.cpp
   tests/app/debug/DebugOverlayTest.cpp
   tests/fuzz/SeedWriter.cpp
+  tests/core3/ImageWriter.cpp
   # File-local names
   story/TutorialScreen.cpp
   story/map/TutorialsStrategy.cpp

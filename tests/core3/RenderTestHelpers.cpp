@@ -9,7 +9,6 @@
 #include <random>
 #include <stdexcept>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
 namespace RenderTest {
