@@ -32,7 +32,8 @@ namespace {
     // and the shot's room for it.
 #pragma GCC push_options
 #pragma GCC optimize("O2")
-    [[gnu::no_sanitize("address", "undefined")]] void CopyRow(const unsigned char* in, int width, unsigned char* out)
+    [[gnu::no_sanitize("address", "undefined")]] void CopyRow(
+        const unsigned char* in, int width, unsigned char* out)
     {
         for (const unsigned char* end = in + std::ptrdiff_t(width) * 4; in < end; in += 4) {
             *out++ = in[2];
