@@ -309,7 +309,11 @@ TEST_F(GameScreenshots, ANewPlayerGoesThroughTheParkIntoASceneAndWinsIt)
 
     // Every item in turn (a click where an item was already found meets the background), until the last
     // card is done: the seventeen kinds, then the riddle, the pieces and the silhouettes (both variants of
-    // a slot at one place: one click there).
+    // a slot at one place: one click there). The scene's tutorials (two as it starts, more with the first
+    // coin, the first cards done and a while without a find) come up over it one after the other, and an
+    // item under a scroll or its arrow cannot be taken while it shows: before each pass the player clicks
+    // away what shows. A click that a scroll takes, or one on an item whose card slides in only after it,
+    // leaves that item for the next pass.
     std::vector<Rect> places;
     for (const SceneItem& item : kFerrisWheelItems)
         places.push_back(item.place);
@@ -317,7 +321,9 @@ TEST_F(GameScreenshots, ANewPlayerGoesThroughTheParkIntoASceneAndWinsIt)
         if (places.back().x != layer.place.x || places.back().y != layer.place.y)
             places.push_back(layer.place);
     }
-    for (int pass = 0; pass < 3 && !player.Logged("Ispy:\t BS_Win"); ++pass) {
+    for (int pass = 0; pass < 6 && !player.Logged("Ispy:\t BS_Win"); ++pass) {
+        ASSERT_TRUE(ProgramPlay::CloseTutorialScrolls(player, game))
+            << "a tutorial stays " << failure("play-tutorial-failed.png");
         for (const Rect& place : places) {
             const float x = place.x + place.width / 2;
             player.Click(isMirrored ? kDesignWidth - x : x, place.y + place.height / 2);

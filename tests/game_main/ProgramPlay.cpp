@@ -688,6 +688,27 @@ void EnterScene(Player& player, const SampleScene& scene, const std::string& pre
     player.WaitForStillness(20);
 }
 
+bool CloseTutorialScrolls(Player& player, const fs::path& game)
+{
+    const std::optional<Picture> picture = LoadPicture(game / "Images/Tutorial/TutorialBack.png");
+    EXPECT_TRUE(picture) << "no tutorial scroll picture";
+    if (!picture)
+        return false;
+    const Colour colour
+        = OwnColour(*picture, float(picture->width) - 2 * kBorder, float(picture->height) - 2 * kBorder);
+    const auto scrollAt = [&] { return player.Capture() ? FindColour(player.Shot(), colour) : std::nullopt; };
+    for (int scroll = 0; scroll < 6; ++scroll) {
+        const std::optional<std::pair<float, float>> at = scrollAt();
+        if (!at)
+            return true;
+        player.Click(at->first, at->second);
+        // It folds away; one waiting in the queue comes up half a second later.
+        GameTest::WaitFor([&] { return !scrollAt(); }, std::chrono::seconds(5));
+        Player::Settle(1);
+    }
+    return !scrollAt();
+}
+
 // The puzzle token counter of the hidden-object screen's panel (design units; the panel is not mirrored).
 constexpr Rect kTokenCounter { 362, 823, 78, 40 };
 // A new number in the counter changes about 4 % of that part; a token flying in over it changes a part too,
@@ -791,6 +812,8 @@ void PlayScene(Player& player, const fs::path& game, const SampleScene& scene, c
         return count;
     };
     for (int pass = 0; pass < (last ? 6 : 4) && !won(); ++pass) {
+        ASSERT_TRUE(CloseTutorialScrolls(player, game))
+            << scene.name << ": a tutorial stays " << player.Failure(prefix + "-tutorial.png");
         std::size_t showingBefore = 0;
         if (last && !lastFound) {
             if (pass > 0)

@@ -345,11 +345,16 @@ void SkipStoryDialogue(Player& player, const std::string& id, const std::string&
 void SkipOpenStoryDialogues(Player& player, const std::string& prefix);
 // From the park's interface, Play and the scene's entrance in the scene selection; the scene shown.
 void EnterScene(Player& player, const SampleScene& scene, const std::string& prefix);
-// Every item clicked, every movable carried onto its item, again until the scene is won. Where the save
-// says the scene's interactive item is not done yet, its movables must show, and its token must reach
-// the counter. With a last find, the token that item brings out is clicked while the win holds the scene
-// (before the park comes back), and must fly; a token after the save is pressed as the scene leaves for
-// the park. The tokens the hand was seen to take are added to tokens.
+// A tutorial's scroll over a hidden-object scene (its parchment's own colour on the screen) hides what
+// lies under it, its arrow too, until it is closed: the player clicks it, as its "Click to close" asks,
+// and the next one that comes after it, a few at the most. True when none shows any more.
+bool CloseTutorialScrolls(Player& player, const std::filesystem::path& game);
+// Every item clicked, every movable carried onto its item, again until the scene is won, a tutorial's
+// scroll clicked away before each round. Where the save says the scene's interactive item is not done
+// yet, its movables must show, and its token must reach the counter. With a last find, the token that
+// item brings out is clicked while the win holds the scene (before the park comes back), and must fly; a
+// token after the save is pressed as the scene leaves for the park. The tokens the hand was seen to take
+// are added to tokens.
 void PlayScene(Player& player, const std::filesystem::path& game, const SampleScene& scene, const std::string& prefix,
     int* tokens = nullptr);
 
