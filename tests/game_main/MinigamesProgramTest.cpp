@@ -601,11 +601,16 @@ void PlayVizezuzevEdavir(Player& player, const RewardShown& rewardShown)
 void PlayTrainTracks(Player& player, const RewardShown& rewardShown)
 {
     const auto cell = [](int column, int row) { return At { 402.0f + 96.0f * float(column), 75.0f + 96.0f * float(row) }; };
-    // The train sets off from (2,1), just below Start; the straight across its way is turned at once.
-    if (player.Capture()) {
+    // The train sets off from (2,1), just below Start, a moment after the press; the straight across its
+    // way is turned at once. The hand on Start changes the button's look whether the press is taken or
+    // not: what counts is the locomotive leaving its place (its lower half, below the hand's cursor). A
+    // press the game did not take (a busy machine) leaves Start standing: the player presses it again.
+    const ProgramPlay::Rect locomotive = Around({ 594, 175 }, 80, 40);
+    bool running = false;
+    for (int attempt = 0; attempt < 3 && !running && player.Capture(); ++attempt) {
         const Screenshot before = player.Shot();
         player.Click(594, 106);
-        ProgramPlay::MoveShows(player, before, Around({ 594, 140 }, 160, 160), std::chrono::seconds(30), false);
+        running = ProgramPlay::MoveShows(player, before, locomotive, std::chrono::seconds(15), false);
     }
     const At across = cell(3, 2), crossing = cell(2, 3);
     player.Click(across.x, across.y);
